@@ -1,0 +1,1 @@
+"""Turns the authored files under assets/ into what the game reads."""
