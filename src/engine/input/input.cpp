@@ -1,0 +1,80 @@
+#include "engine/input/input.hpp"
+
+#include <deque>
+#include <optional>
+
+namespace engine {
+namespace {
+
+/// All that one frame learns.
+struct Report {
+    enum class Edge { None, Press, Release };
+
+    std::optional<Vec2> position;
+    float wheel = 0;
+    std::string text;
+    Edge edge = Edge::None;
+    std::optional<Key> key;
+};
+
+struct State {
+    std::deque<Report> pending;
+    Report frame;
+    Vec2 position{-1, -1};
+    bool held = false;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+/// The newest report, or a fresh one when that has been closed by a press or a release.
+Report& OpenReport() {
+    std::deque<Report>& pending = Current().pending;
+    if (pending.empty() || pending.back().edge != Report::Edge::None || pending.back().key) {
+        pending.emplace_back();
+    }
+    return pending.back();
+}
+
+} // namespace
+
+Vec2 Input::PointerPosition() { return Current().position; }
+bool Input::IsPointerHeld() { return Current().held; }
+bool Input::WasPointerPressed() { return Current().frame.edge == Report::Edge::Press; }
+bool Input::WasPointerReleased() { return Current().frame.edge == Report::Edge::Release; }
+float Input::WheelDelta() { return Current().frame.wheel; }
+bool Input::WasPressed(Key key) { return Current().frame.key == key; }
+const std::string& Input::TypedText() { return Current().frame.text; }
+
+void Input::MovePointer(Vec2 position) { OpenReport().position = position; }
+void Input::PressPointer() { OpenReport().edge = Report::Edge::Press; }
+void Input::ReleasePointer() { OpenReport().edge = Report::Edge::Release; }
+void Input::TurnWheel(float notches) { OpenReport().wheel += notches; }
+void Input::PressKey(Key key) { OpenReport().key = key; }
+void Input::Type(std::string_view text) { OpenReport().text += text; }
+
+void Input::Poll() {
+    State& state = Current();
+    state.frame = {};
+    if (state.pending.empty()) {
+        return;
+    }
+    state.frame = std::move(state.pending.front());
+    state.pending.pop_front();
+    state.position = state.frame.position.value_or(state.position);
+
+    // A window can be sent the release of a press that began elsewhere, which must not pass for a tap.
+    if (WasPointerReleased() && !state.held) {
+        state.frame.edge = Report::Edge::None;
+    }
+    if (state.frame.edge != Report::Edge::None) {
+        state.held = WasPointerPressed();
+    }
+}
+
+bool Input::HasPending() { return !Current().pending.empty(); }
+void Input::Reset() { Current() = {}; }
+
+} // namespace engine
