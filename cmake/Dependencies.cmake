@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+find_package(Boost 1.81 REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libutf8proc libcurl nlohmann_json pugixml libzip zlib glm fmt CLI11)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+add_library(dependencies INTERFACE)
+target_link_libraries(dependencies INTERFACE PkgConfig::libraries Boost::headers)
+target_compile_definitions(dependencies INTERFACE GLM_FORCE_CTOR_INIT QUILLBROOK_VERSION="${PROJECT_VERSION}")
