@@ -17,12 +17,16 @@ import zipfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from packer import pictures, texts
+from packer import pictures, sounds, texts
 from packer.common import ASSETS, AssetError, replace_file
 
 PLATFORM = "Android"
 LOCALIZATION_SHEET = "QB Balance - Localization.csv"
-CONVERTERS = {".svg": (".png", pictures.render)}
+CONVERTERS = {
+    ".svg": (".png", pictures.render),
+    ".abc": (".ogg", sounds.render_score),
+    ".sox": (".ogg", sounds.render_recipe),
+}
 
 
 def convert(path):
