@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Files as the operating system keeps them. The game reaches its own through `Folder`, which checks the names.
+/// All that is made here can be read by its owner only; what cannot be done throws.
+namespace engine::FileSystem {
+
+using Path = std::filesystem::path;
+
+/// Nothing when there is no such file.
+std::optional<std::string> Read(const Path& file);
+/// Leaves the old bytes or the new ones, whenever the process or the disk stops. Makes the missing folders.
+void Replace(const Path& file, std::string_view bytes);
+void Append(const Path& file, std::string_view bytes);
+void CreateFolders(const Path& folder);
+
+/// For tests: a write to a file for which `fails` is true stops half-way, as on a full disk. Null mends the disk.
+void SimulateFullDisk(std::function<bool(const Path&)> fails);
+
+/// The folder of the running program, and the one in which the user's programs keep their data.
+Path ProgramFolder();
+Path UserDataFolder();
+
+/// Keeps other games out of a folder for as long as it lives, or until the process ends in any way.
+class FolderLock {
+public:
+    explicit FolderLock(const Path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_Descriptor;
+};
+
+} // namespace engine::FileSystem

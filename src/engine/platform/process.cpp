@@ -1,0 +1,28 @@
+#include "engine/platform/process.hpp"
+
+#include <csignal>
+#include <ctime>
+
+namespace engine::Process {
+namespace {
+
+volatile std::sig_atomic_t g_WasAskedToQuit = 0;
+
+} // namespace
+
+void CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { g_WasAskedToQuit = 1; };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool WasAskedToQuit() { return g_WasAskedToQuit != 0; }
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+} // namespace engine::Process

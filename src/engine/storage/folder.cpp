@@ -1,0 +1,84 @@
+#include "engine/storage/folder.hpp"
+
+#include <algorithm>
+
+#include "engine/core/errors.hpp"
+#include "engine/core/run_state.hpp"
+#include "engine/platform/file_system.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OpenFolder {
+    std::optional<FileSystem::FolderLock> lock;
+    std::optional<Folder> folder;
+};
+
+RunState<OpenFolder> g_Data;
+
+} // namespace
+
+bool Folder::IsPlainName(std::string_view name) {
+    using namespace std::literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == name.npos;
+}
+
+fs::path Folder::PathOf(std::string_view name) const {
+    fs::path path = m_Root;
+    std::string_view rest = name.substr(name.starts_with('/'));
+    do {
+        const std::string_view step = rest.substr(0, rest.find('/'));
+        if (!IsPlainName(step)) throw Error("\"{}\" is not a valid file name", name);
+        path /= step;
+        rest.remove_prefix(std::min(step.size() + 1, rest.size()));
+    } while (!rest.empty());
+    return path;
+}
+
+bool Folder::Exists(std::string_view name) const {
+    std::error_code ignored;
+    return fs::exists(PathOf(name), ignored);
+}
+
+std::optional<std::string> Folder::Read(std::string_view name) const { return FileSystem::Read(PathOf(name)); }
+
+std::uintmax_t Folder::FileSize(std::string_view name) const { return Exists(name) ? fs::file_size(PathOf(name)) : 0; }
+
+std::vector<std::string> Folder::List() const {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(m_Root, missing)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+void Folder::Write(std::string_view name, std::string_view bytes) const {
+    if (FileSize(name) == bytes.size() && Read(name) == bytes) return;
+    FileSystem::Replace(PathOf(name), bytes);
+}
+
+void Folder::Append(std::string_view name, std::string_view bytes) const { FileSystem::Append(PathOf(name), bytes); }
+
+void Folder::CreateFolder(std::string_view name) const { FileSystem::CreateFolders(PathOf(name)); }
+
+void Folder::Rename(std::string_view name, std::string_view newName) const {
+    const fs::path target = PathOf(newName);
+    FileSystem::CreateFolders(target.parent_path());
+    fs::rename(PathOf(name), target);
+}
+
+bool Folder::Remove(std::string_view name) const { return fs::remove_all(PathOf(name)) > 0; }
+
+void OpenDataFolder(const fs::path& path) {
+    const fs::path root = fs::absolute(path);
+    g_Data->folder.reset();
+    FileSystem::CreateFolders(root);
+    g_Data->lock.emplace(root);
+    g_Data->folder.emplace(root);
+}
+
+const Folder& DataFolder() { return Require(g_Data->folder, "the data folder"); }
+
+} // namespace engine

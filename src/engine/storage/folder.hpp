@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A folder that no name can lead out of: `DataFolder().Write("Data/save.json", text)`. Names use "/", and a leading
+/// one means the folder itself. An empty name, or one with a "." or ".." step, a backslash or a NUL, throws.
+class Folder {
+public:
+    explicit Folder(std::filesystem::path root) : m_Root(std::move(root)) {}
+
+    /// Whether a name from outside can be used as one file or folder name.
+    static bool IsPlainName(std::string_view name);
+
+    const std::filesystem::path& Root() const { return m_Root; }
+    std::filesystem::path PathOf(std::string_view name) const;
+    Folder Subfolder(std::string_view name) const { return Folder(PathOf(name)); }
+
+    bool Exists(std::string_view name) const;
+    /// Nothing when the file is missing; throws when it is there but cannot be read.
+    std::optional<std::string> Read(std::string_view name) const;
+    /// 0 when the file is missing.
+    std::uintmax_t FileSize(std::string_view name) const;
+    /// The names of the files and folders directly inside, sorted.
+    std::vector<std::string> List() const;
+
+    // Changes. They make the folders that they need, and throw when the disk refuses.
+    /// Atomic: after a failure or a crash the old bytes are still there. Writes nothing when the bytes are the same.
+    void Write(std::string_view name, std::string_view bytes) const;
+    /// For logs; not atomic.
+    void Append(std::string_view name, std::string_view bytes) const;
+    void CreateFolder(std::string_view name) const;
+    void Rename(std::string_view name, std::string_view newName) const;
+    /// A file, or a folder with all that it holds. False when there was none.
+    bool Remove(std::string_view name) const;
+
+private:
+    std::filesystem::path m_Root;
+};
+
+/// Makes the folder of the player's files if need be, and keeps other games out of it for the rest of the run.
+void OpenDataFolder(const std::filesystem::path& path);
+/// Throws when none is open.
+const Folder& DataFolder();
+
+} // namespace engine

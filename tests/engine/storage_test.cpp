@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/core/errors.hpp"
+#include "engine/core/run_state.hpp"
+#include "engine/device/virtual_device.hpp"
+#include "engine/platform/file_system.hpp"
+#include "engine/storage/bundle_cache.hpp"
+#include "engine/storage/prefs.hpp"
+#include "support/temp_folder.hpp"
+
+namespace engine {
+namespace {
+
+using namespace std::literals;
+using qb::test::FullDisk;
+using testing::ElementsAre;
+
+class StorageTest : public testing::Test {
+protected:
+    void SetUp() override { Restart(); }
+    void TearDown() override { ResetRunState(); }
+
+    void Restart() {
+        ResetRunState();
+        OpenDataFolder(m_Outer.PathOf("player"));
+    }
+
+    static struct stat StatusOf(std::string_view name) {
+        struct stat status {};
+        stat(DataFolder().PathOf(name).c_str(), &status);
+        return status;
+    }
+
+    qb::test::TempFolder m_Outer;
+};
+
+TEST_F(StorageTest, FilesArePrivateAndRewrittenOnlyWhenTheyChange) {
+    DataFolder().Write("/Data/a.data", "one");
+    const auto first = StatusOf("Data/a.data");
+    EXPECT_EQ(first.st_mode & 0777, 0600u);
+    EXPECT_EQ(StatusOf("Data").st_mode & 0777, 0700u);
+
+    DataFolder().Write("Data/a.data", "one");
+    EXPECT_EQ(StatusOf("Data/a.data").st_ino, first.st_ino);
+    DataFolder().Write("Data/a.data", "two");
+    EXPECT_EQ(DataFolder().Read("Data/a.data"), "two");
+    DataFolder().Write("empty", "");
+    EXPECT_EQ(DataFolder().Read("empty"), "");
+    EXPECT_EQ(DataFolder().Read("missing"), std::nullopt);
+}
+
+TEST_F(StorageTest, AFailedOrKilledWriteKeepsTheOldBytes) {
+    const Folder folder = DataFolder().Subfolder("Data");
+    folder.Write("save", "old bytes");
+    {
+        const FullDisk disk;
+        EXPECT_THROW(folder.Write("save", "new bytes"), Error);
+    }
+    EXPECT_THAT(folder.List(), ElementsAre("save"));
+
+    const auto dieInMidWrite = [&] {
+        FileSystem::SimulateFullDisk([](const auto&) -> bool { _exit(9); });
+        folder.Write("save", "new bytes");
+    };
+    EXPECT_EXIT(dieInMidWrite(), testing::ExitedWithCode(9), "");
+    EXPECT_EQ(folder.Read("save"), "old bytes");
+    folder.Write("save", "new");
+    EXPECT_EQ(folder.Read("save"), "new");
+    EXPECT_THAT(folder.List(), ElementsAre("save"));
+}
+
+TEST_F(StorageTest, NoNameLeadsOutOfItsFolder) {
+    m_Outer.Write("secret", "kept");
+    for (const auto name : {""sv, "/"sv, "."sv, ".."sv, "../secret"sv, "a/../../secret"sv, "//etc/passwd"sv,
+                            "..\\secret"sv, "..\0/secret"sv}) {
+        EXPECT_THROW(DataFolder().Read(name), Error) << name;
+        EXPECT_THROW(DataFolder().Write(name, "x"), Error) << name;
+        EXPECT_THROW(DataFolder().Remove(name), Error) << name;
+    }
+    const auto version = VersionHash::Parse("../../secret");
+    EXPECT_FALSE(version.IsValid());
+    for (const auto name : {"", "..", "rooms/..", "rooms/", "a\\b"}) {
+        EXPECT_THROW(BundleCache::Store(name, version, "x"), Error) << name;
+        EXPECT_FALSE(BundleCache::Remove(name, version)) << name;
+        BundleCache::RemoveOtherVersions(name, version);
+    }
+    EXPECT_EQ(m_Outer.Read("secret"), "kept");
+    EXPECT_THAT(DataFolder().List(), ElementsAre(".lock"));
+}
+
+TEST_F(StorageTest, OneGameAtATimeUsesADataFolder) {
+    const auto path = DataFolder().Root();
+    EXPECT_THROW(FileSystem::FolderLock{path}, Error);
+    ResetRunState();
+    EXPECT_NO_THROW(FileSystem::FolderLock{path});
+}
+
+TEST_F(StorageTest, PrefsKeepTheirTypesAndLastOnlyOnceSaved) {
+    Prefs::SetInt("count", -3);
+    Prefs::SetFloat("volume", 1);
+    Prefs::SetString("имя", "Ёж");
+    Prefs::SetString("stray", "\xFF");
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(Prefs::Save());
+    }
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::DeleteKey("count");
+    Prefs::SetInt("unsaved", 1);
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("count"), -3);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 1);
+    EXPECT_EQ(Prefs::GetInt("volume", 7), 7);
+    EXPECT_EQ(Prefs::GetString("имя"), "Ёж");
+    EXPECT_EQ(Prefs::GetString("count", "none"), "none");
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+}
+
+TEST_F(StorageTest, DamagedPrefsAreSetAside) {
+    for (const auto damaged : {"", "{\"count\": 4", "[4]"}) {
+        DataFolder().Write("prefs.json", damaged);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("count", 1), 1);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(DataFolder().Read("prefs.json.damaged"), damaged);
+    }
+}
+
+TEST_F(StorageTest, TheBundleCacheHoldsOnlyWholeVersions) {
+    const auto first = VersionHash::Parse("0123456789ABCDEF0123456789abcdef");
+    const auto second = VersionHash::Parse("f2");
+    BundleCache::Store("rooms/story3", first, "one");
+    {
+        const FullDisk disk;
+        EXPECT_THROW(BundleCache::Store("story3", second, "two"), Error);
+    }
+    EXPECT_THAT(BundleCache::Versions("story3"), ElementsAre(first));
+
+    BundleCache::Store("story3", second, "two");
+    BundleCache::RemoveOtherVersions("story3", second);
+    EXPECT_THAT(BundleCache::Versions("story3"), ElementsAre(second));
+    EXPECT_EQ(FileSystem::Read(BundleCache::PathOf("story3", second)), "two");
+}
+
+TEST_F(StorageTest, TheDeviceIdOutlastsTheRunAndThePrefs) {
+    const std::string id = Device::UniqueId();
+    Prefs::DeleteAll();
+    Prefs::Save();
+    Restart();
+    EXPECT_EQ(Device::UniqueId(), id);
+
+    DataFolder().Write("device-id", "../x");
+    Restart();
+    EXPECT_THAT(Device::UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(Device::UniqueId(), id);
+}
+
+TEST(DeviceTest, OpensOnlyWebAndMailLinks) {
+    const auto device = std::make_shared<VirtualDevice>();
+    Device::Use(device);
+    for (const auto url : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a.example/", "mailto:a@a.example"}) {
+        Device::OpenUrl(url);
+    }
+    EXPECT_THAT(device->openedUrls, ElementsAre("https://a.example/", "mailto:a@a.example"));
+    ResetRunState();
+}
+
+} // namespace
+} // namespace engine
