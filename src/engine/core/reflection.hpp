@@ -7,6 +7,7 @@
 
 #include <boost/describe/bases.hpp>
 #include <boost/describe/members.hpp>
+#include <boost/preprocessor/cat.hpp>
 #include <deque>
 #include <utility>
 

@@ -16,7 +16,9 @@ std::uint64_t Node::StructureVersion() { return g_StructureVersion; }
 
 void Node::NoteStructureChange() { ++g_StructureVersion; }
 
-std::string Node::Path() const { return m_Parent && !m_Parent->m_IsLiveRoot ? m_Parent->Path() + "/" + m_Name : m_Name; }
+std::string Node::Path() const {
+    return m_Parent && !m_Parent->m_IsLiveRoot ? m_Parent->Path() + "/" + m_Name : m_Name;
+}
 
 void Node::SetActive(bool active) {
     if (std::exchange(m_IsActiveSelf, active) != active) RefreshActivity();
@@ -156,7 +158,7 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
 Rect Node::WorldRect() const {
     const Rect& rect = LocalRect();
     Rect box{ToWorld(rect.min), ToWorld(rect.min)};
-    for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    for (const Vec2& corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         const Vec2 point = ToWorld(rect.At(corner));
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
