@@ -9,12 +9,12 @@ if(QUILLBROOK_WERROR)
     add_compile_options(-Werror)
 endif()
 
-# Paths are made relative so that checkouts share one cache.
+# Paths are made relative so that checkouts share one cache. Depend mode, because running the preprocessor for the
+# precompiled header would read the previous one and so find a stale entry.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
 endif()
 
 find_program(MOLD mold)

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Visual;
+
 /// Behaviour attached to a node. A subclass describes the fields that scene files set, registers itself, and
 /// overrides the callbacks it needs. Constructors also run for templates, so real work begins in Awake.
 class Component : public Object {
@@ -34,6 +36,9 @@ public:
     /// node it is refused with an error.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+
+    /// For drawing, which asks every component in every frame and so cannot afford a dynamic_cast.
+    virtual Visual* AsVisual() { return nullptr; }
 
 protected:
     /// Once, when the node first becomes active. In a new scene every node and link already exists.

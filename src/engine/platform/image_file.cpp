@@ -1,0 +1,57 @@
+#include "engine/platform/image_file.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/core/errors.hpp"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Checked(SDL_Surface* surface) {
+    if (!surface) throw Error("Cannot handle a picture: {}", SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+std::uint8_t* Row(const Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+}
+
+} // namespace
+
+Bitmap DecodePng(std::string_view bytes) {
+    Surface surface =
+        Checked(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const std::uint8_t* source = Row(surface, y);
+        for (int x = 0; x < bitmap.Width(); ++x, source += 4) {
+            const auto premultiplied = [&](int channel) {
+                return static_cast<std::uint8_t>((source[channel] * source[3] + 127) / 255);
+            };
+            bitmap.At(x, y) = {premultiplied(0), premultiplied(1), premultiplied(2), source[3]};
+        }
+    }
+    return bitmap;
+}
+
+void SavePng(const Bitmap& opaquePicture, const std::filesystem::path& file) {
+    const int width = opaquePicture.Width();
+    const int height = opaquePicture.Height();
+    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) std::memcpy(Row(surface, y) + 3 * x, opaquePicture.At(x, y).data(), 3);
+    }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw Error("Cannot write {}: {}", file.string(), SDL_GetError());
+}
+
+} // namespace engine

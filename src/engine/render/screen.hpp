@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+/// The picture that the player sees. Screen points are pixels from its lower left corner; viewport points run from
+/// (0, 0) there to (1, 1). Without a camera the screen shows the world as a new camera at the origin would.
+namespace engine::Screen {
+
+Vec2 Size();
+/// Width over height.
+float Aspect();
+/// For the window, or whatever stands in for it.
+void SetSize(Vec2 pixels);
+
+/// The part of the world that fills the screen.
+Rect WorldRect();
+
+Vec2 ToWorld(Vec2 screenPoint);
+Vec2 FromWorld(Vec2 worldPoint);
+Vec2 ViewportToWorld(Vec2 viewportPoint);
+Vec2 WorldToViewport(Vec2 worldPoint);
+
+} // namespace engine::Screen
