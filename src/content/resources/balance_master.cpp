@@ -1,0 +1,72 @@
+#include "content/resources/balance_master.hpp"
+
+#include "content/bundles/bundles.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
+
+namespace qb::BalanceMaster {
+namespace {
+
+using GameDataSource::Place;
+
+constexpr std::string_view kConstantsSheet = "QB Balance - Const";
+constexpr std::string_view kFlagsSheet = "QB Balance - Flags";
+
+struct Registry {
+    std::shared_ptr<GameConstantsConfig> gameConstants;
+    std::shared_ptr<GameConstantsConfig> gameFlags;
+    /// What `gameFlags` was parsed from: the flags are asked for often, and change only with their sheet.
+    std::shared_ptr<TextAsset> flagsSheet;
+    Place activePlace = Place::Auto;
+};
+RunState<Registry> g_Registry;
+
+GameConstantsConfig ParseConstants(std::string_view text) { return GameConstantsConfig(text); }
+
+} // namespace
+
+ConstantsSheet GetConstantsConfig() {
+    auto& constants = g_Registry->gameConstants;
+    if (!constants) constants = ParseSheet(ActiveSheet(kConstantsSheet), ParseConstants);
+    return {constants, kConstantsSheet};
+}
+
+ConstantsSheet GetFlagsConfig() {
+    const auto sheet = KestruneResourceManager::GetFlagsTextAsset(kFlagsSheet, ActivePlace());
+    if (sheet != g_Registry->flagsSheet) {
+        g_Registry->gameFlags = ParseSheet(sheet, ParseConstants);
+        g_Registry->flagsSheet = sheet;
+    }
+    return {g_Registry->gameFlags, kFlagsSheet};
+}
+
+void UseGoogleCSV() { g_Registry->activePlace = Place::GoogleCSV; }
+
+Place ActivePlace() { return g_Registry->activePlace; }
+
+std::shared_ptr<TextAsset> ActiveSheet(std::string_view fileName) {
+    return KestruneResourceManager::GetBalanceTextAsset(Bundles::kBalance, fileName, ActivePlace());
+}
+
+std::shared_ptr<TextAsset> GetCSV(std::string_view fileName) {
+    return KestruneResourceManager::GetBalanceTextAsset(Bundles::kBalance, fileName);
+}
+
+std::shared_ptr<TextAsset> EventSheet(std::string_view bundleName, std::string_view fileName) {
+    return KestruneResourceManager::GetEventTextAsset(bundleName, fileName);
+}
+
+std::shared_ptr<TextAsset> HolidaySheet(Holidays holiday, std::string_view fileName) {
+    return KestruneResourceManager::GetHolidaysTextAsset(holiday, fileName);
+}
+
+// Items and boards.
+
+// Levels and the collection.
+
+// Bubbles, take-overs and special tiles.
+
+// Daily features.
+
+// Events and holidays.
+
+} // namespace qb::BalanceMaster

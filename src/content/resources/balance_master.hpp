@@ -1,0 +1,58 @@
+#pragma once
+
+#include "content/resources/event_number.hpp"
+#include "content/resources/game_constants_config.hpp"
+#include "content/resources/game_data_source.hpp"
+#include "content/resources/holidays.hpp"
+#include "content/resources/text_asset.hpp"
+
+namespace qb {
+
+/// The constants or the flags. It tests false while its sheet is missing; following it then throws, naming the sheet.
+class ConstantsSheet {
+public:
+    ConstantsSheet(std::shared_ptr<const GameConstantsConfig> table, std::string_view name)
+        : m_Table(std::move(table)), m_Name(name) {}
+
+    explicit operator bool() const { return m_Table != nullptr; }
+    const GameConstantsConfig& operator*() const { return Require(m_Table, m_Name); }
+    const GameConstantsConfig* operator->() const { return &**this; }
+
+private:
+    std::shared_ptr<const GameConstantsConfig> m_Table;
+    std::string_view m_Name;
+};
+
+/// The registry of balance sheets: one getter for each, which gives null when the sheet is missing and throws when it
+/// is broken. Apart from the constants and the flags, every call parses anew and the caller keeps the result.
+namespace BalanceMaster {
+
+/// Kept for the run from its first successful read.
+ConstantsSheet GetConstantsConfig();
+/// Always that of the "flags" bundle which is open now.
+ConstantsSheet GetFlagsConfig();
+
+/// From now on the general sheets come from the files that the developer has downloaded.
+void UseGoogleCSV();
+GameDataSource::Place ActivePlace();
+
+// Sheets as text, by whole name. A typed getter is `return ParseSheet(ActiveSheet("QB Balance - Items"), Parser);`.
+/// From the "balance" bundle, or the developer's file.
+std::shared_ptr<TextAsset> ActiveSheet(std::string_view fileName);
+/// Always from the "balance" bundle.
+std::shared_ptr<TextAsset> GetCSV(std::string_view fileName);
+std::shared_ptr<TextAsset> EventSheet(std::string_view bundleName, std::string_view fileName);
+std::shared_ptr<TextAsset> HolidaySheet(Holidays holiday, std::string_view fileName);
+
+// Items and boards.
+
+// Levels and the collection.
+
+// Bubbles, take-overs and special tiles.
+
+// Daily features.
+
+// Events and holidays.
+
+} // namespace BalanceMaster
+} // namespace qb
