@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ui/tweens/tween_helper.hpp"
+
+namespace qb {
+
+/// How a window animates and what it wants of the shared background. An asset, or a `<windowConfig>` element.
+struct WindowConfig {
+    /// Of the show and of the hide animation.
+    float showTime = 0.2f;
+    /// What it shrinks to while hiding; it always grows from 0.
+    float startScale = 0.3f;
+    bool allowBackClose = true;
+    float backAlpha = 0.7f;
+    /// Its own opacity at the start of showing and the end of hiding.
+    float selfStartAlpha = 0.7f;
+    bool needIUGradient = false;
+    /// Gives the background's gradient the two colours below.
+    bool useCustomBack = false;
+    Color topColor{0, 0, 0, 0};
+    Color bottomColor{0, 0, 0, 0};
+
+    bool RequersSelfAlpha() const { return selfStartAlpha < 1; }
+
+    DESCRIBE(WindowConfig, (), showTime, startScale, allowBackClose, backAlpha, selfStartAlpha, needIUGradient,
+             useCustomBack, topColor, bottomColor)
+};
+
+/// Interface that says when it has finished appearing.
+class IShowCompletableUI {
+public:
+    virtual ~IShowCompletableUI() = default;
+    virtual bool FullVisible() const = 0;
+
+    Event<> OnShowComplete;
+};
+
+/// Interface that says when it has finished closing.
+class IHideCompletableUI {
+public:
+    virtual ~IHideCompletableUI() = default;
+
+    Event<> OnHideComplete;
+};
+
+/// The base of every dialog. It lies inactive under the scene's window root, where the WindowsController finds it,
+/// until Show. A subclass fills its content in the hooks, and may replace the two animations.
+class Window : public Component, public IShowCompletableUI, public IHideCompletableUI {
+public:
+    /// Over another window it waits for that one to hide, staying active meanwhile if `needEnableWindowInStack`.
+    /// With `isNotNeedAddToStack` it does not come back once another window has covered it.
+    void Show(bool needEnableWindowInStack = false, bool isNotNeedAddToStack = false);
+    /// Ignored while the window is inactive or animating.
+    void Hide();
+
+    // For the stack. ForceHide only raises the notices of a close, the last one first.
+    void ForceHide();
+    void TempHide(Callback<> callback = {});
+    void TempUnhide(Callback<> callback = {});
+    bool CanWindowOpen() { return IsValidateShowWindow(); }
+
+    const WindowConfig& Config() const { return *windowConfig; }
+    /// The current animation, show or hide.
+    const Tween& ShowTween() const { return m_ShowTween; }
+    bool IsPlayingShowTween() const { return m_IsPlayingShowTween; }
+    /// From the end of the show animation to the start of closing, even while covered.
+    bool FullVisible() const override { return m_FullVisible; }
+    bool IsNotNeedAddToStack() const { return m_IsNotNeedAddToStack; }
+
+    /// With Show's `needEnableWindowInStack`.
+    Event<Ref<Window>, bool> OnBecomeShow;
+    Event<Ref<Window>> OnEndShow;
+    Event<Ref<Window>> OnBeckomeHide;
+    Event<Ref<Window>> OnEndHide;
+    Event<Ref<Window>> OnEndTempHide;
+    Event<Ref<Window>> OnEndTempUnhide;
+
+protected:
+    // Hooks. An override of one that has a body in window.cpp calls it.
+    virtual void AtBecomeShow() {}
+    virtual void AtEndShow();
+    virtual void AtBecomeHide();
+    virtual void AtEndHide();
+    virtual void AtBecomeTempHide() {}
+    virtual void AtBecomeTempUnhide() {}
+    /// Whether it may still come back when the window above it closes.
+    virtual bool IsValidateShowWindow() { return true; }
+
+    virtual Tween CreateShowTween();
+    virtual Tween CreateHideTween();
+
+    void OnDestroy() override;
+
+private:
+    void CompleteAnimation();
+    void BuildShowTween();
+    void BuildHideTween();
+    void StartAnimation(const Tween& tween);
+    Tween SelfFade(float from, float to) const;
+
+    std::shared_ptr<WindowConfig> windowConfig = std::make_shared<WindowConfig>();
+    Tween m_ShowTween;
+    bool m_IsPlayingShowTween = false;
+    bool m_FullVisible = false;
+    bool m_IsNotNeedAddToStack = false;
+
+    DESCRIBE(Window, (Component), windowConfig)
+};
+
+/// The base of the smaller windows; it behaves like any other.
+class PopupWindow : public Window {
+    DESCRIBE(PopupWindow, (Window))
+};
+
+} // namespace qb
