@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "drive/temp_folder.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/run_state.hpp"
 #include "engine/device/virtual_device.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/storage/bundle_cache.hpp"
 #include "engine/storage/prefs.hpp"
-#include "support/temp_folder.hpp"
+#include "support/full_disk.hpp"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ protected:
         return status;
     }
 
-    qb::test::TempFolder m_Outer;
+    qb::TempFolder m_Outer;
 };
 
 TEST_F(StorageTest, FilesArePrivateAndRewrittenOnlyWhenTheyChange) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,7 @@ class AudioClip {
 public:
     /// Throws when the bytes are not Ogg Vorbis.
     explicit AudioClip(std::string bytes);
+    static std::shared_ptr<AudioClip> Decode(std::string bytes) { return std::make_shared<AudioClip>(std::move(bytes)); }
 
     /// In seconds; known with or without a sound device.
     float Length() const { return m_Length; }

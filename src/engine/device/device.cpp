@@ -18,7 +18,6 @@ struct State {
     std::shared_ptr<IDeviceServices> services = std::make_shared<VirtualDevice>();
     DeviceOverrides answers;
     int frameRate = kDefaultFrameRate;
-    bool isQuitRequested = false;
 };
 
 RunState<State> g_State;
@@ -91,9 +90,5 @@ int TargetFrameRate() { return g_State->frameRate; }
 void SetTargetFrameRate(int framesPerSecond) {
     g_State->frameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
-
-void RequestQuit() { g_State->isQuitRequested = true; }
-
-bool IsQuitRequested() { return g_State->isQuitRequested; }
 
 } // namespace engine::Device

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/describe.hpp"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+DESCRIBE_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
 /// What the machine does for the game. The real one is `SystemDevice`; a game without a window has a `VirtualDevice`.
 class IDeviceServices {
@@ -62,9 +65,6 @@ bool OpenUrl(std::string_view url);
 /// The frames a second that the real-time loop aims at.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
-/// Asks for an orderly quit after this frame.
-void RequestQuit();
-bool IsQuitRequested();
 
 } // namespace Device
 } // namespace engine

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/core/clock.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/run_state.hpp"
+#include "engine/scene/world.hpp"
 
 namespace engine {
 
@@ -67,6 +69,7 @@ struct Client {
 };
 
 RunState<Client> g_Client;
+const FrameHook kHook(FramePhase::Requests, [] { Http::Poll(Time::PreciseDelta()); });
 
 } // namespace
 

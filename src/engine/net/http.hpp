@@ -16,7 +16,7 @@ struct HttpOptions {
     /// Set for a POST.
     std::optional<std::string> body;
     std::string contentType = "application/json";
-    /// Seconds of unscaled game time for the whole transfer.
+    /// Seconds of game time for the whole transfer.
     double timeout = 5;
     /// A longer reply is a network error.
     std::size_t maxReplyBytes = 64 << 20;

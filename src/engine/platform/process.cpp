@@ -8,6 +8,12 @@ namespace {
 
 volatile std::sig_atomic_t g_WasAskedToQuit = 0;
 
+double SecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 void CatchQuitSignals() {
@@ -19,10 +25,8 @@ void CatchQuitSignals() {
 
 bool WasAskedToQuit() { return g_WasAskedToQuit != 0; }
 
-double ThreadCpuSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
+double RealSeconds() { return SecondsOn(CLOCK_BOOTTIME); }
+
+double ThreadCpuSeconds() { return SecondsOn(CLOCK_THREAD_CPUTIME_ID); }
 
 } // namespace engine::Process

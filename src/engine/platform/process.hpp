@@ -8,6 +8,8 @@ namespace engine::Process {
 void CatchQuitSignals();
 bool WasAskedToQuit();
 
+/// Seconds on a clock that nobody can set, and that runs on while the machine sleeps.
+double RealSeconds();
 /// The processor time that the calling thread has used.
 double ThreadCpuSeconds();
 

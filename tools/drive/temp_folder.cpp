@@ -1,11 +1,10 @@
-#include "support/temp_folder.hpp"
+#include "drive/temp_folder.hpp"
 
 #include <cstdlib>
 
 #include "engine/core/errors.hpp"
-#include "engine/platform/file_system.hpp"
 
-namespace qb::test {
+namespace qb {
 namespace {
 
 std::filesystem::path MakeFolder() {
@@ -23,10 +22,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(Root(), ignored);
 }
 
-FullDisk::FullDisk(std::string part) {
-    engine::FileSystem::SimulateFullDisk([part](const auto& path) { return path.string().find(part) != part.npos; });
-}
-
-FullDisk::~FullDisk() { engine::FileSystem::SimulateFullDisk(nullptr); }
-
-} // namespace qb::test
+} // namespace qb

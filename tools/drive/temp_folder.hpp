@@ -2,7 +2,7 @@
 
 #include "engine/storage/folder.hpp"
 
-namespace qb::test {
+namespace qb {
 
 /// A new, empty folder that goes with this object.
 class TempFolder : public engine::Folder {
@@ -13,11 +13,4 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 };
 
-/// While it lives, every write to a file whose path contains `part` stops half-way.
-class FullDisk {
-public:
-    explicit FullDisk(std::string part = {});
-    ~FullDisk();
-};
-
-} // namespace qb::test
+} // namespace qb

@@ -1,0 +1,197 @@
+#include "content/csv/parsing_process.hpp"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+using namespace CSVConst;
+
+constexpr char kQuote = '"';
+constexpr std::string_view kSeparators = ",\n\r";
+constexpr int kMaxWidth = 1000;
+constexpr std::size_t kShortestLayoutCell = 10;
+
+std::string_view WithoutLeading(std::string_view text, char character) {
+    return text.substr(std::min(text.find_first_not_of(character), text.size()));
+}
+
+} // namespace
+
+ParsingProcess& ParsingProcess::SetCSV(std::string_view input) {
+    m_Input = input;
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetMultiTableFlag(bool multiTable) {
+    m_ParsingMultiTable = multiTable;
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetSkip(SkipInfo info) {
+    m_SkipInfo = std::move(info);
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetCurrentLayout(const TableLayout& layout) {
+    m_CurrentLayout = layout;
+    m_LayoutParsed = true;
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetRegionsToParse(const std::vector<std::string>& regions) {
+    m_RegionsToParse.emplace();
+    for (const std::string& name : regions)
+        m_RegionsToParse->push_back(std::string(RANGE_TAG).append(WithoutLeading(name, '#')));
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetRegionsToParse(bool allowInsertRanges, const std::vector<std::string>& regions) {
+    m_SkipInfo.allowInsertRanges = allowInsertRanges;
+    return SetRegionsToParse(regions);
+}
+
+CSVTable ParsingProcess::ParseTable() {
+    if (AtEnd())
+        Fail(m_Input.size(), "there is no text to read");
+    if (!m_LayoutParsed && AtLayoutCell())
+        ReadLayoutCell();
+    m_CurrentSource = {};
+    m_CurrentSource.info = m_CurrentLayout;
+    m_CurrentSource.width = CountWidth();
+
+    CSVCells row(CurrentWidth());
+    int number = 1;
+    while (FillRow(row)) {
+        DispatchRow(std::exchange(row, CSVCells(CurrentWidth())), number++);
+        if (AtEnd() || m_SkipInfo.breackFactor <= 0 || (m_ParsingMultiTable && AtLayoutCell()))
+            break;
+    }
+    // A final comma leaves the last line open.
+    if (m_Input.ends_with(DEFAULT_CELL_SEPARATOR) && !m_ParsingMultiTable) {
+        row.back() = "";
+        DispatchRow(std::move(row), number);
+    }
+    return CSVTable(m_CurrentSource, std::exchange(m_CurrentRows, {}));
+}
+
+std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
+    m_ParsingMultiTable = true;
+    std::vector<CSVTable> tables;
+    do {
+        tables.push_back(ParseTable());
+        m_LayoutParsed = false;
+    } while (!AtEnd());
+    return tables;
+}
+
+ParsingProcess::ReadCell ParsingProcess::NextCell() {
+    const std::size_t start = m_Pointer;
+    if (m_Input[start] == kQuote)
+        return NextQuotedCell();
+    // A carriage return opens a cell like any other character, unless a line feed follows it.
+    const bool loneReturn = m_Input[start] == '\r' && m_Input[start + 1] != '\n';
+    if (loneReturn && start + 1 == m_Input.size())
+        Fail(start, "the text ends in half a line break");
+    const std::size_t end = std::min(m_Input.find_first_of(kSeparators, start + loneReturn), m_Input.size());
+    return {m_Input.substr(start, end - start), PassSeparatorAt(end)};
+}
+
+ParsingProcess::ReadCell ParsingProcess::NextQuotedCell() {
+    const std::size_t last = m_Input.size() - 1;
+    if (m_Pointer == last)
+        Fail(last, "the text ends in an opening quote");
+    std::string text;
+    // The last character of the text closes a cell that is still open.
+    for (std::size_t position = m_Pointer + 1; position < last; ++position) {
+        if (m_Input[position] == kQuote) {
+            const char next = m_Input[position + 1];
+            if (kSeparators.find(next) != kSeparators.npos)
+                return {std::move(text), PassSeparatorAt(position + 1)};
+            if (next == kQuote)
+                ++position;
+        }
+        text += m_Input[position];
+    }
+    return {std::move(text), PassSeparatorAt(m_Input.size())};
+}
+
+// Moves the cursor past the separator and tells whether it ends the row. The end of the text does.
+bool ParsingProcess::PassSeparatorAt(std::size_t position) {
+    const char separator = position < m_Input.size() ? m_Input[position] : '\n';
+    m_Pointer = std::min(position + (separator == '\r' ? 2 : 1), m_Input.size());
+    return separator != DEFAULT_CELL_SEPARATOR;
+}
+
+// False when the text ends in the middle of the row.
+bool ParsingProcess::FillRow(CSVCells& row) {
+    for (std::size_t column = 0; !AtEnd(); ++column) {
+        if (column == row.size())
+            Fail(m_Pointer, "the row has more cells than the table's first row");
+        auto [text, endsRow] = NextCell();
+        row[column] = std::move(text);
+        if (endsRow)
+            return true;
+    }
+    return false;
+}
+
+int ParsingProcess::CountWidth() {
+    const std::size_t start = m_Pointer;
+    int width = 1;
+    while (!NextCell().endsRow && !AtEnd())
+        if (++width > kMaxWidth)
+            Fail(start, "the row has too many cells");
+    m_Pointer = start;
+    return width + m_Input.ends_with(DEFAULT_CELL_SEPARATOR);
+}
+
+bool ParsingProcess::AtLayoutCell() const {
+    const auto rest = std::string_view(m_Input).substr(m_Pointer);
+    return rest.size() >= kShortestLayoutCell && rest.substr(rest.front() == kQuote).starts_with(AUTO_HEADER_TAG);
+}
+
+void ParsingProcess::ReadLayoutCell() {
+    const std::size_t end = m_Input.find(STOP_TAG, m_Pointer);
+    if (end == m_Input.npos)
+        Fail(m_Pointer, "the layout cell does not end in !##");
+    SetCurrentLayout(TableLayout::FromScriptedCell(ScriptedCell(m_Input.substr(m_Pointer, end - m_Pointer))));
+}
+
+void ParsingProcess::DispatchRow(CSVCells row, int number) {
+    const TableLayout& layout = m_CurrentLayout;
+    if (number == layout.groupsRow) {
+        m_CurrentSource.groupsArr = std::move(row);
+    } else if (number == layout.columnRow) {
+        m_CurrentSource.namesArr = std::move(row);
+    } else if (layout.HasMapping() && number >= layout.mappingStartRow && number <= layout.mappingEndRow) {
+        m_CurrentSource.mapping.push_back(std::move(row));
+    } else if (number == layout.titleRow) {
+        m_CurrentSource.title = ParseValue::Auto<ScriptedCell>(row.front());
+    } else if (number >= layout.startRow && IsInRequestedRegion(row)) {
+        if (m_SkipInfo.skipCheck && m_SkipInfo.skipCheck(row))
+            --m_SkipInfo.breackFactor;
+        else
+            m_CurrentRows.push_back(std::move(row));
+    }
+}
+
+// A marker that was not requested is dropped, but does not end the region before it.
+bool ParsingProcess::IsInRequestedRegion(const CSVCells& row) {
+    if (!m_RegionsToParse)
+        return true;
+    const std::string first = row.front().value_or("");
+    if (!WithoutLeading(first, kQuote).starts_with(RANGE_TAG))
+        return m_RegionMet;
+    if (std::ranges::count(*m_RegionsToParse, ScriptedCell(first).Name()) == 0)
+        return false;
+    m_RegionMet = true;
+    return m_SkipInfo.allowInsertRanges;
+}
+
+void ParsingProcess::Fail(std::size_t position, std::string_view problem) const {
+    const auto before = std::string_view(m_Input).substr(0, position);
+    throw Error("CSV line {}: {}", std::ranges::count(before, '\n') + 1, problem);
+}
+
+} // namespace qb

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "content/csv/csv_table.hpp"
+
+namespace qb {
+
+/// Sends a field to a column of another name. A record lists its tags as
+///     static constexpr CSVTagAttribute kCSVTags[] = {{"id", "ID", "General"}};
+struct CSVTagAttribute {
+    std::string_view field;
+    std::string_view columnName;
+    std::string_view columnGroup = {};
+};
+
+/// A type that reads itself from one cell has `static T Parse(text)`; for a `shared_ptr<T>` field, `T::Parse` gives
+/// the pointer.
+template <class T> struct CSVParsingClass {
+    using Type = T;
+};
+template <class T> struct CSVParsingClass<std::shared_ptr<T>> {
+    using Type = T;
+};
+template <class T>
+concept CSVParsingMethod = requires(const std::string& text) {
+    { CSVParsingClass<T>::Type::Parse(text) } -> std::convertible_to<T>;
+};
+
+/// Fills described records from rows. A field's column is the one that the mapping rows give its path, else its
+/// tag's, else the one with its name. A field that no single cell can hold is a nested record.
+namespace SmartFormatter {
+
+/// Field names from the innermost outwards.
+using MappingStack = std::vector<std::string>;
+
+template <class Record> int GetMemberColumn(const TableHeaderValues& header, const MappingStack& path) {
+    if (const int column = header.GetColumnIndexByMapping(path); column >= 0)
+        return column;
+    if constexpr (requires { Record::kCSVTags; }) {
+        for (const CSVTagAttribute& tag : Record::kCSVTags)
+            if (tag.field == path.front())
+                return tag.columnGroup.empty() ? header.GetColumnIndex(tag.columnName)
+                                               : header.GetColumnIndex(tag.columnGroup, tag.columnName);
+    }
+    return header.GetColumnIndex(path.front());
+}
+
+template <class Record> Record FromCSVRow(const TableRow& row, const MappingStack& outerPath = {});
+
+template <class Record, class Field> Field ParseCSVGridMember(const TableRow& row, const MappingStack& path) {
+    if constexpr (SupportedTypes::IsTypeSupported<Field>)
+        return ParseValue::Auto<Field>(row[GetMemberColumn<Record>(row.HeaderValues(), path)]);
+    else if constexpr (CSVParsingMethod<Field>)
+        return CSVParsingClass<Field>::Type::Parse(row[GetMemberColumn<Record>(row.HeaderValues(), path)].value_or(""));
+    else
+        return FromCSVRow<Field>(row, path);
+}
+
+template <class Record> Record FromCSVRow(const TableRow& row, const MappingStack& outerPath) {
+    namespace describe = boost::describe;
+    using Members = describe::describe_members<Record, describe::mod_any_access | describe::mod_inherited>;
+    Record record{};
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        MappingStack path = outerPath;
+        path.insert(path.begin(), member.name);
+        auto& field = record.*member.pointer;
+        field = ParseCSVGridMember<Record, std::remove_cvref_t<decltype(field)>>(row, path);
+    });
+    return record;
+}
+
+} // namespace SmartFormatter
+
+template <class T> std::vector<T> CSVTable::ConvertAll() const {
+    std::vector<T> records;
+    for (const TableRow& row : m_Rows)
+        records.push_back(SmartFormatter::FromCSVRow<T>(row));
+    return records;
+}
+
+} // namespace qb

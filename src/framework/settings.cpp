@@ -1,0 +1,44 @@
+#include "framework/settings.hpp"
+
+#include "engine/core/parse.hpp"
+#include "engine/core/reflection.hpp"
+#include "engine/core/run_state.hpp"
+
+namespace qb {
+namespace {
+
+RunState<Settings> g_Settings;
+
+/// People write hosts with and without the final slash.
+void NormalizeHost(std::string& host, std::string_view name, std::string_view ending) {
+    if (host.empty()) return;
+    if (!host.starts_with("http://") && !host.starts_with("https://")) {
+        throw Error("\"{}\" must begin with http:// or https://", name);
+    }
+    host.replace(host.find_last_not_of('/') + 1, host.npos, ending);
+}
+
+void CheckVersion(std::string_view version) {
+    const bool isValid = version.find_first_not_of("0123456789.") == version.npos &&
+                         std::ranges::count(version, '.') == 2 && SplitTrimmed(version, '.').size() == 3;
+    if (!version.empty() && !isValid) throw Error("\"appVersion\" must be three numbers, such as 1.7.0");
+}
+
+} // namespace
+
+Settings& Settings::Current() { return *g_Settings; }
+
+Settings Settings::FromJson(std::string_view text) {
+    const Value json = ParseJson(text);
+    for (const auto& [name, value] : json.AsObject()) {
+        if (!DescriptionOf<Settings>().FindField(name, false)) throw Error("there is no setting \"{}\"", name);
+    }
+    auto settings = FromValue<Settings>(json);
+    NormalizeHost(settings.contentHost, "contentHost", "/");
+    NormalizeHost(settings.saveHost, "saveHost", "");
+    NormalizeHost(settings.logHost, "logHost", "");
+    CheckVersion(settings.appVersion);
+    return settings;
+}
+
+} // namespace qb

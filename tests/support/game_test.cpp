@@ -1,0 +1,54 @@
+#include "support/game_test.hpp"
+
+#include "drive/command.hpp"
+#include "engine/core/parse.hpp"
+
+namespace qb {
+namespace {
+
+constexpr std::string_view kSwitchButton = "SwitchSceneButton";
+
+} // namespace
+
+void GameTest::TearDown() {
+    Quit();
+    for (const auto& message : Unexpected(LogLevel::Exception)) ADD_FAILURE() << "Exception in the game: " << message;
+    for (const auto& message : Unexpected(LogLevel::Error)) ADD_FAILURE() << "Error in the log: " << message;
+}
+
+void GameTest::Script(std::string_view lines) {
+    for (const std::string_view line : SplitTrimmed(lines, '\n')) {
+        try {
+            if (Command::IsCommand(line)) Command::Run(*this, line);
+        } catch (const Error& error) {
+            throw Error("{}: {}", line, error.what());
+        }
+    }
+}
+
+void GameTest::OpenScene(std::string_view nodes) {
+    Quit();
+    options.setup.scene = "Test";
+    SetResource("Scenes/Test", fmt::format("<Node name=\"Test\">{}</Node>", nodes));
+    Frames();
+}
+
+void GameTest::EnterRoom() {
+    WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
+    Tap("PlayButton");
+    WaitScene("Meta");
+    WaitUntil([this] { return CanTap(kSwitchButton); }, "the room to open");
+}
+
+void GameTest::SwitchScene() {
+    const std::string before = World::SceneName();
+    Tap(kSwitchButton);
+    WaitUntil([&] { return World::SceneName() != before && CanTap(kSwitchButton); }, "the other scene to open");
+}
+
+void GameTest::EnterBoard() {
+    EnterRoom();
+    SwitchScene();
+}
+
+} // namespace qb

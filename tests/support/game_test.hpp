@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.hpp"
+#include "support/full_disk.hpp"
+#include "support/test_server.hpp"
+
+namespace qb {
+
+/// The real game, in this process, with a new player: see `Driver` for what a test can do, and docs/testing.md.
+/// The test fails on every exception and logged error that it has not allowed.
+class GameTest : public testing::Test, public Driver {
+protected:
+    void TearDown() override;
+
+    /// Runs lines of the drive tool's language.
+    void Script(std::string_view lines);
+
+    /// Starts the game in a scene of the test's own, given as the XML of its nodes, and runs the first frame.
+    void OpenScene(std::string_view nodes);
+    /// From the start screen to the room, and from the room to the board or back; each returns with the curtain up.
+    void EnterRoom();
+    void SwitchScene();
+    void EnterBoard();
+};
+
+} // namespace qb

@@ -1,0 +1,304 @@
+#include "drive/driver.hpp"
+
+#include "engine/core/assets.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/net/http.hpp"
+#include "engine/platform/process.hpp"
+#include "engine/platform/screenshot.hpp"
+#include "engine/render/scene_painter.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/storage/bundle.hpp"
+#include "engine/ui/pointer_events.hpp"
+#include "engine/ui/text.hpp"
+
+namespace qb {
+namespace {
+
+constexpr double kTapPatience = 5;
+constexpr int kDragSteps = 12;
+/// The longest real wait for a server in one frame.
+constexpr double kServerPatience = 0.1;
+
+std::map<std::string, Value (*)()>& StateFields() {
+    static std::map<std::string, Value (*)()> fields;
+    return fields;
+}
+
+/// Between window pixels and the screen's, which count from the bottom. It works both ways.
+Vec2 Flipped(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+
+bool HasName(const Node& node, std::string_view name) {
+    return name.ends_with(node.Name()) && ('/' + node.Path()).ends_with('/' + std::string(name));
+}
+
+void CollectNodes(const Node& parent, std::string_view name, std::vector<Ref<Node>>& found) {
+    for (const auto& child : parent.OwnedChildren()) {
+        if (!child->IsActive()) continue;
+        if (HasName(*child, name)) found.emplace_back(child);
+        CollectNodes(*child, name, found);
+    }
+}
+
+std::vector<Ref<Node>> ActiveNodes(std::string_view name) {
+    std::vector<Ref<Node>> found;
+    CollectNodes(World::KeptRoot(), name, found);
+    CollectNodes(World::SceneRoot(), name, found);
+    return found;
+}
+
+Value Buttons() {
+    Value::List buttons;
+    for (const TapTarget& target : ReachableTapTargets()) {
+        const Vec2 pixel = Flipped(target.point);
+        buttons.push_back(Value::Members{
+            {"path", target.node->Path()}, {"px", std::lround(pixel.x)}, {"py", std::lround(pixel.y)}});
+    }
+    return buttons;
+}
+
+} // namespace
+
+StateField::StateField(std::string name, Value (*read)()) { StateFields().emplace(std::move(name), read); }
+
+Driver::Driver() {
+    Log::OnMessage().Subscribe(&m_LogListener, [this](LogLevel level, const std::string& message) {
+        m_Log.push_back({level, message});
+    });
+}
+
+Driver::~Driver() { Quit(); }
+
+void Driver::SetFlag(const std::string& key, const std::string& value) {
+    content.SetValue("flags", "QB Balance - Flags", key, value);
+}
+
+void Driver::SetConstant(const std::string& key, const std::string& value) {
+    content.SetValue("balance", "QB Balance - Const", key, value);
+}
+
+void Driver::SetResource(const std::string& name, std::string bytes) { m_Resources[name] = std::move(bytes); }
+
+Folder Driver::Data() const {
+    return Folder(options.setup.dataFolder.empty() ? m_TempData.Root() : options.setup.dataFolder);
+}
+
+void Driver::Start() {
+    if (IsRunning()) return;
+    Application::Setup setup = options.setup;
+    setup.dataFolder = Data().Root();
+    // A random id would make two runs of one script differ.
+    if (setup.settings.deviceId.empty()) setup.settings.deviceId = fmt::format("{:032x}", seed);
+    m_Application.emplace(setup, device);
+    UseContent();
+    Screen::SetSize(Vec2(options.width, options.height));
+    Clock::SetVirtual(now);
+    Random::Seed(seed + m_Runs++);
+    m_Painter = std::make_unique<ScenePainter>();
+}
+
+void Driver::UseContent() {
+    SetPackagedBundlesFolder(content.BundlesFolder());
+    for (const auto& [name, bytes] : m_Resources) Resources().Override(name, bytes);
+}
+
+void Driver::Quit() {
+    if (!IsRunning()) return;
+    now = Clock::LocalNow();
+    m_Painter.reset();
+    m_Application.reset();
+}
+
+void Driver::Kill() {
+    if (IsRunning()) m_Application->SkipOrderlyQuit();
+    Quit();
+}
+
+void Driver::Restart(double secondsAway) {
+    Quit();
+    now = now.AddSeconds(secondsAway);
+    Start();
+}
+
+// Servers answer in real time, so the virtual clock slows down while one is being waited for.
+void Driver::Step(double seconds) {
+    Start();
+    if (Time::Frame() == 0) UseContent();
+    Http::Wait(std::min(seconds, kServerPatience));
+    World::RunFrame(seconds);
+}
+
+const DrawList& Driver::Paint() {
+    Start();
+    return m_Painter->Paint();
+}
+
+void Driver::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) Step(kFrameSeconds);
+}
+
+void Driver::Play(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
+    Paint();
+}
+
+void Driver::Skip(double seconds) {
+    for (; seconds > 0; seconds -= 1) Step(std::min(seconds, 1.0));
+    Paint();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double patience) {
+    Start();
+    for (double waited = 0; !condition(); waited += kFrameSeconds) {
+        if (waited >= patience) throw Error("waited {} seconds in vain for {}", patience, what);
+        Step(kFrameSeconds);
+    }
+    Paint();
+}
+
+Ref<Node> Driver::Wait(std::string_view name) {
+    WaitUntil([&] { return static_cast<bool>(FindNode(name)); }, name);
+    return FindNode(name);
+}
+
+void Driver::WaitGone(std::string_view name) {
+    WaitUntil([&] { return !FindNode(name); }, fmt::format("{} to go", name));
+}
+
+void Driver::WaitScene(std::string_view scene) {
+    WaitUntil([&] { return World::SceneName() == scene; }, fmt::format("the scene {}", scene));
+}
+
+double Driver::MeasureFrame() {
+    Start();
+    const double start = Process::ThreadCpuSeconds();
+    Step(kFrameSeconds);
+    Paint();
+    return Process::ThreadCpuSeconds() - start;
+}
+
+void Driver::DeliverInput() {
+    do {
+        Step(kFrameSeconds);
+    } while (Input::HasPending());
+}
+
+std::optional<Vec2> Driver::TapPoint(std::string_view name) {
+    Start();
+    for (const Ref<Node>& node : ActiveNodes(name)) {
+        if (const auto point = FindTapPoint(*node)) return Flipped(*point);
+    }
+    return std::nullopt;
+}
+
+void Driver::Tap(std::string_view name) {
+    try {
+        WaitUntil([&] { return CanTap(name); }, name, kTapPatience);
+    } catch (const Error&) {
+        if (!FindNode(name)) throw Error("there is no active node {}", name);
+        throw Error("no tap reaches {}", name);
+    }
+    Tap(*TapPoint(name));
+}
+
+void Driver::Tap(Vec2 pixel) {
+    Press(pixel);
+    Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Press(from);
+    for (int step = 1; step <= kDragSteps; ++step) Move(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+    Release();
+}
+
+void Driver::Press(Vec2 pixel) {
+    Start();
+    Input::MovePointer(Flipped(pixel));
+    Input::PressPointer();
+    DeliverInput();
+}
+
+void Driver::Move(Vec2 pixel) {
+    Start();
+    Input::MovePointer(Flipped(pixel));
+    DeliverInput();
+}
+
+void Driver::Release() {
+    Start();
+    Input::ReleasePointer();
+    DeliverInput();
+}
+
+void Driver::Type(std::string_view text) {
+    Start();
+    Input::Type(text);
+    DeliverInput();
+}
+
+void Driver::Back() {
+    Start();
+    Input::PressKey(Key::Back);
+    DeliverInput();
+}
+
+void Driver::Focus(bool hasFocus) {
+    Start();
+    m_Application->SetFocus(hasFocus);
+    Step(kFrameSeconds);
+}
+
+Ref<Node> Driver::FindNode(std::string_view name) {
+    Start();
+    const auto nodes = ActiveNodes(name);
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
+Vec2 Driver::PixelOf(Vec2 worldPoint) { return Flipped(Screen::FromWorld(worldPoint)); }
+
+std::vector<std::string> Driver::Texts() {
+    Paint();
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : World::FindAll<Text>()) {
+        if (IsVisible(*text)) texts.push_back(text->PlainText());
+    }
+    std::erase(texts, "");
+    return texts;
+}
+
+bool Driver::Shows(std::string_view partOfText) {
+    return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(partOfText) != text.npos; });
+}
+
+Value Driver::State() {
+    const auto texts = Texts();
+    const auto count = [this](LogLevel level) { return std::ranges::count(m_Log, level, &LogLine::level); };
+    Value state = Value::Members{{"scene", World::SceneName()},
+                                 {"window", Value()},
+                                 {"buttons", Buttons()},
+                                 {"texts", Value::List(texts.begin(), texts.end())},
+                                 {"exceptions", count(LogLevel::Exception)},
+                                 {"errors", count(LogLevel::Error)}};
+    for (const auto& [name, read] : StateFields()) state.Set(name, read());
+    return state;
+}
+
+void Driver::Shot(const std::filesystem::path& file) { SaveScreenshot(Paint(), file); }
+
+std::vector<std::string> Driver::Unexpected(LogLevel level) const {
+    std::vector<std::string> messages;
+    for (const LogLine& line : m_Log) {
+        const auto allows = [&](const std::string& part) { return line.message.find(part) != part.npos; };
+        if (line.level == level && std::ranges::none_of(m_AllowedErrors, allows)) messages.push_back(line.message);
+    }
+    return messages;
+}
+
+int Driver::Logged(std::string_view part) const {
+    return static_cast<int>(
+        std::ranges::count_if(m_Log, [&](const LogLine& line) { return line.message.find(part) != part.npos; }));
+}
+
+} // namespace qb
