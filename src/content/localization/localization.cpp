@@ -1,0 +1,47 @@
+#include "content/localization/localization.hpp"
+
+#include "engine/core/unicode.hpp"
+#include "framework/prelude.hpp"
+
+namespace qb {
+namespace {
+
+RunState<std::optional<LocalizationContainer>> g_Data;
+
+LocalizationContainer& Data() { return Require(*g_Data, "the table of texts"); }
+
+} // namespace
+
+std::string Localize(std::string_view key) { return LocalizeFast(ToLower(key)); }
+
+std::string LocalizeFast(std::string_view key) {
+    const std::string name(key);
+    if (!Localization::Inited() || !Data().texts.contains(name)) {
+        Log::Info("No such key: {}", key);
+        return name;
+    }
+    const std::string& text = Data().texts.at(name);
+    if (!text.empty() && text != "\r") return text;
+    Log::Info("result Empty - {} key - {}", text, key);
+    return "#EMPTY#";
+}
+
+std::string VLocalizeFormat(std::string_view key, fmt::format_args arguments) {
+    const std::string text = Localize(key);
+    try {
+        return fmt::vformat(text, arguments);
+    } catch (const fmt::format_error& error) {
+        Log::Error("The text of {} cannot be filled in: {}", key, error.what());
+        return text;
+    }
+}
+
+bool Localization::Inited() { return g_Data->has_value(); }
+
+const std::string& Localization::ActiveLanguage() { return Data().languageName; }
+
+void Localization::Init(LocalizationContainer container) { *g_Data = std::move(container); }
+
+void Localization::Append(LocalizationContainer container) { Data().Append(std::move(container)); }
+
+} // namespace qb
