@@ -3,6 +3,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/unicode.hpp"
 #include "engine/input/input.hpp"
 #include "engine/net/http.hpp"
 #include "engine/platform/process.hpp"
@@ -10,7 +11,10 @@
 #include "engine/render/scene_painter.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/storage/bundle.hpp"
+#include "engine/text/rich_text.hpp"
+#include "engine/ui/hit_test.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "engine/ui/tap_targets.hpp"
 #include "engine/ui/text.hpp"
 
 namespace qb {
@@ -46,6 +50,24 @@ std::vector<Ref<Node>> ActiveNodes(std::string_view name) {
     CollectNodes(World::KeptRoot(), name, found);
     CollectNodes(World::SceneRoot(), name, found);
     return found;
+}
+
+/// What is no button, an item on the board for one, is tapped in its middle unless the interface covers that.
+std::optional<Vec2> PointOn(const Node& node) {
+    if (node.GetComponent<IPointerClickHandler>()) return FindTapPoint(node);
+    const Vec2 middle = node.WorldRect().Center();
+    if (!Screen::WorldRect().Contains(middle)) return std::nullopt;
+    const Vec2 point = Screen::FromWorld(middle);
+    const Ref<Graphic> hit = GraphicAt(point);
+    const bool isCovered = hit && !hit->GetNode().IsInside(node) && !node.IsInside(hit->GetNode());
+    return isCovered ? std::nullopt : std::optional(point);
+}
+
+std::string WithoutMarkup(const Text& label) {
+    if (!label.richText) return label.text;
+    std::string text;
+    for (const StyledCharacter& character : ParseRichText(label.text, {})) AppendUtf8(text, character.code);
+    return text;
 }
 
 Value Buttons() {
@@ -187,7 +209,7 @@ void Driver::DeliverInput() {
 std::optional<Vec2> Driver::TapPoint(std::string_view name) {
     Start();
     for (const Ref<Node>& node : ActiveNodes(name)) {
-        if (const auto point = FindTapPoint(*node)) return Flipped(*point);
+        if (const auto point = PointOn(*node)) return Flipped(*point);
     }
     return std::nullopt;
 }
@@ -261,8 +283,8 @@ Vec2 Driver::PixelOf(Vec2 worldPoint) { return Flipped(Screen::FromWorld(worldPo
 std::vector<std::string> Driver::Texts() {
     Paint();
     std::vector<std::string> texts;
-    for (const Ref<Text>& text : World::FindAll<Text>()) {
-        if (IsVisible(*text)) texts.push_back(text->PlainText());
+    for (const Ref<Graphic>& graphic : VisibleGraphics()) {
+        if (const auto label = graphic.As<Text>()) texts.push_back(WithoutMarkup(*label));
     }
     std::erase(texts, "");
     return texts;

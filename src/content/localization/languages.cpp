@@ -1,5 +1,6 @@
 #include "content/localization/languages.hpp"
 
+#include "content/resources/kestrune_resource_manager.hpp"
 #include "engine/core/unicode.hpp"
 #include "engine/device/device.hpp"
 #include "engine/storage/prefs.hpp"
@@ -13,7 +14,10 @@ constexpr std::string_view kDefaultLocales = "EN;RU;DE;FR;ES;IT;PT";
 
 RunState<std::optional<std::vector<Languages>>> g_UsedLocales;
 
-std::string LocalUsedLang() { return Resources().Read("Misc/Locales").value_or(std::string(kDefaultLocales)); }
+std::string LocalUsedLang() {
+    const auto locales = KestruneResourceManager::GetLocalesFile();
+    return locales ? locales->text : std::string(kDefaultLocales);
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "content/localization/localization_master.hpp"
 
 #include "content/csv/csv_master.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
 
 namespace qb {
 namespace {
@@ -9,9 +10,14 @@ const std::string kSheet = "QB Balance - Localization";
 
 RunState<OrderedMap<std::string, LocalizationMaster::GetCSVDelegate>> g_Nodes;
 
-std::string PackagedSheet() {
+LocalizationContainer ReadPackagedSheet() {
     const auto sheet = Resources().Read(kSheet);
-    return Require(sheet, "the packaged sheet " + kSheet);
+    return LocalizationMaster::Parse(Require(sheet, "the packaged sheet " + kSheet));
+}
+
+/// Null when there is no sheet.
+std::shared_ptr<LocalizationContainer> Read(const std::shared_ptr<TextAsset>& sheet) {
+    return ParseSheet(sheet, [](std::string_view text) { return LocalizationMaster::Parse(text); });
 }
 
 } // namespace
@@ -30,16 +36,15 @@ void LocalizationMaster::ChangeLocalization(const std::string& code) {
 
 void LocalizationMaster::LoadPackaged() {
     if (Localization::Inited()) return;
-    const std::string sheet = PackagedSheet();
+    Localization::Init(ReadPackagedSheet());
     Log::Info("Localization >>> Localization loaded from resources: {}", kSheet);
-    Localization::Init(Parse(sheet));
 }
 
 void LocalizationMaster::RefreshLocalization() {
-    const std::optional<std::string> sheet = Resources().Read("Misc/" + kSheet);
-    LocalizationContainer container = Parse(sheet ? *sheet : PackagedSheet());
+    const auto fromBundle = Read(KestruneResourceManager::GetLocalizeFile(kSheet));
+    LocalizationContainer container = fromBundle ? std::move(*fromBundle) : ReadPackagedSheet();
     for (const auto nodes = *g_Nodes; const auto& [key, getSheet] : nodes) {
-        if (const auto extra = getSheet()) container.Append(Parse(*extra));
+        if (const auto extra = Read(getSheet())) container.Append(std::move(*extra));
     }
     Localization::Init(std::move(container));
 }
@@ -52,7 +57,7 @@ LocalizationContainer LocalizationMaster::Parse(std::string_view csvText, std::o
 void LocalizationMaster::AddLocalizationNode(const std::string& key, GetCSVDelegate getSheet) {
     if (g_Nodes->Contains(key)) return;
     // Read first: a sheet that throws must not stay registered and spoil every later refresh.
-    if (const auto sheet = getSheet()) Localization::Append(Parse(*sheet));
+    if (const auto extra = Read(getSheet())) Localization::Append(std::move(*extra));
     (*g_Nodes)[key] = std::move(getSheet);
 }
 

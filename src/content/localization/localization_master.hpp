@@ -5,6 +5,7 @@
 
 #include "content/localization/languages.hpp"
 #include "content/localization/localization.hpp"
+#include "content/resources/text_asset.hpp"
 
 namespace qb {
 
@@ -13,8 +14,8 @@ namespace qb {
 /// over the later.
 class LocalizationMaster : public Component {
 public:
-    /// Gives the text of a sheet, or nothing. It is kept across scenes, so it captures only data.
-    using GetCSVDelegate = std::function<std::optional<std::string>()>;
+    /// Gives a sheet, or null. It is kept across scenes, so it captures only data.
+    using GetCSVDelegate = std::function<std::shared_ptr<TextAsset>()>;
 
     /// With the new language's code.
     static inline Event<std::string> OnLocalizationChanged;

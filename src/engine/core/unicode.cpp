@@ -25,8 +25,7 @@ std::string MapCase(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int3
         if (character.codePoint < 0) {
             result += text.front();
         } else {
-            utf8proc_uint8_t bytes[4];
-            result.append(bytes, bytes + utf8proc_encode_char(map(character.codePoint), bytes));
+            AppendUtf8(result, map(character.codePoint));
         }
         text.remove_prefix(character.size);
     }
@@ -51,6 +50,11 @@ std::string Utf8Prefix(std::string_view text, std::size_t count) {
     for (; count > 0 && size < text.size(); --count)
         size += FirstCharacter(text.substr(size)).size;
     return std::string(text.substr(0, size));
+}
+
+void AppendUtf8(std::string& text, char32_t codePoint) {
+    utf8proc_uint8_t bytes[4];
+    text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes));
 }
 
 } // namespace engine
