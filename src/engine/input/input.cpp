@@ -3,6 +3,8 @@
 #include <deque>
 #include <optional>
 
+#include "engine/core/run_state.hpp"
+
 namespace engine {
 namespace {
 
@@ -24,29 +26,24 @@ struct State {
     bool held = false;
 };
 
-State& Current() {
-    static State state;
-    return state;
-}
+RunState<State> g_State;
 
 /// The newest report, or a fresh one when that has been closed by a press or a release.
 Report& OpenReport() {
-    std::deque<Report>& pending = Current().pending;
-    if (pending.empty() || pending.back().edge != Report::Edge::None || pending.back().key) {
-        pending.emplace_back();
-    }
+    std::deque<Report>& pending = g_State->pending;
+    if (pending.empty() || pending.back().edge != Report::Edge::None || pending.back().key) pending.emplace_back();
     return pending.back();
 }
 
 } // namespace
 
-Vec2 Input::PointerPosition() { return Current().position; }
-bool Input::IsPointerHeld() { return Current().held; }
-bool Input::WasPointerPressed() { return Current().frame.edge == Report::Edge::Press; }
-bool Input::WasPointerReleased() { return Current().frame.edge == Report::Edge::Release; }
-float Input::WheelDelta() { return Current().frame.wheel; }
-bool Input::WasPressed(Key key) { return Current().frame.key == key; }
-const std::string& Input::TypedText() { return Current().frame.text; }
+Vec2 Input::PointerPosition() { return g_State->position; }
+bool Input::IsPointerHeld() { return g_State->held; }
+bool Input::WasPointerPressed() { return g_State->frame.edge == Report::Edge::Press; }
+bool Input::WasPointerReleased() { return g_State->frame.edge == Report::Edge::Release; }
+float Input::WheelDelta() { return g_State->frame.wheel; }
+bool Input::WasPressed(Key key) { return g_State->frame.key == key; }
+const std::string& Input::TypedText() { return g_State->frame.text; }
 
 void Input::MovePointer(Vec2 position) { OpenReport().position = position; }
 void Input::PressPointer() { OpenReport().edge = Report::Edge::Press; }
@@ -56,25 +53,18 @@ void Input::PressKey(Key key) { OpenReport().key = key; }
 void Input::Type(std::string_view text) { OpenReport().text += text; }
 
 void Input::Poll() {
-    State& state = Current();
+    State& state = *g_State;
     state.frame = {};
-    if (state.pending.empty()) {
-        return;
-    }
+    if (state.pending.empty()) return;
     state.frame = std::move(state.pending.front());
     state.pending.pop_front();
     state.position = state.frame.position.value_or(state.position);
 
     // A window can be sent the release of a press that began elsewhere, which must not pass for a tap.
-    if (WasPointerReleased() && !state.held) {
-        state.frame.edge = Report::Edge::None;
-    }
-    if (state.frame.edge != Report::Edge::None) {
-        state.held = WasPointerPressed();
-    }
+    if (WasPointerReleased() && !state.held) state.frame.edge = Report::Edge::None;
+    if (state.frame.edge != Report::Edge::None) state.held = WasPointerPressed();
 }
 
-bool Input::HasPending() { return !Current().pending.empty(); }
-void Input::Reset() { Current() = {}; }
+bool Input::HasPending() { return !g_State->pending.empty(); }
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/math.hpp"
-
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.hpp"
 
 namespace engine {
 
@@ -40,8 +40,6 @@ public:
     static void Poll();
     /// Whether reports are still waiting for a frame.
     static bool HasPending();
-    /// Forgets every report and lifts the pointer.
-    static void Reset();
 };
 
 } // namespace engine

@@ -17,6 +17,15 @@ void RebuildLayoutNow(const Node& root);
 
 /// The size that a node would like: its LayoutElement's, else its group's, else its graphic's, else its present size.
 float PreferredSize(const Node& node, Axis axis);
+/// Sets one side of the node's rectangle, whatever its anchors are.
+void SetSizeAlong(Node& node, Axis axis, float size);
+
+/// The node's first component of this class, if that is enabled.
+template <class T>
+Ref<T> EnabledComponent(const Node& node) {
+    const Ref<T> component = node.GetComponent<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
 
 /// Tells the group above, and a fitter, how to treat this node. Negative sizes have no say.
 class LayoutElement : public Component {

@@ -38,7 +38,7 @@ private:
 class ScrollRect : public Component, public IDragHandler, public IWheelHandler {
 public:
     Ref<Node> content;
-    /// This node, unless set.
+    /// The content's parent; this node, unless set.
     Ref<Node> viewport;
     bool horizontal = false;
     bool vertical = false;
