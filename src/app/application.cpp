@@ -2,7 +2,6 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/run_state.hpp"
-#include "engine/input/input.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/bundle.hpp"
@@ -37,9 +36,6 @@ void Application::SetFocus(bool hasFocus) {
     if (!hasFocus) Prefs::Save();
 }
 
-Application::RunScope::~RunScope() {
-    Input::Reset();
-    ResetRunState();
-}
+Application::RunScope::~RunScope() { ResetRunState(); }
 
 } // namespace qb
