@@ -1,0 +1,88 @@
+#include "content/resources/game_constants_config.hpp"
+#include "engine/net/http.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+class DriverTest : public GameTest {
+protected:
+    void OpenButtons() {
+        OpenScene(R"(<Node name="Canvas"><Canvas/>
+                       <Node name="Top" pos="0 300" size="200 100"><Image/><Button/>
+                         <Node name="Label" size="200 100"><Text text="&lt;b>Жми&lt;/b> 5"/></Node>
+                       </Node>
+                       <Node name="Covered" size="200 100"><Image/><Button/></Node>
+                       <Node name="Cover" size="300 200"><Image/></Node>
+                     </Node>)");
+    }
+};
+
+TEST_F(DriverTest, TapsOnlyWhatAPlayerCouldReach) {
+    OpenButtons();
+    std::string clicked;
+    for (const auto& button : World::FindAll<Button>()) {
+        button->OnClick.Subscribe(kNoOwner, [&clicked, name = button->Name()] { clicked += name; });
+    }
+    Script("tap Canvas/Top\ntap 640 160\ntap 640 360");
+    EXPECT_THROW(Tap("Covered"), Error);
+    EXPECT_THROW(Tap("op"), Error);
+    EXPECT_EQ(clicked, "TopTop");
+}
+
+TEST_F(DriverTest, ExpectationsHoldAndFail) {
+    OpenButtons();
+    Script(R"(expect scene == Test
+              expect texts.0 == Жми 5
+              expect buttons.count <= 1
+              expect buttons.0.py == 160
+              until buttons.path has Top
+              expect buttons.path lacks Covered)");
+    for (const auto line : {"expect scene != Test", "expect buttons.count > 1", "expect buttons.5.py >= 0",
+                            "expect scenery != x", "expect errors ~ 0", "until texts lacks Жми", "frames 1 2"}) {
+        EXPECT_THROW(Script(line), Error) << line;
+    }
+}
+
+TEST_F(DriverTest, TimeAndSavedValuesCarryOverARestartButNotAKill) {
+    OpenScene("");
+    const DateTime start = Clock::LocalNow();
+    Prefs::SetInt("saved", 1);
+    Skip(90.5);
+    Restart(3600);
+    EXPECT_NEAR((Clock::LocalNow() - start).TotalSeconds(), 3690.5, 0.01);
+    Prefs::SetInt("in the background", 1);
+    Focus(false);
+    Prefs::SetInt("lost", 1);
+    Kill();
+    Start();
+    EXPECT_TRUE(Prefs::HasKey("saved") && Prefs::HasKey("in the background"));
+    EXPECT_FALSE(Prefs::HasKey("lost"));
+}
+
+TEST_F(DriverTest, AReplyAfterItsSceneReachesNobody) {
+    test::TestServer server;
+    server.On("/", {"late"});
+    SetResource("Scenes/Other", "<Node name='Other'/>");
+    OpenButtons();
+    const auto request = HttpRequest::Get(server.Url("/"), 5);
+    request->OnDone.Subscribe(World::Find<Button>(), [] { ADD_FAILURE(); });
+    World::LoadScene("Other");
+    WaitUntil([&] { return request->IsDone(); });
+    EXPECT_EQ(request->Body(), "late");
+}
+
+TEST_F(DriverTest, ChangesOneValueOfASheet) {
+    const auto read = [this] { return GameConstantsConfig(content.Read("balance", "QB Balance - Const")); };
+    const int startSoft = read().GetInt("StartSoft", -1);
+    for (const auto value : {"1", "2"}) SetConstant("MaxEnergy", value);
+    SetConstant("New", "[a,\"b\"]");
+    EXPECT_EQ(read().GetInt("MaxEnergy"), 2);
+    EXPECT_EQ(read().GetString("New"), "[a,\"b\"]");
+    EXPECT_EQ(read().GetInt("StartSoft", -2), startSoft);
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,112 @@
+#include "content/localization/localization_master.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/image.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kSheet = "QB Balance - Localization";
+
+class LocalizationTest : public GameTest {
+protected:
+    LocalizationTest() {
+        SetResource(kSheet, "Key,EN,RU\nHello,Packaged,Из пакета\n");
+        SetResource("Misc/Locales", "EN;;ru;xx;DE\n");
+        content.Replace("localization", "Locales", "EN;;ru;xx;DE\n");
+        content.Replace("localization", kSheet,
+                        "Key,EN,RU\nHello,Hi,Привет\nHELLO,Second,Второй\nЁж,Hedgehog,\nleft,{0} of {1},{0} из {2}\n");
+    }
+
+    void Open(std::string_view nodes = {}) {
+        OpenScene(nodes);
+        LocalizationMaster::LoadPackaged();
+    }
+
+    static LocalizationMaster::GetCSVDelegate Sheet(std::string rows) {
+        return [rows] { return TextAsset::Decode("Key,EN,RU\n" + rows); };
+    }
+};
+
+TEST_F(LocalizationTest, LooksUpKeysInAnyCaseAndNeverFails) {
+    Open();
+    EXPECT_EQ(Localize("HeLLo"), "Packaged");
+    LocalizationMaster::RefreshLocalization();
+    LocalizationMaster::LoadPackaged();
+    EXPECT_EQ(Localize("HeLLo"), "Hi");
+    EXPECT_EQ(LocalizeFast("HeLLo"), "HeLLo");
+    EXPECT_EQ(Localize("ЁЖ"), "Hedgehog");
+    EXPECT_EQ(Localize("No Such"), "no such");
+    EXPECT_EQ(LocalizeFormat("left", 1, 3), "1 of 3");
+
+    LocalizationMaster::ChangeLocalization("RU");
+    EXPECT_EQ(Localize("ёж"), "#EMPTY#");
+    AllowError("The text of left");
+    EXPECT_EQ(LocalizeFormat("left", 1, 3), "{0} из {2}");
+    LocalizationMaster::ChangeLocalization("DE");
+    EXPECT_EQ(Localize("hello"), "Hello");
+}
+
+TEST_F(LocalizationTest, ChoosesTheStoredLanguageThenTheDevicesThenEnglish) {
+    const std::array<const char*, 3> cases[] = {
+        {"ru", "", "RU"}, {"fr", "", "EN"}, {"hu", "", "EN"}, {"", "", "EN"}, {"ru", "xx", "RU"}, {"ru", "JA", "JA"},
+    };
+    for (const auto& [deviceLanguage, stored, chosen] : cases) {
+        device->language = deviceLanguage;
+        OpenScene("");
+        if (*stored) Prefs::SetString("application_lang", stored);
+        EXPECT_EQ(LocalizationMaster::CurrentLocalization(), chosen) << deviceLanguage << '/' << stored;
+    }
+}
+
+TEST_F(LocalizationTest, ExtraSheetsYieldToEarlierOnesAndCannotSpoilARefresh) {
+    content.Remove("localization", kSheet);
+    Open();
+    LocalizationMaster::AddLocalizationNode("missing", [] { return nullptr; });
+    EXPECT_THROW(LocalizationMaster::AddLocalizationNode("broken", Sheet("a,b,c,d\n")), Error);
+    LocalizationMaster::AddLocalizationNode("room0", Sheet("hello,Room,Комната\ndoor,Oak,Дуб\n"));
+    LocalizationMaster::AddLocalizationNode("room0", Sheet("lamp,Ignored,Нет\n"));
+    LocalizationMaster::AddLocalizationNode("room1", Sheet("door,Pine,Сосна\n"));
+    EXPECT_EQ(Localize("hello") + Localize("door") + Localize("lamp"), "PackagedOaklamp");
+
+    LocalizationMaster::RemoveLocalizationNode("room0");
+    EXPECT_EQ(Localize("door"), "Oak");
+    LocalizationMaster::ChangeLocalization("RU");
+    EXPECT_EQ(Localize("hello"), "Из пакета");
+    EXPECT_EQ(Localize("door"), "Сосна");
+}
+
+TEST_F(LocalizationTest, LabelsAndPicturesFollowTheDropdownAndTheChoiceSurvivesAKill) {
+    Start();
+    SetResource("LocalizedSprites/logo/RU", Resources().Read("Images/Currency/SOFT").value());
+    Open(R"(<Node name="Canvas"><Canvas/>
+              <Node name="Shown" size="400 80"><Text/><LocalizedText key="Hello"/></Node>
+              <Node name="Hidden" size="400 80"><Text/><LocalizedText key="Hello"/></Node>
+              <Node name="Logo"><Image/><LocalizedSprite image="@" localizationKey="logo"/></Node>
+              <Node name="Language" from="Ui/Dropdown" pos="0 300"><LocalizeDropdown localizationDropdown="@"/></Node>
+            </Node>)");
+    const auto text = [](std::string_view path) { return World::SceneRoot().Find(path)->GetComponent<Text>()->text; };
+    Frames();
+    EXPECT_EQ(text("Canvas/Shown"), "Packaged");
+    const auto dropdown = World::Find<Dropdown>();
+    EXPECT_THAT(dropdown->options, ElementsAre("English", "Русский", "Deutsch"));
+
+    const Ref<Node> hidden = FindNode("Hidden");
+    hidden->SetActive(false);
+    dropdown->SetValue(1);
+    EXPECT_EQ(text("Canvas/Shown"), "Привет");
+    EXPECT_EQ(text("Canvas/Hidden"), "Packaged");
+    hidden->SetActive(true);
+    EXPECT_EQ(text("Canvas/Hidden"), "Привет");
+    EXPECT_NE(FindNode("Logo")->GetComponent<Image>()->sprite, nullptr);
+
+    Kill();
+    Frames();
+    EXPECT_EQ(World::Find<Dropdown>()->Value(), 1);
+}
+
+} // namespace
+} // namespace qb
