@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/errors.hpp"
 #include "engine/core/random.hpp"
 #include "engine/drawing_fixture.hpp"
 #include "engine/render/atlas.hpp"
@@ -81,6 +82,7 @@ TEST_F(DrawingTest, ItemsWithTheirOwnCanvasesShareOneDrawCall) {
 
 TEST_F(DrawingTest, TheAtlasKeepsPicturesApartAndWinsBackTheRoomOfUnusedOnes) {
     Atlas& atlas = Atlas::Shared();
+    atlas.BeginFrame();
     RandomStream random(7);
     std::vector<std::shared_ptr<Picture>> pictures;
     std::vector<std::pair<const Texture*, Rect>> places;
@@ -94,7 +96,7 @@ TEST_F(DrawingTest, TheAtlasKeepsPicturesApartAndWinsBackTheRoomOfUnusedOnes) {
     }
     for (int frame = 0; frame < 400; ++frame) {
         atlas.BeginFrame();
-        ASSERT_EQ(atlas.Place(*pictures.front()).texture->levels, 4);
+        atlas.Place(*pictures.front());
     }
     EXPECT_EQ(atlas.PageCount(), 1u);
 

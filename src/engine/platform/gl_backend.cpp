@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "engine/core/errors.hpp"
 #include "engine/render/draw_list.hpp"
@@ -80,24 +83,61 @@ GLuint CreateTexture(const Texture& texture) {
     return name;
 }
 
-// The patch's pixels at every level; none when its picture is gone.
-std::vector<Bitmap> DecodeLevels(const Texture::Patch& patch, int levelCount) {
-    const auto picture = patch.picture.lock();
-    if (!picture) return {};
-    std::vector<Bitmap> levels;
-    levels.push_back(picture->MakePixels().Extended(patch.margin, patch.width, patch.height));
-    while (std::ssize(levels) < levelCount) levels.push_back(levels.back().Halved());
-    return levels;
-}
-
-void Upload(const Texture::Patch& patch, int levelCount) {
+void Upload(const Texture::Patch& patch, const std::vector<Bitmap>& levels) {
     int level = 0;
-    for (const Bitmap& pixels : DecodeLevels(patch, levelCount)) {
+    for (const Bitmap& pixels : levels) {
         glTexSubImage2D(GL_TEXTURE_2D, level, patch.x >> level, patch.y >> level, pixels.Width(), pixels.Height(),
                         GL_RGBA, GL_UNSIGNED_BYTE, &pixels.At(0, 0));
         ++level;
     }
 }
+
+// Fills patches of textures. The first frame of a scene brings a hundred pictures, so every core decodes them.
+class PatchLoader {
+public:
+    void Add(GLuint texture, int levelCount, const Texture::Patch& patch) {
+        const auto picture = patch.picture.lock();
+        if (!picture) return;
+        Job& job = m_Jobs.emplace_back(Job{texture, patch});
+        job.decode = Decoding([picture, patch, levelCount] {
+            std::vector<Bitmap> levels;
+            levels.push_back(picture->MakePixels().Extended(patch.margin, patch.width, patch.height));
+            while (std::ssize(levels) < levelCount) levels.push_back(levels.back().Halved());
+            return levels;
+        });
+    }
+
+    // A damaged picture is reported and left out.
+    void Run() {
+        if (m_Jobs.empty()) return;
+        DecodeAll();
+        for (Job& job : m_Jobs) {
+            glBindTexture(GL_TEXTURE_2D, job.texture);
+            RunIsolated([&] { Upload(job.patch, job.decode.get_future().get()); });
+        }
+    }
+
+private:
+    using Decoding = std::packaged_task<std::vector<Bitmap>()>;
+    struct Job {
+        GLuint texture = 0;
+        Texture::Patch patch;
+        Decoding decode;
+    };
+
+    void DecodeAll() {
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t index = next++; index < m_Jobs.size(); index = next++) m_Jobs[index].decode();
+        };
+        const std::size_t threadCount = std::min<std::size_t>(std::thread::hardware_concurrency(), m_Jobs.size());
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < threadCount) helpers.emplace_back(work);
+        work();
+    }
+
+    std::vector<Job> m_Jobs;
+};
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -182,6 +222,7 @@ GlBackend::GlBackend()
 
 void GlBackend::Play(const DrawList& list, const Viewport& viewport) {
     FreeUnusedTextures();
+    LoadTextures(list);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Clear(list.Background(), viewport);
     if (std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.stencil != Stencil{}; }))
@@ -230,12 +271,17 @@ void GlBackend::UploadQuads(const DrawList& list) {
                  GL_STATIC_DRAW);
 }
 
-void GlBackend::Bind(const std::shared_ptr<const Texture>& texture) {
-    LoadedTexture& loaded = m_Textures[texture];
-    if (loaded.name == 0) loaded.name = CreateTexture(*texture);
-    glBindTexture(GL_TEXTURE_2D, loaded.name);
-    while (loaded.patchCount < texture->patches.size())
-        RunIsolated([&] { Upload(texture->patches[loaded.patchCount++], texture->levels); });
+void GlBackend::LoadTextures(const DrawList& list) {
+    PatchLoader loader;
+    for (const Batch& batch : list.Batches()) {
+        const Texture& texture = *batch.texture;
+        LoadedTexture& loaded = m_Textures[batch.texture];
+        if (loaded.name == 0) loaded.name = CreateTexture(texture);
+        for (; loaded.patchCount < texture.patches.size(); ++loaded.patchCount) {
+            loader.Add(loaded.name, texture.levels, texture.patches[loaded.patchCount]);
+        }
+    }
+    loader.Run();
 }
 
 void GlBackend::FreeUnusedTextures() {
@@ -252,7 +298,7 @@ void GlBackend::Draw(const Batch& batch, const DrawList& list, const Viewport& v
     const Program& program = batch.stencil.writtenBits != 0 ? m_MaskProgram : colorProgram;
     glUseProgram(program.name);
     glUniform4f(program.viewUniform, view.min.x, view.min.y, 2 / view.Width(), 2 / view.Height());
-    Bind(batch.texture);
+    glBindTexture(GL_TEXTURE_2D, m_Textures.at(batch.texture).name);
     Apply(batch.stencil);
     Switch(GL_SCISSOR_TEST, batch.clip.has_value());
     if (batch.clip) Scissor(*batch.clip, view, viewport);

@@ -43,7 +43,7 @@ private:
 
     static Program Link(const char* defines);
     void UploadQuads(const DrawList& list);
-    void Bind(const std::shared_ptr<const Texture>& texture);
+    void LoadTextures(const DrawList& list);
     void FreeUnusedTextures();
     void Draw(const Batch& batch, const DrawList& list, const Viewport& viewport);
 

@@ -25,6 +25,8 @@ std::uint8_t* Row(const Surface& surface, int y) {
 } // namespace
 
 Bitmap DecodePng(std::string_view bytes) {
+    // Left to the first load, this would race between threads.
+    [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG);
     Surface surface =
         Checked(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/core/run_state.hpp"
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,14 @@ public:
     WhitePicture() : Picture(kMargin, kMargin) {}
     Bitmap MakePixels() const override { return {PixelWidth(), PixelHeight(), {255, 255, 255, 255}}; }
 };
+
+RunState<Atlas> g_Shared;
+
+// Glyphs outlive a run, so no edition may come twice in the process.
+int NewEdition() {
+    static int latest = 0;
+    return ++latest;
+}
 
 int CellSize(int pixels) { return (pixels + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
 
@@ -48,12 +58,9 @@ TextureRegion WholeTexture(std::shared_ptr<Texture>& texture, const Picture& pic
 
 } // namespace
 
-Atlas::Atlas() : m_White(std::make_shared<WhitePicture>()) {}
+Atlas::Atlas() : m_White(std::make_shared<WhitePicture>()), m_Edition(NewEdition()) {}
 
-Atlas& Atlas::Shared() {
-    static Atlas atlas;
-    return atlas;
-}
+Atlas& Atlas::Shared() { return *g_Shared; }
 
 void Atlas::BeginFrame() {
     if (m_FramesSinceFreshStart == 0) m_PagesNeeded = std::max<std::size_t>(1, m_Pages.size());
@@ -62,7 +69,7 @@ void Atlas::BeginFrame() {
     } else if (m_Pages.size() > m_PagesNeeded) {
         m_Pages.clear();
         m_Shelves.clear();
-        ++m_Edition;
+        m_Edition = NewEdition();
         m_FramesSinceFreshStart = 0;
     }
 }

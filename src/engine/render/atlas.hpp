@@ -11,6 +11,7 @@ namespace engine {
 /// draws.
 class Atlas {
 public:
+    Atlas();
     static Atlas& Shared();
 
     /// Regions handed out before this call are no longer good.
@@ -36,8 +37,6 @@ private:
         int usedWidth = 0;
     };
 
-    Atlas();
-
     void Assign(const Picture& picture);
     TextureRegion Pack(const Picture& picture);
     Shelf& ShelfFor(int width, int height);
@@ -46,7 +45,7 @@ private:
     std::vector<std::shared_ptr<Texture>> m_Pages;
     std::vector<Shelf> m_Shelves;
     /// Changes with every fresh start, which tells pictures that their notes are stale.
-    int m_Edition = 1;
+    int m_Edition;
     int m_FramesSinceFreshStart = 0;
     /// What the first frame after the last fresh start needed: starting afresh cannot do better.
     std::size_t m_PagesNeeded = 1;

@@ -48,6 +48,7 @@ public:
 
     int PixelWidth() const { return m_PixelWidth; }
     int PixelHeight() const { return m_PixelHeight; }
+    /// Called from worker threads, for several pictures at once, while the game waits.
     virtual Bitmap MakePixels() const = 0;
 
 protected:

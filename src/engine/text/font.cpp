@@ -6,6 +6,7 @@
 #include <hb.h>
 
 #include <cmath>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -88,13 +89,17 @@ public:
     OutlineGlyph(FT_Face face, FT_UInt index, const Rect& ink)
         : Glyph(ink, FieldSize(ink.Width()), FieldSize(ink.Height())), m_Face(face), m_Index(index) {}
 
-    Bitmap MakePixels() const override {
-        const Vec2 origin = Vec2{kFieldOutside, kFieldOutside} - Ink().min * kPixelsPerEm;
-        OutlineTracer tracer(kPixelsPerEm / m_Face->units_per_EM, origin);
-        return MakeDistanceField(tracer.Trace(*LoadOutline(m_Face, m_Index)), PixelWidth(), PixelHeight());
-    }
+    Bitmap MakePixels() const override { return MakeDistanceField(Trace(), PixelWidth(), PixelHeight()); }
 
 private:
+    std::vector<Edge> Trace() const {
+        // A face holds one loaded outline at a time.
+        static std::mutex mutex;
+        const std::scoped_lock lock(mutex);
+        const Vec2 origin = kFieldOutside - Ink().min * kPixelsPerEm;
+        return OutlineTracer(kPixelsPerEm / m_Face->units_per_EM, origin).Trace(*LoadOutline(m_Face, m_Index));
+    }
+
     static int FieldSize(float ems) { return static_cast<int>(std::ceil(ems * kPixelsPerEm + 2 * kFieldOutside)); }
 
     FT_Face m_Face;
