@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/startup/controller.hpp"
+
+namespace qb {
+
+class ISceneStartManager;
+class SceneController;
+
+/// The application root of a scene, on the start manager's node: the full save, the back key, focus loss and quit.
+class MiniGameMaster : public Component, public IControlEntity {
+public:
+    /// Saves every record now; `isServer` also allows an upload when one is due, `forceServerSave` makes it due.
+    /// Before the scene's records are loaded it does nothing.
+    static void ForceSave(bool isServer = false, bool forceServerSave = false);
+
+    OperationStatus PreInit() override;
+    OperationStatus Initing() override;
+
+private:
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+    static inline Ref<MiniGameMaster> s_Instance;
+
+    Ref<ISceneStartManager> m_StartManager;
+    Inject<SceneController> m_SceneController;
+    bool m_IsQuiting = false;
+
+    DESCRIBE(MiniGameMaster, (Component), m_SceneController)
+};
+
+} // namespace qb

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/startup/master_start_manager.hpp"
+
+namespace qb {
+
+class BugReportController;
+class DataManager;
+
+class ISceneStartManager {
+public:
+    virtual ~ISceneStartManager() = default;
+
+    /// Logs the stages and their controllers in run order.
+    virtual void ShowOrderedControllers() = 0;
+    /// Empty until the scene's first data stage has run.
+    virtual Ref<DataManager> GetDataManager() const = 0;
+    virtual ControlEntities GetControlEntities() const = 0;
+    virtual void RestartPreviousStage() = 0;
+};
+
+/// Runs its scene's start-up as soon as the scene exists. A subclass says what the stages are.
+class SceneStartManager : public Component, public ISceneStartManager {
+public:
+    void ShowOrderedControllers() override;
+    Ref<DataManager> GetDataManager() const override { return m_DataManager; }
+    ControlEntities GetControlEntities() const override { return m_MasterStartManager.GetControlEntities(); }
+    void RestartPreviousStage() override { m_Machine.RestartPreviousStage(); }
+
+    /// Whether the last PostInit has run.
+    bool IsStarted() const { return m_IsStarted; }
+    const MasterMachine& Machine() const { return m_Machine; }
+
+protected:
+    virtual void AddStages(MasterMachine& machine) = 0;
+    const MasterStartManager& Entities() const { return m_MasterStartManager; }
+
+    /// Finds or makes the data manager, which forgets the last scene's records.
+    void ConfigureDataManager();
+    /// Hands the data controllers of `loading` their records, then shows `linking` to its master controllers.
+    void LoadEntities(const ControlEntities& loading, const ControlEntities& linking) const;
+    void LoadAllEntities();
+
+private:
+    void Awake() override;
+    MasterMachine CreateMachine();
+    Routine CRT_Start();
+
+    Ref<DataManager> m_DataManagerTemplate;
+    Ref<DataManager> m_DataManager;
+    MasterStartManager m_MasterStartManager;
+    MasterMachine m_Machine;
+    bool m_IsStarted = false;
+
+    DESCRIBE(SceneStartManager, (Component), m_DataManagerTemplate)
+};
+
+/// Waits in turn for the advertisement service and the flags, the whole save, the player's choice of save, the
+/// bundles, and the room scene.
+class StartSceneStartManager : public SceneStartManager {
+    void AddStages(MasterMachine& machine) override;
+    void ApplyFlags() const;
+
+    Inject<BugReportController> m_BugReportController;
+
+    DESCRIBE(StartSceneStartManager, (SceneStartManager), m_BugReportController)
+};
+
+/// Loads just enough to know the active room, makes sure of that room's content, and then loads the rest.
+class MetaSceneStartManager : public SceneStartManager {
+    void AddStages(MasterMachine& machine) override;
+
+    DESCRIBE(MetaSceneStartManager, (SceneStartManager))
+};
+
+class CoreSceneStartManager : public SceneStartManager {
+    void AddStages(MasterMachine& machine) override;
+
+    DESCRIBE(CoreSceneStartManager, (SceneStartManager))
+};
+
+} // namespace qb
