@@ -1,7 +1,5 @@
 #include "framework/startup/master_machine.hpp"
 
-#include "framework/save/data_full_controller.hpp"
-
 namespace qb {
 namespace {
 constexpr std::size_t kStepsPerFrame = 3;
@@ -40,7 +38,7 @@ MasterStage* MasterMachine::GetStage(std::string_view name) {
 
 Routine MasterMachine::Init() {
     co_await CRT_Pass("preload stage: ", &IControlEntity::PreInit);
-    if (const auto wholeSave = DataFullController::Instance()) wholeSave->SetLoadingComplete(false);
+    OnPreInitComplete();
     co_await CRT_Stages();
     co_await CRT_Pass("postInit stage: ", &IControlEntity::PostInit);
 }

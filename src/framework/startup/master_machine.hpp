@@ -59,6 +59,9 @@ public:
     /// Makes the stage before the waiting one run again in full.
     void RestartPreviousStage();
 
+    /// Between the PreInit pass and the first stage.
+    Event<> OnPreInitComplete;
+
 private:
     using Step = OperationStatus (IControlEntity::*)();
 
