@@ -84,8 +84,9 @@ void Timeline::Restart() {
 }
 
 void Timeline::Kill(bool complete) {
-    if (m_IsDead) return;
-    if (complete && !std::exchange(m_IsCompleting, true)) {
+    if (m_IsDead || (complete && m_IsCompleting)) return;
+    if (complete) {
+        m_IsCompleting = true;
         if (loops < 0) loops = ToInt(m_Loop + 1);
         MoveTo(delay + Duration(), true);
     }

@@ -76,7 +76,7 @@ std::string MasterStartManager::GetStagesTree(const MasterMachine& machine) {
             tree += fmt::format("    <a href=\"\" line=\"0\">{} {}</a>\n", member.key, member.order);
         }
     }
-    StopwatchMaster::Stop("directory", "Time: {0}");
+    StopwatchMaster::StopAndLog("directory", "Time: {0}");
     return tree;
 }
 

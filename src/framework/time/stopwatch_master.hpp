@@ -11,5 +11,8 @@ void Start(const std::string& key);
 /// A stopwatch that is not running gives zero and reports nothing.
 TimeSpan Stop(const std::string& key, std::string_view text = {},
               const std::function<void(const std::string&)>& report = {}, bool remove = true);
+inline void StopAndLog(const std::string& key, std::string_view text) {
+    Stop(key, text, [](const std::string& line) { Log::Info("{}", line); });
+}
 
 } // namespace qb::StopwatchMaster
