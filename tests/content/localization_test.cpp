@@ -22,8 +22,8 @@ protected:
     }
 
     void Open(std::string_view nodes = {}) {
-        OpenScene(nodes);
-        LocalizationMaster::LoadPackaged();
+        OpenScene(fmt::format("<Node name='Master'><LocalizationMaster/></Node>{}", nodes));
+        World::Find<LocalizationMaster>()->PreInit();
     }
 
     static LocalizationMaster::GetCSVDelegate Sheet(std::string rows) {
@@ -35,7 +35,7 @@ TEST_F(LocalizationTest, LooksUpKeysInAnyCaseAndNeverFails) {
     Open();
     EXPECT_EQ(Localize("HeLLo"), "Packaged");
     LocalizationMaster::RefreshLocalization();
-    LocalizationMaster::LoadPackaged();
+    World::Find<LocalizationMaster>()->PreInit();
     EXPECT_EQ(Localize("HeLLo"), "Hi");
     EXPECT_EQ(LocalizeFast("HeLLo"), "HeLLo");
     EXPECT_EQ(Localize("ЁЖ"), "Hedgehog");

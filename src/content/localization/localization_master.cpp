@@ -22,7 +22,7 @@ std::shared_ptr<LocalizationContainer> Read(const std::shared_ptr<TextAsset>& sh
 
 } // namespace
 
-REGISTER(LocalizationMaster);
+REGISTER(LocalizationMaster, Stage{Phase1p5, 0, kAnalyticProxy}, Stage{PhaseM2, 70}, Stage{PhaseC2, 510});
 
 std::string LocalizationMaster::CurrentLocalization() {
     return std::string(EnumName(GameLocalization::Settings::GetCurrentLang()));
@@ -34,7 +34,7 @@ void LocalizationMaster::ChangeLocalization(const std::string& code) {
     OnLocalizationChanged(code);
 }
 
-void LocalizationMaster::LoadPackaged() {
+void LocalizationMaster::Preload() {
     if (Localization::Inited()) return;
     Localization::Init(ReadPackagedSheet());
     Log::Info("Localization >>> Localization loaded from resources: {}", kSheet);

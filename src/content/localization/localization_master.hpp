@@ -6,13 +6,14 @@
 #include "content/localization/languages.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/text_asset.hpp"
+#include "framework/startup/controller.hpp"
 
 namespace qb {
 
 /// Fills the table of texts: from the packaged sheet at the first start-up stage, from the content bundle once that
 /// is ready, and from the extra sheets that features register. The main sheet wins over those, and the earlier of two
 /// over the later.
-class LocalizationMaster : public Component {
+class LocalizationMaster : public BaseController {
 public:
     /// Gives a sheet, or null. It is kept across scenes, so it captures only data.
     using GetCSVDelegate = std::function<std::shared_ptr<TextAsset>()>;
@@ -26,7 +27,7 @@ public:
     static void ChangeLocalization(const std::string& code);
 
     /// Installs the packaged sheet, unless there is a table already.
-    static void LoadPackaged();
+    void Preload() override;
     /// Rebuilds the table from the bundle's sheet and every registered one.
     static void RefreshLocalization();
     static LocalizationContainer Parse(std::string_view csvText, std::optional<Languages> language = {});
