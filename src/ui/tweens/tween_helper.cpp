@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 
 namespace qb::TweenHelper {
@@ -16,6 +17,7 @@ constexpr auto kLostImage = "опять Image кто-то убил, а твин�
 constexpr auto kLostText = "опять Text кто-то убил, а твину нет";
 constexpr auto kLostSprite = "опять SpriteRenderer кто-то убил, а твину нет";
 constexpr auto kLostMaterial = "опять material кто-то убил, а твину нет";
+constexpr auto kLostScroll = "Опять ScrollRect убили, а твину нет";
 constexpr auto kLostProperty = "опять объект с материалом кто-то убил, а твину нет";
 
 /// A tween of one value of a target that may be destroyed at any time. `span` gives the two ends when it starts.
@@ -59,14 +61,14 @@ constexpr NodeVector kAnchoredPosition{&Node::AnchoredPosition, &Node::SetAnchor
 constexpr NodeVector kSizeDelta{&Node::SizeDelta, &Node::SetSizeDelta, kLostRect};
 constexpr NodeVector kPivot{&Node::Pivot, &Node::SetPivot, kLostRect};
 
-enum class Axis { Both, X, Y };
+enum class Along { Both, X, Y };
 
-Tween VectorTo(const Ref<Node>& target, NodeVector vector, Axis axis, Vec2 end, float duration, bool snapping = false) {
+Tween VectorTo(const Ref<Node>& target, NodeVector vector, Along axis, Vec2 end, float duration, bool snapping = false) {
     const auto span = [=](Node& node) { return std::pair((node.*vector.get)(), end); };
     const auto write = [=](Node& node, Vec2 value) {
         if (snapping) value = glm::roundEven(value);
-        if (axis == Axis::X) value.y = (node.*vector.get)().y;
-        if (axis == Axis::Y) value.x = (node.*vector.get)().x;
+        if (axis == Along::X) value.y = (node.*vector.get)().y;
+        if (axis == Along::Y) value.x = (node.*vector.get)().x;
         (node.*vector.set)(value);
     };
     return Guarded<Vec2>(target, vector.lost, duration, span, write).SetTarget(target);
@@ -86,19 +88,19 @@ Ref<Material> IfItHas(const Ref<Material>& material, std::string_view propertyNa
 } // namespace
 
 Tween TweenDOMove(const Ref<Node>& target, Vec2 endValue, float duration, bool snapping) {
-    return VectorTo(target, kPosition, Axis::Both, endValue, duration, snapping);
+    return VectorTo(target, kPosition, Along::Both, endValue, duration, snapping);
 }
 
 Tween TweenDOMoveX(const Ref<Node>& target, float endValue, float duration, bool snapping) {
-    return VectorTo(target, kPosition, Axis::X, Vec2{endValue}, duration, snapping);
+    return VectorTo(target, kPosition, Along::X, Vec2{endValue}, duration, snapping);
 }
 
 Tween TweenDOMoveY(const Ref<Node>& target, float endValue, float duration, bool snapping) {
-    return VectorTo(target, kPosition, Axis::Y, Vec2{endValue}, duration, snapping);
+    return VectorTo(target, kPosition, Along::Y, Vec2{endValue}, duration, snapping);
 }
 
 Tween TweenDOLocalMove(const Ref<Node>& target, Vec2 endValue, float duration, bool snapping) {
-    return VectorTo(target, kLocalPosition, Axis::Both, endValue, duration, snapping);
+    return VectorTo(target, kLocalPosition, Along::Both, endValue, duration, snapping);
 }
 
 Tween TweenDOLocalMove(const Ref<Node>& target, float endValue, float duration, bool snapping) {
@@ -106,7 +108,7 @@ Tween TweenDOLocalMove(const Ref<Node>& target, float endValue, float duration, 
 }
 
 Tween TweenDOLocalMoveX(const Ref<Node>& target, float endValue, float duration, bool snapping) {
-    return VectorTo(target, kLocalPosition, Axis::X, Vec2{endValue}, duration, snapping);
+    return VectorTo(target, kLocalPosition, Along::X, Vec2{endValue}, duration, snapping);
 }
 
 Tween TweenDoMoveIPositionStatus(const Ref<IPositionStatus>& target, Vec2 targetPosition, float duration) {
@@ -120,7 +122,7 @@ Tween TweenDoScale(const Ref<Node>& target, float endValue, float duration) {
 }
 
 Tween TweenDoScale(const Ref<Node>& target, Vec2 endValue, float duration) {
-    return VectorTo(target, kScale, Axis::Both, endValue, duration);
+    return VectorTo(target, kScale, Along::Both, endValue, duration);
 }
 
 Tween TweenDoScale(const Ref<Node>& target, Vec2 startValue, Vec2 endValue, float duration) {
@@ -129,11 +131,11 @@ Tween TweenDoScale(const Ref<Node>& target, Vec2 startValue, Vec2 endValue, floa
 }
 
 Tween TweenDOScaleX(const Ref<Node>& target, float endValue, float duration) {
-    return VectorTo(target, kScale, Axis::X, Vec2{endValue}, duration);
+    return VectorTo(target, kScale, Along::X, Vec2{endValue}, duration);
 }
 
 Tween TweenDOScaleY(const Ref<Node>& target, float endValue, float duration) {
-    return VectorTo(target, kScale, Axis::Y, Vec2{endValue}, duration);
+    return VectorTo(target, kScale, Along::Y, Vec2{endValue}, duration);
 }
 
 Tween TweenDORotate(const Ref<Node>& target, float endValue, float duration, RotateMode mode) {
@@ -186,20 +188,26 @@ Tween TweenDOColor(const Ref<Image>& target, Color endValue, float duration) {
 }
 
 Tween TweenDOAnchorPos(const Ref<Node>& target, Vec2 endValue, float duration, bool snapping) {
-    return VectorTo(target, kAnchoredPosition, Axis::Both, endValue, duration, snapping);
+    return VectorTo(target, kAnchoredPosition, Along::Both, endValue, duration, snapping);
 }
 
 Tween TweenDOAnchorPosX(const Ref<Node>& target, float endValue, float duration, bool snapping) {
-    return VectorTo(target, kAnchoredPosition, Axis::X, Vec2{endValue}, duration, snapping);
+    return VectorTo(target, kAnchoredPosition, Along::X, Vec2{endValue}, duration, snapping);
 }
 
 Tween TweenDOSizeDelta(const Ref<Node>& target, Vec2 endValue, float duration, bool snapping) {
-    return VectorTo(target, kSizeDelta, Axis::Both, endValue, duration, snapping);
+    return VectorTo(target, kSizeDelta, Along::Both, endValue, duration, snapping);
 }
 
 Tween TweenDOPivotX(const Ref<Node>& target, float endValue, float duration) {
     Log::Error("TweenDOPivotX");
-    return VectorTo(target, kPivot, Axis::X, Vec2{endValue}, duration);
+    return VectorTo(target, kPivot, Along::X, Vec2{endValue}, duration);
+}
+
+Tween TweenDoScrollHorizontalNormalized(const Ref<ScrollRect>& target, float endValue, float duration) {
+    const auto span = [=](ScrollRect& scroll) { return std::pair(scroll.NormalizedPosition().x, endValue); };
+    return Guarded<float>(target, kLostScroll, duration, span, std::mem_fn(&ScrollRect::SetHorizontalNormalizedPosition))
+        .SetTarget(target);
 }
 
 Tween TweenDOShiftMaterialTexture(const Ref<Material>& target, Vec2 offset, float duration,

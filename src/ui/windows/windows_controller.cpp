@@ -1,0 +1,102 @@
+#include "ui/windows/windows_controller.hpp"
+
+#include "ui/windows/public_background.hpp"
+
+namespace qb {
+
+REGISTER(WindowsController, STAGES_WINDOWS);
+
+void WindowsController::Preload() {
+    Controller::Preload();
+    for (const Ref<Node>& child : root->Children()) {
+        const Ref<Window> window = child->GetComponent<Window>();
+        if (!window) continue;
+        m_AllWindows.push_back(window);
+        window->OnBecomeShow.Subscribe(this, &WindowsController::AtWindowBecomeShow);
+        window->OnBeckomeHide.Subscribe(this, &WindowsController::AtWindowBecomeHide);
+        window->OnEndHide.Subscribe(this, &WindowsController::AtWindowEndHide);
+    }
+    background->OnClick.Subscribe(this, &WindowsController::AtBackgroundClick);
+}
+
+bool WindowsController::HasAnyWindowInStack() {
+    if (m_ShowStack.empty()) return false;
+    const Ref<Window> top = m_ShowStack.back();
+    if (top && !top->CanWindowOpen()) {
+        RemoveWindowFromStack(top);
+        const Ref<Window> outer = std::exchange(m_Dropped, top);
+        top->ForceHide();
+        m_Dropped = outer;
+    }
+    return !m_ShowStack.empty();
+}
+
+void WindowsController::RemoveWindowFromStack(const Ref<Window>& window) { std::erase(m_ShowStack, Ref(window)); }
+
+void WindowsController::SetCustomBack(const Window& window) {
+    const WindowConfig& config = window.Config();
+    if (config.useCustomBack) background->SetCustomBack(config.topColor, config.bottomColor);
+}
+
+void WindowsController::AtWindowBecomeShow(const Ref<Window>& sender, bool needEnableWindowInStack) {
+    if (m_ActiveWindow && m_ActiveWindow != sender) {
+        CoverActiveWindow(sender);
+        sender->ShowTween().Pause();
+        sender->SetActive(needEnableWindowInStack);
+    }
+    DressBackground(*sender, !HasActiveWindow(), sender->Config().needIUGradient);
+    m_ActiveWindow = sender;
+}
+
+void WindowsController::AtWindowBecomeHide(const Ref<Window>& sender) {
+    if (sender == m_Dropped) return;
+    if (HasAnyWindowInStack()) RemoveWindowFromStack(m_ActiveWindow);
+    if (HasAnyWindowInStack()) {
+        if (const Ref<Window> top = m_ShowStack.back()) return DressBackground(*top, false, false);
+        m_ShowStack.pop_back();
+    }
+    background->DoHide(sender->Config().showTime);
+}
+
+void WindowsController::AtWindowEndHide(const Ref<Window>& sender) {
+    if (sender == m_Dropped) return;
+    std::erase(m_ShowStack, Ref<Window>());
+    if (!HasAnyWindowInStack()) {
+        m_ActiveWindow = nullptr;
+        return;
+    }
+    const Ref<Window> uncovered = m_ActiveWindow = m_ShowStack.back();
+    m_ShowStack.pop_back();
+    DressBackground(*uncovered, false, uncovered->Config().needIUGradient);
+    uncovered->TempUnhide();
+}
+
+void WindowsController::AtBackgroundClick() {
+    if (m_CloseByBackgroundEnabled && m_ActiveWindow && !m_ActiveWindow->IsPlayingShowTween()) m_ActiveWindow->Hide();
+}
+
+// Covering a window that is closing completes its close, which may make the one below it active: that is covered too.
+void WindowsController::CoverActiveWindow(const Ref<Window>& opening) {
+    while (m_ActiveWindow && m_ActiveWindow != opening) {
+        const Ref<Window> covered = m_ActiveWindow;
+        covered->TempHide({this, [this, opening] { Unpause(opening); }});
+        if (m_ActiveWindow != covered) continue;
+        if (!covered->IsNotNeedAddToStack()) m_ShowStack.push_back(covered);
+        return;
+    }
+}
+
+void WindowsController::Unpause(const Ref<Window>& held) const {
+    // It may itself have been covered while it waited.
+    if (!held || held != m_ActiveWindow) return;
+    held->SetActive(true);
+    held->ShowTween().Play();
+}
+
+void WindowsController::DressBackground(const Window& window, bool fromZero, bool withGradient) {
+    background->DoAlpha(window.Config().backAlpha, fromZero, withGradient);
+    SetCustomBack(window);
+    background->allowCloseClick = window.Config().allowBackClose;
+}
+
+} // namespace qb
