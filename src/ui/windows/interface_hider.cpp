@@ -2,8 +2,8 @@
 
 namespace qb {
 
-REGISTER(InterfaceHider, STAGES_HIDER);
-REGISTER(MetaInterfaceHider, STAGES_METAHIDER);
+REGISTER(InterfaceHider, Stage{PhaseC2, 170});
+REGISTER(MetaInterfaceHider, Stage{PhaseM2, 280});
 
 void InterfaceHider::SetInterfacesVisible(bool visible) {
     for (const Ref<UIHiderBase>& hider : m_Hiders) {

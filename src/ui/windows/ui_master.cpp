@@ -2,7 +2,7 @@
 
 namespace qb {
 
-REGISTER(UIMaster, STAGES_UIMASTER);
+REGISTER(UIMaster, Stage{PhaseM2, 140}, Stage{PhaseC2, 490});
 REGISTER(UIContainer);
 REGISTER(UIContainerMeta);
 REGISTER(HideOnSceneLeave);

@@ -4,7 +4,7 @@
 
 namespace qb {
 
-REGISTER(WindowsController, STAGES_WINDOWS);
+REGISTER(WindowsController, Stage{PhaseM2, 90}, Stage{PhaseC2, 320});
 
 void WindowsController::Preload() {
     Controller::Preload();
