@@ -24,6 +24,7 @@ struct State {
     Report frame;
     Vec2 position{-1, -1};
     bool held = false;
+    bool isBackHeld = false;
 };
 
 RunState<State> g_State;
@@ -43,6 +44,7 @@ bool Input::WasPointerPressed() { return g_State->frame.edge == Report::Edge::Pr
 bool Input::WasPointerReleased() { return g_State->frame.edge == Report::Edge::Release; }
 float Input::WheelDelta() { return g_State->frame.wheel; }
 bool Input::WasPressed(Key key) { return g_State->frame.key == key; }
+bool Input::IsBackHeld() { return g_State->isBackHeld || WasPressed(Key::Back); }
 const std::string& Input::TypedText() { return g_State->frame.text; }
 
 void Input::MovePointer(Vec2 position) { OpenReport().position = position; }
@@ -50,6 +52,7 @@ void Input::PressPointer() { OpenReport().edge = Report::Edge::Press; }
 void Input::ReleasePointer() { OpenReport().edge = Report::Edge::Release; }
 void Input::TurnWheel(float notches) { OpenReport().wheel += notches; }
 void Input::PressKey(Key key) { OpenReport().key = key; }
+void Input::SetBackHeld(bool isHeld) { g_State->isBackHeld = isHeld; }
 void Input::Type(std::string_view text) { OpenReport().text += text; }
 
 void Input::Poll() {

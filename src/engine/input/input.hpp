@@ -26,6 +26,8 @@ public:
 
     // The keyboard. Within a frame, the text was typed before the key was pressed.
     static bool WasPressed(Key key);
+    /// True from the frame of the press until the release, however short the press was.
+    static bool IsBackHeld();
     static const std::string& TypedText();
 
     // Reports from the window, or from whatever stands in for the player.
@@ -34,6 +36,7 @@ public:
     static void ReleasePointer();
     static void TurnWheel(float notches);
     static void PressKey(Key key);
+    static void SetBackHeld(bool isHeld);
     static void Type(std::string_view text);
 
     /// Takes this frame's share of the reports. The frame loop calls it.

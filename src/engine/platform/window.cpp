@@ -30,8 +30,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 void FeedKey(const SDL_KeyboardEvent& event) {
     const auto key = KeyOf(event.keysym.sym);
-    // A held back key must not close one window after another.
-    if (key && !(event.repeat && key == Key::Back)) Input::PressKey(*key);
+    const bool isDown = event.state == SDL_PRESSED;
+    if (key == Key::Back) Input::SetBackHeld(isDown);
+    if (key && isDown) Input::PressKey(*key);
 }
 
 } // namespace
@@ -100,6 +101,7 @@ void Window::FeedInput(const SDL_Event& event) const {
             event.type == SDL_MOUSEBUTTONDOWN ? Input::PressPointer() : Input::ReleasePointer();
             break;
         case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
+        case SDL_KEYUP:
         case SDL_KEYDOWN: FeedKey(event.key); break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         default: break;
