@@ -52,7 +52,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 void Button::OnPointerDown(const PointerEvent&) {
     if (!IsInteractable() || pressedScale == 1) return;
     EndDip();
-    BeginDip();
+    m_Dip = Dip{GetNode().LocalScale(), GetNode().LocalScale(), std::nullopt};
     ShowDip(pressedScale);
 }
 
@@ -68,11 +68,6 @@ void Button::LateUpdate() {
     *m_Dip->secondsSinceRelease += Time::Delta();
     if (progress >= 1) return EndDip();
     ShowDip(1 + (1 - pressedScale) * kReboundShare * std::sin(progress * kPi));
-}
-
-void Button::BeginDip() {
-    const Vec2 scale = GetNode().LocalScale();
-    m_Dip = Dip{scale, scale, std::nullopt};
 }
 
 void Button::ShowDip(float factor) {

@@ -54,7 +54,6 @@ private:
         std::optional<float> secondsSinceRelease;
     };
 
-    void BeginDip();
     void ShowDip(float factor);
     void EndDip();
 

@@ -4,6 +4,14 @@
 #include "engine/text/lettering.hpp"
 
 namespace engine {
+namespace {
+
+Color Greyed(const Color& color, float share) {
+    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return Lerp(color, Color{brightness, brightness, brightness, color.a}, share);
+}
+
+} // namespace
 
 REGISTER(Text);
 
@@ -92,6 +100,10 @@ Lettering Text::Look() const {
     if (material && material->outlineWidth > 0) {
         look.outlineColor = material->outlineColor;
         look.outlineWidth = material->outlineWidth;
+    }
+    if (material) {
+        for (Color* part : {&look.color, &look.outlineColor, &look.underlayColor})
+            *part = Greyed(*part, material->grey);
     }
     return look;
 }
