@@ -1,0 +1,56 @@
+#include "content/bundles/asset_bundle_cache.hpp"
+
+#include "content/bundles/content_server.hpp"
+
+namespace qb {
+
+bool AssetBundleCache::IsExistsInCache(std::string_view bundleName) {
+    return ContentServer::IsConfigured() && !BundleCache::Versions(bundleName).empty();
+}
+
+bool AssetBundleCache::IsCached(std::string_view bundleName, const VersionHash& version) {
+    return version.IsValid() && BundleCache::Contains(bundleName, version);
+}
+
+void AssetBundleCache::Store(std::string_view bundleName, const VersionHash& version, std::string_view bytes) {
+    try {
+        BundleCache::Store(bundleName, version, bytes);
+        Log::Info("delete other cache");
+        BundleCache::RemoveOtherVersions(bundleName, version);
+    } catch (const std::exception& exception) {
+        Log::Error("The bundle [{}] cannot be cached: {}", bundleName, exception.what());
+    }
+}
+
+void AssetBundleCache::Accept(std::string_view bundleName, const VersionHash& version) {
+    m_Accepted.insert_or_assign(std::string(bundleName), version);
+}
+
+std::shared_ptr<Bundle> AssetBundleCache::LoadFastBundle(const Manifest& manifest, std::string_view bundleName) const {
+    const auto version = GetHash(manifest, bundleName);
+    if (!version) return nullptr;
+    Log::Info("Loading {} from cache", bundleName);
+    auto bundle = Bundle::FromFile(BundleCache::PathOf(bundleName, *version));
+    if (!bundle) {
+        Log::Error("The cached bundle [{}] is damaged", bundleName);
+        BundleCache::Remove(bundleName, *version);
+    }
+    return bundle;
+}
+
+bool AssetBundleCache::Remove(const Manifest& manifest, std::string_view bundleName) const {
+    const auto version = GetHash(manifest, bundleName);
+    return version && BundleCache::Remove(bundleName, *version);
+}
+
+std::optional<VersionHash> AssetBundleCache::GetHash(const Manifest& manifest, std::string_view bundleName) const {
+    if (!IsExistsInCache(bundleName)) return std::nullopt;
+    if (!manifest) return BundleCache::Versions(bundleName).front();
+    const VersionHash listed = manifest->GetAssetBundleHash(bundleName);
+    if (BundleCache::Contains(bundleName, listed)) return listed;
+    const auto accepted = m_Accepted.find(bundleName);
+    if (accepted != m_Accepted.end() && BundleCache::Contains(bundleName, accepted->second)) return accepted->second;
+    return std::nullopt;
+}
+
+} // namespace qb

@@ -1,0 +1,60 @@
+#include "content/bundles/version_validator.hpp"
+
+#include "content/bundles/content_server.hpp"
+#include "content/bundles/version_config.hpp"
+#include "engine/storage/prefs.hpp"
+#include "meta/rooms/room_helper.hpp"
+#include "meta/rooms/room_master.hpp"
+
+namespace qb::VersionValidator {
+namespace {
+
+constexpr std::string_view kSavedVersionKey = "qb_app_version";
+/// Left by releases that had no bundles.
+constexpr std::string_view kLegacyVersionKey = "app_version";
+
+Verdict CheckSameVersion(int room) {
+    Log::Info("currentRoom: {}", room);
+    const bool haveRoom = RoomMaster::TryLoadRoom(room, Bundles::kStory, nullptr, false);
+    Log::Info("AssetBundles: its normal run for user. [Have current room in cache: {}]", haveRoom);
+    return {.mustHaveInternet = !haveRoom && ContentServer::IsConfigured()};
+}
+
+Verdict CheckUpdate(const std::string& savedVersion) {
+    const bool mustHaveInternet = ContentServer::IsConfigured();
+    if (mustHaveInternet) Log::Error("AssetBundles: Its old user, but must have internet to update");
+    if (savedVersion.empty()) {
+        Log::Info("AssetBundles: Its old user");
+    } else {
+        Log::Info("AssetBundles: Update from {}", savedVersion);
+    }
+    return {.hasChanged = true, .mustHaveInternet = mustHaveInternet};
+}
+
+} // namespace
+
+Verdict CheckVersionChange() {
+    const std::string saved = SavedVersion();
+    const std::string& current = ApplicationHelper::Version();
+    const int room = RoomHelper::CurrentActiveRoomForBundleStarter();
+    if (saved.empty() && room <= 0 && Prefs::GetString(kLegacyVersionKey).empty()) {
+        Log::Info("AssetBundles: Its new user");
+        SetSavedVersion(current);
+        return {};
+    }
+    Log::Info("saved: {} ApplicationHelper.Version: {}", saved, current);
+    return saved == current ? CheckSameVersion(room) : CheckUpdate(saved);
+}
+
+std::string SavedVersion() {
+    std::string version = Prefs::GetString(kSavedVersionKey);
+    Log::Info("load saved_version: {}", version);
+    return version;
+}
+
+void SetSavedVersion(const std::string& version) {
+    Prefs::SetString(kSavedVersionKey, version);
+    Prefs::Save();
+}
+
+} // namespace qb::VersionValidator

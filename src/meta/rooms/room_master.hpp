@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/bundles/bundles.hpp"
+#include "framework/prelude.hpp"
+
+namespace qb {
+
+struct SelectRoomBigConfig;
+
+/// The one road to the rooms' content and to the bundles that hold it. A room's bundle is named by its group
+/// (`Bundles::kStory` or `Bundles::kEvent`) and its number. Callbacks are told whether the bundle is now open.
+namespace RoomMaster {
+
+// Presence.
+/// Whether the bundle is open; this alone opens nothing.
+bool CheckExistingRoom(int room, std::string_view group);
+/// `HaveEventRoom` for the event group, `HaveStoryRoom` for any other.
+bool HaveRoom(int room, std::string_view group);
+/// Opens a cached or packaged copy. Without one it gives false, and starts a download in the background.
+bool HaveStoryRoom(int room, std::string_view group);
+/// Opens a cached copy only, so that a packaged event is brought up to date first.
+bool HaveEventRoom(int room, std::string_view group);
+
+// Downloads.
+/// Starts nothing unless `isWaitingCallback` is set. True only when the bundle was already open.
+bool LoadRoom(int room, std::string_view group, Callback<bool> callback, bool isWaitingCallback);
+/// `HaveRoom`, or else `LoadRoom`.
+bool TryLoadRoom(int room, std::string_view group, Callback<bool> callback, bool isWaitingCallback);
+/// False offline. Otherwise as `HaveStoryRoom`, with the background download's outcome going to `completion`.
+bool TryLoadRoomBeta(int room, std::string_view group, Callback<bool> completion);
+/// Gives up waiting for the latest `LoadRoom`: its callback never runs.
+void StopLoadingRoom();
+
+// Event bundles.
+/// Online, the cached or downloaded copy; offline, whichever the device has.
+void LoadEventBundle(int index, std::string_view group, Callback<bool> callback);
+bool LoadEventBundleFromPackagedCopy(int index, std::string_view group);
+
+/// Fetches the selected and the furthest room and, except at the start, the rooms after them. With `canUnload` it
+/// deletes the downloads of the rooms that the player has left behind. The first two rooms are never touched.
+void ManageSelectRoomBundle(std::string_view group, bool canUnload, bool isStart);
+
+// Content.
+std::shared_ptr<SelectRoomBigConfig> GetCommonRoomConfig();
+
+} // namespace RoomMaster
+} // namespace qb
