@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
@@ -25,12 +26,14 @@ private:
 };
 
 /// Removes the smoke when its clip raises "Destroy".
-class DestructionAnimUnit : public Component {
+class DestructionAnimUnit : public Component, public IAnimationListener {
 public:
     void Destroy() { GetNode().Destroy(); }
 
-protected:
-    void Awake() override;
+private:
+    void OnAnimationEvent(std::string_view name) override {
+        if (name == "Destroy") Destroy();
+    }
 
     DESCRIBE(DestructionAnimUnit, (Component))
 };

@@ -1,9 +1,17 @@
 #include "ui/effects/rotators.hpp"
 
 namespace qb {
+namespace {
+
+Tween SpinClockwise(const Ref<Node>& node, float turnTime) {
+    return TweenHelper::TweenDORotate(node, -360, turnTime, RotateMode::Beyond360).SetLoops(Tween::kForever).SetLink(node);
+}
+
+} // namespace
 
 REGISTER(QBRotator);
 REGISTER(Rotator);
+REGISTER(RadialLoader, Stage{PhaseM3, 20});
 
 void QBRotator::Update() {
     if (!ZRotation) return;
@@ -12,10 +20,25 @@ void QBRotator::Update() {
 
 void Rotator::Activate() {
     m_Tween.Kill();
-    m_Tween = TweenHelper::TweenDORotate(GetNode(), -360, m_Duration, RotateMode::Beyond360)
-                  .SetEase(Ease::Linear)
-                  .SetLoops(Tween::kForever)
-                  .SetLink(this);
+    m_Tween = SpinClockwise(GetNode(), m_Duration).SetEase(Ease::Linear);
+}
+
+OperationStatus RadialLoader::PreInit() {
+    StartTween();
+    return {};
+}
+
+OperationStatus RadialLoader::PostInit() {
+    m_Tween.Kill();
+    m_Circle->SetActive(false);
+    return {};
+}
+
+void RadialLoader::StartTween() {
+    constexpr float kTurnTime = 10;
+    m_Tween.Kill();
+    m_Circle->SetActive(true);
+    m_Tween = SpinClockwise(m_Circle, kTurnTime);
 }
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/startup/control_entity.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
@@ -27,6 +28,20 @@ private:
     Tween m_Tween;
 
     DESCRIBE(Rotator, (Component), m_Duration)
+};
+
+/// A spinner that shows for as long as its scene is starting.
+class RadialLoader : public Component, public IControlEntity {
+public:
+    OperationStatus PreInit() override;
+    OperationStatus PostInit() override;
+    void StartTween();
+
+private:
+    Ref<Node> m_Circle;
+    Tween m_Tween;
+
+    DESCRIBE(RadialLoader, (Component), m_Circle)
 };
 
 } // namespace qb

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "framework/prelude.hpp"
-
-namespace engine {
-class Animator;
-}
+#include "engine/animation/animator.hpp"
+#include "framework/startup/control_entity.hpp"
 
 namespace qb {
 
 /// The curtain that covers every change of scene or room, in one of two designs picked at random. There is one, and it
 /// outlives scenes; an animator moves it, because a scene switch kills all tweens.
-class ChangeScreenRoll : public Component {
+class ChangeScreenRoll : public Component, public IAnimationListener {
 public:
     /// Covers the screen. For a room change it opens again by itself.
     static void DoRollIn(bool changeRoom = false);
@@ -21,13 +18,11 @@ public:
     void SetBackGroundActive(bool isActive) { m_BackGround->SetActive(isActive); }
 
 protected:
-    void Awake() override;
+    void Awake() override { World::KeepAcrossScenes(GetNode()); }
 
 private:
-    // The clips raise these at their ends.
-    void AtAnimInEnd();
-    void AtAnimOutEnd();
-
+    /// The clips end with "_AnimInEnd" and "_AnimOutEnd".
+    void OnAnimationEvent(std::string_view name) override;
     void RollOut();
 
     Ref<Node> m_Root;
@@ -38,6 +33,34 @@ private:
     bool m_IsRoomChanged = false;
 
     DESCRIBE(ChangeScreenRoll, (Component), m_Root, m_Anim, m_BackGround)
+};
+
+/// Opens the curtain as the last step of a scene's start-up.
+class AnimationRollOutController : public Component, public IControlEntity {
+public:
+    OperationStatus PostInit() override;
+    void PlayRollOutAnimation() { ChangeScreenRoll::DoRollOut(); }
+
+    DESCRIBE(AnimationRollOutController, (Component))
+};
+
+/// A simpler curtain, within one scene. Its clips may raise "AtAnimationComplete" and "Hide".
+class RollEffect : public Component, public IAnimationListener {
+public:
+    void PlayRollIn() { Play("RollIn"); }
+    void PlayRollOut() { Play("RollOut"); }
+    void Hide() { SetActive(false); }
+
+    /// Called at "AtAnimationComplete".
+    Callback<> ChangeSceneCallback;
+
+private:
+    void OnAnimationEvent(std::string_view name) override;
+    void Play(std::string_view state);
+
+    Ref<Animator> animator;
+
+    DESCRIBE(RollEffect, (Component), animator)
 };
 
 } // namespace qb

@@ -1,0 +1,65 @@
+#include "ui/windows/change_screen_roll.hpp"
+
+#include <array>
+
+namespace qb {
+namespace {
+
+struct RollAnimationInfo {
+    std::string_view animationIn, animationOut;
+};
+constexpr std::array kRollAnimations{RollAnimationInfo{"Roll In", "Roll Out"},
+                                     RollAnimationInfo{"NewIn_YelBlue", "NewOut_YelBlue"}};
+constexpr std::string_view kPath = "Misc/ChangeScreenRoll";
+
+Ref<ChangeScreenRoll> g_Instance;
+
+} // namespace
+
+REGISTER(ChangeScreenRoll);
+REGISTER(AnimationRollOutController, Stage{PhaseM3, 1000}, Stage{PhaseC3, 1000});
+REGISTER(RollEffect);
+
+void ChangeScreenRoll::DoRollIn(bool changeRoom) {
+    ChangeScreenRoll& roll = *GetInstance();
+    roll.m_CurrentAnimationIndex = Random::Range(0, static_cast<int>(kRollAnimations.size()));
+    roll.m_IsRoomChanged = changeRoom;
+    roll.SetBackGroundActive(true);
+    roll.m_Root->SetActive(true);
+    roll.m_Anim->Play(kRollAnimations.at(roll.m_CurrentAnimationIndex).animationIn);
+}
+
+void ChangeScreenRoll::DoRollOut() { GetInstance()->RollOut(); }
+
+Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
+    if (!g_Instance) g_Instance = World::Find<ChangeScreenRoll>();
+    if (!g_Instance) g_Instance = Instantiate<ChangeScreenRoll>(kPath);
+    return g_Instance;
+}
+
+void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {
+    if (name == "_AnimInEnd" && m_IsRoomChanged) RollOut();
+    if (name == "_AnimOutEnd") m_Root->SetActive(false);
+}
+
+void ChangeScreenRoll::RollOut() {
+    m_Anim->Play(kRollAnimations.at(m_CurrentAnimationIndex).animationOut);
+    SetBackGroundActive(false);
+}
+
+OperationStatus AnimationRollOutController::PostInit() {
+    PlayRollOutAnimation();
+    return {};
+}
+
+void RollEffect::OnAnimationEvent(std::string_view name) {
+    if (name == "AtAnimationComplete") ChangeSceneCallback();
+    if (name == "Hide") Hide();
+}
+
+void RollEffect::Play(std::string_view state) {
+    SetActive(true);
+    animator->Play(state);
+}
+
+} // namespace qb
