@@ -6,6 +6,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/storage/bundle.hpp"
 #include "engine/storage/prefs.hpp"
+#include "services/outside_services.hpp"
 
 namespace qb {
 
@@ -18,6 +19,7 @@ Application::Application(const Setup& setup, std::shared_ptr<IDeviceServices> de
         throw Error("the game's content is missing from {}", setup.resourcesFolder.string());
     }
     OpenDataFolder(setup.dataFolder);
+    Outside() = OutsideServices::Local(DataFolder());
     const Settings& settings = Settings::Current() = setup.settings;
     Device::Use(std::move(device), {settings.appVersion, settings.deviceId, settings.language, settings.reachability});
     Resources().Open(setup.resourcesFolder);

@@ -25,7 +25,8 @@ struct Settings {
     /// The last step of the save server's delete address.
     std::string saveDeleteSegment;
 
-    /// The keys of the analytics and advertising services, by service.
+    /// The keys of the analytics and advertising services, by name: amplitudeKey, adsAppId, adsRewardedUnit and
+    /// adsInterstitialUnit.
     OrderedMap<std::string, std::string> keys;
     /// Unlocks developer mode; nothing does while it is empty.
     std::string accessCode;
@@ -39,6 +40,12 @@ struct Settings {
     std::string deviceId;
     std::string language;
     std::optional<NetworkReachability> reachability;
+
+    /// One of `keys`; empty when it is not set.
+    std::string Key(std::string_view name) const {
+        const std::string* key = keys.Find(name);
+        return key ? *key : "";
+    }
 
     /// Those of this run.
     static Settings& Current();

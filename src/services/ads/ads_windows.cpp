@@ -1,0 +1,25 @@
+#include "services/ads/ads_windows.hpp"
+
+namespace qb {
+
+REGISTER(DummyAdsWindow);
+REGISTER(AdsErrorWindow);
+
+DummyAdsWindow& DummyAdsWindow::Set(const std::string& appKey, Callback<> onClosed) {
+    key->text = " Key: " + appKey;
+    m_OnClosed = std::move(onClosed);
+    return *this;
+}
+
+void DummyAdsWindow::Awake() { m_Close->OnClick.Subscribe(this, &DummyAdsWindow::AtCloseClick); }
+
+void DummyAdsWindow::AtCloseClick() {
+    if (!FullVisible()) return;
+    const Callback<> onClosed = std::exchange(m_OnClosed, nullptr);
+    Hide();
+    onClosed();
+}
+
+void AdsErrorWindow::Awake() { okButton->OnClick.Subscribe(this, &Window::Hide); }
+
+} // namespace qb

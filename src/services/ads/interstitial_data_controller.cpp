@@ -1,0 +1,22 @@
+#include "services/ads/interstitial_data_controller.hpp"
+
+namespace qb {
+
+REGISTER(InterstitialBaseData);
+REGISTER(InterstitialDataController, Stage{Phase3, -10}, Stage{PhaseM2, -10}, Stage{PhaseC2, -10});
+
+std::shared_ptr<BaseData> InterstitialDataController::ParseData(const std::string& json) {
+    try {
+        return DataController::ParseData(json);
+    } catch (const Error& failure) {
+        Log::Info("{}", failure.what());
+        return CreateNewData();
+    }
+}
+
+void InterstitialDataController::Init() {
+    const DateTime today = TimeMaster::StartOfDay();
+    if (std::exchange(Data().m_TodayDate, today) != today) Data().m_InterstitialTodayViews = 0;
+}
+
+} // namespace qb

@@ -1,0 +1,47 @@
+#include "services/analytics/analytic_master.hpp"
+
+#include "services/outside_services.hpp"
+
+namespace qb::AnalyticMaster {
+namespace {
+
+RunState<std::vector<EventNode>> g_Logs;
+
+} // namespace
+
+EventNode& EventNode::Where(std::string key, Value value) {
+    m_Parametres.Add(std::move(key), std::move(value));
+    return *this;
+}
+
+EventNode& EventNode::SetNetwork(AnalyticType network) {
+    m_Network = network;
+    return *this;
+}
+
+void EventNode::Submit() const {
+    g_Logs->push_back(*this);
+    if (m_Network == AnalyticType::Amplitude) {
+        Outside().amplitude->LogEvent(m_EventID, m_Parametres);
+    } else if (m_Network == AnalyticType::Facebook && Outside().facebook->IsInitialized()) {
+        Outside().facebook->LogAppEvent(m_EventID, m_Parametres);
+    }
+}
+
+std::string EventNode::ToString() const {
+    std::string text = fmt::format("Key: {} In {}", m_EventID, EnumName(m_Network));
+    for (const auto& [key, value] : m_Parametres) text += fmt::format(", [{}: {}]", key, AnalyticText(value));
+    return text;
+}
+
+EventNode Event(std::string id) { return EventNode(std::move(id)); }
+
+void UpdatePlayerProps(const AnalyticParams& props) { Outside().amplitude->SetUserProperties(props); }
+
+const std::vector<EventNode>& Logs() { return *g_Logs; }
+
+void LogLast() {
+    if (!g_Logs->empty()) Log::Info("{}", g_Logs->back().ToString());
+}
+
+} // namespace qb::AnalyticMaster

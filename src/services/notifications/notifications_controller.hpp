@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/save/data_controller.hpp"
+#include "framework/startup/controller.hpp"
+#include "services/notifications/notifications_master.hpp"
+
+namespace qb {
+
+class Window;
+
+struct NotificationData : BaseData {
+    /// The player has agreed to be reminded.
+    bool NeedToSendNotification = false;
+
+    DESCRIBE(NotificationData, (BaseData), NeedToSendNotification)
+};
+
+/// Asks for the player's consent to reminders, once in each room until it is given, and schedules them afresh whenever
+/// the game loses the focus.
+class NotificationsController : public Controller<NotificationsController>, public DataController<NotificationData> {
+public:
+    bool IsNotificationsEnabled() const { return HasData() && Data().NeedToSendNotification; }
+    /// Stores the player's answer.
+    void SetNotification(bool isAccepted);
+
+    /// Begins to follow the room scene's orders and dialogs, to ask at the right moment.
+    void Subscribe();
+    /// Asks in half a second.
+    void ShowWindow();
+
+    int LoadOrder() const override { return 10; }
+
+private:
+    void Init() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void AtDialogComplete();
+
+    /// Only the room scene has one.
+    Ref<Window> window;
+    /// None in the start scene.
+    std::optional<NotificationsMaster> m_NotificationsMaster;
+    // The order completed last, and the orders after which to ask: in the first room, and in each later one.
+    int m_TaskRoom = 0;
+    int m_TaskId = 0;
+    int m_FirstNotificationAfterTask = 12;
+    int m_RepeatNotificationAfterTask = 5;
+
+    DESCRIBE(NotificationsController, (DataController<NotificationData>), window)
+};
+
+} // namespace qb

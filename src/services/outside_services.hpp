@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/storage/folder.hpp"
+#include "framework/prelude.hpp"
+
+namespace qb {
+
+class IAdProvider;
+class IAmplitude;
+class IAppsFlyer;
+class IFacebook;
+class IFirebase;
+class INotificationService;
+
+/// Whoever shows the game's advertisements, receives its analytics and delivers its notifications.
+struct OutsideServices {
+    /// Services that send nothing off the machine. They keep their files in `folder`, or none without one.
+    static OutsideServices Local(const std::optional<Folder>& folder);
+
+    std::shared_ptr<IAdProvider> ads;
+    std::shared_ptr<IAmplitude> amplitude;
+    std::shared_ptr<IFirebase> firebase;
+    std::shared_ptr<IAppsFlyer> appsFlyer;
+    std::shared_ptr<IFacebook> facebook;
+    std::shared_ptr<INotificationService> notifications;
+};
+
+/// The services of this run, for the application to assign. Until it does they are local ones without files.
+OutsideServices& Outside();
+
+} // namespace qb

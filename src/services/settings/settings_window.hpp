@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+#include "ui/windows/window.hpp"
+
+namespace qb {
+
+class GameToggle;
+
+/// Shows the three switches as they stand and reports what the player changes. It hides the interface while open.
+class SettingsWindow : public Window {
+public:
+    void Init();
+
+    Event<bool> OnMusicChange;
+    Event<bool> OnSoundChange;
+    Event<bool> OnVibrationChange;
+
+private:
+    void AtBecomeShow() override;
+    void AtBecomeHide() override;
+
+    Ref<GameToggle> musicToggle;
+    Ref<GameToggle> soundToggle;
+    Ref<GameToggle> vibrationToggle;
+    Ref<Button> closeButton;
+
+    DESCRIBE(SettingsWindow, (Window), musicToggle, soundToggle, vibrationToggle, closeButton)
+};
+
+} // namespace qb

@@ -1,0 +1,44 @@
+#include "services/sound/sound_controller.hpp"
+
+#include "services/settings/settings_controller.hpp"
+
+namespace qb {
+
+REGISTER(SoundData);
+REGISTER(SoundController, Stage{Phase3, 10, kAnalyticProxy}, Stage{PhaseM2, 10}, Stage{PhaseC2, 50}, SceneBeanController{});
+
+void SoundController::Preload() {
+    Controller::Preload();
+    m_Pool = SmartPool<SoundNode>(nodeTemplate, GetNode());
+    if (!MusicNode::Instance) MusicNode::Instance = Instantiate(musicNodeTemplate, World::KeptRoot());
+}
+
+void SoundController::Init() {
+    SettingsController::OnSoundChange.Subscribe(this, &SoundController::AtSoundChange);
+    SettingsController::OnMusicChange.Subscribe(this, &SoundController::AtMusicChange);
+    AtSoundChange(SettingsController::IsSoundActive());
+    AtMusicChange(SettingsController::IsMusicActive());
+    MusicNode::Instance->Play();
+}
+
+void SoundController::AtMusicChange(bool isOn) {
+    Data().EnabelMusic = isOn;
+    MusicNode::Instance->SetVolume(Data().ActualMusicVolume());
+}
+
+void SoundController::PlaySound(std::string_view name) {
+    if (!HasData() || Data().ActualSoundVolume() == 0 || !NoteStarted(name)) return;
+    auto clip = Resources().Load<AudioClip>(fmt::format("Sounds/{}", name));
+    if (!clip) return;
+    const Ref<SoundNode> node = m_Pool.Pop();
+    node->Play(std::move(clip), Data().ActualSoundVolume(), {this, [this, node] { m_Pool.ReturnItemInPull(node); }});
+}
+
+bool SoundController::NoteStarted(std::string_view name) {
+    if (std::exchange(m_FrameOfSounds, Time::Frame()) != Time::Frame()) m_ThisFrameSoundsStarted.clear();
+    if (std::ranges::count(m_ThisFrameSoundsStarted, name) > 0) return false;
+    m_ThisFrameSoundsStarted.emplace_back(name);
+    return true;
+}
+
+} // namespace qb

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/save/data_controller.hpp"
+#include "framework/startup/controller.hpp"
+#include "framework/util/smart_pool.hpp"
+#include "services/sound/sound_nodes.hpp"
+
+namespace qb {
+
+struct SoundData : BaseData {
+    float ActualSoundVolume() const { return EnabelSound ? PrefferedSoundVolume : 0; }
+    float ActualMusicVolume() const { return EnabelMusic ? PrefferedMusicVolume : 0; }
+
+    float PrefferedSoundVolume = 1;
+    float PrefferedMusicVolume = 1;
+    bool EnabelSound = true;
+    bool EnabelMusic = true;
+
+    DESCRIBE(SoundData, (BaseData), PrefferedSoundVolume, PrefferedMusicVolume, EnabelSound, EnabelMusic)
+};
+
+/// Plays the sound effects and starts the music, both as the settings allow.
+class SoundController : public Controller<SoundController>, public DataController<SoundData> {
+public:
+    /// Plays the clip "Sounds/<name>", at most once in a frame. A name without a clip is silence, and so is any
+    /// before the record has arrived.
+    void PlaySound(std::string_view name);
+
+    int LoadOrder() const override { return 10; }
+
+private:
+    void Preload() override;
+    void Init() override;
+    void AtSoundChange(bool isOn) { Data().EnabelSound = isOn; }
+    void AtMusicChange(bool isOn);
+    /// False when the name has already been noted in this frame.
+    bool NoteStarted(std::string_view name);
+
+    Ref<SoundNode> nodeTemplate;
+    Ref<MusicNode> musicNodeTemplate;
+    SmartPool<SoundNode> m_Pool;
+    std::vector<std::string> m_ThisFrameSoundsStarted;
+    std::int64_t m_FrameOfSounds = 0;
+
+    DESCRIBE(SoundController, (DataController<SoundData>), nodeTemplate, musicNodeTemplate)
+};
+
+} // namespace qb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/startup/controller.hpp"
+
+namespace qb {
+
+class BugReportWindow;
+class BugSenderButton;
+
+/// Records the log while the start scene lasts, and lets the player send it when loading takes too long.
+class BugReportController : public Controller<BugReportController> {
+public:
+    /// Begins the wait for the send button anew, with its length from the flags sheet.
+    void SetNewWaitingBugButton();
+
+private:
+    void Init() override;
+    Routine ShowButtonAfter(int seconds);
+    void AtLogMessage(LogLevel level, const std::string& message);
+    void SendReport();
+    void AtReply(const std::string& reply, bool succeeded);
+
+    Ref<BugSenderButton> m_BugSenderButton;
+    Ref<BugReportWindow> m_BugReportWindow;
+    std::string m_Log;
+    bool m_IsRecording = false;
+    bool m_AlreadySendingReport = false;
+
+    DESCRIBE(BugReportController, (), m_BugSenderButton, m_BugReportWindow)
+};
+
+} // namespace qb

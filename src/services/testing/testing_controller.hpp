@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+#include "framework/startup/controller.hpp"
+#include "services/notifications/push_info.hpp"
+
+namespace qb {
+
+/// Developer mode: unlocked on one device by the access code, or for a whole build by `easyCheats`. Being in every
+/// scene, the controller also supplies the reminder to come back, for all players.
+class TestingController : public Controller<TestingController>, public IPushNotificationsController {
+public:
+    static bool SecretKeyInserted();
+    /// Locks or unlocks the mode and shows or hides the cheat button.
+    void SetSecretInserted(bool isInserted);
+    /// Leaves the button as it is until the next scene.
+    static void SetSecretInsertedInPP(bool isInserted);
+
+    // Whether content comes from the server's test directory.
+    static bool UseTestingDirectory();
+    static void SetUseTestingDirectory(bool isOn);
+
+    std::vector<PushInfo> GetPushes() override;
+
+private:
+    void Preload() override;
+    void ShowButton(bool isUnlocked);
+    void AtTestButtonClick();
+
+    /// A scene without a panel shows no cheat button.
+    Ref<Node> panelTemplate;
+    Ref<Button> testButton;
+    bool easyCheats = false;
+    bool allowLogsAtStart = false;
+
+    DESCRIBE(TestingController, (), panelTemplate, testButton, easyCheats, allowLogsAtStart)
+};
+
+} // namespace qb

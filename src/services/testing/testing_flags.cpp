@@ -1,0 +1,20 @@
+#include "services/testing/testing_flags.hpp"
+
+#include "engine/storage/prefs.hpp"
+#include "framework/prelude.hpp"
+
+namespace qb::TestingFlags {
+namespace {
+
+std::string KeyOf(std::string_view name) { return fmt::format("TestingFlag:{}", name); }
+
+} // namespace
+
+bool GetValue(std::string_view name) { return Prefs::GetInt(KeyOf(name)) == 1; }
+
+void SetValue(std::string_view name, bool value) {
+    Prefs::SetInt(KeyOf(name), value ? 1 : 0);
+    Prefs::Save();
+}
+
+} // namespace qb::TestingFlags

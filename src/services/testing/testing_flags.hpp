@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+/// Testers' switches ("FastChests"), kept in the preferences. They work whether or not developer mode is on.
+namespace qb::TestingFlags {
+
+bool GetValue(std::string_view name);
+/// Reaches the disk at once.
+void SetValue(std::string_view name, bool value);
+
+} // namespace qb::TestingFlags
