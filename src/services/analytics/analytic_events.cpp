@@ -1,6 +1,5 @@
 #include "services/analytics/analytic_events.hpp"
 
-#include "board/model/currency_type.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/outside_services.hpp"
@@ -48,10 +47,10 @@ void SendTaskEvent(const string& type, const string& difficulty, int furnitureId
 }
 
 void SendChoseProgress(const string& name, const ProgressSummary& progress) {
-    AnalyticParams params{{"coin", progress.coin},           {"crystal", progress.crystal},
-                          {"lvl", progress.lvl},             {"id_room", progress.id_room},
-                          {"inv", progress.inv},             {"eventAmount", progress.eventAmount},
-                          {"payPerson", progress.payPerson}};
+    AnalyticParams params{
+        {"coin", progress.coin},          {"crystal", progress.crystal}, {"lvl", progress.lvl},
+        {"id_room", progress.id_room},    {"inv", progress.inv},         {"eventAmount", progress.eventAmount},
+        {"payPerson", progress.payPerson}};
     EventNode event = Event(name);
     for (const auto& [key, value] : params) event.Where(key, value);
     event.Submit();
@@ -100,12 +99,6 @@ void SendEventCoinSpends(int value, const string& type, const string& itemId) {
 
 void SendEventEventCurrencySpends(int value, const string& type, const string& itemId) {
     Payment("event_purchase", value, type).Where("item_id", itemId).Submit();
-}
-
-void SendEventShopPurchase(PurchaseCurrency currency, int value, const string& type, const string& itemId) {
-    if (currency == PurchaseCurrency::Soft) SendEventCoinSpends(value, type, itemId);
-    if (currency == PurchaseCurrency::Hard) SendEventCrystalSpend(value, type, itemId);
-    if (currency == PurchaseCurrency::Event) SendEventEventCurrencySpends(value, type, itemId);
 }
 
 void SendEventGetBooster(const string& itemId, int price) {

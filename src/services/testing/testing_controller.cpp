@@ -2,7 +2,6 @@
 
 #include "content/localization/localization.hpp"
 #include "engine/storage/prefs.hpp"
-#include "framework/util/logs.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {
@@ -32,7 +31,6 @@ void TestingController::Preload() {
     Controller::Preload();
     try {
         if (easyCheats) SetSecretInsertedInPP(true);
-        Logs::SetAllLogsAllown(allowLogsAtStart);
         testButton->OnClick.UnsubscribeAll(this);
         testButton->OnClick.Subscribe(this, &TestingController::AtTestButtonClick);
         ShowButton(SecretKeyInserted());
