@@ -1,5 +1,7 @@
 #include "content/resources/balance_master.hpp"
 
+#include "board/sheets/default_field_parser.hpp"
+#include "board/sheets/game_items_table_parser.hpp"
 #include "content/bundles/bundles.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 
@@ -10,6 +12,7 @@ using GameDataSource::Place;
 
 constexpr std::string_view kConstantsSheet = "QB Balance - Const";
 constexpr std::string_view kFlagsSheet = "QB Balance - Flags";
+constexpr std::string_view kDefaultFieldSheet = "QB Balance - DefaultField";
 
 struct Registry {
     std::shared_ptr<GameConstantsConfig> gameConstants;
@@ -60,6 +63,29 @@ std::shared_ptr<TextAsset> HolidaySheet(Holidays holiday, std::string_view fileN
 }
 
 // Items and boards.
+
+std::shared_ptr<GIBigConfig> GetGameItemsConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - Items"), [](std::string_view text) {
+        return GameItemsTableParser::ParseCSV(text, Require(BubbleList(), "the bubble list"));
+    });
+}
+
+std::shared_ptr<BubbleListConfig> BubbleList() {
+    return ParseSheet(ActiveSheet("QB Balance - BubbleList"), BubbleListConfig::ParceBubbleList);
+}
+
+std::shared_ptr<GIDataList> GetDefaultFieldConfig() {
+    return ParseSheet(ActiveSheet(kDefaultFieldSheet), DefaultFieldParser::ParseCSV);
+}
+
+std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventName) {
+    const std::string name = fmt::format("{} ({})", kDefaultFieldSheet, eventName);
+    return ParseSheet(EventSheet(eventName, name), DefaultFieldParser::ParseCSV);
+}
+
+std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
+    return ParseSheet(HolidaySheet(holiday, kDefaultFieldSheet), DefaultFieldParser::ParseCSV);
+}
 
 // Levels and the collection.
 

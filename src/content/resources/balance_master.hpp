@@ -8,6 +8,11 @@
 
 namespace qb {
 
+struct BubbleListConfig;
+struct GIBigConfig;
+struct GIData;
+using GIDataList = std::vector<std::shared_ptr<GIData>>;
+
 /// The constants or the flags. It tests false while its sheet is missing; following it then throws, naming the sheet.
 class ConstantsSheet {
 public:
@@ -45,6 +50,12 @@ std::shared_ptr<TextAsset> EventSheet(std::string_view bundleName, std::string_v
 std::shared_ptr<TextAsset> HolidaySheet(Holidays holiday, std::string_view fileName);
 
 // Items and boards.
+/// Throws without the bubble list, which is part of every merge.
+std::shared_ptr<GIBigConfig> GetGameItemsConfig();
+std::shared_ptr<BubbleListConfig> BubbleList();
+std::shared_ptr<GIDataList> GetDefaultFieldConfig();
+std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventName);
+std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 
 // Levels and the collection.
 

@@ -1,0 +1,53 @@
+#include "board/field/gi_ghost.hpp"
+
+#include "board/field/game_item.hpp"
+#include "board/field/icon_provider.hpp"
+#include "ui/windows/ui_master.hpp"
+
+namespace qb {
+
+REGISTER(GIGhost);
+
+Ref<GIGhost> GIGhost::CreateGhost(const GIKey& key, const Ref<Node>& root, float size) {
+    return CreateGhost(IconProvider::GetGISprite(key), root, size);
+}
+
+Ref<GIGhost> GIGhost::CreateGhost(std::shared_ptr<Sprite> sprite, const Ref<Node>& root, float size) {
+    const Ref<GIGhost> ghost = Instantiate<GIGhost>("GameItemGhost", root);
+    ghost->icon->sprite = std::move(sprite);
+    ghost->sizeFitter->SetLocalScale(size);
+    return ghost;
+}
+
+Ref<GIGhost> GIGhost::CreateGhost(const Ref<GameItem>& item) {
+    const Ref<GIGhost> ghost = CreateGhost(item->Icon(), item->GetNode().Parent(), item->SizeMul());
+    ghost->Cover(item->Position(), *item->IconRenderer());
+    return ghost;
+}
+
+Ref<GIGhost> GIGhost::CreateGhost(const Ref<SpriteRenderer>& renderer) {
+    const Node& node = renderer->GetNode();
+    const Ref<GIGhost> ghost = CreateGhost(renderer->sprite, node.Parent(), node.LocalScale().x);
+    ghost->icon->size = renderer->size;
+    ghost->Cover(node.Position(), *renderer);
+    return ghost;
+}
+
+Ref<Node> GIGhost::CreateGhost(const Ref<Node>& element) {
+    const Ref<Node> ghost = Instantiate(element, element);
+    ghost->SetName(fmt::format("UIGhost ({})", element->Name()));
+    ghost->SetAnchors(Vec2{0.5f}, Vec2{0.5f});
+    ghost->SetSize(element->Size());
+    ghost->SetLocalPosition({});
+    ghost->SetLocalScale(1);
+    ghost->SetParent(UIMaster::OverlayUiCanvas());
+    return ghost;
+}
+
+void GIGhost::Cover(Vec2 position, const SpriteRenderer& original) {
+    GetNode().SetPosition(position);
+    icon->sortingLayer = original.sortingLayer;
+    icon->sortingOrder = original.sortingOrder;
+}
+
+} // namespace qb

@@ -1,0 +1,125 @@
+#include "board/model/module_datas.hpp"
+
+#include <algorithm>
+
+namespace qb {
+
+REGISTER(ModuleDatas::Merge);
+REGISTER(ModuleDatas::AutoSpawn);
+REGISTER(ModuleDatas::ClickSpawn);
+REGISTER(ModuleDatas::Sell);
+REGISTER(ModuleDatas::Collect);
+REGISTER(ModuleDatas::AutoUpgrade);
+REGISTER(ModuleDatas::Chest);
+REGISTER(ModuleDatas::Bubble);
+REGISTER(ModuleDatas::Special);
+REGISTER(ModuleDatas::Locked);
+REGISTER(ModuleDatas::Tesla);
+REGISTER(ModuleDatas::Joker);
+REGISTER(ModuleDatas::Rewind);
+REGISTER(ModuleDatas::TakeOver);
+REGISTER(ModuleDatas::Splitter);
+REGISTER(ModuleDatas::Doubler);
+REGISTER(ModuleDatas::Ads);
+REGISTER(ModuleDatas::Transformation);
+REGISTER(ModuleDatas::SpeedUpWatcher);
+REGISTER(ModuleDatas::BlockInteraction);
+
+namespace ModuleDatas {
+namespace {
+
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& original) {
+    return original ? original->Copy() : nullptr;
+}
+
+/// Speed-ups belong to a place on the board, so a copy starts without them.
+void Detach(Charges& charges) {
+    charges.spawnTimer = CopyOf(charges.spawnTimer);
+    charges.speedupData = {};
+}
+
+} // namespace
+
+std::shared_ptr<RefSkipableTimer> MakeSkippable(std::shared_ptr<RefTimer>& timer) {
+    auto skippable = std::dynamic_pointer_cast<RefSkipableTimer>(timer);
+    if (!skippable) timer = skippable = RefSkipableTimer::From(Require(timer, "the module's timer"));
+    return skippable;
+}
+
+std::shared_ptr<Base> AutoSpawn::Copy() const {
+    const auto copy = Twin();
+    Detach(*copy);
+    return copy;
+}
+
+std::shared_ptr<Base> ClickSpawn::Copy() const {
+    const auto copy = Twin();
+    Detach(*copy);
+    if (copy->dropQueue) {
+        for (auto& item : *copy->dropQueue) item = item->Copy();
+    }
+    return copy;
+}
+
+std::shared_ptr<Base> AutoUpgrade::Copy() const {
+    const auto copy = Twin();
+    copy->upgradeTimer = CopyOf(upgradeTimer);
+    return copy;
+}
+
+std::shared_ptr<Base> Chest::Copy() const {
+    const auto copy = Twin();
+    copy->openTimer = CopyOf(openTimer);
+    copy->speedupData = {};
+    copy->m_freeChest = false;
+    return copy;
+}
+
+std::shared_ptr<Bubble> Bubble::Create(int seconds, int openPrice, GIKey rest) {
+    auto bubble = std::make_shared<Bubble>();
+    bubble->lifeTime = TimeMaster::GetRefTimer(static_cast<float>(seconds), DateTime{});
+    bubble->openPrice = openPrice;
+    bubble->inBubble = GIData::Create(std::move(rest));
+    return bubble;
+}
+
+std::shared_ptr<Base> Bubble::Copy() const {
+    const auto copy = Twin();
+    copy->lifeTime = CopyOf(lifeTime);
+    copy->inBubble = CopyOf(inBubble);
+    return copy;
+}
+
+std::shared_ptr<Base> Locked::Copy() const {
+    const auto copy = Twin();
+    copy->randomSkin = 0;
+    return copy;
+}
+
+std::shared_ptr<Base> Tesla::Copy() const {
+    const auto copy = Twin();
+    copy->lifeTimer = CopyOf(lifeTimer);
+    copy->wasIncrease = false;
+    return copy;
+}
+
+bool TakeOver::CanSpawn() const {
+    const auto& items = recipeInfo.currentRecipe.itemsRecipe;
+    return !items.empty() && std::ranges::all_of(items, [](const ItemRecipeData& item) { return item.amount == 0; });
+}
+
+std::shared_ptr<Base> TakeOver::Copy() const {
+    const auto copy = Twin();
+    copy->canSpawn = false;
+    return copy;
+}
+
+std::shared_ptr<Base> Transformation::Copy() const {
+    const auto copy = std::make_shared<Transformation>();
+    copy->m_leftTime = Timeleft();
+    return copy;
+}
+
+} // namespace ModuleDatas
+} // namespace qb

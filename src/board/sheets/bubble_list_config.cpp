@@ -1,0 +1,52 @@
+#include "board/sheets/bubble_list_config.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+
+namespace qb {
+namespace {
+
+using TableRowExtentions::ParseGIData;
+
+constexpr int kMostCandidates = 10;
+/// So many empty rows in a run mean that the table has ended.
+constexpr int kEmptyRowsAtEnd = 50;
+
+std::vector<BubbleContainer> ParseCandidates(const TableRow& row) {
+    std::vector<BubbleContainer> candidates;
+    for (int index = 0; index < kMostCandidates; ++index) {
+        const std::string group = fmt::format("Item{}", index);
+        const int weight = row.GetValue<int>(group, "Weight");
+        const auto item = ParseGIData(row, group, "KeyItem");
+        if (weight == 0 && item->Empty()) break;
+
+        const auto rest = ParseGIData(row, group, "Rest");
+        candidates.push_back({
+            .weight = weight,
+            .price = row.GetValue<int>(group, "Price"),
+            .key = item->key,
+            .keyAfterBubble = rest->Empty() ? GIKey{3, "Coin"} : rest->key,
+            .time = row.GetValue<int>(group, "Time", 60),
+        });
+    }
+    return candidates;
+}
+
+} // namespace
+
+BubbleListConfig BubbleListConfig::ParceBubbleList(std::string_view csv) {
+    BubbleListConfig list;
+    int emptyRows = 0;
+    for (const TableRow& row : CSVMaster::ParseCSV(csv, TableLayout::WithColumnGroups()).Rows()) {
+        const GIKey key = ParseGIData(row, "Key", "Key")->key;
+        if (key.id == 0) {
+            if (++emptyRows == kEmptyRowsAtEnd) break;
+        } else if (row.GetValue<int>("Key", "Chance", -1) > 0 && !list.bubbles.contains(key)) {
+            list.bubbles[key] = ParseCandidates(row);
+            emptyRows = 0;
+        }
+    }
+    return list;
+}
+
+} // namespace qb

@@ -1,0 +1,28 @@
+#include "board/sheets/default_field_parser.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+
+namespace qb::DefaultFieldParser {
+
+GIDataList ParseCSV(std::string_view csv) {
+    // Spreadsheets leave a byte order mark after this word.
+    constexpr std::string_view kFreeCell = "Empty\uFEFF";
+
+    const CSVTable table = CSVMaster::ParseCSV(csv, TableLayout::WithColumnNames());
+    GIDataList items;
+    int y = table.RowsCount();
+    for (const TableRow& row : table.Rows()) {
+        --y;
+        for (int x = 0; x < std::ssize(row.Values()); ++x) {
+            const auto text = row.GetValue<std::string>(std::to_string(x + 1));
+            if (text == kFreeCell) continue;
+            const auto item = ParsingExtentions::ParseGIData(text);
+            item->coordinates = {x, y};
+            if (!item->Empty()) items.push_back(item);
+        }
+    }
+    return items;
+}
+
+} // namespace qb::DefaultFieldParser

@@ -1,0 +1,195 @@
+#include "board/sheets/game_items_table_parser.hpp"
+
+#include <algorithm>
+
+#include "board/field/icon_provider.hpp"
+#include "board/model/module_datas.hpp"
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+
+namespace qb::GameItemsTableParser {
+namespace {
+
+constexpr float kDefaultSecPrice = 0.015f;
+constexpr int kHour = 3600;
+
+/// A row's cells under one group name.
+struct Cells {
+    const TableRow& row;
+    std::string_view group;
+
+    template <class T>
+    T Get(std::string_view column, T fallback = {}) const {
+        return row.GetValue<T>(group, column, fallback);
+    }
+    bool Flag(std::string_view column) const { return Get<bool>(column); }
+    std::string Text(std::string_view column) const { return Get<std::string>(column); }
+    ItemPattern Item(std::string_view column) const { return TableRowExtentions::ParseGIData(row, group, column); }
+    WeightedItems Pool(std::string_view column) const {
+        return TableRowExtentions::ParseGIDataWeightList(row, group, column);
+    }
+};
+
+void ReadProducer(const Cells& cells, ModuleConfigs::Producer& producer) {
+    producer.maxAmount = cells.Get("MaxAmount", 1);
+    producer.spawnPool = cells.Pool("SpawnList");
+    producer.restoreAmount = cells.Get("RestoreAmount", 1);
+    producer.restoreTime = cells.Get("RestoreTime", 60.0f);
+    producer.destroyType = cells.Get("DestroyType", GIDestroyType::None);
+    producer.ignoreRewindMerge = cells.Flag("IgnoreRewindMerge");
+}
+
+void Read(const Cells& cells, ModuleConfigs::ClickSpawn& producer) {
+    ReadProducer(cells, producer);
+    producer.startAmount = cells.Get("StartAmount", producer.maxAmount);
+    producer.energyPrice = cells.Get("Energy", 1);
+    producer.canRestore = cells.Flag("Restores");
+    producer.speedUpMul = cells.Get("SecPrice", kDefaultSecPrice);
+    producer.destroyResult = cells.Pool("DestroyResult");
+    producer.spawnOrder = cells.Flag("SpawnOrder");
+    producer.resetPrice = cells.Get("RestPrice", 0);
+    producer.resetCount = cells.Get("RestCount", 0);
+    producer.resetAmountAds = cells.Get("RestAmAds", 0);
+    producer.resetAdsCharge = cells.Get("RestAdsCharge", 0);
+}
+
+void Read(const Cells& cells, ModuleConfigs::AutoSpawn& producer) {
+    ReadProducer(cells, producer);
+    producer.startAmount = cells.Get("StartAmount", 0);
+    producer.secPrice = cells.Get("SecPrice", kDefaultSecPrice);
+    producer.destroyResult = cells.Item("DestroyResult");
+}
+
+void Read(const Cells& cells, ModuleConfigs::Collect& collect) {
+    using Collect = ModuleConfigs::Collect;
+    if (cells.Text("Currency") == "SpeedUp") {
+        collect.parametres = Collect::SpeedUpParams{cells.Get<float>("Count", kHour)};
+    } else {
+        collect.parametres = Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Get("Count", 1)};
+    }
+}
+
+void Read(const Cells& cells, ModuleConfigs::Sell& sell) {
+    sell.price = cells.Get("Price", 1);
+    sell.cantBeSoldAtHighLevel = cells.Flag("CantBeSoldAtHighLevel");
+}
+
+void Read(const Cells& cells, ModuleConfigs::Chest& chest) {
+    chest.openable = cells.Flag("Openable");
+    chest.timeToOpen = cells.Get("Time", 0.0f);
+    chest.priceMul = cells.Get("SecPrice", kDefaultSecPrice);
+    chest.ignoreRewind = cells.Flag("IgnoreRewindMerge");
+}
+
+void Read(const Cells& cells, ModuleConfigs::Tesla& tesla) {
+    tesla.multiplier = cells.Get("Multiplier", 1.0f);
+    tesla.lifeTime = cells.Get("Time", 0.0f);
+    tesla.destroyType = cells.Get("DestroyType", GIDestroyType::None);
+    tesla.destroyResult = cells.Item("DestroyResult");
+}
+
+void Read(const Cells& cells, ModuleConfigs::Transformation& transformation) {
+    transformation.secPrice = cells.Get("PriceSec", 0.04f);
+    transformation.typeTransformation = cells.Get("Type", TypeTransformation::None);
+    transformation.transformationTime = cells.Get("TransformTime", 0);
+    transformation.destroyResult = cells.Item("DestroyResult");
+}
+
+void Read(const Cells& cells, ModuleConfigs::Rewind& rewind) { rewind.maxTimeRewind = cells.Get("ValueRewind", 0.0f); }
+void Read(const Cells& cells, ModuleConfigs::TakeOver& building) { building.type = cells.Get("Color", TypeTask::Blue); }
+void Read(const Cells& cells, ModuleConfigs::WatchSpeedUp& watch) { watch.timeSpeedUp = cells.Get("Value", kHour); }
+/// For the modules whose only column is "In".
+void Read(const Cells&, ModuleConfigs::Base&) {}
+
+template <class Module>
+void AddModule(GIConfig& config, const Cells& cells) {
+    if (!cells.Flag("In")) return;
+    const auto module = std::make_shared<Module>();
+    Read(cells, *module);
+    config.modules.push_back(module);
+}
+
+WeightedItems BubblesOf(const GIKey& key, const BubbleListConfig& bubbleList) {
+    const auto found = bubbleList.bubbles.find(key);
+    if (found == bubbleList.bubbles.end()) return {};
+
+    WeightedItems bubbles;
+    for (const BubbleContainer& entry : found->second) {
+        const auto item = GIData::Create(entry.key);
+        item->modules.push_back(ModuleDatas::Bubble::Create(entry.time, entry.price, entry.keyAfterBubble));
+        bubbles.push_back({item, static_cast<float>(entry.weight)});
+    }
+    return bubbles;
+}
+
+/// Boosters need this module even on a type that does not merge.
+void AddMergeModule(GIConfig& config, const Cells& cells, const BubbleListConfig& bubbleList) {
+    const auto merge = std::make_shared<ModuleConfigs::Merge>();
+    merge->mergeResult = cells.Item("MergeResult");
+    const GIDataList bonus = TableRowExtentions::ParseGIDataList(cells.row, cells.group, "Bonus");
+    merge->bonus.assign(bonus.begin(), bonus.end());
+    merge->bonusChance = cells.Get("BubbleChance", 0.0f) / 100;
+    merge->bonusMergeResult = BubblesOf(config.key, bubbleList);
+    merge->allowJokerMerge = cells.Flag("AllowJokerMerge");
+    merge->allowSplitterMerge = cells.Flag("AllowSplitterMerge");
+    merge->allowDoublerMerge = cells.Flag("AllowDoublerMerge");
+    merge->canMerge = cells.Flag("In");
+    if (merge->canMerge || merge->allowJokerMerge || merge->allowSplitterMerge || merge->allowDoublerMerge) {
+        config.modules.push_back(merge);
+    }
+}
+
+void AddModules(GIConfig& config, const TableRow& row, const BubbleListConfig& bubbleList) {
+    AddMergeModule(config, {row, "Merge"}, bubbleList);
+    AddModule<ModuleConfigs::Collect>(config, {row, "Collect"});
+    AddModule<ModuleConfigs::Sell>(config, {row, "Sell"});
+    AddModule<ModuleConfigs::ClickSpawn>(config, {row, "ClickSpawn"});
+    AddModule<ModuleConfigs::AutoSpawn>(config, {row, "AutoSpawn"});
+    AddModule<ModuleConfigs::Chest>(config, {row, "Chest"});
+    AddModule<ModuleConfigs::Tesla>(config, {row, "Tesla"});
+    AddModule<ModuleConfigs::Joker>(config, {row, "Joker"});
+    AddModule<ModuleConfigs::Rewind>(config, {row, "Rewind"});
+    AddModule<ModuleConfigs::TakeOver>(config, {row, "TakeOver"});
+    AddModule<ModuleConfigs::Splitter>(config, {row, "Splitter"});
+    AddModule<ModuleConfigs::Doubler>(config, {row, "Doubler"});
+    AddModule<ModuleConfigs::Transformation>(config, {row, "Transformation"});
+    AddModule<ModuleConfigs::WatchSpeedUp>(config, {row, "WatchSpeedUp"});
+}
+
+/// Null for a row that names no item.
+GIConfigPtr BuildConfig(const TableRow& row, const BubbleListConfig& bubbleList) {
+    const Cells key{row, "Key"}, value{row, "Value"}, base{row, "Base"};
+    const auto config = std::make_shared<GIConfig>();
+    config->key = {key.Get("ID", 0), key.Text("Collection")};
+    if (config->key.id == 0 || config->key.collection.empty()) return nullptr;
+
+    config->valueGIConfig = {value.Get("Soft", 0), value.Get("Hard", 0), value.Get("ViewingAds", 0)};
+    config->gameItemName = base.Text("Name");
+    config->gameItemDescription = base.Text("Description");
+    config->isImportant = base.Flag("IsImportant");
+    config->isSimple = base.Flag("CommonItem");
+    config->group = base.Text("Group");
+    if (config->group.empty()) config->group = "Other";
+    AddModules(*config, row, bubbleList);
+    return config;
+}
+
+} // namespace
+
+GIBigConfig ParseCSV(std::string_view csv, const BubbleListConfig& bubbleList) {
+    GIBigConfig all;
+    for (const TableRow& row : CSVMaster::ParseCSV(csv, TableLayout::WithColumnGroups()).Rows()) {
+        const GIConfigPtr config = BuildConfig(row, bubbleList);
+        if (!config) continue;
+        all.allConfigs[config->key.collection].push_back(config);
+        // A missing icon is reported now, not when a player first makes the item.
+        IconProvider::GetGISprite(config->key);
+    }
+    for (auto& [name, chain] : all.allConfigs) {
+        std::ranges::stable_sort(chain, {}, &GIConfig::Level);
+        all.groupItems[chain.front()->group].push_back(name);
+    }
+    return all;
+}
+
+} // namespace qb::GameItemsTableParser
