@@ -1,0 +1,40 @@
+#pragma once
+
+#include "board/model/gi_data.hpp"
+#include "framework/save/data_controller.hpp"
+
+namespace qb {
+
+/// The saved boards: the story's, one for each live event, and the current holiday's.
+struct GeneralData : BaseData {
+    /// The name under which it is saved, and so that of its controllers' nodes.
+    static constexpr const char* kName = "GameItems";
+
+    GIDataList datas;
+    /// By the event's name, from its first visit until it ends.
+    OrderedMap<std::string, GIDataList> eventDatas;
+    GIDataList holidayDatas;
+
+    DESCRIBE(GeneralData, (BaseData), datas, eventDatas, holidayDatas)
+};
+
+/// The owner of the saved boards: the field in the board scene, its mirror in the room scene.
+class BoardDataController : public DataController<GeneralData> {
+public:
+    /// After the play type and the events.
+    int LoadOrder() const override { return 10; }
+    /// A new player's, with the story's default field.
+    std::shared_ptr<BaseData> CreateNewData() override;
+
+    void RemoveEventData(const std::string& eventName);
+
+protected:
+    ~BoardDataController() = default;
+
+    /// A default field; an empty one, with an error, when its sheet is missing.
+    static GIDataList OrEmptyField(const std::shared_ptr<GIDataList>& defaultField);
+
+    DESCRIBE(BoardDataController, (DataController<GeneralData>))
+};
+
+} // namespace qb

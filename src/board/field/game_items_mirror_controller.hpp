@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/field/board_data.hpp"
+#include "framework/startup/controller.hpp"
+
+namespace qb {
+
+/// Lets the room scene, which has no field, count and take the items of the saved board. Only items that are neither
+/// locked nor in a bubble count. Holiday play uses the holiday's board, any other play the story's.
+class GameItemsMirrorController : public Controller<GameItemsMirrorController>, public BoardDataController {
+public:
+    int GetItemsCount(const GIKey& key) const;
+    /// Takes all of them or none. The next forced save writes the change.
+    bool TryRemoveGameItems(const GIKey& key, int count);
+    /// Always those of the story's board.
+    std::vector<GIKey> FindAllOpendSpawnerOnField() const;
+
+private:
+    GIDataList& SelectedList() const;
+
+    DESCRIBE(GameItemsMirrorController, (Component, BoardDataController))
+};
+
+} // namespace qb
