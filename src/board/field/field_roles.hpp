@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/model/gi_data.hpp"
-#include "board/model/play_type.hpp"
 #include "content/resources/event_number.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -20,15 +19,6 @@ public:
 
 protected:
     ~ICreateItemListener() = default;
-};
-
-/// Where items wait for room on a board.
-class IRewardQueue {
-public:
-    virtual void AddItemToQueue(std::shared_ptr<GIData> item, PlayType playType) = 0;
-
-protected:
-    ~IRewardQueue() = default;
 };
 
 /// Knows which live event runs, from the moment its own record is loaded.

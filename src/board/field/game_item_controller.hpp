@@ -5,6 +5,7 @@
 #include "board/field/board_data.hpp"
 #include "board/field/field_roles.hpp"
 #include "board/field/game_item.hpp"
+#include "board/model/play_type.hpp"
 #include "board/model/point_matrix.hpp"
 #include "framework/startup/controller.hpp"
 

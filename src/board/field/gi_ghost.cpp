@@ -2,6 +2,7 @@
 
 #include "board/field/game_item.hpp"
 #include "board/field/icon_provider.hpp"
+#include "engine/ui/canvas.hpp"
 #include "ui/windows/ui_master.hpp"
 
 namespace qb {
@@ -40,7 +41,7 @@ Ref<Node> GIGhost::CreateGhost(const Ref<Node>& element) {
     ghost->SetSize(element->Size());
     ghost->SetLocalPosition({});
     ghost->SetLocalScale(1);
-    ghost->SetParent(UIMaster::OverlayUiCanvas());
+    ghost->SetParent(UIMaster::OverlayUiCanvas()->GetNode());
     return ghost;
 }
 

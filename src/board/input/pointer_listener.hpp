@@ -7,7 +7,7 @@ namespace qb {
 
 /// Knows whether the pointer is over its piece of the interface. Leaving takes effect at the end of the frame, so that
 /// a drop made by lifting the finger still finds the pointer there.
-class PointerListener : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+class PointerListener : public Component, public IPointerHoverHandler {
 public:
     Event<> OnEnter;
     Event<> OnExit;

@@ -91,9 +91,11 @@ struct Collect : Of<GIModuleType::Collect> {
         float value = 0;
     };
 
-    std::variant<CurrencyParams, SpeedUpParams> parametres;
+    std::variant<CurrencyParams, SpeedUpParams> parametres = CurrencyParams{CurrencyType::Soft, 0};
 
-    CollectableType Type() const { return TryGetCurrencyParams() ? CollectableType::Currency : CollectableType::SpeedUp; }
+    CollectableType Type() const {
+        return TryGetCurrencyParams() ? CollectableType::Currency : CollectableType::SpeedUp;
+    }
     // Null when the item gives the other kind.
     const CurrencyParams* TryGetCurrencyParams() const { return std::get_if<CurrencyParams>(&parametres); }
     const SpeedUpParams* TryGetTimeBoostParams() const { return std::get_if<SpeedUpParams>(&parametres); }
