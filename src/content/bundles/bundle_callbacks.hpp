@@ -8,12 +8,12 @@ namespace qb {
 /// Receives the open bundle, or null when it could not be had.
 using BundleComplete = Callback<std::shared_ptr<Bundle>>;
 
-/// Receives a fraction, the name of the bundle or step, and a length with its unit.
-using BundleProgress = Callback<float, std::string, float, std::string>;
+/// Receives a fraction and the name of the bundle or step.
+using BundleProgress = Callback<float, std::string>;
 
 /// Reports a request's progress as that of a named step.
-inline Callback<float> StepProgress(BundleProgress onProgress, std::string step, std::string unit) {
-    return {kNoOwner, [=](float progress) { onProgress(progress, step, 1, unit); }};
+inline Callback<float> StepProgress(BundleProgress onProgress, std::string step) {
+    return {kNoOwner, [=](float progress) { onProgress(progress, step); }};
 }
 
 } // namespace qb

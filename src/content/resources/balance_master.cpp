@@ -4,6 +4,7 @@
 #include "board/sheets/game_items_table_parser.hpp"
 #include "content/bundles/bundles.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
+#include "liveops/holidays/milestone_config.hpp"
 
 namespace qb::BalanceMaster {
 namespace {
@@ -94,5 +95,8 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
 // Daily features.
 
 // Events and holidays.
+std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {
+    return ParseSheet(HolidaySheet(holiday, "QB Balance - MileStone"), ParseMilestoneConfig);
+}
 
 } // namespace qb::BalanceMaster

@@ -13,6 +13,8 @@ struct GIBigConfig;
 struct GIData;
 using GIDataList = std::vector<std::shared_ptr<GIData>>;
 
+struct MilestoneConfig;
+
 /// The constants or the flags. It tests false while its sheet is missing; following it then throws, naming the sheet.
 class ConstantsSheet {
 public:
@@ -64,6 +66,7 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 // Daily features.
 
 // Events and holidays.
+std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
 
 } // namespace BalanceMaster
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "services/web/web_manager.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "engine/net/follow_transfer.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/startup/play_button.hpp"
 #include "framework/startup/start_managers.hpp"
@@ -40,18 +41,12 @@ public:
     const HttpRequest& Request() const { return *m_Request; }
     void Complete(bool succeeded) const { m_Info->OnRequestCompleted(succeeded); }
 
-    /// Waits for the transfer. The progress creeps on while the size of the reply is unknown.
     Routine Follow(Callback<float> onProgress) const {
-        const auto step = static_cast<float>(1 / (60 * m_Request->Timeout()));
-        for (float estimate = 0; !m_Request->IsDone();) {
-            const float actual = m_Request->Progress();
-            estimate = actual >= 0.001f && estimate < actual ? actual : estimate + step;
-            onProgress(estimate);
-            m_Info->InvokeOnProgress(estimate);
-            co_await NextFrame{};
-        }
-        onProgress(1);
-        m_Info->InvokeOnProgress(1);
+        const auto report = [onProgress, info = m_Info](float progress) {
+            onProgress(progress);
+            info->InvokeOnProgress(progress);
+        };
+        return FollowTransfer(m_Request, {kNoOwner, report});
     }
 
 private:

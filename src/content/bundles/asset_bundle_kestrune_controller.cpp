@@ -1,0 +1,129 @@
+#include "content/bundles/asset_bundle_kestrune_controller.hpp"
+
+#include "content/bundles/content_server.hpp"
+#include "content/bundles/version_config.hpp"
+#include "content/bundles/version_validator.hpp"
+#include "framework/startup/progress_bundle_view.hpp"
+#include "framework/startup/start_managers.hpp"
+#include "meta/rooms/room_helper.hpp"
+#include "meta/rooms/room_master.hpp"
+#include "services/web/no_internet_controller.hpp"
+#include "services/web/web_manager.hpp"
+
+namespace qb {
+
+REGISTER(AssetBundleKestruneController, Stage{Phase1, 1000}, IgnoreOtherStages{});
+
+Ref<AssetBundleLoader> AssetBundleKestruneController::Loader() {
+    const auto controller = Instance();
+    return controller ? &controller->m_AssetBundleLoader : nullptr;
+}
+
+void AssetBundleKestruneController::Preload() {
+    if (Instance() != this) World::KeepAcrossScenes(GetNode());
+    Controller::Preload();
+    m_ProgressBundleView = World::Find<ProgressBundleView>();
+    m_HasLoadedForScene = false;
+}
+
+OperationStatus AssetBundleKestruneController::Initing() {
+    Log::Info("[bundles] AssetBundleNew Init");
+    if (ContentServer::IsWorthAsking()) {
+        StartRoutine(DownloadFlags());
+    } else {
+        m_IsFlagsDownloadComplete = true;
+    }
+    return {.IsAsync = true};
+}
+
+Routine AssetBundleKestruneController::DownloadFlags() {
+    co_await m_AssetBundleLoader.EnsureManifest(ProgressReporter());
+    co_await m_AssetBundleLoader.DownloadBundle(Bundles::kFlags, nullptr, ProgressReporter());
+    m_IsFlagsDownloadComplete = true;
+}
+
+void AssetBundleKestruneController::DownloadRestBundles() {
+    if (m_Loading.IsRunning() || m_HasLoadedForScene) return;
+    const auto [hasChanged, mustHaveInternet] = VersionValidator::CheckVersionChange();
+    if (hasChanged) {
+        Log::Info("AssetBundles >>> Clearing cache");
+        m_AssetBundleLoader.TryClearCachedPackagedBundles();
+    }
+    if (mustHaveInternet) {
+        Log::Info("AssetBundles >>> Need internet");
+        if (!CheckInternetReachability()) return;
+    }
+    Log::Info("AssetBundles >>> {}Load bundles at internet reached",
+              mustHaveInternet ? "" : "mustHaveInternet false, ");
+    m_Loading = StartRoutine(LoadingAssetBundles(mustHaveInternet, OnComplete));
+}
+
+Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete) {
+    const BundleProgress onProgress = ProgressReporter();
+    if (ContentServer::IsWorthAsking()) {
+        const double start = Time::SinceStart();
+        co_await m_AssetBundleLoader.RemoteSettingsRequest(onProgress);
+        Log::Info("Manifest start loading");
+        co_await m_AssetBundleLoader.EnsureManifest(onProgress);
+        if (m_AssetBundleLoader.HasManifest()) {
+            Log::Info("Manifest loaded!");
+            co_await m_AssetBundleLoader.AsyncLoadingAllBundles(onProgress);
+        } else if (mustHaveInternet) {
+            Log::Info("Sorry, but you must load manifest");
+            WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
+            co_return;
+        }
+        Log::Info("Total bundle downloaded lasted for {:.3f} s", Time::SinceStart() - start);
+    }
+
+    // Whatever was or was not downloaded, the copies on the device are enough to play with.
+    const bool succeeded = !ContentServer::IsConfigured() || ManifestLoader::ReadManifest();
+    co_await NextFrame{};
+    onProgress(1, "main resources");
+
+    CheckLastActiveRoom();
+    RoomMaster::ManageSelectRoomBundle(Bundles::kStory, true, true);
+    co_await EndOfFrame{};
+    FinishLoading(succeeded);
+    onComplete(succeeded);
+}
+
+void AssetBundleKestruneController::CheckLastActiveRoom() {
+    const int room = RoomHelper::LastActiveRoom();
+    // For a room that is not on the device, asking starts its download.
+    const bool haveRoom = RoomMaster::HaveRoom(room, Bundles::kStory);
+    Log::Info("AssetBundles >>> [Have room: {}], [Current room: {}]", haveRoom, room);
+    if (haveRoom || !ContentServer::IsConfigured() || Device::IsOnline()) return;
+    NoInternetController::Instance()->ShowNoInternetWindow({this, &AssetBundleKestruneController::CheckLastActiveRoom});
+}
+
+void AssetBundleKestruneController::FinishLoading(bool succeeded) {
+    if (!succeeded) {
+        Log::Info("LOADING >>> FAIL");
+        WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
+        return;
+    }
+    Log::Info("LOADING >>> Success");
+    VersionValidator::SetSavedVersion(ApplicationHelper::Version());
+    m_AllBundleInited = m_HasLoadedForScene = true;
+}
+
+bool AssetBundleKestruneController::CheckInternetReachability() {
+    if (Device::IsOnline()) return true;
+    NoInternetController::Instance()->ShowNoInternetWindow(
+        {this, &AssetBundleKestruneController::CheckInternetReachabilityWithRestart});
+    Log::Info("AssetBundles >>> No internet");
+    return false;
+}
+
+void AssetBundleKestruneController::CheckInternetReachabilityWithRestart() {
+    if (!CheckInternetReachability()) return;
+    if (const auto manager = World::Find<StartSceneStartManager>()) manager->RestartPreviousStage();
+}
+
+BundleProgress AssetBundleKestruneController::ProgressReporter() {
+    if (!m_ProgressBundleView) return nullptr;
+    return {m_ProgressBundleView, &ProgressBundleView::OnDowloadingBundleProgress};
+}
+
+} // namespace qb

@@ -1,0 +1,50 @@
+#include "content/bundles/manifest_loader.hpp"
+
+#include "content/bundles/content_server.hpp"
+#include "services/web/web_manager.hpp"
+
+namespace qb {
+
+Routine ManifestLoader::DownloadManifest(BundleProgress onProgress) {
+    Log::Info("Start loading manifests");
+    const ReplyCallback<Value> atReply{
+        this, [this, start = Time::SinceStart()](const Value& reply, bool succeeded, const std::string&) {
+            if (succeeded) Hold(reply["data"], Time::SinceStart() - start);
+        }};
+    const Callback<float> atProgress = StepProgress(onProgress, "main resources");
+    co_await WebManager::RequestRoutine<Value>(ContentServer::ManifestUrl(), atProgress, atReply);
+}
+
+void ManifestLoader::Hold(const Value& json, double seconds) {
+    if (json.IsNull()) {
+        Log::Error("No Manifest {:.3f} s", seconds);
+        m_Manifest.reset();
+        return;
+    }
+    try {
+        m_Manifest = OVAssetBundleManifest(json);
+        DataFolder().Write(kManifestName, WriteJson(m_Manifest->ToJson(), JsonStyle::Indented));
+    } catch (const std::exception& exception) {
+        Log::Error("The manifest cannot be kept: {}", exception.what());
+        return;
+    }
+    if (m_Manifest->IsEmpty()) {
+        Log::Error("Empty manifest {:.3f} s", seconds);
+    } else {
+        Log::Info("Manifests downloaded {:.3f} s", seconds);
+    }
+}
+
+std::optional<OVAssetBundleManifest> ManifestLoader::ReadManifest() {
+    try {
+        const Value json = ParseJson(DataFolder().Read(kManifestName).value_or("{}"));
+        if (json.IsNull()) return std::nullopt;
+        return OVAssetBundleManifest(json);
+    } catch (const std::exception& exception) {
+        Log::Error("HASH MANIFEST LOG: Trouble with parsing json from file, return clean manifest! {}",
+                   exception.what());
+        return OVAssetBundleManifest();
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,23 @@
+#include "content/resources/resources_loader_by_folder.hpp"
+
+#include "engine/core/unicode.hpp"
+#include "services/web/web_manager.hpp"
+
+namespace qb {
+
+std::vector<std::string> ResourcesLoaderByFolder::NamesUnder(std::string_view folder) {
+    std::string prefix = ToLower(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    std::vector<std::string> names = Resources().NamesWithExtension("");
+    std::erase_if(names, [&](const std::string& name) { return !ToLower(name).starts_with(prefix); });
+    return names;
+}
+
+void ResourcesLoaderByFolder::LogMissing(std::string_view path) { Log::Error("Can't load resource: {}", path); }
+
+void ResourcesLoaderByFolder::ReportMissing(std::string_view path) {
+    LogMissing(path);
+    WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
+}
+
+} // namespace qb

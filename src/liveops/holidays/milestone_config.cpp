@@ -1,0 +1,31 @@
+#include "liveops/holidays/milestone_config.hpp"
+
+#include "content/csv/csv_master.hpp"
+
+namespace qb {
+namespace {
+
+std::optional<MilestoneItem> ParseReward(const TableRow& row, std::string_view group) {
+    const std::string kind = row.GetValue(group, "Item").value_or("");
+    if (kind.empty()) {
+        Log::Error("Ошибка При парсинге MileStone, расскажите о своих действиях программисту");
+        return std::nullopt;
+    }
+    const CurrencyType type = kind == "SOFT"   ? CurrencyType::Soft
+                              : kind == "HARD" ? CurrencyType::Hard
+                                               : CurrencyType::Energy;
+    return MilestoneItem{type, row.GetValue<int>(group, "Amount")};
+}
+
+} // namespace
+
+std::vector<MilestoneConfig> ParseMilestoneConfig(std::string_view sheet) {
+    std::vector<MilestoneConfig> milestones;
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
+        milestones.push_back(
+            {row.GetValue<int>("General", "AmountTask"), {ParseReward(row, "Item1"), ParseReward(row, "Item2")}});
+    }
+    return milestones;
+}
+
+} // namespace qb

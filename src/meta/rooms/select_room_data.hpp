@@ -1,0 +1,48 @@
+#pragma once
+
+#include "board/model/play_type.hpp"
+#include "framework/save/base_data.hpp"
+
+namespace qb {
+
+enum class RoomState { Completed, Active, Locked };
+
+/// One room's progress. Its id is its place in its list.
+struct RoomData {
+    int RoomId = 0;
+    RoomState State = RoomState::Locked;
+    /// Until the room's introduction has started.
+    bool FirstEntrance = true;
+
+    DESCRIBE(RoomData, (), RoomId, State, FirstEntrance)
+};
+
+/// The saved room selection: every room's progress, and where the player is.
+class SelectRoomData : public BaseData {
+public:
+    static constexpr char kRecordName[] = "SelectRoom";
+
+    /// The place, in the story list, of the room that the player is in.
+    int SelectedRoomID = 0;
+    /// The furthest story room opened; -1 in a new record.
+    int ActiveRoomID = -1;
+    int ActiveHolidayRoomID = -1;
+    OrderedMap<PlayType, std::vector<RoomData>> Rooms;
+
+    /// Gives `ActiveRoomID`. A stored 0 may predate the field, so it is first worked out from the story list.
+    int UpdateLastActive();
+
+    DESCRIBE(SelectRoomData, (BaseData), SelectedRoomID, ActiveRoomID, ActiveHolidayRoomID, Rooms)
+};
+
+/// The room selection as it was saved before there were holidays.
+class OlderSelectRoomData : public BaseData {
+public:
+    int SelectedRoomID = 0;
+    int ActiveRoomID = -1;
+    std::vector<RoomData> Rooms;
+
+    DESCRIBE(OlderSelectRoomData, (BaseData), SelectedRoomID, ActiveRoomID, Rooms)
+};
+
+} // namespace qb
