@@ -69,6 +69,8 @@ NetworkReachability Reachability() {
     return g_State->answers.reachability ? *g_State->answers.reachability : g_State->services->Reachability();
 }
 
+std::string Address(IpVersion version) { return g_State->services->Address(version); }
+
 std::string Clipboard() { return g_State->services->Clipboard(); }
 
 void SetClipboard(std::string_view text) { g_State->services->SetClipboard(std::string(text)); }

@@ -12,6 +12,8 @@ namespace engine {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 DESCRIBE_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
+enum class IpVersion { V4, V6 };
+
 /// What the machine does for the game. The real one is `SystemDevice`; a game without a window has a `VirtualDevice`.
 class IDeviceServices {
 public:
@@ -21,6 +23,7 @@ public:
     virtual std::string OperatingSystem() const = 0;
     virtual std::string Language() const = 0;
     virtual NetworkReachability Reachability() const = 0;
+    virtual std::string Address(IpVersion version) const = 0;
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     virtual void Vibrate(int milliseconds) = 0;
@@ -54,6 +57,8 @@ std::string OperatingSystem();
 std::string Language();
 NetworkReachability Reachability();
 inline bool IsOnline() { return Reachability() != NetworkReachability::NotReachable; }
+/// The first such address of the network interfaces; empty when there is none.
+std::string Address(IpVersion version);
 
 std::string Clipboard();
 void SetClipboard(std::string_view text);

@@ -14,6 +14,7 @@ public:
     std::string OperatingSystem() const override { return "Virtual 1.0"; }
     std::string Language() const override { return language; }
     NetworkReachability Reachability() const override { return reachability; }
+    std::string Address(IpVersion) const override { return {}; }
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }

@@ -73,15 +73,20 @@ std::optional<std::string> Read(const Path& path) {
     return bytes;
 }
 
-void Replace(const Path& path, std::string_view bytes) {
-    CreateFolders(path.parent_path());
-    const Path temporary = path.string() + ".tmp";
+void Replace(const std::vector<Replacement>& replacements) {
+    const auto temporary = [](const Path& path) { return path.string() + ".tmp"; };
     try {
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-        WriteAll(file, path, bytes);
-        if (fsync(file.Descriptor()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) Fail("write", path);
+        for (const auto& [path, bytes] : replacements) {
+            CreateFolders(path.parent_path());
+            const OpenFile file(temporary(path), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+            WriteAll(file, path, bytes);
+            if (fsync(file.Descriptor()) != 0) Fail("write", path);
+        }
+        for (const auto& [path, bytes] : replacements) {
+            if (rename(temporary(path).c_str(), path.c_str()) != 0) Fail("write", path);
+        }
     } catch (const Error&) {
-        unlink(temporary.c_str());
+        for (const auto& [path, bytes] : replacements) unlink(temporary(path).c_str());
         throw;
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Files as the operating system keeps them. The game reaches its own through `Folder`, which checks the names.
 /// All that is made here can be read by its owner only; what cannot be done throws.
@@ -12,10 +13,16 @@ namespace engine::FileSystem {
 
 using Path = std::filesystem::path;
 
+struct Replacement {
+    Path file;
+    std::string_view bytes;
+};
+
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const Path& file);
-/// Leaves the old bytes or the new ones, whenever the process or the disk stops. Makes the missing folders.
-void Replace(const Path& file, std::string_view bytes);
+/// Leaves each file its old bytes or its new ones, whenever the process or the disk stops, and touches none before all
+/// the new bytes are written. Makes the missing folders.
+void Replace(const std::vector<Replacement>& replacements);
 void Append(const Path& file, std::string_view bytes);
 void CreateFolders(const Path& folder);
 

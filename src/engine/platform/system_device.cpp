@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netdb.h>
 #include <sys/utsname.h>
 
 #include "engine/core/log.hpp"
@@ -23,6 +24,12 @@ utsname SystemNames() {
     return names;
 }
 
+/// A linked list; null when the system cannot tell.
+std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> NetworkInterfaces() {
+    ifaddrs* first = nullptr;
+    return {getifaddrs(&first) == 0 ? first : nullptr, freeifaddrs};
+}
+
 } // namespace
 
 std::string SystemDevice::Name() const { return SystemNames().nodename; }
@@ -38,14 +45,24 @@ std::string SystemDevice::Language() const {
 }
 
 NetworkReachability SystemDevice::Reachability() const {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
+    const auto interfaces = NetworkInterfaces();
     bool isUp = false;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+    for (const ifaddrs* entry = interfaces.get(); entry; entry = entry->ifa_next) {
         isUp |= (entry->ifa_flags & (IFF_UP | IFF_RUNNING | IFF_LOOPBACK)) == (IFF_UP | IFF_RUNNING);
     }
-    freeifaddrs(interfaces);
     return isUp ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+std::string SystemDevice::Address(IpVersion version) const {
+    const int family = version == IpVersion::V4 ? AF_INET : AF_INET6;
+    const socklen_t size = version == IpVersion::V4 ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+    const auto interfaces = NetworkInterfaces();
+    for (const ifaddrs* entry = interfaces.get(); entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != family) continue;
+        char text[NI_MAXHOST];
+        if (getnameinfo(entry->ifa_addr, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0) return text;
+    }
+    return {};
 }
 
 std::string SystemDevice::Clipboard() const {

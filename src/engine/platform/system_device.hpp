@@ -12,6 +12,7 @@ public:
     std::string Language() const override;
     /// Reachable while any interface but the loopback is up.
     NetworkReachability Reachability() const override;
+    std::string Address(IpVersion version) const override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     void Vibrate(int) override {}

@@ -17,9 +17,11 @@ VersionHash VersionHash::Parse(std::string_view text) {
 namespace BundleCache {
 namespace {
 
+constexpr std::string_view kFolder = "Bundles";
+
 std::string_view BareName(std::string_view name) { return name.substr(name.rfind('/') + 1); }
 
-Folder FolderOf(std::string_view name) { return DataFolder().Subfolder("Bundles").Subfolder(BareName(name)); }
+Folder FolderOf(std::string_view name) { return DataFolder().Subfolder(kFolder).Subfolder(BareName(name)); }
 
 std::string FileOf(const VersionHash& version) { return version.ToString() + "/__data"; }
 
@@ -58,6 +60,8 @@ void RemoveOtherVersions(std::string_view name, const VersionHash& kept) {
         if (version != kept) Remove(name, version);
     }
 }
+
+void Clear() { DataFolder().Remove(kFolder); }
 
 } // namespace BundleCache
 } // namespace engine

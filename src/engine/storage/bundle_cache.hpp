@@ -40,6 +40,7 @@ void Store(std::string_view name, const VersionHash& version, std::string_view b
 /// False when that version was not cached.
 bool Remove(std::string_view name, const VersionHash& version);
 void RemoveOtherVersions(std::string_view name, const VersionHash& kept);
+void Clear();
 
 } // namespace BundleCache
 } // namespace engine

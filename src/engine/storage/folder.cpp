@@ -56,7 +56,13 @@ std::vector<std::string> Folder::List() const {
 
 void Folder::Write(std::string_view name, std::string_view bytes) const {
     if (FileSize(name) == bytes.size() && Read(name) == bytes) return;
-    FileSystem::Replace(PathOf(name), bytes);
+    FileSystem::Replace({{PathOf(name), bytes}});
+}
+
+void Folder::WriteTogether(const std::vector<File>& files) const {
+    std::vector<FileSystem::Replacement> replacements;
+    for (const auto& [name, bytes] : files) replacements.push_back({PathOf(name), bytes});
+    FileSystem::Replace(replacements);
 }
 
 void Folder::Append(std::string_view name, std::string_view bytes) const { FileSystem::Append(PathOf(name), bytes); }

@@ -13,6 +13,10 @@ namespace engine {
 /// one means the folder itself. An empty name, or one with a "." or ".." step, a backslash or a NUL, throws.
 class Folder {
 public:
+    struct File {
+        std::string_view name, bytes;
+    };
+
     explicit Folder(std::filesystem::path root) : m_Root(std::move(root)) {}
 
     /// Whether a name from outside can be used as one file or folder name.
@@ -33,6 +37,8 @@ public:
     // Changes. They make the folders that they need, and throw when the disk refuses.
     /// Atomic: after a failure or a crash the old bytes are still there. Writes nothing when the bytes are the same.
     void Write(std::string_view name, std::string_view bytes) const;
+    /// For files that belong together: none is replaced until all are on the disk, and then all in quick succession.
+    void WriteTogether(const std::vector<File>& files) const;
     /// For logs; not atomic.
     void Append(std::string_view name, std::string_view bytes) const;
     void CreateFolder(std::string_view name) const;

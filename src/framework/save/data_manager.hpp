@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "framework/save/data_controller.hpp"
 
 namespace qb {
@@ -62,13 +60,17 @@ private:
 
     static std::shared_ptr<BaseData> FindAnywhere(const std::string& name, bool checkBinary, Parser parse);
     Routine AutosaveLoop();
-    bool CheckSavingAllowed() const;
+    bool CheckDataLoaded() const;
+    void UploadIfDue(bool isForced);
 
     /// Seconds of game time between two autosaves.
     float timeSaveLoop = 60;
 
     /// This scene's, one of each class, in the order of loading.
     Controllers m_DataControllers;
+    /// The last upload by the device's clock, and the seconds to leave between two; 0 until the flags were read.
+    DateTime m_TimeOfSaving;
+    int m_ServerSaveCountdown = 0;
     bool m_IsInited = false;
     bool m_IsDataLoadedFirstTime = false;
 

@@ -1,5 +1,6 @@
 #include "framework/util/smart_pool.hpp"
 
+#include "framework/injection/scene_beans.hpp"
 #include "framework/util/transform_ex.hpp"
 
 namespace qb {
@@ -19,11 +20,13 @@ Ref<Component> PoolStock::CreateDefault() const {
     const auto index = place - source.OwnedComponents().begin();
 
     const Ref<Node> node = Instantiate(Ref(original->GetNode()));
+    const Ref<Component> item = node->OwnedComponents().at(index);
+    CorvaneUtils::Configure(*item);
     node->SetPosition({});
     node->SetRotation(0);
     node->SetParent(default_parent);
     if (useDefaultTransformValidation) TransformEx::SetDefault(node);
-    return node->OwnedComponents().at(index);
+    return item;
 }
 
 Ref<Component> PoolStock::TakeResting() {

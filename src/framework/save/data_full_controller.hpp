@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/save/file_data_loader.hpp"
+#include "framework/startup/controller.hpp"
+
+namespace qb {
+
+class DateSaveBaseData;
+class ServerSaveWindow;
+struct SavedProgress;
+
+/// Owns the whole save: reads it from its file and from the save server at start-up, lets a player on a new device
+/// choose between a new game and the server's copy, and writes and uploads it. It lives from the start scene on.
+class DataFullController : public Controller<DataFullController> {
+public:
+    /// Reads the switches and begins the start-up loading.
+    void Init() override;
+
+    // The switches of the flags sheet. With all of them off the game uses record files only.
+    /// Forced saves refresh the whole save and its file.
+    bool GeneralSave() const { return m_GeneralSave; }
+    /// Records come from the whole save first, even when their own files are newer.
+    bool GeneralLoad() const { return m_GeneralLoad; }
+    bool ServerSave() const { return m_ServerSave; }
+    /// Without it neither the server's copy nor the file is ever read.
+    bool ServerLoad() const { return m_ServerLoad; }
+
+    // What the start-up waits for.
+    bool IsLoadingComplete() const { return m_IsLoadingComplete; }
+    void SetLoadingComplete(bool value) { m_IsLoadingComplete = value; }
+    /// While the player has not answered, nothing is saved.
+    bool IsChoiceAsked() const { return m_IsChoiceAsked; }
+
+    // The JSON text of one record. A missing or damaged entry gives an empty text.
+    void AddData(const std::string& controller, std::string_view json);
+    std::string GetData(const std::string& controller) const;
+
+    /// Reads the file again, if ServerLoad is on.
+    void LoadFile();
+    void SaveInFile() { m_FileDataLoader.Save(*m_Data); }
+    /// Uploads, if ServerSave is on.
+    void SaveItAll();
+
+private:
+    void Awake() override;
+
+    void ReadSwitches();
+    void AtSaveLoaded(bool hasServerCopy);
+    void AtSaveSended(bool isSent);
+    Routine LoadFileSlow(bool isServerCheck);
+    void UseLocalData(bool isFileRead);
+
+    bool TryOfferServerSave();
+    void ShowChooseServerDataWindow(const SavedProgress& progress, const std::shared_ptr<DateSaveBaseData>& visit);
+    void OnNewGameChoice();
+    void OnLoadGameChoice();
+
+    Ref<ServerSaveWindow> m_ServerSaveWindow;
+
+    FileDataLoader m_FileDataLoader;
+    std::shared_ptr<DataFull> m_LocalData = std::make_shared<DataFull>();
+    std::shared_ptr<DataFull> m_ServerData = std::make_shared<DataFull>();
+    /// The current whole save: one of its own until it becomes the very object of one of the two above.
+    std::shared_ptr<DataFull> m_Data = std::make_shared<DataFull>();
+
+    bool m_GeneralSave = false, m_GeneralLoad = false, m_ServerSave = false, m_ServerLoad = false;
+    bool m_IsLoadingComplete = false;
+    bool m_IsChoiceAsked = false;
+    /// The two saves are compared once in a run.
+    bool m_HasCompared = false;
+
+    DESCRIBE(DataFullController, (Component), m_ServerSaveWindow)
+};
+
+} // namespace qb
