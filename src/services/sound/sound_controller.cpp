@@ -5,11 +5,11 @@
 namespace qb {
 
 REGISTER(SoundData);
-REGISTER(SoundController, Stage{Phase3, 10, kAnalyticProxy}, Stage{PhaseM2, 10}, Stage{PhaseC2, 50},
-         SceneBeanController{});
+REGISTER(SoundController, Stage{Phase3, 10, kAnalyticProxy}, Stage{PhaseM2, 10}, Stage{PhaseC2, 50}, SceneBeanController{});
 
 void SoundController::Preload() {
     Controller::Preload();
+    m_Pool = SmartPool<SoundNode>(nodeTemplate, GetNode());
     if (!MusicNode::Instance) MusicNode::Instance = Instantiate(musicNodeTemplate, World::KeptRoot());
 }
 
@@ -30,8 +30,8 @@ void SoundController::PlaySound(std::string_view name) {
     if (!HasData() || Data().ActualSoundVolume() == 0 || !NoteStarted(name)) return;
     auto clip = Resources().Load<AudioClip>(fmt::format("Sounds/{}", name));
     if (!clip) return;
-    const Ref<SoundNode> node = Instantiate(nodeTemplate, GetNode());
-    node->Play(std::move(clip), Data().ActualSoundVolume(), {this, [node] { node->GetNode().Destroy(); }});
+    const Ref<SoundNode> node = m_Pool.Pop();
+    node->Play(std::move(clip), Data().ActualSoundVolume(), {this, [this, node] { m_Pool.ReturnItemInPull(node); }});
 }
 
 bool SoundController::NoteStarted(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/util/smart_pool.hpp"
 #include "services/sound/sound_nodes.hpp"
 
 namespace qb {
@@ -37,6 +38,7 @@ private:
 
     Ref<SoundNode> nodeTemplate;
     Ref<MusicNode> musicNodeTemplate;
+    SmartPool<SoundNode> m_Pool;
     std::vector<std::string> m_ThisFrameSoundsStarted;
     std::int64_t m_FrameOfSounds = 0;
 

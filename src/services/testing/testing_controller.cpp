@@ -2,6 +2,7 @@
 
 #include "content/localization/localization.hpp"
 #include "engine/storage/prefs.hpp"
+#include "framework/util/logs.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {
@@ -31,6 +32,7 @@ void TestingController::Preload() {
     Controller::Preload();
     try {
         if (easyCheats) SetSecretInsertedInPP(true);
+        Logs::SetAllLogsAllown(allowLogsAtStart);
         testButton->OnClick.UnsubscribeAll(this);
         testButton->OnClick.Subscribe(this, &TestingController::AtTestButtonClick);
         ShowButton(SecretKeyInserted());

@@ -1,0 +1,85 @@
+#include "board/model/currency_type.hpp"
+#include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_master.hpp"
+#include "services/analytics/analytic_test_panel.hpp"
+#include "services/analytics/firebase_sender.hpp"
+#include "services/analytics/local_analytics.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+
+class AnalyticsTest : public GameTest {
+protected:
+    /// Ends the run and gives the journal's lines after the event "mark", apart from the user's properties.
+    std::vector<std::string> SentSinceMark() {
+        Quit();
+        const std::string journal = Data().Read(AnalyticsJournal::kFile).value_or("");
+        std::vector<std::string> sent;
+        for (const std::string_view text : SplitTrimmed(journal, '\n')) {
+            const Value line = ParseJson(text);
+            if (line["kind"].AsText() == "properties") continue;
+            sent.push_back(line["service"].AsText() + " " + line["name"].AsText() + " " + WriteJson(line["params"]));
+            if (line["name"].AsText() == "mark") sent.clear();
+        }
+        return sent;
+    }
+};
+
+TEST_F(AnalyticsTest, EventsReachTheirServicesInOrderAndWithTheirTypes) {
+    EnterRoom();
+    AnalyticMaster::Event("mark").Submit();
+    AnalyticEvents::SendEventLevelUp(4);
+    AnalyticEvents::SendEventShopPurchase(PurchaseCurrency::Ads, 1, "daily", "Cup1");
+    AnalyticEvents::SendEventShopPurchase(PurchaseCurrency::Soft, 30, "daily", "Cup1");
+    AnalyticEvents::SendEventRestart({1, 2, 3, 4, 5, 6, true});
+    AnalyticMaster::Event("unsent").SetNetwork(AnalyticType::Firebase).Submit();
+    AnalyticMaster::Event("liked").SetNetwork(AnalyticType::Facebook).Submit();
+    FireBaseSender::Send({" room №1: open ", {{"a key", "a: text"}}});
+
+    EXPECT_THAT(
+        SentSinceMark(),
+        ElementsAre(
+            R"(AppsFlyer af_level_achieved {"af_level ":"4"})", R"(Amplitude lvl_up {"lvl_now":4})",
+            "Firebase level_up {}", R"(Amplitude coin_spent {"value":30,"type":"daily","item_id":"Cup1"})",
+            R"(Firebase gold {"status":"spent","source_type":"daily","item_id":"Cup1","cost":30,"costInUsd":0.0})",
+            R"(Amplitude Restart {"coin":1,"crystal":2,"lvl":3,"id_room":4,"inv":5,"eventAmount":6,"payPerson":true})",
+            R"(Firebase Restart {"coin":"1","crystal":2,"lvl":3,"id_room":4,"inv":5,"eventAmount":6,"payPerson":"True"})",
+            "Facebook liked {}", R"(Firebase room_N1_open {"a_key":"a: text"})"));
+}
+
+TEST_F(AnalyticsTest, BeforeTheServicesStartFirebaseGetsOnlyRevenue) {
+    OpenScene("");
+    AnalyticEvents::SendInitMessage("AdsController", "me");
+    AnalyticMaster::Event("liked").SetNetwork(AnalyticType::Facebook).Submit();
+    AnalyticEvents::SendReportRevenue({"Reward", "", "unit", "ZZ", "Net", 0.25, "USD"});
+    EXPECT_THAT(SentSinceMark(),
+                ElementsAre(testing::StartsWith("Firebase ReportRevenue"), testing::StartsWith("AppsFlyer Net")));
+}
+
+TEST_F(AnalyticsTest, ThePanelListsWhatWasSubmitted) {
+    OpenScene("");
+    EXPECT_THROW(AnalyticMaster::Event("twice").Where("a", 1).Where("a", 2), Error);
+    AnalyticMaster::Event("boost").Where("paid", false).Where("count", 2).Submit();
+    AnalyticTestPanel::Show();
+    Frames();
+    EXPECT_TRUE(Shows("1:  Key: boost In Amplitude, [paid: False], [count: 2]"));
+    Tap("Close");
+    WaitGone("AnalyticTestPanel");
+}
+
+TEST_F(AnalyticsTest, TheJournalStaysBoundedAndSurvivesAFullDisk) {
+    AnalyticsJournal journal(Data());
+    const auto write = [&] { journal.Write("Amplitude", "event", std::string(50'000, 'x'), {}); };
+    for (int line = 0; line < 70; ++line) write();
+    for (const auto file : {AnalyticsJournal::kFile, AnalyticsJournal::kOlderFile}) {
+        EXPECT_THAT(Data().FileSize(file), testing::AllOf(testing::Gt(0u), testing::Le(AnalyticsJournal::kMaxFileBytes)));
+    }
+    const test::FullDisk disk;
+    EXPECT_NO_THROW(write());
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,112 @@
+#include "engine/input/input.hpp"
+#include "framework/settings.hpp"
+#include "services/settings/settings_controller.hpp"
+#include "services/sound/sound_controller.hpp"
+#include "services/testing/testing_controller.hpp"
+#include "services/testing/testing_flags.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+class SettingsTest : public GameTest {
+protected:
+    void OpenSettings() {
+        Tap("Settings/Button");
+        Play(0.5);
+    }
+    void RevealCodeField() {
+        OpenSettings();
+        for (int tap = 0; tap < 5; ++tap) {
+            EXPECT_FALSE(FindNode("Secret/Code"));
+            Tap("Secret/Button");
+        }
+        Tap("Secret/Code");
+    }
+    static std::size_t EffectsPlaying() { return World::FindAll<SoundNode>().size(); }
+    Ref<MusicNode> PlayMusic(std::string_view paths) {
+        OpenScene(fmt::format(R"(<Node name="Music"><AudioSource/><MusicNode source="@" clipPaths="{}"/></Node>)", paths));
+        const auto music = World::Find<MusicNode>();
+        music->Play();
+        return music;
+    }
+};
+
+TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
+    EnterRoom();
+    EXPECT_EQ(MusicNode::Instance->Volume(), 1);
+    OpenSettings();
+    Tap("Music/Switch");
+    Tap("Sound/Switch");
+    Skip(3);
+    SoundController::Instance()->PlaySound("spawn");
+    EXPECT_EQ(EffectsPlaying(), 0u);
+    EXPECT_EQ(MusicNode::Instance->Volume(), 0);
+    Tap("SettingsWindow/Close");
+    WaitUntil([this] { return CanTap("Settings/Button") && CanTap("SwitchSceneButton"); });
+
+    Restart();
+    EnterRoom();
+    EXPECT_EQ(MusicNode::Instance->Volume(), 0);
+    OpenSettings();
+    Tap("Music/Switch");
+    EXPECT_EQ(MusicNode::Instance->Volume(), 1);
+    EXPECT_FALSE(SettingsController::IsSoundActive());
+}
+
+TEST_F(SettingsTest, AnEffectPlaysOnceAFrameAndTheMusicOutlastsScenes) {
+    EnterRoom();
+    const auto clip = MusicNode::Instance->CurrentClip();
+    SwitchScene();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(MusicNode::Instance->CurrentClip(), clip);
+
+    Skip(3);
+    for (const char* name : {"merge_1", "merge_1", "merge_2", "no_such_clip"}) SoundController::Instance()->PlaySound(name);
+    EXPECT_EQ(EffectsPlaying(), 2u);
+    Frames();
+    SoundController::Instance()->PlaySound("merge_1");
+    EXPECT_EQ(EffectsPlaying(), 3u);
+    Skip(3);
+    EXPECT_EQ(EffectsPlaying(), 0u);
+}
+
+TEST_F(SettingsTest, MusicGoesRoundItsListAndSkipsWhatIsMissing) {
+    for (const char* paths : {"", "Sounds/gone, Sounds/lost"}) EXPECT_FALSE(PlayMusic(paths)->CurrentClip());
+
+    const auto music = PlayMusic("Sounds/tap, Sounds/gone, Sounds/merge_1");
+    for (const char* expected : {"Sounds/tap", "Sounds/merge_1", "Sounds/tap"}) {
+        const auto clip = music->CurrentClip();
+        EXPECT_TRUE(clip->Bytes() == Resources().Read(expected)) << expected;
+        WaitUntil([&] { return music->CurrentClip() != clip; });
+    }
+}
+
+TEST_F(SettingsTest, OnlyTheExactAccessCodeUnlocksDeveloperMode) {
+    EnterRoom();
+    RevealCodeField();
+    Type("x");
+    Input::PressKey(Key::Backspace);
+    Frames(2);
+    EXPECT_FALSE(TestingController::SecretKeyInserted()) << "an unset code must not match an empty field";
+
+    Settings::Current().accessCode = "OpenSesame";
+    Type("OpenSesamE");
+    EXPECT_FALSE(TestingController::SecretKeyInserted());
+    Input::PressKey(Key::Backspace);
+    Type("e");
+    EXPECT_TRUE(TestingController::SecretKeyInserted());
+}
+
+TEST_F(SettingsTest, AFlagRowTogglesTheFlagThatItIsNamedAfter) {
+    OpenScene(R"(<Node name="Canvas"><Canvas/><Node name="FastChests" from="Misc/TestingFlag"/></Node>)");
+    Tap("FastChests");
+    Kill();
+    Start();
+    EXPECT_TRUE(TestingFlags::GetValue("FastChests"));
+    Tap("FastChests");
+    EXPECT_FALSE(TestingFlags::GetValue("FastChests"));
+}
+
+} // namespace
+} // namespace qb
