@@ -1,5 +1,7 @@
-#include "engine/input/input.hpp"
 #include "framework/settings.hpp"
+#include "engine/input/input.hpp"
+#include "framework/injection/application_context.hpp"
+#include "services/settings/button_configure_service.hpp"
 #include "services/settings/settings_controller.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_controller.hpp"
@@ -25,7 +27,8 @@ protected:
     }
     static std::size_t EffectsPlaying() { return World::FindAll<SoundNode>().size(); }
     Ref<MusicNode> PlayMusic(std::string_view paths) {
-        OpenScene(fmt::format(R"(<Node name="Music"><AudioSource/><MusicNode source="@" clipPaths="{}"/></Node>)", paths));
+        OpenScene(
+            fmt::format(R"(<Node name="Music"><AudioSource/><MusicNode source="@" clipPaths="{}"/></Node>)", paths));
         const auto music = World::Find<MusicNode>();
         music->Play();
         return music;
@@ -54,6 +57,20 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
     EXPECT_FALSE(SettingsController::IsSoundActive());
 }
 
+TEST_F(SettingsTest, AConfiguredButtonVibratesUntilThePlayerSwitchesThatOff) {
+    EnterRoom();
+    const auto button = World::SceneRoot().AddChild("Accept")->AddComponent<Button>();
+    int clicks = 0;
+    ApplicationContext::GetContext()->GetBean<IButtonConfigureService>()->ConfigureButton(
+        button, {kNoOwner, [&] { ++clicks; }}, true);
+    button->OnClick();
+    OpenSettings();
+    Tap("Vibration/Switch");
+    button->OnClick();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(device->vibrations, std::vector{40});
+}
+
 TEST_F(SettingsTest, AnEffectPlaysOnceAFrameAndTheMusicOutlastsScenes) {
     EnterRoom();
     const auto clip = MusicNode::Instance->CurrentClip();
@@ -62,7 +79,8 @@ TEST_F(SettingsTest, AnEffectPlaysOnceAFrameAndTheMusicOutlastsScenes) {
     EXPECT_EQ(MusicNode::Instance->CurrentClip(), clip);
 
     Skip(3);
-    for (const char* name : {"merge_1", "merge_1", "merge_2", "no_such_clip"}) SoundController::Instance()->PlaySound(name);
+    for (const char* name : {"merge_1", "merge_1", "merge_2", "no_such_clip"})
+        SoundController::Instance()->PlaySound(name);
     EXPECT_EQ(EffectsPlaying(), 2u);
     Frames();
     SoundController::Instance()->PlaySound("merge_1");

@@ -1,5 +1,6 @@
 #include "services/analytics/analytic_events.hpp"
 
+#include "board/model/currency_type.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/outside_services.hpp"
@@ -99,6 +100,12 @@ void SendEventCoinSpends(int value, const string& type, const string& itemId) {
 
 void SendEventEventCurrencySpends(int value, const string& type, const string& itemId) {
     Payment("event_purchase", value, type).Where("item_id", itemId).Submit();
+}
+
+void SendEventShopPurchase(PurchaseCurrency currency, int value, const string& type, const string& itemId) {
+    if (currency == PurchaseCurrency::Soft) SendEventCoinSpends(value, type, itemId);
+    if (currency == PurchaseCurrency::Hard) SendEventCrystalSpend(value, type, itemId);
+    if (currency == PurchaseCurrency::Event) SendEventEventCurrencySpends(value, type, itemId);
 }
 
 void SendEventGetBooster(const string& itemId, int price) {

@@ -1,6 +1,8 @@
 #include "services/support/bug_report_controller.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "framework/save/player_identity.hpp"
+#include "framework/save/server_api.hpp"
 #include "framework/settings.hpp"
 #include "services/support/bug_report_window.hpp"
 #include "services/support/bug_sender_button.hpp"
@@ -37,9 +39,9 @@ std::string_view NameOf(LogLevel level) {
 
 bool IsAccepted(const std::string& reply) {
     try {
-        const auto envelope = ReadReply<Value>(reply);
-        const int status = envelope["status"] == Value("200") ? kAccepted : 0;
-        if (status != kAccepted) Log::Error("status bug report: {} {}", status, WriteJson(envelope["error"]));
+        const auto envelope = ReadReply<DataContainer>(reply);
+        const int status = envelope.GetStatus().value_or(0);
+        if (status != kAccepted) Log::Error("status bug report: {} {}", status, envelope.error);
         return status == kAccepted;
     } catch (const Error&) {
         Log::Info("error in returning data from server: {}", reply);
@@ -78,15 +80,14 @@ void BugReportController::AtLogMessage(LogLevel level, const std::string& messag
 void BugReportController::SendReport() {
     if (std::exchange(m_AlreadySendingReport, true)) return;
     m_BugReportWindow->Tell("Sending report...");
-    const std::string userId = Device::UniqueId();
+    const std::string userId = UserIdController().GetUserId();
+    Log::Info("user_id: {} player_id: {}", userId, PlayerIdController().GetPlayerId());
 
-    const Settings& settings = Settings::Current();
-    ServerPostRequest::PostRequest(
-        BugMessage{userId, m_Log, "", settings.appId}, settings.logHost + "/api/logs/new",
-        {this, [this](const std::string& reply, bool succeeded, const std::string&) { AtReply(reply, succeeded); }});
+    const BugMessage report{userId, m_Log, "", Settings::Current().appId};
+    ServerPostRequest::PostRequest(report, ServerApiConstants::GetBugReport(), {this, &BugReportController::AtReply});
 }
 
-void BugReportController::AtReply(const std::string& reply, bool succeeded) {
+void BugReportController::AtReply(const std::string& reply, bool succeeded, const std::string& /*error*/) {
     m_AlreadySendingReport = false;
     if (succeeded && IsAccepted(reply)) {
         Log::Info("bug report sent");

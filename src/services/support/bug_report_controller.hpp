@@ -18,7 +18,7 @@ private:
     Routine ShowButtonAfter(int seconds);
     void AtLogMessage(LogLevel level, const std::string& message);
     void SendReport();
-    void AtReply(const std::string& reply, bool succeeded);
+    void AtReply(const std::string& reply, bool succeeded, const std::string& error);
 
     Ref<BugSenderButton> m_BugSenderButton;
     Ref<BugReportWindow> m_BugReportWindow;
