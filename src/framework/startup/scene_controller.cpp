@@ -1,0 +1,69 @@
+#include "framework/startup/scene_controller.hpp"
+
+#include "board/field/play_type_master.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "services/ads/interstitial_controller.hpp"
+#include "services/sound/sound_controller.hpp"
+#include "ui/windows/change_screen_roll.hpp"
+#include "ui/windows/ui_master.hpp"
+
+namespace qb {
+namespace {
+
+/// Covers the room scene until its start-up has ended.
+class BlackScreen : public Component, public IControlEntity {
+    OperationStatus PostInit() override {
+        SetActive(false);
+        return {};
+    }
+
+    DESCRIBE(BlackScreen, (Component))
+};
+REGISTER(BlackScreen, Stage{PhaseM3, 20});
+
+} // namespace
+
+REGISTER(SceneController, Stage{Phase4, 100}, Stage{PhaseM2, 170}, Stage{PhaseC2, 290}, SceneBeanController{});
+
+Scenes SceneController::SceneByName(std::string_view name) { return EnumFromName<Scenes>(name).value_or(Scenes::Start); }
+
+OperationStatus SceneController::Initing() {
+    if (m_LoadSceneButton) m_LoadSceneButton->OnClick.Subscribe(this, &SceneController::OnClickLoadSceneButton);
+    return {};
+}
+
+void SceneController::OnClickLoadSceneButton() {
+    m_InterstitialController->AddTap();
+    if (IsMetaNow()) return LoadScene(Scenes::Core);
+    if (PlayTypeMaster::IsEventsType()) PlayTypeMaster::SetStory();
+    LoadScene(Scenes::Meta);
+}
+
+void SceneController::LoadScene(std::string_view sceneName) {
+    if (std::exchange(m_IsLoadingNow, true)) return;
+    RunIsolated(OnLeavingScene);
+    Tweens::KillAll();
+    StartRoutine(CRT_KillLateTweens());
+    MiniGameMaster::ForceSave(true, false);
+    m_SoundController->PlaySound("Switch_Screen");
+    ChangeScreenRoll::DoRollIn(false);
+    StartRoutine(CRT_Load(std::string(sceneName)));
+    if (const auto ui = UIMaster::Instance()) StartRoutine(ui->HideObjects());
+}
+
+Routine SceneController::CRT_KillLateTweens() {
+    co_await EndOfFrame{};
+    Tweens::KillAll();
+}
+
+Routine SceneController::CRT_Load(std::string sceneName) {
+    co_await NextFrame{};
+    const auto load = World::LoadScene(std::move(sceneName), false);
+    while (load->progress < SceneLoad::kReadyProgress) co_await NextFrame{};
+    m_IsLoadingNow = false;
+    load->allowSceneActivation = true;
+}
+
+} // namespace qb

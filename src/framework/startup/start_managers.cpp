@@ -1,0 +1,130 @@
+#include "framework/startup/start_managers.hpp"
+
+#include "content/bundles/asset_bundle_kestrune_controller.hpp"
+#include "framework/save/data_controller.hpp"
+#include "framework/save/data_full_controller.hpp"
+#include "framework/save/data_manager.hpp"
+#include "framework/startup/start_screen_controller.hpp"
+#include "meta/rooms/meta_room_check_controller.hpp"
+#include "services/ads/ads_controller.hpp"
+#include "services/support/bug_report_controller.hpp"
+#include "services/web/web_manager.hpp"
+
+namespace qb {
+
+REGISTER(StartSceneStartManager, SceneBeanController{});
+REGISTER(MetaSceneStartManager);
+REGISTER(CoreSceneStartManager);
+
+namespace {
+
+Ref<DataManager> FindOrCreateDataManager(const Ref<DataManager>& managerTemplate) {
+    const auto existing = World::FindAll<DataManager>();
+    if (existing.size() > 1) Log::Error("you have more than one dataManager on scene");
+    if (!existing.empty()) {
+        Log::Info("data manager founded on scene");
+        return existing.front();
+    }
+    if (!managerTemplate) Log::Error("the data manager's template is missing");
+    const Ref<DataManager> created = Instantiate(managerTemplate);
+    Log::Info("data manager created");
+    return created;
+}
+
+AssetBundleKestruneController& BundleController() { return *AssetBundleKestruneController::Instance(); }
+
+} // namespace
+
+void SceneStartManager::Awake() {
+    m_Machine = CreateMachine();
+    m_Machine.OnPreInitComplete.Subscribe(this, [] {
+        if (const auto wholeSave = DataFullController::Instance()) wholeSave->SetLoadingComplete(false);
+    });
+    StartRoutine(CRT_Start());
+}
+
+MasterMachine SceneStartManager::CreateMachine() {
+    m_MasterStartManager.Init();
+    MasterMachine machine;
+    AddStages(machine);
+    m_MasterStartManager.SetByAttributes(machine);
+    return machine;
+}
+
+Routine SceneStartManager::CRT_Start() {
+    co_await m_Machine.Init();
+    m_IsStarted = true;
+}
+
+void SceneStartManager::ShowOrderedControllers() { Log::Info("{}", MasterStartManager::GetStagesTree(CreateMachine())); }
+
+void SceneStartManager::ConfigureDataManager() {
+    m_DataManager = FindOrCreateDataManager(m_DataManagerTemplate);
+    m_DataManager->Initing();
+}
+
+void SceneStartManager::LoadEntities(const ControlEntities& loading, const ControlEntities& linking) const {
+    auto dataControllers = WithRole<IDataController>(loading);
+    std::ranges::stable_sort(dataControllers, {}, [](const auto& controller) { return controller->LoadOrder(); });
+    m_DataManager->LoadAll(dataControllers);
+
+    const auto controllers = WithRole<BaseController>(linking);
+    for (const auto& master : WithRole<IMasterController>(linking)) master->LinkControllers(controllers);
+}
+
+void SceneStartManager::LoadAllEntities() {
+    ConfigureDataManager();
+    LoadEntities(GetControlEntities(), GetControlEntities());
+}
+
+void StartSceneStartManager::AddStages(MasterMachine& machine) {
+    const auto screen = Entities().GetControlEntityByName("StartScreenController").As<StartScreenController>();
+    const auto areAdsReady = [] { return AdsController::Instance()->IsMaxSdkInitialized(); };
+    const auto areFlagsLoaded = [] { return BundleController().IsFlagsDownloadComplete(); };
+    const auto isSaveLoaded = [] { return DataFullController::Instance()->IsLoadingComplete(); };
+    const auto isSaveChosen = [] { return !DataFullController::Instance()->IsChoiceAsked(); };
+    const auto areBundlesReady = [] { return BundleController().AllBundleInited(); };
+    const auto isRoomPreloaded = [screen] { return screen->SceneLoadComplete(); };
+    const auto downloadBundles = [] { BundleController().DownloadRestBundles(); };
+
+    machine.AddStage({"Start init stage", Phase1})
+        .AddStage({"MaxSDK initing stage (StartScene)", Phase1p5, {areAdsReady, areFlagsLoaded}, {this, &StartSceneStartManager::ApplyFlags}})
+        .AddStage({"DataManager loading stage (StartScene)", Phase2, {isSaveLoaded}, {this, &StartSceneStartManager::LoadAllEntities}})
+        .AddStage({"Asset Bundles loading stage (StartScene)", Phase2p5, {isSaveChosen}, {this, downloadBundles}})
+        .AddStage({"Controllers loading stage", Phase3, {areBundlesReady}})
+        .AddStage({"Костыли stage", Phase4, {isRoomPreloaded}});
+}
+
+void StartSceneStartManager::ApplyFlags() const {
+    WebManager::SetValuesFromFlags();
+    BundleController().GetAssetBundleLoader().SetValuesFromFlags();
+    m_BugReportController->SetNewWaitingBugButton();
+}
+
+void MetaSceneStartManager::AddStages(MasterMachine& machine) {
+    const ControlEntities early{Entities().GetControlEntity("PlayTypeMaster"), Entities().GetControlEntity("SelectRoomController")};
+    const auto loadEarly = [this, early] {
+        ConfigureDataManager();
+        LoadEntities(early, early);
+    };
+    const auto loadRest = [this, early] {
+        ControlEntities rest = GetControlEntities();
+        for (const auto& entity : early) std::erase(rest, entity);
+        LoadEntities(rest, GetControlEntities());
+    };
+    const auto isRoomChecked = [] { return MetaRoomCheckController::Instance()->IsChecked(); };
+
+    machine.AddStage({"DataManager loading stage (MetaScene)", PhaseM1, {}, {this, loadEarly}})
+        .AddStage({"CheckRoom stage", PhaseMCheckRoom})
+        .AddStage({"Loading data stage", PhaseMLoadingData, {isRoomChecked}, {this, loadRest}})
+        .AddStage({"Start init stage", PhaseM2})
+        .AddStage({"костыли", PhaseM3});
+}
+
+void CoreSceneStartManager::AddStages(MasterMachine& machine) {
+    machine.AddStage({"DataManager loading stage (CoreScene)", PhaseC1, {}, {this, &CoreSceneStartManager::LoadAllEntities}})
+        .AddStage({"Start init stage", PhaseC2})
+        .AddStage({"костыли", PhaseC3});
+}
+
+} // namespace qb

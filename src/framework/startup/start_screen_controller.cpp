@@ -1,0 +1,103 @@
+#include "framework/startup/start_screen_controller.hpp"
+
+#include "content/bundles/asset_bundle_kestrune_controller.hpp"
+#include "content/bundles/version_config.hpp"
+#include "content/localization/localization_master.hpp"
+#include "engine/device/device.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/time/stopwatch_master.hpp"
+#include "ui/windows/change_screen_roll.hpp"
+
+namespace qb {
+
+REGISTER(StartScreenController, Stage{Phase1p5, 30, kAnalyticProxy});
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr auto kTotalStopwatch = "TotalTimeToLoad";
+
+/// Writes the program's version and the content's iteration into the label on its node.
+class VersionLabel : public Component {
+    void Start() override {
+        GetComponent<Text>()->text = fmt::format("{} {} ({})", text, Device::AppVersion(), VersionConfig::Packaged().iteration);
+    }
+
+    std::string text = "Version: ";
+
+    DESCRIBE(VersionLabel, (Component), text)
+};
+REGISTER(VersionLabel);
+
+void RecordAppVersion() {
+    constexpr auto kKey = "SavedAppVersion";
+    const std::string saved = Prefs::GetString(kKey);
+    Log::Info("saved: {}", saved);
+    if (saved != Device::AppVersion()) Prefs::SetString(kKey, Device::AppVersion());
+}
+
+} // namespace
+
+OperationStatus StartScreenController::Initing() {
+    StopwatchMaster::Start(kTotalStopwatch);
+    Device::KeepScreenOn(true);
+    Device::SetTargetFrameRate(kFrameRate);
+    RecordAppVersion();
+    // A retry runs this stage again: what the last run began is replaced.
+    m_LabelAnimation.Stop();
+    m_LabelAnimation = StartRoutine(CRT_UpdateProgress());
+    if (const auto bundles = AssetBundleKestruneController::Instance()) {
+        bundles->OnComplete.UnsubscribeAll(this);
+        bundles->OnComplete.Subscribe(this, &StartScreenController::AtBalanceLoaded);
+    }
+    return {};
+}
+
+OperationStatus StartScreenController::PostInit() {
+    if (const auto bundles = AssetBundleKestruneController::Instance()) bundles->OnComplete.UnsubscribeAll(this);
+    return {};
+}
+
+Routine StartScreenController::CRT_UpdateProgress() {
+    // The tiny last dot keeps the blanks, and so the label's width, from being trimmed.
+    static constexpr std::array kDots{"   ", ".  ", ".. ", "..."};
+    for (std::size_t step = 0;; step = step % (kDots.size() - 1) + 1) {
+        m_PercentText->text = fmt::format("Connecting to server{}<size=1>.</size>", kDots[step]);
+        co_await Seconds{0.4};
+    }
+}
+
+void StartScreenController::AtBalanceLoaded(bool result) {
+    if (!result) return;
+    m_LoadingTextBlock->SetActive(true);
+    LocalizationMaster::RefreshLocalization();
+    Log::Info("Bundled Masters Refreshed");
+    StartRoutine(CRT_LoadScene());
+}
+
+Routine StartScreenController::CRT_LoadScene() {
+    StopwatchMaster::Start("LoadScene");
+    co_await NextFrame{};
+    m_RoomScene = World::LoadScene("Meta", false);
+    while (m_RoomScene->progress < SceneLoad::kReadyProgress) co_await NextFrame{};
+    OnLoadingComplete();
+    StopwatchMaster::StopAndLog("LoadScene", "Time to load scene {0}");
+    StopwatchMaster::StopAndLog(kTotalStopwatch, "Total Time To Load {0}");
+}
+
+void StartScreenController::OnLoadingComplete() {
+    m_PlayButtonView->AddListener({this, &StartScreenController::SceneChange});
+    m_SceneLoadComplete = true;
+    Prefs::SetInt("qb_must_load_bundles", 0);
+    m_LoadingTextBlock->SetActive(false);
+    m_ProgressSliderView->Disable();
+}
+
+void StartScreenController::SceneChange() {
+    m_RoomScene->allowSceneActivation = true;
+    m_LabelAnimation.Stop();
+    ChangeScreenRoll::DoRollIn(false);
+}
+
+} // namespace qb
