@@ -7,6 +7,7 @@ RunState<std::unique_ptr<ApplicationContext>> g_Current;
 
 Ref<ApplicationContext> ApplicationContext::Create(std::set<std::string> namespaces) {
     *g_Current = std::make_unique<ApplicationContext>();
+    namespaces.insert("Corvane");
     GetContext()->m_Namespaces = std::move(namespaces);
     return GetContext();
 }
@@ -30,7 +31,7 @@ void ApplicationContext::InitContext(const std::vector<Ref<Component>>& componen
 
 bool ApplicationContext::IsScanned(const ClassInfo& info) const {
     const std::size_t scopeEnd = info.name.rfind('.');
-    return scopeEnd == std::string::npos || m_Namespaces.contains(info.name.substr(0, scopeEnd));
+    return m_Namespaces.contains(scopeEnd == std::string::npos ? "" : info.name.substr(0, scopeEnd));
 }
 
 void ApplicationContext::AddConfigurator(const ClassInfo& info, const Corvane::Configurator& configurator) {

@@ -9,9 +9,9 @@ namespace qb {
 /// The container. It is built in the start scene, and every later scene swaps its own beans in.
 class ApplicationContext : public Object {
 public:
-    /// Makes the context that is current from now on. It looks for declarations among the classes registered without
-    /// a scope, and those in these namespaces.
-    static Ref<ApplicationContext> Create(std::set<std::string> namespaces = {});
+    /// Makes the context that is current from now on. It looks for declarations among the classes registered with one
+    /// of these scopes, where "" is none, and among the container's own.
+    static Ref<ApplicationContext> Create(std::set<std::string> namespaces = {""});
     /// Empty before the start scene's first stage.
     static Ref<ApplicationContext> GetContext();
 

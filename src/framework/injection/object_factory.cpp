@@ -5,7 +5,7 @@
 #include "framework/injection/scene_beans.hpp"
 
 namespace qb {
-namespace {
+namespace Corvane {
 
 constexpr std::string_view kInjectorName = "InjectBeanPostProcessor";
 
@@ -31,7 +31,12 @@ private:
 
     DESCRIBE(InjectBeanPostProcessor, (Object))
 };
-REGISTER(InjectBeanPostProcessor, Corvane::Controller{std::string(kInjectorName)});
+
+} // namespace Corvane
+
+REGISTER(Corvane::InjectBeanPostProcessor, Corvane::Controller{std::string(Corvane::kInjectorName)});
+
+namespace {
 
 void InvokeInitMethod(Object& bean) {
     const ClassInfo* info = ClassInfo::Of(bean);
@@ -109,7 +114,7 @@ void SimpleObjectFactory::CreateBeans() {
     }
     const std::string ownName = QualifiedName(typeid(IObjectFactory));
     m_Beans.Add(ownName, {.definition = {ownName}, .bean = this});
-    Supply(std::string(kInjectorName)).As<InjectBeanPostProcessor>()->SetFactory(this);
+    Supply(std::string(Corvane::kInjectorName)).As<Corvane::InjectBeanPostProcessor>()->SetFactory(this);
 }
 
 void SimpleObjectFactory::AddMonoBehaviorsToBeans(const std::vector<Ref<Component>>& components) {
