@@ -110,7 +110,6 @@ TEST_F(StartupTest, LosingFocusOrQuittingBeforeTheRecordsAreLoadedSavesNothing) 
 }
 
 TEST_F(StartupTest, TheStartSceneCanBeLoadedASecondTime) {
-    AllowError("already exists in context");
     EnterRoom();
     World::Find<SceneController>()->LoadScene(Scenes::Start);
     WaitScene("Start");

@@ -118,7 +118,8 @@ private:
     TempFolder m_TempData;
     std::map<std::string, std::string> m_Resources;
     std::vector<LogLine> m_Log;
-    std::vector<std::string> m_AllowedErrors;
+    /// A healthy run logs these two at error level.
+    std::vector<std::string> m_AllowedErrors{"for show console", "DataFullController couldn't be found stage"};
     /// Owns the subscription to the log.
     Object m_LogListener;
     int m_Runs = 0;
