@@ -21,7 +21,8 @@ constexpr auto kTotalStopwatch = "TotalTimeToLoad";
 /// Writes the program's version and the content's iteration into the label on its node.
 class VersionLabel : public Component {
     void Start() override {
-        GetComponent<Text>()->text = fmt::format("{} {} ({})", text, Device::AppVersion(), VersionConfig::Packaged().iteration);
+        GetComponent<Text>()->text =
+            fmt::format("{} {} ({})", text, Device::AppVersion(), VersionConfig::Packaged().iteration);
     }
 
     std::string text = "Version: ";
@@ -38,6 +39,11 @@ void RecordAppVersion() {
 }
 
 } // namespace
+
+// A room that could not be downloaded sends the player back here, behind the closed curtain.
+void StartScreenController::Start() {
+    if (World::Find<ChangeScreenRoll>()) ChangeScreenRoll::DoRollOut();
+}
 
 OperationStatus StartScreenController::Initing() {
     StopwatchMaster::Start(kTotalStopwatch);

@@ -15,6 +15,7 @@ public:
     bool SceneLoadComplete() const { return m_SceneLoadComplete; }
 
 private:
+    void Start() override;
     void AtBalanceLoaded(bool result);
     void OnLoadingComplete();
     void SceneChange();
