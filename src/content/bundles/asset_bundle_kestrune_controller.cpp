@@ -5,6 +5,7 @@
 #include "content/bundles/version_validator.hpp"
 #include "framework/startup/progress_bundle_view.hpp"
 #include "framework/startup/start_managers.hpp"
+#include "framework/time/stopwatch_master.hpp"
 #include "meta/rooms/room_helper.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "services/web/no_internet_controller.hpp"
@@ -52,31 +53,34 @@ void AssetBundleKestruneController::DownloadRestBundles() {
     if (mustHaveInternet) {
         Log::Info("AssetBundles >>> Need internet");
         if (!CheckInternetReachability()) return;
+        Log::Info("AssetBundles >>> Load bundles at internet reached");
+    } else {
+        Log::Info("AssetBundles >>> mustHaveInternet false, Load bundles at internet reached");
     }
-    Log::Info("AssetBundles >>> {}Load bundles at internet reached",
-              mustHaveInternet ? "" : "mustHaveInternet false, ");
     m_Loading = StartRoutine(LoadingAssetBundles(mustHaveInternet, OnComplete));
 }
 
 Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete) {
     const BundleProgress onProgress = ProgressReporter();
     if (ContentServer::IsWorthAsking()) {
-        const double start = Time::SinceStart();
+        StopwatchMaster::Start("DownloadManifest");
         co_await m_AssetBundleLoader.RemoteSettingsRequest(onProgress);
         Log::Info("Manifest start loading");
         co_await m_AssetBundleLoader.EnsureManifest(onProgress);
         if (m_AssetBundleLoader.HasManifest()) {
             Log::Info("Manifest loaded!");
+            Log::Info("RequestAllBundlesDownload [MANIFEST]");
             co_await m_AssetBundleLoader.AsyncLoadingAllBundles(onProgress);
         } else if (mustHaveInternet) {
             Log::Info("Sorry, but you must load manifest");
             WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
             co_return;
         }
-        Log::Info("Total bundle downloaded lasted for {:.3f} s", Time::SinceStart() - start);
+        StopwatchMaster::StopAndLog("DownloadManifest", "Total bundle downloaded lasted for {0}");
     }
 
     // Whatever was or was not downloaded, the copies on the device are enough to play with.
+    Log::Info("ReadManifest [MANIFEST]");
     const bool succeeded = !ContentServer::IsConfigured() || ManifestLoader::ReadManifest();
     co_await NextFrame{};
     onProgress(1, "main resources");

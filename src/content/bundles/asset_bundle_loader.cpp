@@ -211,7 +211,7 @@ void AssetBundleLoader::Clear(std::string_view bundleName) {
 bool AssetBundleLoader::TryClearCachedPackagedBundles() {
     const auto config = Resources().Load<AssetBundlesConfig>("AssetBundlesConfig");
     if (!config || config->streamingAssetBundles.empty()) {
-        Log::Error("AssetBundlesConfig {}", config ? "hasnt list bundles" : "not found in Resource folder");
+        Log::Error("{}", config ? "AssetBundlesConfig hasnt list bundles" : "AssetBundlesConfig not found in Resource folder");
         return false;
     }
     int count = 0;

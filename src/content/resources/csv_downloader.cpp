@@ -27,6 +27,7 @@ constexpr std::string_view kClassKey = "<color=red>[CSVDownloader]: </color>";
 Ref<CoroutineProvider> g_Host;
 
 Routine Download(CSVDownloadInfo info, Callback<CSVDownloadResult> onComplete, Callback<int> onProgress) {
+    Log::Info("{} Начата загрузка [{}]", kClassKey, info.key);
     const auto request = HttpRequest::Get(info.dowloadUrl, std::numeric_limits<double>::infinity());
     while (!request->IsDone()) {
         onProgress(ToInt(request->Progress() * 100));
@@ -34,6 +35,7 @@ Routine Download(CSVDownloadInfo info, Callback<CSVDownloadResult> onComplete, C
     }
     const bool failed = !request->Succeeded();
     if (failed) Log::Error("{} [{}] {}", kClassKey, info.key, request->ErrorText());
+    Log::Info("{} Загрузка завершена [{}]", kClassKey, info.key);
     onProgress(100);
     onComplete({std::move(info), failed ? request->ErrorText() : request->Body(), failed});
 }

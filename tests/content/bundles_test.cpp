@@ -1,0 +1,379 @@
+#include <cstdlib>
+
+#include "content/bundles/asset_bundle_kestrune_controller.hpp"
+#include "content/bundles/version_config.hpp"
+#include "content/bundles/version_validator.hpp"
+#include "content/resources/balance_master.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
+#include "engine/storage/prefs.hpp"
+#include "framework/save/data_manager.hpp"
+#include "meta/rooms/room_master.hpp"
+#include "meta/rooms/select_room_data.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+using test::ServerReply;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr char kVersion[] = "1.7.0";
+constexpr char kFiles[] = "/bundles/android/";
+constexpr char kManifestApi[] = "/api/bundles/";
+constexpr char kSettingsApi[] = "/api/manifest/";
+constexpr char kNoInternet[] = "NoInternetWindow";
+constexpr char kRetry[] = "NoInternetWindow/Body/Ok";
+
+/// The game with a content server: a static host that serves what the publishing tool wrote.
+class BundlesTest : public GameTest {
+protected:
+    BundlesTest() {
+        options.setup.settings.contentHost = server.Url("/");
+        options.setup.settings.appVersion = kVersion;
+        SetResource("Misc/VersionConfig", fmt::format("<VersionConfig version='{}'/>", kVersion));
+        server.Handle("/", [this](const test::ServerRequest& request) { return ServeFile(request); });
+    }
+
+    ServerReply ServeFile(const test::ServerRequest& request) const {
+        const auto file = Folder(site.Root()).Read(request.path);
+        return file ? ServerReply{*file} : ServerReply{"", 404};
+    }
+
+    void Publish(std::string_view arguments = {}) {
+        const std::string command = fmt::format("'{}/tools/publish_bundles.py' '{}' '{}' --app-version {} {}", SOURCE_DIR,
+                                                published.BundlesFolder().string(), site.Root().string(), kVersion, arguments);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    /// Publishes a balance bundle that can be told from all others.
+    void PublishEdition(int edition, std::string_view arguments = {}) {
+        published.SetValue("balance", "QB Balance - Const", "Edition", std::to_string(edition));
+        Publish(arguments);
+    }
+    /// That of the constants which the game plays with; 0 for the packaged ones.
+    static int Edition() { return BalanceMaster::GetConstantsConfig()->GetInt("Edition"); }
+
+    void Boot() {
+        Quit();
+        WaitForPlayButton();
+    }
+    void WaitForPlayButton() {
+        WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
+    }
+
+    /// The bundles asked for since the last call, in order.
+    std::vector<std::string> Downloads() {
+        const auto requests = server.Requests(kFiles);
+        std::vector<std::string> names;
+        for (; m_Seen < requests.size(); ++m_Seen) {
+            const std::string file = requests[m_Seen].path.substr(std::size(kFiles) - 1);
+            names.push_back(file.substr(0, file.find('-')));
+        }
+        return names;
+    }
+
+    void AllowFailedRequests() {
+        for (const char* part : {"SERVER MANAGER ERROR", "while downloading", "without manifest", "NoInternetWindow",
+                                 "restarted", "must have internet"}) {
+            AllowError(part);
+        }
+    }
+
+    ContentOverlay published;
+    TempFolder site;
+    test::TestServer server;
+
+private:
+    std::size_t m_Seen = 0;
+};
+
+TEST_F(BundlesTest, DownloadsOnceThenOnlyWhatChangedAndStartsFromTheCacheWhileTheServerIsDown) {
+    PublishEdition(1);
+    Boot();
+    EXPECT_EQ(Edition(), 1);
+    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization", "common"));
+    const auto manifest = server.Requests(kManifestApi).at(0);
+    EXPECT_EQ(manifest.path, "/api/bundles/quillbrook/android/1.7.0");
+    EXPECT_THAT(manifest.query, UnorderedElementsAre(testing::Pair("cohort", ""), testing::Pair("test", "0")));
+
+    Boot();
+    EXPECT_EQ(Edition(), 1);
+    EXPECT_THAT(Downloads(), IsEmpty());
+
+    PublishEdition(2);
+    Boot();
+    EXPECT_EQ(Edition(), 2);
+    EXPECT_THAT(Downloads(), ElementsAre("balance"));
+    EXPECT_EQ(BundleCache::Versions("balance").size(), 1);
+
+    AllowError("SERVER MANAGER ERROR");
+    server.Stop();
+    Boot();
+    EXPECT_EQ(Edition(), 2);
+    EXPECT_FALSE(FindNode(kNoInternet));
+}
+
+TEST_F(BundlesTest, WithoutAServerThePackagedCopiesAreCurrentEvenOfflineAfterAnUpdate) {
+    PublishEdition(1);
+    Boot();
+    Prefs::SetString("qb_app_version", "0.9");
+    Data().Write(ManifestLoader::kManifestName, "null");
+    const auto requests = server.Requests().size();
+
+    options.setup.settings.contentHost.clear();
+    options.setup.settings.reachability = NetworkReachability::NotReachable;
+    Boot();
+    EXPECT_EQ(Edition(), 0);
+    EXPECT_EQ(Logged("No internet"), 0);
+    EXPECT_EQ(VersionValidator::SavedVersion(), kVersion);
+    EXPECT_EQ(server.Requests().size(), requests);
+}
+
+TEST_F(BundlesTest, ABadReplyIsAFailedTryAndLeavesTheCachedVersion) {
+    PublishEdition(1);
+    Boot();
+    const auto cached = BundleCache::Versions("balance");
+    Downloads();
+    AllowFailedRequests();
+    PublishEdition(2);
+    const std::string whole = published.BundleBytes("balance");
+    const std::map<std::string, ServerReply> replies{{"a login page", {"<html>Sign in</html>"}},
+                                                     {"half a file", {whole.substr(0, whole.size() / 2)}},
+                                                     {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}}};
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        server.On(kFiles + std::string("balance"), reply);
+        Quit();
+        Wait(kNoInternet);
+        EXPECT_EQ(std::ranges::count(Downloads(), "balance"), 4);
+        EXPECT_EQ(BundleCache::Versions("balance"), cached);
+    }
+}
+
+TEST_F(BundlesTest, EachTryWaitsLongerAsTheFlagsSay) {
+    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderTimeout", "10");
+    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderMaxTries", "3");
+    Publish();
+    AllowFailedRequests();
+    server.On(kFiles + std::string("common"), {"", 200, ServerReply::Fault::NeverAnswers});
+    WaitUntil([this] { return Logged("to download: common") > 0; });
+
+    for (const auto& [attempt, seconds] : {std::pair{1, 10}, {2, 20}, {3, 60}}) {
+        const double start = Time::SinceStart();
+        while (!Logged(fmt::format("[common] try: {}", attempt)) && Time::SinceStart() < start + 100) World::RunFrame(0.25);
+        EXPECT_NEAR(Time::SinceStart() - start, seconds, 1);
+    }
+    EXPECT_EQ(Logged("Total error"), 1);
+    EXPECT_TRUE(FindNode(kNoInternet));
+}
+
+TEST_F(BundlesTest, AnUpdateWaitsForTheNetworkAndThenForTheManifest) {
+    AllowFailedRequests();
+    device->reachability = NetworkReachability::NotReachable;
+    Start();
+    Prefs::SetString("qb_app_version", "0.9");
+    Tap(kRetry);
+    Play(1);
+    ASSERT_TRUE(FindNode(kNoInternet)) << "still offline";
+
+    device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Tap(kRetry);
+    WaitUntil([this] { return Logged("Sorry, but you must load manifest") == 1; });
+    Play(1);
+    EXPECT_FALSE(CanTap("PlayButton"));
+    EXPECT_EQ(VersionValidator::SavedVersion(), "0.9");
+
+    PublishEdition(1);
+    Tap(kRetry);
+    WaitForPlayButton();
+    EXPECT_EQ(VersionValidator::SavedVersion(), kVersion);
+    EXPECT_EQ(Edition(), 1);
+}
+
+TEST_F(BundlesTest, RetryingWhileTheQueueStillRunsStartsNoSecondLoading) {
+    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderMaxTries", "1");
+    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderTimeout", "60");
+    Publish();
+    AllowFailedRequests();
+    server.On(kFiles + std::string("balance"), {"", 500});
+    server.On(kFiles + std::string("common"), {"", 200, ServerReply::Fault::NeverAnswers});
+    Wait(kNoInternet);
+    Skip(2);
+    Tap(kRetry);
+    while (!Logged("LOADING >>> Success") && Time::SinceStart() < 100) World::RunFrame(0.5);
+    Play(1);
+    AssetBundleKestruneController::Instance()->DownloadRestBundles();
+    Play(1);
+
+    EXPECT_EQ(Logged("restarted"), 1);
+    EXPECT_EQ(server.Requests(kSettingsApi).size(), 1);
+    EXPECT_EQ(Logged("LOADING >>> Success"), 1);
+}
+
+TEST_F(BundlesTest, TheProjectSettingsCanHoldADownloadBack) {
+    PublishEdition(1, "--on-demand common");
+    Boot();
+    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization"));
+
+    // The manifest moves on, while the settings still accept what is cached.
+    server.On(kSettingsApi, ServeFile({.path = server.Requests(kSettingsApi).at(0).path}));
+    PublishEdition(2);
+    Boot();
+    EXPECT_THAT(Downloads(), IsEmpty());
+    EXPECT_EQ(Edition(), 1);
+}
+
+TEST_F(BundlesTest, AManifestWithMissingGroupsAndHostileNamesStartsTheGame) {
+    AllowError("is not allowed");
+    AllowError("while downloading [flags]");
+    Publish();
+    server.On("/file", {published.BundleBytes("flags")});
+    server.On(kManifestApi, {R"({"data": {"content": [
+        {"name": "..", "file": "file", "AssetFileHash": "1"},
+        {"name": "a/..\\..", "file": "file", "AssetFileHash": "1"},
+        {"name": "", "file": "file", "AssetFileHash": "1"},
+        {"name": "nowhere", "file": "", "AssetFileHash": null, "manifest": null},
+        {"name": "flags", "file": "file", "AssetFileHash": "../../escaped"}]}})"});
+    Boot();
+    EXPECT_EQ(Logged("is not allowed"), 2);
+    EXPECT_THAT(Data().Subfolder("Bundles").List(), ElementsAre("flags"));
+    EXPECT_THAT(BundleCache::Versions("flags"), ElementsAre(VersionHash()));
+}
+
+TEST_F(BundlesTest, AFullDiskOrDamagedFilesLoseNothing) {
+    PublishEdition(1);
+    Boot();
+    const auto manifest = Data().Read(ManifestLoader::kManifestName);
+    const auto cached = BundleCache::Versions("balance");
+    PublishEdition(2);
+    {
+        AllowError("cannot be");
+        Quit();
+        const test::FullDisk disk;
+        Boot();
+        EXPECT_EQ(Edition(), 2);
+        EXPECT_EQ(Data().Read(ManifestLoader::kManifestName), manifest);
+        EXPECT_EQ(BundleCache::Versions("balance"), cached);
+    }
+
+    AllowError("HASH MANIFEST LOG");
+    AllowError("is damaged");
+    Data().Write(ManifestLoader::kManifestName, "");
+    BundleCache::Store("balance", cached.at(0), "rubbish");
+    device->reachability = NetworkReachability::NotReachable;
+    Boot();
+    EXPECT_EQ(Edition(), 0);
+}
+
+TEST_F(BundlesTest, ReturningToTheStartSceneLoadsAgainWithTheSameController) {
+    Publish();
+    Boot();
+    const auto controller = AssetBundleKestruneController::Instance();
+    World::LoadScene("Start");
+    Frames(3);
+    WaitUntil([this] { return Logged("LOADING >>> Success") == 2; });
+    WaitForPlayButton();
+    EXPECT_THAT(World::FindAll<AssetBundleKestruneController>(Search::All), ElementsAre(controller));
+}
+
+TEST_F(BundlesTest, NoHolidayAsksForNothing) {
+    Publish();
+    Boot();
+    const auto requests = server.Requests().size();
+    EXPECT_FALSE(KestruneResourceManager::GetHolidaysTextAsset(Holidays::None, "QB Balance - MileStone"));
+    EXPECT_FALSE(KestruneResourceManager::GetHolidayRoomConfig<TextAsset>(Holidays::None));
+    Frames(10);
+    EXPECT_EQ(server.Requests().size(), requests);
+}
+
+/// A story of ten rooms, of which the server alone has the last seven.
+class RoomBundlesTest : public BundlesTest {
+protected:
+    RoomBundlesTest() {
+        published.Replace("common", "SelectRoomBigConfig.xml", "<SelectRoomBigConfig lastRoomId='9'/>");
+        for (int room = 3; room < 10; ++room) published.Replace(Story(room), "TasksCSV.csv", Story(room));
+        Publish();
+        Boot();
+        Downloads();
+    }
+
+    static std::string Story(int room) { return Bundles::Numbered(Bundles::kStory, room); }
+
+    static void SaveProgress(int selected, int furthest) {
+        SelectRoomData record;
+        record.SelectedRoomID = selected;
+        record.ActiveRoomID = furthest;
+        for (int room = 0; room < 10; ++room) record.Rooms[PlayType::story].push_back({room});
+        DataManager::ForceSave(record, SelectRoomData::kRecordName);
+    }
+
+    Callback<bool> Noting() {
+        return {kNoOwner, [this](bool loaded) { outcomes.push_back(loaded); }};
+    }
+
+    std::vector<bool> outcomes;
+};
+
+TEST_F(RoomBundlesTest, CallersShareOneDownloadAndACancelledOneIsNotTold) {
+    AllowError("you already trying load this bundle");
+    EXPECT_FALSE(RoomMaster::TryLoadRoom(3, Bundles::kStory, Noting(), true));
+    EXPECT_FALSE(RoomMaster::LoadRoom(3, Bundles::kStory, Noting(), true));
+    RoomMaster::LoadRoom(4, Bundles::kStory, Noting(), true);
+    Frames();
+    RoomMaster::StopLoadingRoom();
+    Frames(20);
+    EXPECT_THAT(outcomes, ElementsAre(true, true));
+    EXPECT_EQ(KestruneResourceManager::GetRoomCSV(3, "TasksCSV")->text, "story3");
+
+    RoomMaster::LoadRoom(4, Bundles::kStory, Noting(), true);
+    Frames(20);
+    EXPECT_THAT(outcomes, ElementsAre(true, true, true));
+    EXPECT_THAT(Downloads(), UnorderedElementsAre("story3", "story4"));
+}
+
+TEST_F(RoomBundlesTest, RoomsAheadAreFetchedAndThoseLeftBehindAreDeleted) {
+    SaveProgress(5, 7);
+    RoomMaster::ManageSelectRoomBundle(Bundles::kStory, false, false);
+    Frames(20);
+    EXPECT_THAT(Downloads(), UnorderedElementsAre("story5", "story6", "story7", "story8"));
+
+    SaveProgress(3, 7);
+    RoomMaster::ManageSelectRoomBundle(Bundles::kStory, true, true);
+    Frames(20);
+    EXPECT_THAT(Downloads(), ElementsAre("story3"));
+    for (const auto& [room, isKept] : {std::pair{3, true}, {5, false}, {6, false}, {7, true}, {8, true}}) {
+        EXPECT_EQ(RoomMaster::CheckExistingRoom(room, Bundles::kStory), isKept) << room;
+        EXPECT_EQ(AssetBundleCache::IsExistsInCache(Story(room)), isKept) << room;
+    }
+}
+
+TEST_F(RoomBundlesTest, OfflineAStartNeedsThePlayersRoomOnTheDevice) {
+    AllowFailedRequests();
+    AllowError("Ooooooh");
+    SaveProgress(4, 4);
+    device->reachability = NetworkReachability::NotReachable;
+    Quit();
+    Wait(kNoInternet);
+    EXPECT_EQ(Logged("AssetBundles >>> Need internet"), 1);
+    EXPECT_FALSE(AssetBundleKestruneController::Instance()->AllBundleInited());
+}
+
+TEST_F(GameTest, AnEventBundleReportsWhetherItLoaded) {
+    AllowError("Bundle with name [event4]");
+    content.Replace("event0", "Config.xml", "<Config/>");
+    WaitUntil([this] { return CanTap("PlayButton"); });
+    for (const auto network : {NetworkReachability::ReachableViaLocalAreaNetwork, NetworkReachability::NotReachable}) {
+        device->reachability = network;
+        for (const int slot : {0, 4}) {
+            std::optional<bool> outcome;
+            RoomMaster::LoadEventBundle(slot, Bundles::kEvent, {kNoOwner, [&](bool loaded) { outcome = loaded; }});
+            Frames(5);
+            EXPECT_EQ(outcome, slot == 0);
+        }
+    }
+    EXPECT_FALSE(RoomMaster::LoadEventBundleFromPackagedCopy(4, Bundles::kEvent));
+}
+
+} // namespace
+} // namespace qb
