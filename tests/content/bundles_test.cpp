@@ -291,8 +291,8 @@ TEST_F(BundlesTest, NoHolidayAsksForNothing) {
 class RoomBundlesTest : public BundlesTest {
 protected:
     RoomBundlesTest() {
-        published.Replace("common", "SelectRoomBigConfig.xml", "<SelectRoomBigConfig lastRoomId='9'/>");
-        for (int room = 3; room < 10; ++room) published.Replace(Story(room), "TasksCSV.csv", Story(room));
+        published.Replace("common", "SelectRoomBigConfig", "<SelectRoomBigConfig lastRoomId='9'/>");
+        for (int room = 3; room < 10; ++room) published.Replace(Story(room), "TasksCSV", Story(room));
         Publish();
         Boot();
         Downloads();
@@ -361,7 +361,7 @@ TEST_F(RoomBundlesTest, OfflineAStartNeedsThePlayersRoomOnTheDevice) {
 
 TEST_F(GameTest, AnEventBundleReportsWhetherItLoaded) {
     AllowError("Bundle with name [event4]");
-    content.Replace("event0", "Config.xml", "<Config/>");
+    content.Replace("event0", "Config", "<Config/>");
     WaitUntil([this] { return CanTap("PlayButton"); });
     for (const auto network : {NetworkReachability::ReachableViaLocalAreaNetwork, NetworkReachability::NotReachable}) {
         device->reachability = network;

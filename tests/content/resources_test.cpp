@@ -74,7 +74,7 @@ TEST_F(ResourcesTest, DownloadedSheetsReplaceTheBundlesAndAFailedDownloadReplace
 
 TEST_F(ResourcesTest, MilestonesComeFromTheHolidaysBundle) {
     AllowError("MileStone");
-    content.Replace("xmas", "QB Balance - MileStone(xmas).csv",
+    content.Replace("xmas", "QB Balance - MileStone(xmas)",
                     "General,Item1,,Item2,\nAmountTask,Item,Amount,Item,Amount\n10,SOFT,500,GOLD,3\n20,,1,HARD,x\n");
     Boot();
     const auto milestones = BalanceMaster::GetHolidayMileStone(Holidays::xmas);

@@ -39,7 +39,7 @@ OperationStatus AssetBundleKestruneController::Initing() {
 
 Routine AssetBundleKestruneController::DownloadFlags() {
     co_await m_AssetBundleLoader.EnsureManifest(ProgressReporter());
-    co_await m_AssetBundleLoader.DownloadBundle(Bundles::kFlags, nullptr, ProgressReporter());
+    co_await m_AssetBundleLoader.RefreshBundle(Bundles::kFlags, ProgressReporter());
     m_IsFlagsDownloadComplete = true;
 }
 

@@ -41,8 +41,9 @@ std::shared_ptr<Bundle> AssetBundleLoader::LoadUpdatableBundle(std::string_view 
 
 std::shared_ptr<Bundle> AssetBundleLoader::GetFromCache(std::string_view bundleName) {
     Log::Info("try find in cache: {}", bundleName);
-    m_Collection.AddRefBundle(bundleName, m_Cache.LoadFastBundle(m_ManifestLoader.GetManifest(), bundleName));
-    return m_Collection.GetBundle(bundleName);
+    auto bundle = m_Cache.LoadFastBundle(m_ManifestLoader.GetManifest(), bundleName);
+    m_Collection.AddRefBundle(bundleName, bundle, true);
+    return bundle;
 }
 
 std::shared_ptr<Bundle> AssetBundleLoader::GetFromStreaming(std::string_view bundleName) {
@@ -50,16 +51,17 @@ std::shared_ptr<Bundle> AssetBundleLoader::GetFromStreaming(std::string_view bun
     return m_Collection.GetBundle(bundleName);
 }
 
-Routine AssetBundleLoader::DownloadBundle(std::string bundleName, BundleComplete completion,
-                                          BundleProgress onProgress) {
-    if (!bundleName.empty() && !m_Collection.Contains(bundleName)) {
-        co_await NextFrame{};
-        if (!LoadUpdatableBundle(bundleName)) co_await DownloadBundleByUrl(bundleName, onProgress);
-        if (!m_Collection.Contains(bundleName) && !GetFromStreaming(bundleName)) {
-            Log::Error("Bundle with name [{}] is fucked!", bundleName);
-        }
-    }
+Routine AssetBundleLoader::DownloadBundle(std::string bundleName, BundleComplete completion) {
+    if (!bundleName.empty() && !m_Collection.Contains(bundleName)) co_await RefreshBundle(bundleName, nullptr);
     completion(m_Collection.GetBundle(bundleName));
+}
+
+Routine AssetBundleLoader::RefreshBundle(std::string bundleName, BundleProgress onProgress) {
+    co_await NextFrame{};
+    if (!GetFromCache(bundleName)) co_await DownloadBundleByUrl(bundleName, onProgress);
+    if (!m_Collection.Contains(bundleName) && !GetFromStreaming(bundleName)) {
+        Log::Error("Bundle with name [{}] is fucked!", bundleName);
+    }
 }
 
 Routine AssetBundleLoader::ShadowMode(std::string bundleName, BundleComplete completion) {
@@ -190,7 +192,7 @@ bool AssetBundleLoader::ShouldDownloadAtStart(const OVAssetBundleObject& entry) 
             Log::Info("bundle: {} cached already from project settings", entry.name);
             m_Cache.Accept(entry.name, accepted);
             // An early read may have found no fitting version, and opened the packaged copy.
-            m_Collection.UnloadBundle(entry.name);
+            GetFromCache(entry.name);
             return false;
         }
         if (!advice->downloadOnStart) {

@@ -27,7 +27,9 @@ public:
 
     /// Opens the bundle from the cache, the server or, last, the packaged copy. Only a bundle that is already open
     /// completes in the caller's frame. Stopping the routine leaves a download running for other callers.
-    Routine DownloadBundle(std::string bundleName, BundleComplete completion, BundleProgress onProgress = {});
+    Routine DownloadBundle(std::string bundleName, BundleComplete completion);
+    /// The same search, in which a cached or downloaded copy replaces one that an early read has opened.
+    Routine RefreshBundle(std::string bundleName, BundleProgress onProgress);
 
     // The steps of the start-up. Their failures are logged, and leave what was held before.
     Routine RemoteSettingsRequest(BundleProgress onProgress);
