@@ -16,8 +16,10 @@ protected:
     LocalizationTest() {
         SetResource(kSheet, "Key,EN,RU\nHello,Packaged,Из пакета\n");
         SetResource("Misc/Locales", "EN;;ru;xx;DE\n");
-        content.Replace("localization", "Locales", "EN;;ru;xx;DE\n");
-        content.Replace("localization", kSheet,
+    }
+
+    void AddNewerSheet() {
+        SetResource("Misc/" + kSheet,
                         "Key,EN,RU\nHello,Hi,Привет\nHELLO,Second,Второй\nЁж,Hedgehog,\nleft,{0} of {1},{0} из {2}\n");
     }
 
@@ -32,6 +34,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, LooksUpKeysInAnyCaseAndNeverFails) {
+    AddNewerSheet();
     Open();
     EXPECT_EQ(Localize("HeLLo"), "Packaged");
     LocalizationMaster::RefreshLocalization();
@@ -63,7 +66,6 @@ TEST_F(LocalizationTest, ChoosesTheStoredLanguageThenTheDevicesThenEnglish) {
 }
 
 TEST_F(LocalizationTest, ExtraSheetsYieldToEarlierOnesAndCannotSpoilARefresh) {
-    content.Remove("localization", kSheet);
     Open();
     LocalizationMaster::AddLocalizationNode("missing", [] { return nullptr; });
     EXPECT_THROW(LocalizationMaster::AddLocalizationNode("broken", Sheet("a,b,c,d\n")), Error);
@@ -80,6 +82,7 @@ TEST_F(LocalizationTest, ExtraSheetsYieldToEarlierOnesAndCannotSpoilARefresh) {
 }
 
 TEST_F(LocalizationTest, LabelsAndPicturesFollowTheDropdownAndTheChoiceSurvivesAKill) {
+    AddNewerSheet();
     Start();
     SetResource("LocalizedSprites/logo/RU", Resources().Read("Images/Currency/SOFT").value());
     Open(R"(<Node name="Canvas"><Canvas/>
@@ -106,6 +109,13 @@ TEST_F(LocalizationTest, LabelsAndPicturesFollowTheDropdownAndTheChoiceSurvivesA
     Kill();
     Frames();
     EXPECT_EQ(World::Find<Dropdown>()->Value(), 1);
+}
+
+TEST_F(GameTest, TheBundlesTextsReplaceThePackagedOnesInTheDevicesLanguage) {
+    device->language = "ru";
+    content.Replace("localization", kSheet, content.Read("localization", kSheet) + "fresh,New,Новое\n");
+    Wait("PlayButton");
+    EXPECT_EQ(Localize("fresh"), "Новое");
 }
 
 } // namespace
