@@ -226,7 +226,6 @@ TEST_F(BundlesTest, TheProjectSettingsCanHoldADownloadBack) {
 
 TEST_F(BundlesTest, AManifestWithMissingGroupsAndHostileNamesStartsTheGame) {
     AllowError("is not allowed");
-    AllowError("while downloading [flags]");
     Publish();
     server.On("/file", {published.BundleBytes("flags")});
     server.On(kManifestApi, {R"({"data": {"content": [
