@@ -101,6 +101,7 @@ TEST_F(AdsTest, TheDebugWindowPaysOnlyTheLatestRequestAndOnlyOnceItCanClose) {
 
 TEST_F(AdsTest, InterstitialsWaitForOrdersActionsAndFocusedTime) {
     SetFlag("AdsInterstitialEnabled", "1");
+    SetFlag("InterEventOn", "1");
     SetConstant("AdsInterstitialCooldown", "20");
     EnterRoom();
     const auto pacer = InterstitialController::Instance();
