@@ -1,0 +1,22 @@
+#include "mechanics/actions/module_action_operator.hpp"
+
+#include "content/localization/localization.hpp"
+
+namespace qb {
+
+void ModuleActionOperatorSimple::Awake() {
+    block->GetButton()->OnClick.Subscribe(this, &ModuleActionOperatorSimple::AtButtonClick);
+    Init();
+}
+
+void ModuleActionOperatorSimple::SetIsGeneralField(bool isGeneral) {
+    if (!block) return Log::Error("Forgot to throw a link on Block");
+    block->SetIsGeneralField(isGeneral);
+}
+
+void ModuleActionOperatorSimple::ResetBlock() {
+    block->SetMainLabelText(Localize(GetKeyLabel()));
+    SetInteractable(true);
+}
+
+} // namespace qb

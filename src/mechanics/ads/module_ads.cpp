@@ -1,0 +1,23 @@
+#include "mechanics/ads/module_ads.hpp"
+
+#include "board/field/game_item.hpp"
+#include "content/resources/balance_master.hpp"
+
+namespace qb {
+
+void DailyAdsData::ValidateDay(std::string_view maxValueKey) {
+    if (todayDate == TimeMaster::StartOfDay()) return;
+    todayDate = TimeMaster::StartOfDay();
+    currentValueAdsViewed = 0;
+    maxValueAds = BalanceMaster::GetConstantsConfig()->GetInt(maxValueKey);
+}
+
+bool IsAdsSwitchOn(std::string_view statusKey) { return BalanceMaster::GetConstantsConfig()->GetInt(statusKey) == 1; }
+
+void AddAdsModule(const Ref<GameItem>& item, const Ref<IModuleAds>& host) {
+    const auto config = std::make_shared<ModuleConfigs::Ads>();
+    config->moduleAds = host;
+    item->AddBox(std::make_shared<GIBox::Ads>(std::make_shared<ModuleDatas::Ads>(), config));
+}
+
+} // namespace qb
