@@ -1,0 +1,227 @@
+#include "engine/storage/prefs.hpp"
+#include "framework/save/data_full_controller.hpp"
+#include "framework/save/data_manager.hpp"
+#include "framework/save/date_save_data_controller.hpp"
+#include "framework/save/player_identity.hpp"
+#include "framework/save/save_encoders.hpp"
+#include "framework/save/server_data_loader.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+using test::ServerReply;
+
+constexpr const char* kGet = "/api/data/get";
+constexpr const char* kSet = "/api/data/set";
+constexpr const char* kSecret = "key-to-the-kingdom";
+constexpr const char* kWindow = "ServerSaveWindow";
+
+Value Entry(const char* name, std::string_view json) {
+    return Value::Members{{"ObjectType", name}, {"Object", CompressedDataEncoder::Encode(json)}};
+}
+
+/// The whole save of a player with 4321 coins.
+std::string VeteranSave() {
+    return WriteJson(Value::List{Entry("PlayerController", R"({"level": 7, "gems": 85, "coins": 4321})"),
+                                 Entry("DateSaveDataController", R"({"Time": "5.3.2024 07:04:09", "Os": "Old phone"})"),
+                                 Entry("OfANewerVersion", "{}")});
+}
+
+ServerReply Reply(std::string save, const char* userId = "", const char* playerId = "") {
+    const Value::Members data{{"user_id", userId}, {"player_id", playerId}, {"restore_key", kSecret}, {"data", save}};
+    return {WriteJson(Value::Members{{"status", 0}, {"error", {}}, {"data", data}})};
+}
+
+Value RecordIn(std::string_view wholeSave, const std::string& name) {
+    DataFull save;
+    save.AddFromJson(wholeSave);
+    return ParseJson(CompressedDataEncoder::Decode(save.GetData(name)));
+}
+
+class ServerSaveTest : public GameTest {
+protected:
+    void SetUp() override {
+        for (const char* flag : {"GeneralSave", "GeneralLoad", "ServerSave", "ServerLoad"}) SetFlag(flag, "1");
+        options.setup.settings.saveHost = server.Url();
+        options.setup.settings.deviceId = "device";
+        server.On(kGet, Reply(""));
+        server.On(kSet, Reply(""));
+    }
+    void TearDown() override {
+        EXPECT_EQ(Logged(kSecret), 0);
+        GameTest::TearDown();
+    }
+
+    void OfferVeteranSave() { server.On(kGet, Reply(CompressedDataEncoder::Encode(VeteranSave()), "user-7", "P7")); }
+    void WaitPlayButton() {
+        WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
+    }
+    static std::int64_t Coins() {
+        return ParseJson(Require(DataManager::TryGetData("PlayerController"), "the player").ToJson())["coins"].AsInteger();
+    }
+    /// The body of the latest, once there have been that many.
+    Value Upload(std::size_t count) {
+        WaitUntil([&] { return server.Requests(kSet).size() >= count; }, "the upload");
+        return ParseJson(server.Requests(kSet).back().body);
+    }
+
+    test::TestServer server;
+};
+
+TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
+    OfferVeteranSave();
+    Wait(kWindow);
+    Frames(3);
+    EXPECT_EQ(server.Requests(kGet).at(0).body, R"({"user_id":"device","user_name":""})");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 7", "85", "4321", "Last visit: 5.3.2024 07:04:09"}));
+
+    Tap("LoadGame");
+    EXPECT_EQ(Prefs::GetInt("FirstLaunchSend"), 1);
+    EXPECT_EQ(RecordIn(Data().Read("Data/save.json").value(), "PlayerController")["coins"], Value(4321));
+    EnterRoom();
+    EXPECT_EQ(Coins(), 4321);
+    EXPECT_EQ(PlayerIdController().GetPlayerId(), "P7");
+
+    MiniGameMaster::ForceSave(true, true);
+    const Value upload = Upload(1);
+    const std::string sent = CompressedDataEncoder::Decode(upload["data"].AsText());
+    EXPECT_EQ(upload["user_id"], Value("user-7"));
+    EXPECT_EQ(RecordIn(sent, "DateSaveDataController")["Os"], Value("Old phone"));
+    EXPECT_THAT(RecordIn(sent, "DateSaveDataController")["Time"].AsText(), testing::StartsWith("12.3.2025 12:0"));
+    EXPECT_NO_THROW(RecordIn(sent, "OfANewerVersion"));
+
+    Restart();
+    EnterRoom();
+    EXPECT_EQ(Coins(), 4321);
+}
+
+TEST_F(ServerSaveTest, TheQuestionComesBackUntilItIsAnswered) {
+    AllowError("it is not answer new game or load");
+    OfferVeteranSave();
+    Wait(kWindow);
+    Skip(130);
+    EXPECT_FALSE(CanTap("PlayButton"));
+    Restart();
+    Wait(kWindow);
+    Tap("NewGame");
+    EnterRoom();
+    EXPECT_NE(Coins(), 4321);
+
+    Quit();
+    Data().Remove("Data/save.json");
+    Start();
+    EnterRoom();
+    EXPECT_NE(Coins(), 4321);
+}
+
+TEST_F(ServerSaveTest, ASaveInTheOldPlainFormIsOfferedToo) {
+    server.On(kGet, Reply(Base64SaveDataEncoder::Encode(VeteranSave())));
+    Wait(kWindow);
+    Tap("LoadGame");
+    EXPECT_EQ(Coins(), 4321);
+}
+
+TEST_F(ServerSaveTest, WhateverTheServerDoesTheGameStartsWithTheLocalSave) {
+    for (const char* error : {"load from server: failed", "error in returning data", "Ошибка: "}) AllowError(error);
+    const std::string good = Reply(CompressedDataEncoder::Encode(VeteranSave())).body;
+    const ServerReply replies[]{
+        {good, 500},
+        {good, 200, ServerReply::Fault::NeverAnswers},
+        {good, 200, ServerReply::Fault::CutsTheBody},
+        {good.substr(0, good.size() - 2)},
+        {"<html>Log in to use the hotel's network</html>"},
+        {"null"},
+        {R"({"status": "1", "error": "no such user"})"},
+        Reply("not Base64!"),
+        Reply(CompressedDataEncoder::Encode("null")),
+        Reply(CompressedDataEncoder::Encode(R"([{"ObjectType": 5}])")),
+    };
+    const auto startAnew = [this] {
+        Kill();
+        Data().Remove("Data");
+        Start();
+        WaitUntil([] { return !!World::Find<DataManager>(); }, "the records");
+        EXPECT_FALSE(FindNode(kWindow));
+        EXPECT_EQ(UserIdController().GetUserId(), "device");
+    };
+    Start();
+    for (const ServerReply& reply : replies) {
+        SCOPED_TRACE(reply.body);
+        server.On(kGet, reply);
+        startAnew();
+    }
+    server.Stop();
+    startAnew();
+    WaitPlayButton();
+    EXPECT_EQ(Logged("Loading DataFullController complete"), std::ssize(replies) + 1);
+}
+
+TEST_F(ServerSaveTest, UploadsAreSpacedOutAndCarryEveryMemberInOrder) {
+    SetFlag("ServerSaveCountdown", "20");
+    WaitPlayButton();
+    MiniGameMaster::ForceSave(false, true);
+    EXPECT_EQ(Logged("save started"), 0);
+    MiniGameMaster::ForceSave(true, false);
+    Value upload = Upload(1);
+    upload.Set("data", "");
+    EXPECT_EQ(WriteJson(upload),
+              R"({"user_id":"device","user_name":"","restore_key":"","player_id":"","save_date":0,"fb_id":"",)"
+              R"("apple_id":"","push_token":"","device_type":"Android","data":"","data_compressed":1,"session":0,)"
+              R"("updated_at":0})");
+
+    Skip(15);
+    MiniGameMaster::ForceSave(true, false);
+    EXPECT_EQ(Logged("save started"), 1);
+    Skip(6);
+    server.On(kSet, Reply("", "", "P9"));
+    MiniGameMaster::ForceSave(true, false);
+    WaitUntil([] { return PlayerIdController().GetPlayerId() == "P9"; }, "the new player id");
+    EXPECT_EQ(UserIdController().GetUserId(), "device");
+
+    AllowError("error in returning data");
+    AllowError("Ошибка отправки на сервер");
+    server.Stop();
+    MiniGameMaster::ForceSave(true, true);
+    WaitUntil([this] { return Logged("Ошибка отправки на сервер") == 1; }, "the failure");
+}
+
+TEST_F(ServerSaveTest, ADamagedWholeSaveIsKeptAsideAndTheRecordFilesServe) {
+    for (const char* error : {"error in repository deserealize", "broken coding object in: DateSave"}) AllowError(error);
+    WaitPlayButton();
+    DateSaveDataController::Instance()->Data().Os = "Mine";
+    for (const char* damaged : {R"([{"ObjectType": "DateSaveDataController", "Object": "?"}])", R"([{"ObjectTy)"}) {
+        Quit();
+        Data().Write("Data/save.json", damaged);
+        Start();
+        WaitPlayButton();
+        EXPECT_EQ(DateSaveDataController::Instance()->Data().Os, "Mine");
+    }
+    Quit();
+    EXPECT_EQ(Data().Read("Data/save.json.damaged"), R"([{"ObjectTy)");
+    EXPECT_EQ(RecordIn(Data().Read("Data/save.json").value(), "DateSaveDataController")["Os"], Value("Mine"));
+}
+
+TEST_F(ServerSaveTest, TheStartSceneCanComeAgainWithoutASecondWholeSave) {
+    EnterRoom();
+    const auto first = DataFullController::Instance();
+    World::LoadScene("Start");
+    WaitScene("Start");
+    EnterRoom();
+    EXPECT_THAT(World::FindAll<DataFullController>(Search::All), testing::ElementsAre(first));
+}
+
+TEST_F(ServerSaveTest, DevelopersCanDeleteTheServersSave) {
+    AllowError("try to delete data from server");
+    options.setup.settings.saveDeleteSegment = "wipe007";
+    server.On("/api/data/wipe007", Reply("", "someone-else"));
+    OpenScene("");
+    bool isDeleted = false;
+    ServerDataLoader::DeleteSaveFromServer({kNoOwner, [&](bool result) { isDeleted = result; }});
+    WaitUntil([&] { return isDeleted; }, "the deletion");
+    EXPECT_EQ(UserIdController().GetUserId(), "device");
+}
+
+} // namespace
+} // namespace qb

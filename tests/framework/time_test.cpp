@@ -1,0 +1,187 @@
+#include "content/localization/localization.hpp"
+#include "framework/time/stopwatch_master.hpp"
+#include "framework/time/time_master.hpp"
+#include "framework/time/time_text.hpp"
+#include "framework/time/tween_timer.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+DateTime At(int hour, int minute = 0, int second = 0, int day = 5) {
+    return DateTime::From({2024, 3, day, hour, minute, second});
+}
+
+class TimeTest : public GameTest {
+protected:
+    void SetUp() override {
+        OpenScene("");
+        Clock::SetVirtual(At(10));
+    }
+    static DateTime Ago(double seconds) { return TimeMaster::Now().AddSeconds(-seconds); }
+};
+
+TEST_F(TimeTest, TheOffsetAddsUpAndSurvivesARestart) {
+    TimeMaster::AddOffset(3600);
+    TimeMaster::AddOffset(1800);
+    OpenScene("");
+    Clock::SetVirtual(At(23));
+    EXPECT_EQ(TimeMaster::Now(), At(0, 30, 0, 6));
+    EXPECT_EQ(TimeMaster::StartOfDay(), At(0, 0, 0, 6));
+    TimeMaster::ClearOffset();
+    EXPECT_EQ(TimeMaster::Now(), At(23));
+}
+
+TEST_F(TimeTest, AStoredDateIsParsedLateAndKeepsATextThatIsNoDate) {
+    const auto load = [](const char* text) {
+        return FromValue<RefDateTime>(Value::Members{{"data", text}, {"is_parsed", false}});
+    };
+    EXPECT_EQ(load("5.3.2024 09:07:03").Value(), At(9, 7, 3));
+    const RefDateTime damaged = load("soon");
+    EXPECT_TRUE(damaged.IsDefault());
+    EXPECT_EQ(damaged.StringValue(), "soon");
+}
+
+TEST_F(TimeTest, ATimerEndsOnlyAfterItsLastInstantAndCountsSkippedSeconds) {
+    EXPECT_FALSE(RefTimer(60, Ago(60)).IsCompleted());
+    EXPECT_TRUE(RefTimer(60, Ago(60.001)).IsCompleted());
+
+    const auto timer = RefSkipableTimer(600, Ago(450), 200).Copy();
+    EXPECT_TRUE(timer->IsCompleted());
+    EXPECT_EQ(timer->TimeLeft(), -50);
+    EXPECT_EQ(timer->EndTime(), Ago(50));
+    EXPECT_EQ(RefSkipableTimer::From(*timer)->TimeLeft(), 150);
+
+    const auto unset = TimeMaster::DefaultTimer();
+    EXPECT_TRUE(unset->IsCompleted());
+    EXPECT_EQ(unset->RemovePeriods(), 0);
+    EXPECT_TRUE(unset->IsDefault());
+}
+
+TEST_F(TimeTest, RemovingPeriodsKeepsTheProgressOfTheCurrentOne) {
+    const struct {
+        float length, ago, skipped;
+        int periods;
+        float agoAfter;
+    } cases[]{{600, 1500, 0, 2, 300}, {600, 1500, 100, 2, 400}, {600, 599, 0, 0, 599}, {60, -70, 0, -2, -10}};
+    for (const auto& c : cases) {
+        RefSkipableTimer timer(c.length, Ago(c.ago), c.skipped);
+        EXPECT_EQ(timer.RemovePeriods(), c.periods);
+        EXPECT_EQ(timer.StartTime(), Ago(c.agoAfter)) << c.ago;
+    }
+}
+
+TEST_F(TimeTest, CyclesRepeatFromTheFirstNoon) {
+    const struct {
+        DateTime begun, now;
+        int period;
+        DateTime start;
+        float length;
+    } cases[]{
+        {At(10), At(11), 0, At(10), 7300},
+        {At(10), At(12, 1, 40), 2, At(12, 1, 40), 50},
+        {At(10), At(12, 2, 40), 0, At(12, 2, 30), 100},
+        {At(12), At(13), 0, At(12), 86'500},
+    };
+    for (const auto& c : cases) {
+        Clock::SetVirtual(c.now);
+        const auto [timer, period] = TimeMaster::GenerateTimer({100, 0, 50}, c.begun);
+        EXPECT_EQ(period, c.period);
+        EXPECT_EQ(timer->StartTime(), c.start) << c.now.ToString();
+        EXPECT_EQ(timer->TotalTime(), c.length);
+    }
+    EXPECT_EQ(TimeMaster::GenerateTimer({}, At(10)).timer, nullptr);
+    EXPECT_EQ(TimeMaster::GenerateTimer({0, 0}, At(10)).timer, nullptr);
+
+    EXPECT_EQ(TimeMaster::GetTimerAtDate(At(10, 30), 3600)->StartTime(), At(12, 30));
+    EXPECT_EQ(TimeMaster::GetTimerAtDate(At(14, 30), 3600)->StartTime(), At(13, 30));
+}
+
+TEST_F(TimeTest, ACountdownRunsOnUnheldAndRestartsItsStoredTimer) {
+    const auto timer = TimeMaster::GetRefTimer(100, Ago(40));
+    int ends = 0;
+    TimerStatus last;
+    TweenTimer::Create(timer, {kNoOwner, [&] { ++ends; }}, {kNoOwner, [&](TimerStatus status) { last = status; }})
+        ->SetRepeat(true)
+        ->SetTimeScale(2);
+    Skip(10);
+    EXPECT_NEAR(last.Time(), 60, 0.01);
+    EXPECT_NEAR(last.Delta(), 2, 0.01);
+    Skip(30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(last.TimeLeft(), 90, 1);
+    EXPECT_NEAR(timer->TimeLeft(), 90, 1);
+    Tweens::KillAll();
+}
+
+TEST_F(TimeTest, ACountdownThatIsOverEndsInTheNextFrameAndMayBeReplacedThere) {
+    const auto timer = TimeMaster::GetRefTimer(5, Ago(9));
+    std::vector<float> ticks;
+    std::shared_ptr<TweenTimer> countdown;
+    const auto replace = [&] {
+        countdown->Kill();
+        countdown = TweenTimer::Create(TimeMaster::GetRefTimer(50), {});
+    };
+    const auto note = [&](TimerStatus status) { ticks.push_back(status.Time()); };
+    countdown = TweenTimer::Create(timer, {kNoOwner, replace}, {kNoOwner, note})->SetRepeat(true);
+    const std::weak_ptr<TweenTimer> first = countdown;
+    EXPECT_TRUE(ticks.empty());
+
+    Frames(3);
+    EXPECT_THAT(ticks, testing::ElementsAre(5));
+    EXPECT_TRUE(timer->IsCompleted()) << "a killed countdown does not repeat";
+    EXPECT_TRUE(first.expired());
+}
+
+TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
+    Localization::Init({"EN", {{"time/d", "d"}, {"time/h", "h"}, {"time/m", "m"}, {"time/s", "s"}}});
+    using namespace SecondsText;
+    using namespace TextLib;
+    const std::pair<std::string, std::string_view> cases[]{
+        {ToClockString(125), "02:05"},
+        {ToClockString(59.9996f), "01:00"},
+        {ToClockString(90'000), "25:00:00"},
+        {ToLabeledString(3725), "1h 2m"},
+        {ToLabeledString(90'061), "1d 1h"},
+        {ToLabeledString(125, false), "  2m 5s"},
+        {ToLabeledString(3725, false, false), " 1h 2m"},
+        {ToLabeledStringNorm(3605, 2), "1h00m"},
+        {ToLabeledStringNorm(90'061, 3), "1d01h01m"},
+        {ToLabeledStringNorm(90'061, 0), "1d"},
+        {ToLabeledStringNorm(65, 1), "1m"},
+        {ToLabeledStringNorm(0.5f, 2), ""},
+        {ToClockTime(3725), "01:02"},
+        {ToClockTime(90'000), "01:01"},
+        {ToClockTime(-5), "00:-05"},
+        {ToHoursTime(3725, false), "1h2m5s"},
+        {ToHoursTime(90'000), "1h"},
+        {ToDaysTime(90'061), "1d1h"},
+        {ToDaysTime(90'061, false), "1d1h1m1s"},
+        {ToDaysTime(3725), "1h2m"},
+        {ToDaysTime(125), "2m5s"},
+        {ToBigValue(0.12345), "0.123"},
+        {ToBigValue(102.5), "102"},
+        {ToBigValue(12'345), "12.3k"},
+        {ToBigValue(999'999), "1000k"},
+        {ToBigValue(2.5e6), "2.5M"},
+        {ToBigValue(1e15), "1aa"},
+        {ToBigValue(2e168), "2bz"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+    EXPECT_THROW(ToBigValue(2e171), Error);
+}
+
+TEST_F(TimeTest, AStopwatchReportsOnceForEachRun) {
+    std::vector<std::string> reports;
+    const auto report = [&](const std::string& line) { reports.push_back(line); };
+    StopwatchMaster::Start("Load");
+    StopwatchMaster::Stop("Load", "took {0} in all", report, false);
+    StopwatchMaster::Stop("Load", {}, report);
+    StopwatchMaster::Start("Load");
+    StopwatchMaster::Stop("Load", {}, report);
+    EXPECT_THAT(reports, testing::ElementsAre(testing::MatchesRegex("took 00:00:0[0-9]\\.[0-9]{7} in all"),
+                                              testing::StartsWith("Load 00:00:0")));
+}
+
+} // namespace
+} // namespace qb
