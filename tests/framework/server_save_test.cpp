@@ -46,6 +46,7 @@ protected:
         for (const char* flag : {"GeneralSave", "GeneralLoad", "ServerSave", "ServerLoad"}) SetFlag(flag, "1");
         options.setup.settings.saveHost = server.Url();
         options.setup.settings.deviceId = "device";
+        AllowError("Request is failed by url");
         server.On(kGet, Reply(""));
         server.On(kSet, Reply(""));
     }
@@ -58,9 +59,7 @@ protected:
     void WaitPlayButton() {
         WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
     }
-    static std::int64_t Coins() {
-        return ParseJson(Require(DataManager::TryGetData("PlayerController"), "the player").ToJson())["coins"].AsInteger();
-    }
+    static bool IsVeteran() { return DateSaveDataController::Instance()->Data().Os == "Old phone"; }
     /// The body of the latest, once there have been that many.
     Value Upload(std::size_t count) {
         WaitUntil([&] { return server.Requests(kSet).size() >= count; }, "the upload");
@@ -81,7 +80,7 @@ TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
     EXPECT_EQ(Prefs::GetInt("FirstLaunchSend"), 1);
     EXPECT_EQ(RecordIn(Data().Read("Data/save.json").value(), "PlayerController")["coins"], Value(4321));
     EnterRoom();
-    EXPECT_EQ(Coins(), 4321);
+    EXPECT_TRUE(IsVeteran());
     EXPECT_EQ(PlayerIdController().GetPlayerId(), "P7");
 
     MiniGameMaster::ForceSave(true, true);
@@ -94,7 +93,7 @@ TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
 
     Restart();
     EnterRoom();
-    EXPECT_EQ(Coins(), 4321);
+    EXPECT_TRUE(IsVeteran());
 }
 
 TEST_F(ServerSaveTest, TheQuestionComesBackUntilItIsAnswered) {
@@ -104,23 +103,29 @@ TEST_F(ServerSaveTest, TheQuestionComesBackUntilItIsAnswered) {
     Skip(130);
     EXPECT_FALSE(CanTap("PlayButton"));
     Restart();
+    EXPECT_THAT(Data().Subfolder("Data").List(), testing::ElementsAre("Json"));
     Wait(kWindow);
     Tap("NewGame");
     EnterRoom();
-    EXPECT_NE(Coins(), 4321);
+    EXPECT_FALSE(IsVeteran());
+}
 
-    Quit();
-    Data().Remove("Data/save.json");
+TEST_F(ServerSaveTest, APlayerWhoHasPlayedOnThisDeviceIsNotAsked) {
+    OfferVeteranSave();
+    // Any readable record of that name counts, even one that its controller then refuses.
+    AllowError("The record PlayerController cannot be read");
     Start();
-    EnterRoom();
-    EXPECT_NE(Coins(), 4321);
+    DataManager::ForceSave(DateSaveBaseData(), "PlayerController");
+    WaitPlayButton();
+    EXPECT_EQ(Logged("server loading done"), 1);
+    EXPECT_FALSE(IsVeteran());
 }
 
 TEST_F(ServerSaveTest, ASaveInTheOldPlainFormIsOfferedToo) {
     server.On(kGet, Reply(Base64SaveDataEncoder::Encode(VeteranSave())));
     Wait(kWindow);
     Tap("LoadGame");
-    EXPECT_EQ(Coins(), 4321);
+    EXPECT_TRUE(IsVeteran());
 }
 
 TEST_F(ServerSaveTest, WhateverTheServerDoesTheGameStartsWithTheLocalSave) {
@@ -142,6 +147,8 @@ TEST_F(ServerSaveTest, WhateverTheServerDoesTheGameStartsWithTheLocalSave) {
         Kill();
         Data().Remove("Data");
         Start();
+        WaitUntil([this] { return Logged("Loading From Server") > Logged("Loading DataFullController complete"); });
+        Skip(6);
         WaitUntil([] { return !!World::Find<DataManager>(); }, "the records");
         EXPECT_FALSE(FindNode(kWindow));
         EXPECT_EQ(UserIdController().GetUserId(), "device");

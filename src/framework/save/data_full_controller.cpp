@@ -144,6 +144,8 @@ void DataFullController::OnNewGameChoice() {
 void DataFullController::OnLoadGameChoice() {
     m_IsChoiceAsked = false;
     m_Data = m_ServerData;
+    // First of all: once the player has a record file the question never returns, even after a kill.
+    if (m_GeneralSave) SaveInFile();
     // A restored player is not reported as a new one.
     Prefs::SetInt("FirstLaunchSend", 1);
     // The controllers were given new records while the question was open; the save must not store those.
