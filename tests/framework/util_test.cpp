@@ -108,7 +108,9 @@ TEST_F(UtilTest, ChoicesFollowTheirWeights) {
     const std::vector<WeightNode<int>> uneven{{0, 1}, {1, 0}, {2, 3}, {3, 0}}, zeros{{0, 0}, {1, 0}};
     EXPECT_THAT(shares([&] { return Weights::GetWeightObject(uneven); }), ElementsAre(near(0.25), 0, near(0.75), 0));
     EXPECT_THAT(shares([&] { return Weights::GetWeightObject(zeros); }), ElementsAre(near(0.5), near(0.5), 0, 0));
-    EXPECT_THAT(shares([] { return Weights::GetRandomWeightedIndex({2, 0, 1, 1}); }),
+    EXPECT_THAT(shares([] {
+                    return Weights::GetRandomWeightedIndex({2, 0, 1, 1});
+                }),
                 ElementsAre(near(0.5), 0, near(0.25), near(0.25)));
     EXPECT_EQ(Weights::GetRandomWeightedIndex({0, 0, 0}), 2);
     EXPECT_EQ(Weights::GetRandomWeightedIndex({}), -1);
@@ -206,6 +208,7 @@ TEST_F(UtilTest, SmallConversions) {
     EXPECT_EQ(MathEx::ToAngle(725), 5);
     EXPECT_EQ(StringExtention::FindAndRemove("aabbab", "ab"), "ab");
     EXPECT_THAT(StringExtention::Shuffle("да"), testing::AnyOf("да", "ад"));
+    EXPECT_GT(StringExtention::Width("WW"), StringExtention::Width("ii"));
     Curve curve = Curve::Parse("0 2, 4 6");
     EXPECT_THAT(CurvesEx::Normilized(curve, 1).Keys(), ElementsAre(Vec2(0, 0), Vec2(1, 4)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/unicode.hpp"
 #include "engine/device/device.hpp"
+#include "engine/ui/text.hpp"
 
 namespace qb {
 namespace StringExtention {
@@ -29,6 +30,12 @@ std::string Shuffle(std::string_view word) {
     while (!word.empty()) word.remove_prefix(characters.emplace_back(Utf8Prefix(word, 1)).size());
     Random::Shuffle(characters);
     return fmt::to_string(fmt::join(characters, ""));
+}
+
+float Width(std::string text) {
+    Text label;
+    label.text = std::move(text);
+    return label.PreferredWidth();
 }
 
 void CopyToClipboard(std::string_view text) { Device::SetClipboard(text); }

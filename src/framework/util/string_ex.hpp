@@ -28,6 +28,8 @@ inline bool IsNullOrWhiteSpace(std::string_view text) { return Trimmed(text).emp
 std::string FindAndRemove(std::string text, std::string_view value);
 /// Its characters in a random order.
 std::string Shuffle(std::string_view word);
+/// On one line, in canvas units at the default font size.
+float Width(std::string text);
 void CopyToClipboard(std::string_view text);
 
 } // namespace StringExtention
