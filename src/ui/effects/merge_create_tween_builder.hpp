@@ -16,7 +16,7 @@ public:
 
 private:
     void JoinVanishing(const Sequence& merge, const Ref<SpriteRenderer>& sprite) const;
-    void Reveal(Node& created) const;
+    void Sparkle(Vec2 position) const;
 
     float downScaleTime = 0.3f;
     float becomesVisibleTime = 0.2f;

@@ -1,0 +1,7 @@
+#include "ui/effects/tweener_master.hpp"
+
+namespace qb {
+
+REGISTER(TweenerMaster, Stage{PhaseC2, 340});
+
+} // namespace qb

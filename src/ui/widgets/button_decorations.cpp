@@ -1,0 +1,50 @@
+#include "ui/widgets/button_decorations.hpp"
+
+#include "engine/device/device.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "services/sound/sound_controller.hpp"
+
+namespace qb {
+
+REGISTER(ButtonClickSound);
+REGISTER(VibrateButton);
+REGISTER(ButtonTextCorrector);
+
+void ButtonClickSound::Awake() {
+    if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.Subscribe(this, &ButtonClickSound::AtClick);
+}
+
+// Not injected: buttons are cloned with all kinds of rows and cards, long after the scene was wired.
+void ButtonClickSound::AtClick() const {
+    if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound(soundName);
+}
+
+void VibrateButton::Awake() {
+    constexpr int kMilliseconds = 40;
+    GetComponent<Button>()->OnClick.Subscribe(this, [] {
+        if (Prefs::GetInt("Vibration", 1) == 1) Device::Vibrate(kMilliseconds);
+    });
+}
+
+void ButtonTextCorrector::Awake() {
+    m_Button = GetNode().GetComponentInParent<Button>();
+    ApplyPreset();
+}
+
+void ButtonTextCorrector::Update() {
+    if (m_Button->interactable != m_IsNormalState) ApplyPreset();
+}
+
+void ButtonTextCorrector::ApplyPreset() {
+    m_IsNormalState = m_Button->interactable;
+    const ButtonTextPreset& states = Require(preset, "a button text preset");
+    const ButtonTextPreset::State& state = m_IsNormalState ? states.normalState : states.lockedState;
+    Text& label = *GetComponent<Text>();
+    label.color = state.textColor;
+    label.outlineColor = state.outlineColor;
+    label.outlineWidth = std::max(std::abs(state.outlineStrange.x), std::abs(state.outlineStrange.y));
+}
+
+} // namespace qb

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/button.hpp"
+#include "ui/tweens/tween_helper.hpp"
+
+namespace qb {
+
+/// One page of a paged container.
+class PageBlock : public Component {
+public:
+    float PositionX() const { return GetNode().LocalPosition().x; }
+    // The bounds of the stretch around the page that counts as its own.
+    float NextType() const { return PositionX() + currentTypeTerritory; }
+    float PrevType() const { return PositionX() - currentTypeTerritory; }
+
+private:
+    float currentTypeTerritory = 0;
+
+    DESCRIBE(PageBlock, (Component), currentTypeTerritory)
+};
+
+/// The owner of a row of pages.
+class IPages {
+public:
+    virtual ~IPages() = default;
+    virtual int GetCountPages() const = 0;
+    virtual Ref<PageBlock> GetBlockAtIndex(int index) const = 0;
+    /// The node that holds the pages side by side, and is moved.
+    virtual Ref<Node> GetRectTransform() const = 0;
+};
+
+/// Turns pages by swipes on its node and by two arrows. The template is "Ui/Pages".
+class ContainerBlocks : public Component, public IDragHandler {
+public:
+    /// May be called again with other pages.
+    void Init(Ref<IPages> pages);
+    /// Notes which page is on show, and moves nothing.
+    void OnOpenWindow(int index);
+    void MoveToBlock(int index);
+    void KillMoveTween() { m_MoveTween.Kill(); }
+
+    /// Raised with the page after every automatic move, a snap back included.
+    Event<int> OnChangePage;
+
+private:
+    void OnBeginDrag(const PointerEvent&) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent&) override;
+    void Step(int pages);
+    void AtMoveEnd();
+
+    /// 1 for a swipe to the right, -1 to the left, 0 for one too short or taken back.
+    int GetAutoMoveDirection() const;
+    int Clamped(int index) const;
+    void ValidateView() const;
+
+    float m_AutoMoveDuration = 0.4f;
+    Ref<Button> m_LeftArrow;
+    Ref<Button> m_RightArrow;
+    // In pixels: the shortest swipe, the turning back that cancels it, and the smallest step that counts towards that.
+    float m_TotalDragTrashold = 150;
+    float m_ReversCheckDragTrashold = 30;
+    float m_ReversRegistrationMinValue = 2;
+    int m_ReversCheckFramesCount = 5;
+
+    Ref<IPages> m_Pages;
+    int m_CurrentIndex = 0;
+    Tween m_MoveTween;
+    float m_TotalDragSum = 0;
+    /// The latest steps of the drag, oldest first.
+    std::deque<float> m_ReversCheckQueue;
+
+    DESCRIBE(ContainerBlocks, (Component), m_AutoMoveDuration, m_LeftArrow, m_RightArrow, m_TotalDragTrashold,
+             m_ReversCheckDragTrashold, m_ReversRegistrationMinValue, m_ReversCheckFramesCount)
+};
+
+} // namespace qb
