@@ -15,7 +15,7 @@ Ref<BubbleEffect> BubbleTweenCreator::CreateBubbleEffect(const Ref<GameItem>& gi
     constexpr float kTurnTime = 1;
     const Ref<SpriteRenderer> icon = gi->IconRenderer();
     const Ref<BubbleEffect> effect = Instantiate(bubbleTemplate, icon->GetNode().Parent());
-    SetDefault(effect->GetNode());
+    TransformEx::SetDefault(effect->GetNode());
     icon->GetNode().SetLocalScale(idleInfo.giSize);
 
     const Sequence idle = Tweens::NewSequence();

@@ -11,7 +11,7 @@ REGISTER(NewItemHightlight);
 
 Ref<NewItemHightlight> NewItemHightlight::Create(const Ref<Node>& parent) {
     const auto highlight = Instantiate<NewItemHightlight>("Effects/NewItemHighlight", parent);
-    SetDefault(highlight->GetNode());
+    TransformEx::SetDefault(highlight->GetNode());
     return highlight;
 }
 

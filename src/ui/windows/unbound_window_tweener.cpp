@@ -1,5 +1,7 @@
 #include "ui/windows/unbound_window_tweener.hpp"
 
+#include "engine/ui/image.hpp"
+
 namespace qb {
 
 using namespace TweenHelper;
