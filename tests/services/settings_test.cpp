@@ -57,6 +57,15 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
     EXPECT_FALSE(SettingsController::IsSoundActive());
 }
 
+TEST_F(SettingsTest, TheLanguageChangesWhileTheWindowIsOpen) {
+    EnterRoom();
+    OpenSettings();
+    Tap("Language/Choice");
+    const auto rows = Wait("Choice/List/Rows")->Children();
+    Tap(PixelOf(rows.back()->Position()));
+    WaitUntil([this] { return Shows("Настройки"); });
+}
+
 TEST_F(SettingsTest, AConfiguredButtonVibratesUntilThePlayerSwitchesThatOff) {
     EnterRoom();
     const auto button = World::SceneRoot().AddChild("Accept")->AddComponent<Button>();
