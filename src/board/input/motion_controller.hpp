@@ -3,6 +3,7 @@
 #include "board/field/field_roles.hpp"
 #include "board/field/game_item.hpp"
 #include "board/input/input_controller.hpp"
+#include "framework/injection/markers.hpp"
 #include "ui/windows/input_blocker.hpp"
 
 namespace qb {
@@ -70,10 +71,10 @@ private:
     // The outcomes of a drop.
     bool TryCatch(const Ref<GameItem>& item) const;
     void DropOnItem(const Ref<GameItem>& item, const Ref<GameItem>& target) const;
-    bool TryBooster(const Ref<GameItem>& item, const Ref<GameItem>& target) const;
+    bool TryBooster(const Ref<GameItem>& item, const Ref<GameItem>& target, bool includeRewind) const;
     bool TrySmartMerge(const Ref<GameItem>& item) const;
     Ref<GameItem> FindSmartTarget(const Ref<GameItem>& item) const;
-    void Merge(const Ref<GameItem>& item, const Ref<GameItem>& target) const;
+    void MergeInto(const Ref<GameItem>& item, const Ref<GameItem>& target) const;
     void Displace(const Ref<GameItem>& item, const Ref<GameItem>& target) const;
     void Exchange(const Ref<GameItem>& item, Point point) const;
     bool TileAccepts(const Ref<GameItem>& item, Point point) const;
@@ -81,6 +82,7 @@ private:
     /// For how many seconds after the pointer enters a tile a drop counts as quick.
     float smartMergeMaxTime = 1;
     Ref<SelectObjectTweenBuilder> pingTweenBuilder;
+    Inject<InterstitialController> m_InterstitialController;
 
     Ref<GameItem> m_DraggingItem;
     Vec2 m_DragTarget;
@@ -92,7 +94,7 @@ private:
     std::vector<Ref<IInputBlocker>> m_InputBlockers;
     Ref<ISpecialTiles> m_SpecialTiles;
 
-    DESCRIBE(MotionController, (Component), smartMergeMaxTime, pingTweenBuilder)
+    DESCRIBE(MotionController, (Component), smartMergeMaxTime, pingTweenBuilder, m_InterstitialController)
 };
 
 } // namespace qb

@@ -67,15 +67,16 @@ public:
     void SetGameType(PlayType playType) override;
 
 private:
-    void LayOutTiles();
-    void LayOutFrame();
+    void CreateTiles();
+    void PlaceTile(Tile& tile, Point point) const;
     void DressForEvent(std::shared_ptr<Sprite> backgroundSprite);
 
     Ref<Image> background;
     std::vector<TilesConfig> configs;
-    /// The tiles are made under it, from the templates in turn, like the squares of a chessboard.
     Ref<Node> tilesParent;
-    std::vector<Ref<Tile>> m_TileTemplates;
+    Ref<Tile> m_TileTemplate;
+    /// Two, which alternate like the squares of a chessboard.
+    std::vector<std::shared_ptr<Sprite>> m_TileSprites;
     Ref<SpriteRenderer> outerFrame;
     std::shared_ptr<Sprite> eventOuterFrame;
     std::shared_ptr<Sprite> eventTile;
@@ -86,7 +87,7 @@ private:
     /// The lower left corner of the first tile.
     Vec2 m_StartPosition;
 
-    DESCRIBE(TileController, (Component), background, configs, tilesParent, m_TileTemplates, outerFrame,
+    DESCRIBE(TileController, (Component), background, configs, tilesParent, m_TileTemplate, m_TileSprites, outerFrame,
              eventOuterFrame, eventTile)
 };
 

@@ -1,0 +1,43 @@
+#include "board/field/game_items_mirror_controller.hpp"
+
+#include <algorithm>
+
+#include "board/field/play_type_master.hpp"
+
+namespace qb {
+
+REGISTER(GameItemsMirrorController, Stage{PhaseM2, 130});
+
+namespace {
+
+bool IsFree(const GIData& item) {
+    return !item.HasModule(GIModuleType::Bubble) && !item.HasModule(GIModuleType::Locked);
+}
+
+} // namespace
+
+int GameItemsMirrorController::GetItemsCount(const GIKey& key) const {
+    const auto matches = [&](const auto& item) { return item->key == key && IsFree(*item); };
+    return static_cast<int>(std::ranges::count_if(SelectedList(), matches));
+}
+
+bool GameItemsMirrorController::TryRemoveGameItems(const GIKey& key, int count) {
+    if (GetItemsCount(key) < count) return false;
+    std::erase_if(SelectedList(), [&](const auto& item) { return item->key == key && IsFree(*item) && count-- > 0; });
+    return true;
+}
+
+std::vector<GIKey> GameItemsMirrorController::FindAllOpendSpawnerOnField() const {
+    std::vector<GIKey> keys;
+    for (const auto& item : Data().datas) {
+        const bool isSpawner = item->HasModule(GIModuleType::ClickSpawn) || item->HasModule(GIModuleType::AutoSpawn);
+        if (isSpawner && IsFree(*item)) keys.push_back(item->key);
+    }
+    return keys;
+}
+
+GIDataList& GameItemsMirrorController::SelectedList() const {
+    return PlayTypeMaster::IsHolidaysType() ? Data().holidayDatas : Data().datas;
+}
+
+} // namespace qb
