@@ -7,6 +7,7 @@
 #include "board/marks/tile_frame.hpp"
 #include "engine/ui/canvas.hpp"
 #include "ui/effects/tweener_gi_fly.hpp"
+#include "ui/effects/tweener_master.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -228,7 +229,7 @@ Tween GameItem::DoCreate() {
 void GameItem::DoCreateFrom(Vec2 start) {
     m_CreateTween.Complete();
     GetNode().SetLocalScale(0.4f);
-    m_CreateTween = World::Find<TweenerGIFly>()->CreateFlyTween(this, start, Position());
+    m_CreateTween = TweenerMaster::TweenerGIFly()->CreateFlyTween(this, start, Position());
 }
 
 void GameItem::AppendOuterTween(const Tween& tween) {

@@ -11,7 +11,7 @@ namespace qb {
 namespace {
 
 void HideMergeEffect(ShineCircleCreator& glows) {
-    for (const Ref<MergeAllownEffect>& glow : glows.EffectPool().ActiveElements()) glow->Hide();
+    for (const Ref<MergeAllownEffect>& glow : glows.Pool().ActiveElements()) glow->Hide();
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void DragManager::AtDrag(Ref<GameItem> item, Vec2 position) {
     const Ref<GameItem> target = GIMaster::GetItemUnder(position);
     if (!target || target == item || !MergeController::Instance()->CanBeMerged(target, item)) return;
     const auto& glows = item->Config()->HasModule(GIModuleType::Joker) ? m_JokerMergeEffectCreator : m_AllowMergeEffectCreator;
-    glows->EffectPool().Pop()->GetNode().SetPosition(TileController::GetPosition(*point));
+    glows->Pool().Pop()->GetNode().SetPosition(TileController::GetPosition(*point));
 }
 
 void DragManager::AtEndsDrag(Ref<GameItem> item) {
