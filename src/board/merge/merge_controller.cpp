@@ -16,6 +16,7 @@
 #include "services/sound/sound_controller.hpp"
 #include "ui/effects/merge_create_tween_builder.hpp"
 #include "ui/effects/selection_effects.hpp"
+#include "ui/effects/shine_circle_creator.hpp"
 
 namespace qb {
 

@@ -1,0 +1,152 @@
+#include "board/field/game_items_mirror_controller.hpp"
+#include "board/field/icon_provider.hpp"
+#include "board/field/item_clock.hpp"
+#include "board/field/play_type_master.hpp"
+#include "board/model/gi_config_provider.hpp"
+#include "board/sheets/game_items_table_parser.hpp"
+#include "support/board_test.hpp"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+
+class FieldTest : public BoardTest {};
+
+class ClockBox : public GIBox::Casted<ModuleDatas::AutoUpgrade, ModuleConfigs::AutoUpgrade>, public IControlClocks {
+public:
+    explicit ClockBox(int priority) : m_Priority(priority) {}
+
+    int ClockControlPriority() const override { return m_Priority; }
+    bool IsTimerVisible() const override { return true; }
+    TimerStatus CurrentStatus() const override { return {}; }
+
+private:
+    int m_Priority;
+};
+
+TEST_F(FieldTest, EveryItemThatTheSheetsNameExistsAndHasAnIcon) {
+    EnterBoard();
+    EXPECT_EQ(GIMaster::Field()->ItemsCount(), std::ssize(GIMaster::Field()->ItemsDataList()));
+    for (const auto& [name, chain] : GIConfigProvider::AllConfigs()) {
+        for (const GIConfigPtr& type : chain) {
+            SCOPED_TRACE(type->key.ToString());
+            EXPECT_EQ(GIConfigProvider::GetConfig(type->key), type);
+            const auto merge = type->GetModule<ModuleConfigs::Merge>();
+            if (merge && merge->canMerge) { EXPECT_TRUE(GIConfigProvider::GetConfig(merge->mergeResult->key)); }
+        }
+    }
+    EXPECT_EQ(Logged("Не вставлен Арт"), 0);
+    EXPECT_EQ(IconProvider::GetGISprite({1, "../Images/LockBox"}), IconProvider::GetGISprite({1, "Tree"}));
+}
+
+TEST_F(FieldTest, TheItemsSheetSortsChainsAndFillsInDefaults) {
+    Start();
+    const GIBigConfig all = GameItemsTableParser::ParseCSV(
+        "Key,,Value,,,Base,,,,,Merge,,,,,,,Collect,,,Sell,ClickSpawn,AutoSpawn,Chest,Tesla,Joker,Rewind,TakeOver,Splitter,"
+        "Doubler,Transformation,WatchSpeedUp\n"
+        "Collection,ID,Soft,Hard,ViewingAds,Name,Description,IsImportant,Group,CommonItem,In,MergeResult,Bonus,"
+        "BubbleChance,AllowJokerMerge,AllowSplitterMerge,AllowDoublerMerge,In,Currency,Count,In,In,In,In,In,In,In,In,In,"
+        "In,In,In\n"
+        "Tree,2,,,,,,,Late,,,,,25,TRUE,,,TRUE,SpeedUp,,,,,,,,,,,,,\n"
+        "Tree,x,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
+        "Tree,1,,,,,,,,,,,,,,,,TRUE,Hard,,,,,,,,,,,,,\n",
+        {});
+    ASSERT_EQ(all.GetCollection("Tree").size(), 2u);
+    EXPECT_THAT(all.GetCollectionsByGroup("Other"), ElementsAre("Tree"));
+
+    const GIConfigPtr first = all.GetConfig({1, "Tree"}), second = all.GetConfig({2, "Tree"});
+    EXPECT_FALSE(first->HasModule(GIModuleType::Merge));
+    EXPECT_THAT(*first->GetModule<ModuleConfigs::Collect>()->TryGetCurrencyParams(),
+                testing::FieldsAre(CurrencyType::Hard, 1));
+    EXPECT_FALSE(second->GetModule<ModuleConfigs::Merge>()->canMerge);
+    EXPECT_FLOAT_EQ(second->GetModule<ModuleConfigs::Merge>()->bonusChance, 0.25f);
+    EXPECT_EQ(second->GetModule<ModuleConfigs::Collect>()->TryGetTimeBoostParams()->value, 3600);
+}
+
+TEST_F(FieldTest, OffersPickOnlyFittingTypes) {
+    EnterBoard();
+    EXPECT_EQ(GIConfigProvider::GetSpawnConfig({})->key.ToString(), "Tree1");
+    EXPECT_EQ(GIConfigProvider::GetMostExpensiveTask({{1, "Tools"}, {6, "Tools"}, {2, "Tools"}})->Level(), 6);
+    std::vector<GIKey> tooLow{{1, "Tools"}, {2, "Tools"}};
+    EXPECT_FALSE(GIConfigProvider::GetRandomTastConfigs(tooLow));
+    EXPECT_TRUE(tooLow.empty());
+    for (int draw = 0; draw < 20; ++draw) {
+        std::vector<GIKey> keys{{5, "Tools"}};
+        EXPECT_LE(GIConfigProvider::GetRandomTastConfigs(keys)->Level(), 3);
+    }
+}
+
+TEST_F(FieldTest, ItemsThatCannotBePlacedStaySavedAndTheRestLoad) {
+    AllowError("Не найден конфиг предмета");
+    AllowError("There is no free cell");
+    OpenBoard({"Tools99,Nothing1,Empty,Tools1"});
+    GIMaster::Field()->ItemsDataList().push_back(GIData::Create({2, "Tools"}, {3, 0}));
+    GIMaster::Field()->ItemsDataList().push_back(GIData::Create({3, "Tools"}, {40, 0}));
+
+    ReopenBoard();
+    EXPECT_EQ(KeyAt({3, 0}), "Tools1");
+    EXPECT_EQ(GIMaster::Field()->ItemsCount(), 1);
+    EXPECT_EQ(GIMaster::Field()->ItemsDataList().size(), 6u);
+    EXPECT_GT(Logged("Не найден конфиг предмета Tools99"), 0);
+}
+
+TEST_F(FieldTest, AMissingDefaultFieldGivesAnEmptyBoardThatWorks) {
+    AllowError("default field");
+    content.Remove("balance", "QB Balance - DefaultField");
+    EnterBoard();
+    EXPECT_EQ(GIMaster::CreateItem({1, "Tools"}), ItemAt({0, 0}));
+    EXPECT_EQ(GIMaster::Field()->ItemsCount(), 1);
+}
+
+TEST_F(FieldTest, TheSpiralGoesClockwiseFromTheRightAndFallsBackOnItsCentre) {
+    OpenBoard({"Tools1"});
+    const auto field = GIMaster::Field();
+    std::vector<Point> order;
+    for (int step = 0; step < 9; ++step) order.push_back(Put("Tools1", field->GetNearEmptyPoint({4, 2}))->Coordinates());
+    EXPECT_EQ(order, (std::vector<Point>{{5, 2}, {5, 1}, {4, 1}, {3, 1}, {3, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}));
+    EXPECT_THAT(field->GetEmptyTilesDonut({0, 0}), ElementsAre(Point{1, 0}, Point{0, 1}, Point{1, 1}));
+
+    FillFreeCells("Tools1");
+    EXPECT_TRUE(field->IsFull());
+    EXPECT_EQ(field->GetNearEmptyPoint({2, 2}), (Point{2, 2}));
+    field->RemoveItem(ItemAt({9, 5}));
+    EXPECT_EQ(field->GetNearEmptyPoint({0, 0}), (Point{9, 5}));
+}
+
+TEST_F(FieldTest, TheClockFollowsTheFirstBoxOfTheHighestPriority) {
+    OpenBoard({"Tools1"});
+    const Ref<GameItem> item = ItemAt({0, 0});
+    const auto clock = item->GetNode().GetComponentInChildren<ItemClock>(Search::All);
+    const std::array boxes{std::make_shared<ClockBox>(-10), std::make_shared<ClockBox>(10), std::make_shared<ClockBox>(10)};
+    for (const auto& box : boxes) item->AddBox(box);
+
+    for (const int index : {1, 0, 2}) boxes[index]->OnTimerTick(TimerStatus(static_cast<float>(index), 4));
+    EXPECT_TRUE(clock->GetNode().IsActive());
+    EXPECT_EQ(clock->ActualTimerInfo().Time(), 1);
+}
+
+TEST_F(FieldTest, AMarkIsShownOnceAndMayBeSwitchedOffRepeatedly) {
+    OpenBoard({"Light5"});
+    const Ref<GameItem> item = ItemAt({0, 0});
+    for (const bool active : {true, true, false}) item->SetTasksMark(active, TypeTask::Orange);
+    EXPECT_FALSE(item->HasTaskMark());
+    item->SetTasksMark(false, TypeTask::Orange);
+    EXPECT_TRUE(item->HasTaskMarkByType(TypeTask::Orange));
+}
+
+TEST_F(FieldTest, TheRoomTakesOnlyFreeItemsOffTheSavedBoard) {
+    BoardHand::SetBoard(*this, {"Tools1{#Locked},Tools1,Tools1{#Bubble},Tools1,Tools1"});
+    EnterRoom();
+    const auto mirror = GameItemsMirrorController::Instance();
+    EXPECT_FALSE(mirror->TryRemoveGameItems({1, "Tools"}, 4));
+    EXPECT_EQ(mirror->GetItemsCount({1, "Tools"}), 3);
+    EXPECT_TRUE(mirror->TryRemoveGameItems({1, "Tools"}, 2));
+
+    SwitchScene();
+    EXPECT_EQ(KeyAt({0, 0}) + KeyAt({1, 0}) + KeyAt({3, 0}), "Tools1");
+    EXPECT_EQ(KeyAt({4, 0}), "Tools1");
+}
+
+} // namespace
+} // namespace qb
