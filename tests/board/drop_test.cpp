@@ -1,3 +1,4 @@
+#include "board/field/gi_ghost.hpp"
 #include "board/input/motion_controller.hpp"
 #include "board/input/selection_controller.hpp"
 #include "board/merge/merge_controller.hpp"
@@ -167,7 +168,7 @@ TEST_F(DropTest, AMergeResultCanBeMergedAgainWhileItIsStillAppearing) {
     EXPECT_TRUE(ItemAt({4, 4})->GetNode().IsActive());
     EXPECT_EQ(ItemAt({4, 4})->IconRenderer()->color.a, 1);
     ExpectAtHome({4, 4});
-    EXPECT_EQ(ItemAt({4, 4})->GetNode().Parent()->ChildCount(), 1);
+    EXPECT_THAT(World::FindAll<GIGhost>(Search::All), IsEmpty());
 }
 
 TEST_F(DropTest, TheHintPrefersFreeingALockedItemAndMovesOnWhenItsItemGoes) {
