@@ -1,11 +1,21 @@
 #pragma once
 
 #include "content/bundles/bundles.hpp"
+#include "content/resources/holidays.hpp"
 #include "framework/prelude.hpp"
+
+namespace engine {
+class Sprite;
+}
 
 namespace qb {
 
+struct CharacterConfig;
+enum class CharacterType;
+struct DialogsRoomConfig;
+struct RoomObjectsConfig;
 struct SelectRoomBigConfig;
+struct TextAsset;
 
 /// The one road to the rooms' content and to the bundles that hold it. A room's bundle is named by its group
 /// (`Bundles::kStory` or `Bundles::kEvent`) and its number. Callbacks are told whether the bundle is now open.
@@ -40,8 +50,29 @@ bool LoadEventBundleFromPackagedCopy(int index, std::string_view group);
 /// deletes the downloads of the rooms that the player has left behind. The first two rooms are never touched.
 void ManageSelectRoomBundle(std::string_view group, bool canUnload, bool isStart);
 
-// Content.
+// What all rooms share. Every getter from here on gives null for content that is missing.
 std::shared_ptr<SelectRoomBigConfig> GetCommonRoomConfig();
+std::shared_ptr<TextAsset> GetRoomDescriptionsLocalization();
+/// A room without a preview gets the default one.
+std::shared_ptr<Sprite> GetRoomPreview(int room);
+std::shared_ptr<Sprite> GetCharacterPreview(int room);
+
+// Decoration.
+std::shared_ptr<RoomObjectsConfig> GetRoomConfig(int room, std::string_view group);
+std::shared_ptr<RoomObjectsConfig> GetHolidayRoomConfig(Holidays holiday);
+std::shared_ptr<Sprite> GetRoomObject(int room, std::string_view name, std::string_view group);
+std::shared_ptr<Sprite> GetObjectIcon(int room, std::string_view name, std::string_view group);
+
+// Dialogs and texts.
+std::shared_ptr<DialogsRoomConfig> GetRoomDialogConfig(int room);
+std::shared_ptr<DialogsRoomConfig> GetHolidayDialogConfig(Holidays holiday);
+std::shared_ptr<CharacterConfig> GetCharacterConfig(CharacterType type, int room, std::string_view group);
+std::shared_ptr<TextAsset> GetRoomLocalization(int room);
+std::shared_ptr<TextAsset> GetHolidayLocalization(Holidays holiday);
+
+// Orders.
+/// Shows or hides the task boards of the active orders.
+void SetActiveBordsVisible(bool visible);
 
 } // namespace RoomMaster
 } // namespace qb
