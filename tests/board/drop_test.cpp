@@ -14,7 +14,7 @@ namespace {
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-/// No order of the first room wants this chain, so its items carry no marks.
+/// No order of the first room wants books, so they carry no marks.
 class DropTest : public BoardTest {
 protected:
     static Ref<GameItem> Selected() { return SelectionController::Instance()->Selected(); }

@@ -33,7 +33,9 @@ TEST_F(FieldTest, EveryItemThatTheSheetsNameExistsAndHasAnIcon) {
             SCOPED_TRACE(type->key.ToString());
             EXPECT_EQ(GIConfigProvider::GetConfig(type->key), type);
             const auto merge = type->GetModule<ModuleConfigs::Merge>();
-            if (merge && merge->canMerge) { EXPECT_TRUE(GIConfigProvider::GetConfig(merge->mergeResult->key)); }
+            if (merge && merge->canMerge) {
+                EXPECT_TRUE(GIConfigProvider::GetConfig(merge->mergeResult->key));
+            }
         }
     }
     EXPECT_EQ(Logged("Не вставлен Арт"), 0);
@@ -43,10 +45,12 @@ TEST_F(FieldTest, EveryItemThatTheSheetsNameExistsAndHasAnIcon) {
 TEST_F(FieldTest, TheItemsSheetSortsChainsAndFillsInDefaults) {
     Start();
     const GIBigConfig all = GameItemsTableParser::ParseCSV(
-        "Key,,Value,,,Base,,,,,Merge,,,,,,,Collect,,,Sell,ClickSpawn,AutoSpawn,Chest,Tesla,Joker,Rewind,TakeOver,Splitter,"
+        "Key,,Value,,,Base,,,,,Merge,,,,,,,Collect,,,Sell,ClickSpawn,AutoSpawn,Chest,Tesla,Joker,Rewind,TakeOver,"
+        "Splitter,"
         "Doubler,Transformation,WatchSpeedUp\n"
         "Collection,ID,Soft,Hard,ViewingAds,Name,Description,IsImportant,Group,CommonItem,In,MergeResult,Bonus,"
-        "BubbleChance,AllowJokerMerge,AllowSplitterMerge,AllowDoublerMerge,In,Currency,Count,In,In,In,In,In,In,In,In,In,"
+        "BubbleChance,AllowJokerMerge,AllowSplitterMerge,AllowDoublerMerge,In,Currency,Count,In,In,In,In,In,In,In,In,"
+        "In,"
         "In,In,In\n"
         "Tree,2,,,,,,,Late,,,,,25,TRUE,,,TRUE,SpeedUp,,,,,,,,,,,,,\n"
         "Tree,x,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
@@ -95,15 +99,41 @@ TEST_F(FieldTest, AMissingDefaultFieldGivesAnEmptyBoardThatWorks) {
     AllowError("default field");
     content.Remove("balance", "QB Balance - DefaultField");
     EnterBoard();
-    EXPECT_EQ(GIMaster::CreateItem({1, "Tools"}), ItemAt({0, 0}));
+    GIMaster::CreateItem({1, "Tools"});
+    EXPECT_EQ(KeyAt({0, 0}), "Tools1");
     EXPECT_EQ(GIMaster::Field()->ItemsCount(), 1);
+}
+
+TEST_F(FieldTest, AHolidayHasABoardOfItsOwnThatIsRefilledOnlyWhenEmpty) {
+    content.Replace("xmas", "QB Balance - DefaultField(xmas)", "1,2\nTree1,Tree2\n");
+    OpenBoard({"Tools1"});
+    PlayTypeMaster::SetCurrentHoliday(Holidays::xmas);
+    PlayTypeMaster::SetHoliday();
+    const auto field = GIMaster::Field();
+    for (const std::size_t expected : {2, 1, 2}) {
+        field->Load(field->GetData());
+        ASSERT_EQ(field->ItemsDataList().size(), expected);
+        field->ItemsDataList().pop_back();
+    }
+    EXPECT_EQ(field->Data().datas.size(), 1u);
+}
+
+TEST_F(FieldTest, AnEndedEventsBoardIsDeletedFromTheRoomToo) {
+    EnterBoard();
+    GIMaster::Field()->Data().eventDatas = {{"event1", {}}, {"event2", {}}};
+    SwitchScene();
+    GIMaster::ClearEventData("event1");
+    SwitchScene();
+    EXPECT_FALSE(GIMaster::Field()->Data().eventDatas.Contains("event1"));
+    EXPECT_TRUE(GIMaster::Field()->Data().eventDatas.Contains("event2"));
 }
 
 TEST_F(FieldTest, TheSpiralGoesClockwiseFromTheRightAndFallsBackOnItsCentre) {
     OpenBoard({"Tools1"});
     const auto field = GIMaster::Field();
     std::vector<Point> order;
-    for (int step = 0; step < 9; ++step) order.push_back(Put("Tools1", field->GetNearEmptyPoint({4, 2}))->Coordinates());
+    for (int step = 0; step < 9; ++step)
+        order.push_back(Put("Tools1", field->GetNearEmptyPoint({4, 2}))->Coordinates());
     EXPECT_EQ(order, (std::vector<Point>{{5, 2}, {5, 1}, {4, 1}, {3, 1}, {3, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}));
     EXPECT_THAT(field->GetEmptyTilesDonut({0, 0}), ElementsAre(Point{1, 0}, Point{0, 1}, Point{1, 1}));
 
@@ -118,7 +148,8 @@ TEST_F(FieldTest, TheClockFollowsTheFirstBoxOfTheHighestPriority) {
     OpenBoard({"Tools1"});
     const Ref<GameItem> item = ItemAt({0, 0});
     const auto clock = item->GetNode().GetComponentInChildren<ItemClock>(Search::All);
-    const std::array boxes{std::make_shared<ClockBox>(-10), std::make_shared<ClockBox>(10), std::make_shared<ClockBox>(10)};
+    const std::array boxes{std::make_shared<ClockBox>(-10), std::make_shared<ClockBox>(10),
+                           std::make_shared<ClockBox>(10)};
     for (const auto& box : boxes) item->AddBox(box);
 
     for (const int index : {1, 0, 2}) boxes[index]->OnTimerTick(TimerStatus(static_cast<float>(index), 4));
