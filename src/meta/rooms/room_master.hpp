@@ -15,6 +15,8 @@ enum class CharacterType;
 struct DialogsRoomConfig;
 struct RoomObjectsConfig;
 struct SelectRoomBigConfig;
+struct TasksHolidayConfig;
+struct TasksRoomConfig;
 struct TextAsset;
 
 /// The one road to the rooms' content and to the bundles that hold it. A room's bundle is named by its group
@@ -52,6 +54,8 @@ void ManageSelectRoomBundle(std::string_view group, bool canUnload, bool isStart
 
 // What all rooms share. Every getter from here on gives null for content that is missing.
 std::shared_ptr<SelectRoomBigConfig> GetCommonRoomConfig();
+std::shared_ptr<TasksRoomConfig> GetRoomTasksConfig(int room);
+std::shared_ptr<TasksHolidayConfig> GetRoomTasksHolidayConfig(Holidays holiday);
 std::shared_ptr<TextAsset> GetRoomDescriptionsLocalization();
 /// A room without a preview gets the default one.
 std::shared_ptr<Sprite> GetRoomPreview(int room);

@@ -1,0 +1,89 @@
+#include "meta/orders/task_config.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
+#include "content/resources/text_asset.hpp"
+#include "meta/rooms/room_master.hpp"
+
+namespace qb {
+namespace {
+
+constexpr int kMaxRequiredTasks = 4;
+constexpr int kMaxRewards = 3;
+constexpr int kMaxObjectives = 3;
+constexpr int kDefaultHardPrice = 10;
+
+RunState<std::map<int, std::shared_ptr<const TasksRoomConfig>>> g_CachedConfigs;
+RunState<std::map<Holidays, std::shared_ptr<const TasksHolidayConfig>>> g_CachedHolidayConfigs;
+
+TaskConfig BuildTaskConfig(const TableRow& row, int room) {
+    TaskConfig task{.Key = {room, row.GetValue<int>("Main", "Task")},
+                    .Name = row.GetValue<std::string>("Main", "Name"),
+                    .RoomObject = row.GetValue<std::string>("Main", "RoomObj"),
+                    .TaskIconName = row.GetValue<std::string>("Main", "TaskIcon", "Box")};
+    for (int column = 1; column <= kMaxRequiredTasks; ++column) {
+        const int id = row.GetValue<int>("RequeredTasks", std::to_string(column), -1);
+        if (id >= 0) task.RequiredTasks.push_back({room, id});
+    }
+    for (int column = 1; column <= kMaxRewards; ++column) {
+        auto reward = TableRowExtentions::ParseGIData(row, "Rewards", std::to_string(column));
+        if (!reward->Empty()) task.Rewards.push_back(std::move(reward));
+    }
+    for (int number = 1; number <= kMaxObjectives; ++number) {
+        const std::string group = fmt::format("Objective{}", number);
+        const auto item = TableRowExtentions::ParseGIData(row, group, "Item");
+        const int count = row.GetValue<int>(group, "Cnt");
+        if (count != 0 && !item->Empty()) task.ObjectivesInfo.push_back({item->key, count});
+    }
+    return task;
+}
+
+HolidayTaskConfig BuildHolidayTaskConfig(const TableRow& row, int holiday) {
+    return {BuildTaskConfig(row, holiday), row.GetValue<int>("Main", "HardPrice", kDefaultHardPrice)};
+}
+
+template <class Config>
+auto ParseTasks(std::string_view csvText, int room, Config (*build)(const TableRow&, int)) {
+    std::vector<std::shared_ptr<const Config>> tasks;
+    for (const TableRow& row : CSVMaster::ParseCSV(csvText, TableLayout::WithColumnGroups()).Rows()) {
+        tasks.push_back(std::make_shared<Config>(build(row, room)));
+    }
+    std::ranges::stable_sort(tasks, {}, [](const auto& task) { return task->Key.id; });
+    return tasks;
+}
+
+auto Cached(auto& cache, auto key, auto read) {
+    if (!cache.contains(key)) cache.emplace(key, read(key));
+    return cache.at(key);
+}
+
+} // namespace
+
+TasksRoomConfig TasksParser::ParseCSV(std::string_view csvText, int room) {
+    return {room, ParseTasks(csvText, room, BuildTaskConfig)};
+}
+
+TasksHolidayConfig TasksParser::ParseCSVHoliday(std::string_view csvText, Holidays holiday) {
+    return {holiday, ParseTasks(csvText, static_cast<int>(holiday), BuildHolidayTaskConfig)};
+}
+
+std::shared_ptr<TasksRoomConfig> RoomMaster::GetRoomTasksConfig(int room) {
+    return ParseSheet(KestruneResourceManager::GetRoomCSV(room, "TasksCSV"),
+                      [room](std::string_view text) { return TasksParser::ParseCSV(text, room); });
+}
+
+std::shared_ptr<TasksHolidayConfig> RoomMaster::GetRoomTasksHolidayConfig(Holidays holiday) {
+    return ParseSheet(KestruneResourceManager::GetTasksHolidayCSV(holiday, "QB Balance - TasksHoliday"),
+                      [holiday](std::string_view text) { return TasksParser::ParseCSVHoliday(text, holiday); });
+}
+
+std::shared_ptr<const TasksRoomConfig> TasksUtils::GetTasksRoomConfig(int room) {
+    return Cached(*g_CachedConfigs, room, RoomMaster::GetRoomTasksConfig);
+}
+
+std::shared_ptr<const TasksHolidayConfig> TasksUtils::GetTasksHoliday(Holidays holiday) {
+    return Cached(*g_CachedHolidayConfigs, holiday, RoomMaster::GetRoomTasksHolidayConfig);
+}
+
+} // namespace qb

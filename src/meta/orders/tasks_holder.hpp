@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+#include "framework/save/data_controller.hpp"
+#include "meta/orders/task_box.hpp"
+#include "ui/windows/input_blocker.hpp"
+
+namespace qb {
+
+class TasksWindow;
+
+/// Answers the tutorial in either scene.
+class ITasksStatuses {
+public:
+    virtual bool IsTaskCompleted(TaskKey key) const = 0;
+
+protected:
+    ~ITasksStatuses() = default;
+};
+
+/// What the board's orders controller and its mirror in the room scene share: the record, the orders in play and
+/// their window. In holiday play those are the holiday's orders, each a HolidayTasksBox; otherwise the story room's.
+class TasksHolder : public DataController<TasksBigData>, public IInputBlocker, public ITasksStatuses {
+public:
+    /// After the play type.
+    int LoadOrder() const override { return 10; }
+    /// While the orders window is open.
+    bool BlocksClick() const override;
+
+    /// The orders that can be worked on now, in the order of their sheet.
+    const TaskBoxes& ActiveTasks() const { return m_ActiveTasks; }
+    /// Null when no active order has the key.
+    std::shared_ptr<TaskBox> FindActiveTask(TaskKey key) const;
+    bool IsTaskReadyToComplete(TaskKey key) const;
+    bool HasAnyTaskReadyCompleted() const;
+    /// The items that the active orders ask for, with repeats.
+    std::vector<GIKey> ActiveTasksRewqardKey() const;
+
+protected:
+    ~TasksHolder() = default;
+
+    void SetRoomBox(RoomTasksBox box);
+    const RoomTasksBox& RoomBox() const { return m_RoomBox; }
+    void RefreshActiveTasks() { m_ActiveTasks = m_RoomBox.GetActiveTasks(); }
+    /// The same as ActiveTasksRewqardKey, each once.
+    std::vector<GIKey> WantedItems() const;
+    /// Shows the notice on the orders button while an order is ready.
+    void ValidateCompleteNotify() const;
+
+    Ref<TasksWindow> window;
+    Ref<Button> tasksButton;
+
+private:
+    Ref<Node> completeTaskNotify;
+
+    RoomTasksBox m_RoomBox;
+    TaskBoxes m_ActiveTasks;
+
+    DESCRIBE(TasksHolder, (DataController<TasksBigData>), window, tasksButton, completeTaskNotify)
+};
+
+} // namespace qb
