@@ -1,0 +1,267 @@
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "support/game_test.hpp"
+#include "ui/windows/change_screen_roll.hpp"
+#include "ui/windows/small_windows.hpp"
+#include "ui/windows/ui_master.hpp"
+#include "ui/windows/ui_warning.hpp"
+#include "ui/windows/unbound_window_tweener.hpp"
+#include "ui/windows/windows_controller.hpp"
+
+namespace qb {
+
+class ProbeWindow : public Window {
+public:
+    bool isValid = true;
+
+private:
+    bool IsValidateShowWindow() override { return isValid; }
+
+    DESCRIBE(ProbeWindow, (Window))
+};
+REGISTER(ProbeWindow);
+
+namespace {
+
+class WindowsTest : public GameTest {
+protected:
+    void SetUp() override {
+        OpenScene(R"(
+            <Node name="Camera"><Camera/></Node>
+            <Node name="Controllers"/>
+            <Node name="Canvas">
+              <Canvas/>
+              <Node name="Hud" from="Ui/GreenButton" anchor="top-left" pos="200 -100"><UIHider/><HideOnSceneLeave/></Node>
+              <Node name="Own"><UIHider isHudPart="false"/></Node>
+              <Node name="Windows" anchor="stretch">
+                <Node name="A" from="Ui/SmallWindow" active="false"><ProbeWindow/></Node>
+                <Node name="B" from="Ui/SmallWindow" active="false">
+                  <ProbeWindow><windowConfig backAlpha="0.4" allowBackClose="false"/></ProbeWindow>
+                </Node>
+                <Node name="C" from="Ui/SmallWindow" active="false"><ProbeWindow/></Node>
+                <Node name="Confirmation" from="Windows/ConfirmationWindow"/>
+              </Node>
+            </Node>
+            <Node name="Overlay"><Canvas sortingLayer="UIOverlay"/></Node>
+            <Include from="Scenes/Core/Shell"/>)");
+        for (const auto& controller : World::FindAll<BaseController>()) controller->Preload();
+        stack = WindowsController::Instance();
+        const auto windows = World::FindAll<ProbeWindow>(Search::All);
+        a = windows.at(0), b = windows.at(1), c = windows.at(2);
+    }
+
+    void Settle() { Play(0.7); }
+    void Open(std::initializer_list<Ref<ProbeWindow>> windows) {
+        for (const auto& window : windows) {
+            window->Show();
+            Settle();
+        }
+    }
+    void TapBackground() {
+        Tap(Vec2{20, 400});
+        Settle();
+    }
+    float BackgroundAlpha() {
+        const Ref<Node> background = FindNode("PublicBackground");
+        return background ? background->GetComponent<Image>()->color.a : 0;
+    }
+    void ExpectOnly(const Ref<ProbeWindow>& expected) {
+        Settle();
+        EXPECT_EQ(stack->ActiveWindow(), expected);
+        EXPECT_EQ(stack->BlocksClick(), static_cast<bool>(expected));
+        EXPECT_FLOAT_EQ(BackgroundAlpha(), expected ? expected->Config().backAlpha : 0);
+        for (const auto& window : {a, b, c}) {
+            if (window) {
+                EXPECT_EQ(window->GetNode().IsActive(), window == expected) << window->Name();
+            }
+        }
+        if (expected) {
+            EXPECT_EQ(expected->GetNode().LocalScale(), Vec2{1});
+        }
+    }
+
+    Ref<WindowsController> stack;
+    Ref<ProbeWindow> a, b, c;
+};
+
+TEST_F(WindowsTest, ACoveredWindowComesBackAndTheBackgroundClosesOnlyWhatAllowsIt) {
+    Open({a, b});
+    TapBackground();
+    ExpectOnly(b);
+    b->Hide();
+    ExpectOnly(a);
+
+    stack->SetCloseByBackgroundEnabled(false);
+    TapBackground();
+    ExpectOnly(a);
+    stack->SetCloseByBackgroundEnabled(true);
+    TapBackground();
+    ExpectOnly({});
+}
+
+TEST_F(WindowsTest, HideIsIgnoredWhileOpeningAndInputStaysBlockedWhileClosing) {
+    a->Show();
+    a->Hide();
+    ExpectOnly(a);
+    a->Hide();
+    Frames(3);
+    EXPECT_TRUE(stack->BlocksClick());
+    ExpectOnly({});
+}
+
+TEST_F(WindowsTest, AWindowThatAskedNotToBeStackedStaysAway) {
+    Open({a});
+    b->Show(false, true);
+    Settle();
+    Open({c});
+    c->Hide();
+    ExpectOnly(a);
+}
+
+TEST_F(WindowsTest, ShowingTheActiveWindowAgainLeavesTheStackAlone) {
+    Open({a, b, b});
+    ExpectOnly(b);
+    b->Hide();
+    ExpectOnly(a);
+}
+
+TEST_F(WindowsTest, AnInvalidCoveredWindowIsDroppedAndTheOneBelowItReturns) {
+    Open({a, b, c});
+    int notices = 0;
+    b->OnHideComplete.Subscribe(kNoOwner, [&] { ++notices; });
+    b->isValid = false;
+    c->Hide();
+    ExpectOnly(a);
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(WindowsTest, ADestroyedCoveredWindowIsSkipped) {
+    Open({a, b, c});
+    b->GetNode().Destroy();
+    Frames();
+    c->Hide();
+    ExpectOnly(a);
+}
+
+TEST_F(WindowsTest, OpeningDuringACloseCoversTheWindowThatTheCloseUncovers) {
+    Open({a, b});
+    b->Hide();
+    Frames(2);
+    c->Show();
+    ExpectOnly(c);
+    c->Hide();
+    ExpectOnly(a);
+    a->Hide();
+    b->Show();
+    ExpectOnly(b);
+    b->Hide();
+    ExpectOnly({});
+}
+
+TEST_F(WindowsTest, WindowsOpenedInOneFrameUnwindInOrder) {
+    for (const auto& window : {a, b, c}) window->Show();
+    for (const auto& window : {c, b, a}) {
+        ExpectOnly(window);
+        window->Hide();
+    }
+    ExpectOnly({});
+}
+
+TEST_F(WindowsTest, AWindowMayOpenAnotherAsItFinishesClosing) {
+    a->OnHideComplete.Subscribe(b, [this] { b->Show(); });
+    Open({a});
+    a->Hide();
+    Settle();
+    ExpectOnly(b);
+}
+
+TEST_F(WindowsTest, ConfirmationIsGivenOnceForAShowing) {
+    const auto window = stack->TryGetWindow<ConfirmationWindow>();
+    int confirmations = 0;
+    window->Init();
+    window->OnConfirmClick.Subscribe(kNoOwner, [&] { ++confirmations; });
+    window->SetWindow(2500, {}).Show();
+    const Ref<Button> yes = FindNode("Body/Yes")->GetComponent<Button>();
+    yes->OnClick();
+    EXPECT_EQ(confirmations, 0);
+
+    Settle();
+    EXPECT_TRUE(Shows("2500"));
+    Tap("Body/Yes");
+    yes->OnClick();
+    Settle();
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_FALSE(stack->HasActiveWindow());
+}
+
+TEST_F(WindowsTest, TheHiderFindsTheDisplaysPartsByItself) {
+    UIMaster::InterfaceHider()->SetInterfacesVisible(false);
+    EXPECT_FALSE(CanTap("Hud"));
+    Settle();
+    EXPECT_EQ(FindNode("Hud")->GetComponent<CanvasGroup>()->alpha, 0);
+    EXPECT_TRUE(FindNode("Own")->GetComponent<UIHider>()->IsVisible());
+    UIMaster::InterfaceHider()->SetInterfacesVisible(true);
+    Settle();
+    EXPECT_TRUE(CanTap("Hud"));
+
+    UIMaster::Instance()->StartRoutine(UIMaster::Instance()->HideObjects());
+    Frames();
+    EXPECT_FALSE(FindNode("Hud"));
+}
+
+TEST_F(WindowsTest, TheWarningIsReadableAndOnScreenInEveryCorner) {
+    for (const Vec2& corner : {Vec2{0.03f, 0.05f}, Vec2{0.97f, 0.05f}, Vec2{0.03f, 0.95f}, Vec2{0.97f, 0.95f}}) {
+        UIWarning::Show("No room", Screen::ViewportToWorld(corner));
+        Play(1);
+        const Rect bubble = FindNode("Warning/Bubble")->WorldRect();
+        const Rect screen = Rect::FromCenter({}, Screen::WorldRect().Size() + 0.01f);
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << corner.x << " " << corner.y;
+        const Vec2 scale = FindNode("Bubble/Label")->WorldScale();
+        EXPECT_TRUE(scale.x > 0 && scale.y > 0);
+    }
+    Play(1);
+    EXPECT_FALSE(FindNode("Warning/Bubble"));
+}
+
+TEST_F(WindowsTest, TheCurtainWaitsForItsSceneButOpensByItselfForARoom) {
+    ChangeScreenRoll::DoRollIn();
+    Tweens::KillAll();
+    Play(2);
+    EXPECT_FALSE(CanTap("Hud"));
+    ChangeScreenRoll::DoRollOut();
+    Settle();
+    EXPECT_FALSE(FindNode("ChangeScreenRoll/Root"));
+
+    for (int change = 0; change < 6; ++change) {
+        ChangeScreenRoll::DoRollIn(true);
+        EXPECT_FALSE(CanTap("Hud"));
+        Play(1.2);
+        EXPECT_TRUE(CanTap("Hud"));
+    }
+}
+
+TEST_F(GameTest, LargeWindowElementsPopByPriorityAndLeaveInReverse) {
+    OpenScene(R"(<Node name="Window">
+        <UnboundWindowTweener popItems="@C, @A, @B" time="0.9" popCurve="0 0, 1 0.6"/>
+        <Node name="A"><UnboundWindowPopItem priority="0"/></Node>
+        <Node name="B"><UnboundWindowPopItem priority="1"/></Node>
+        <Node name="C"><UnboundWindowPopItem priority="2"/></Node></Node>)");
+    const auto tweener = World::Find<UnboundWindowTweener>();
+    const auto orderOfLeaving = [&](float scale, const Tween& tween) {
+        std::string order;
+        for (; tween.IsActive(); Frames()) {
+            for (const auto& item : tweener->PopItems()) {
+                const bool hasMoved = item->GetNode().LocalScale().x != scale;
+                if (hasMoved && order.find(item->Name()) == order.npos) order += item->Name();
+            }
+        }
+        return order;
+    };
+    EXPECT_EQ(orderOfLeaving(0, tweener->DoShowTween()), "ABC");
+    EXPECT_EQ(orderOfLeaving(1, tweener->DoHideTween()), "CBA");
+}
+
+} // namespace
+} // namespace qb
