@@ -35,6 +35,24 @@ TEST_F(NotificationsTest, WithConsentEachLeavingReplacesTheSchedule) {
     EXPECT_NEAR((dates[0] - Clock::LocalNow()).TotalSeconds(), 86'400, 2);
 }
 
+TEST_F(NotificationsTest, ConsentIsAskedAfterOneOrderOfEachRoomUntilItIsGiven) {
+    EnterRoom();
+    const auto isAskedAfter = [this](int room, int id) {
+        NotificationsController::Instance()->AtTaskCompleted(room, id);
+        NotificationsController::Instance()->AtDialogComplete();
+        Play(1);
+        return static_cast<bool>(FindNode("NotificationWindow"));
+    };
+    EXPECT_FALSE(isAskedAfter(0, 5));
+    ASSERT_TRUE(isAskedAfter(0, 12));
+    Tap("NotificationWindow/Body/No");
+    EXPECT_FALSE(isAskedAfter(1, 12));
+    ASSERT_TRUE(isAskedAfter(1, 5));
+    Tap("NotificationWindow/Body/Ok");
+    EXPECT_FALSE(isAskedAfter(2, 5));
+    EXPECT_EQ(LeaveAndReturn().size(), 1u);
+}
+
 TEST(PushTextTest, SplitsAtSlashes) {
     for (const auto& [pair, title, text] :
          {std::array{"Hello/Come back", "Hello", "Come back"}, {"a/b/c", "a", "b"}, {"Hello", "Hello", ""}}) {

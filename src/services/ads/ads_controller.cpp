@@ -1,6 +1,7 @@
 #include "services/ads/ads_controller.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/settings.hpp"
@@ -167,6 +168,9 @@ void AdsController::ShowRewardedVideo(Callback<bool> callback) {
         if (isRewarded && pacer) pacer->StartNewTimeToShowTimer();
         callback(isRewarded);
     };
+    // The view counts even when no advertisement turns out to be loaded.
+    const auto player = PlayerController::Instance();
+    if (player && NoInternetController::HasInternet() && !Instance()->IsDebug()) player->IncreaseAddViews();
     Instance()->ShowRewardedInstance({kNoOwner, restartPauseAndReward});
 }
 

@@ -1,6 +1,7 @@
 #include "services/ads/interstitial_controller.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/interstitial_data_controller.hpp"
@@ -79,6 +80,7 @@ void InterstitialController::ShowInterstitial() {
 
 void InterstitialController::OnInterstitialComplete() {
     Log::Info("Interstitial >>> OnInterstitialComplete");
+    if (const auto player = PlayerController::Instance()) player->IncreaseInterstitialViews();
     if (const auto views = InterstitialDataController::Instance(); views && m_InterEventOn) {
         views->AddView();
         AnalyticEvents::SendInterstitialWatchedEvent(views->GetViews());

@@ -1,5 +1,6 @@
 #include "services/analytics/firebase_sender.hpp"
 
+#include "economy/profile/player_controller.hpp"
 #include "services/analytics/analytic_init.hpp"
 #include "services/outside_services.hpp"
 
@@ -12,7 +13,23 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-void FillUserProperties() {}
+void FillUserProperties() {
+    const auto player = PlayerController::Instance();
+    if (!player || !player->HasData()) {
+        Log::Error("не могу добавить user properties в аналитику из-за PlayerController.{} == null",
+                   player ? "data" : "Instance");
+        return;
+    }
+    const GeneralData& profile = player->Data();
+    for (const auto& [name, value] : {std::pair{"coin", profile.coins},
+                                      {"crystal", profile.gems},
+                                      {"lvl", profile.level},
+                                      {"room_id", profile.activeRoom},
+                                      {"inventory_level", profile.inventorySlots},
+                                      {"event", profile.eventRuns}}) {
+        Outside().firebase->SetUserProperty(name, std::to_string(value));
+    }
+}
 
 void LogAndSend(const AnalyticsArgs& args) {
     std::string params;

@@ -34,6 +34,11 @@ void NotificationsController::SetNotification(bool isAccepted) {
 void NotificationsController::Subscribe() {
 }
 
+void NotificationsController::AtTaskCompleted(int room, int id) {
+    m_TaskRoom = room;
+    m_TaskId = id;
+}
+
 void NotificationsController::AtDialogComplete() {
     const int askingTask = m_TaskRoom == 0 ? m_FirstNotificationAfterTask : m_RepeatNotificationAfterTask;
     if (!IsNotificationsEnabled() && m_TaskId == askingTask) ShowWindow();

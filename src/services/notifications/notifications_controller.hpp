@@ -27,6 +27,8 @@ public:
 
     /// Begins to follow the room scene's orders and dialogs, to ask at the right moment.
     void Subscribe();
+    void AtTaskCompleted(int room, int id);
+    void AtDialogComplete();
     /// Asks in half a second.
     void ShowWindow();
 
@@ -35,7 +37,6 @@ public:
 private:
     void Init() override;
     void OnApplicationFocus(bool hasFocus) override;
-    void AtDialogComplete();
 
     /// Only the room scene has one.
     Ref<Window> window;
