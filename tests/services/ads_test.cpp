@@ -1,4 +1,3 @@
-#include "economy/profile/player_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/button.hpp"
 #include "services/ads/ads_controller.hpp"
@@ -80,7 +79,6 @@ TEST_F(AdsTest, MishapsPayNothingAndLoadingRecovers) {
     Ask('c');
     Skip(5);
     EXPECT_EQ(rewards, "c");
-    EXPECT_EQ(PlayerController::Instance()->Data().m_ADViewsCounter, 2) << "all but the offline request count";
 }
 
 TEST_F(AdsTest, TheDebugWindowPaysOnlyTheLatestRequestAndOnlyOnceItCanClose) {

@@ -38,7 +38,7 @@ TEST_F(NotificationsTest, WithConsentEachLeavingReplacesTheSchedule) {
 TEST_F(NotificationsTest, ConsentIsAskedAfterOneOrderOfEachRoomUntilItIsGiven) {
     EnterRoom();
     const auto isAskedAfter = [this](int room, int id) {
-        NotificationsController::Instance()->AtTaskCompleted(room, id);
+        NotificationsController::Instance()->AtTaskCompleted({room, id});
         NotificationsController::Instance()->AtDialogComplete();
         Play(1);
         return static_cast<bool>(FindNode("NotificationWindow"));

@@ -16,8 +16,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 void FillUserProperties() {
     const auto player = PlayerController::Instance();
     if (!player || !player->HasData()) {
-        Log::Error("не могу добавить user properties в аналитику из-за PlayerController.{} == null",
-                   player ? "data" : "Instance");
+        Log::Warning("не могу добавить user properties в аналитику из-за PlayerController.{} == null",
+                     player ? "data" : "Instance");
         return;
     }
     const GeneralData& profile = player->Data();

@@ -2,6 +2,8 @@
 
 #include "content/resources/balance_master.hpp"
 #include "framework/startup/scene_controller.hpp"
+#include "meta/dialogs/dialog_controller.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
 #include "ui/windows/window.hpp"
 
 namespace qb {
@@ -32,16 +34,15 @@ void NotificationsController::SetNotification(bool isAccepted) {
 }
 
 void NotificationsController::Subscribe() {
-}
-
-void NotificationsController::AtTaskCompleted(int room, int id) {
-    m_TaskRoom = room;
-    m_TaskId = id;
+    TasksMirrorController::Instance()->OnTaskCompleted.Subscribe(this, &NotificationsController::AtTaskCompleted);
+    if (const auto dialogs = DialogController::Instance()) {
+        dialogs->OnDialogComplete.Subscribe(this, &NotificationsController::AtDialogComplete);
+    }
 }
 
 void NotificationsController::AtDialogComplete() {
-    const int askingTask = m_TaskRoom == 0 ? m_FirstNotificationAfterTask : m_RepeatNotificationAfterTask;
-    if (!IsNotificationsEnabled() && m_TaskId == askingTask) ShowWindow();
+    const int askingTask = m_LastTask.room == 0 ? m_FirstNotificationAfterTask : m_RepeatNotificationAfterTask;
+    if (!IsNotificationsEnabled() && m_LastTask.id == askingTask) ShowWindow();
 }
 
 void NotificationsController::ShowWindow() {

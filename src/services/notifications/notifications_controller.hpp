@@ -4,6 +4,7 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "meta/orders/task_key.hpp"
 #include "services/notifications/notifications_master.hpp"
 
 namespace qb {
@@ -27,7 +28,7 @@ public:
 
     /// Begins to follow the room scene's orders and dialogs, to ask at the right moment.
     void Subscribe();
-    void AtTaskCompleted(int room, int id);
+    void AtTaskCompleted(TaskKey task) { m_LastTask = task; }
     void AtDialogComplete();
     /// Asks in half a second.
     void ShowWindow();
@@ -43,8 +44,7 @@ private:
     /// None in the start scene.
     std::optional<NotificationsMaster> m_NotificationsMaster;
     // The order completed last, and the orders after which to ask: in the first room, and in each later one.
-    int m_TaskRoom = 0;
-    int m_TaskId = 0;
+    TaskKey m_LastTask;
     int m_FirstNotificationAfterTask = 12;
     int m_RepeatNotificationAfterTask = 5;
 
