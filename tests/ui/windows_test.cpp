@@ -235,7 +235,9 @@ TEST_F(WindowsTest, TheCurtainWaitsForItsSceneButOpensByItselfForARoom) {
     EXPECT_FALSE(FindNode("ChangeScreenRoll/Root"));
 
     for (int change = 0; change < 6; ++change) {
-        ChangeScreenRoll::DoRollIn(true);
+        const bool isRoom = change % 2 == 0;
+        ChangeScreenRoll::DoRollIn(isRoom);
+        if (!isRoom) ChangeScreenRoll::DoRollOut();
         EXPECT_FALSE(CanTap("Hud"));
         Play(1.2);
         EXPECT_TRUE(CanTap("Hud"));

@@ -23,13 +23,17 @@ REGISTER(RollEffect);
 void ChangeScreenRoll::DoRollIn(bool changeRoom) {
     ChangeScreenRoll& roll = *GetInstance();
     roll.m_CurrentAnimationIndex = Random::Range(0, static_cast<int>(kRollAnimations.size()));
-    roll.m_IsRoomChanged = changeRoom;
+    roll.m_OpensWhenClosed = changeRoom;
     roll.SetBackGroundActive(true);
     roll.m_Root->SetActive(true);
     roll.m_Anim->Play(kRollAnimations.at(roll.m_CurrentAnimationIndex).animationIn);
 }
 
-void ChangeScreenRoll::DoRollOut() { GetInstance()->RollOut(); }
+void ChangeScreenRoll::DoRollOut() {
+    ChangeScreenRoll& roll = *GetInstance();
+    roll.m_OpensWhenClosed = roll.m_Anim->CurrentState() == kRollAnimations.at(roll.m_CurrentAnimationIndex).animationIn;
+    if (!roll.m_OpensWhenClosed) roll.RollOut();
+}
 
 Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
     if (!g_Instance) g_Instance = World::Find<ChangeScreenRoll>();
@@ -38,7 +42,7 @@ Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
 }
 
 void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {
-    if (name == "_AnimInEnd" && m_IsRoomChanged) RollOut();
+    if (name == "_AnimInEnd" && m_OpensWhenClosed) RollOut();
     if (name == "_AnimOutEnd") m_Root->SetActive(false);
 }
 

@@ -11,6 +11,7 @@ class ChangeScreenRoll : public Component, public IAnimationListener {
 public:
     /// Covers the screen. For a room change it opens again by itself.
     static void DoRollIn(bool changeRoom = false);
+    /// A curtain that is still closing finishes that first.
     static void DoRollOut();
     /// Made on first use, unless the scene has one.
     static Ref<ChangeScreenRoll> GetInstance();
@@ -27,10 +28,11 @@ private:
 
     Ref<Node> m_Root;
     Ref<Animator> m_Anim;
-    /// Fills the screen behind the curtain, and so swallows taps while it is closing or closed.
+    /// Fills the screen behind the curtain, hiding the scene and swallowing taps while it is closing or closed.
     Ref<Node> m_BackGround;
     int m_CurrentAnimationIndex = 0;
-    bool m_IsRoomChanged = false;
+    /// For a room change, and for a scene that was ready before the curtain had closed.
+    bool m_OpensWhenClosed = false;
 
     DESCRIBE(ChangeScreenRoll, (Component), m_Root, m_Anim, m_BackGround)
 };
