@@ -18,6 +18,7 @@ using GameItemList = std::vector<Ref<GameItem>>;
 class GameItemController : public Controller<GameItemController>,
                            public BoardDataController,
                            public IDataControllerValidatable,
+                           public IDataWithSavePrepare,
                            public IMasterController {
 public:
     /// Judges a cell by its item, which is empty for a free cell.
@@ -77,6 +78,7 @@ public:
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
     void Init() override;
     void ValidateSave() override;
+    void PrepareToSave() override { ValidateSave(); }
 
 private:
     static bool IsFree(const Ref<GameItem>& item) { return !item; }

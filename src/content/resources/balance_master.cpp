@@ -4,6 +4,7 @@
 #include "board/sheets/game_items_table_parser.hpp"
 #include "content/bundles/bundles.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
+#include "liveops/daily/daily_chest_config.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 
 namespace qb::BalanceMaster {
@@ -93,6 +94,14 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
 // Bubbles, take-overs and special tiles.
 
 // Daily features.
+
+std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - DailyChestCahort"), DailyIDConfig::ParceCSVID);
+}
+
+std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - CohortComposition"), DailyCohortCompositionConfig::ParseCSVCohort);
+}
 
 // Events and holidays.
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {

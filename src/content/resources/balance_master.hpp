@@ -8,6 +8,8 @@
 
 namespace qb {
 
+struct DailyCohortCompositionConfig;
+struct DailyIDConfig;
 struct BubbleListConfig;
 struct GIBigConfig;
 struct GIData;
@@ -64,6 +66,8 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 // Bubbles, take-overs and special tiles.
 
 // Daily features.
+std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
+std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
 
 // Events and holidays.
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);

@@ -7,6 +7,8 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/time/stopwatch_master.hpp"
+#include "liveops/daily/daily_reward_speshial_logic.hpp"
+#include "mechanics/special_spawn/special_logic_manager.hpp"
 #include "ui/windows/change_screen_roll.hpp"
 
 namespace qb {
@@ -101,6 +103,8 @@ void StartScreenController::OnLoadingComplete() {
 }
 
 void StartScreenController::SceneChange() {
+    SpecialLogicManager::SetDict();
+    DailyRewardSpeshialLogic::SetMainConfig();
     m_RoomScene->allowSceneActivation = true;
     m_LabelAnimation.Stop();
     ChangeScreenRoll::DoRollIn(false);

@@ -5,7 +5,6 @@
 #include "mechanics/info_panel/info_panel_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/ads_windows.hpp"
-#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -40,10 +39,7 @@ void AdsActionController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box)
 }
 
 void AdsActionController::AtAdsWatched(const GIBox::Ads& box, bool isSuccess) {
-    if (!isSuccess) {
-        if (const auto window = WindowsController::Instance()->TryGetWindow<AdsErrorWindow>()) window->Show();
-        return;
-    }
+    if (!isSuccess) return AdsErrorWindow::TryShow();
     // A timer may have taken the item, or the module that was to be helped, while the advertisement played.
     if (!IsOnBoard(box.Parent()) || !box.Config().moduleAds) return;
     ++m_CurrentAdsViewed;

@@ -6,13 +6,13 @@
 namespace qb {
 
 class InfoPanel;
-class SoftCurrencyController;
 
 /// Keeps the info panel on the selected item, passes its actions to the modules' controllers, and undoes a sale.
 class InfoPanelController : public Controller<InfoPanelController>, public IMasterController {
 public:
     void Preload() override;
     void Init() override;
+    OperationStatus PostInit() override;
     /// Two controllers for one kind of module are an error.
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
 
@@ -28,12 +28,11 @@ private:
     void AtUnsell();
 
     Ref<InfoPanel> view;
-    Inject<SoftCurrencyController> m_SoftCurrencyController;
 
     OrderedMap<GIModuleType, Ref<IActionModuleController>> m_ActionControllers;
     std::shared_ptr<GIData> m_SavedSelledItem;
 
-    DESCRIBE(InfoPanelController, (), view, m_SoftCurrencyController)
+    DESCRIBE(InfoPanelController, (), view)
 };
 
 } // namespace qb

@@ -40,7 +40,8 @@ bool Prepare(AdFormat format) {
 }
 
 void ShowProgress(float progress) {
-    if (const auto view = World::Find<ProgressBundleView>()) view->DisplayApplovinMAxSdkLoadingProgress(progress, "Initialization");
+    if (const auto view = World::Find<ProgressBundleView>())
+        view->DisplayApplovinMAxSdkLoadingProgress(progress, "Initialization");
 }
 
 void AskForConsentOnce() {
@@ -56,19 +57,16 @@ Ref<T> FindWindow() {
     return windows ? windows->TryGetWindow<T>() : nullptr;
 }
 
-void ShowErrorWindow() {
-    if (const auto window = FindWindow<AdsErrorWindow>()) window->Show();
-}
-
 void ShowDummyWindow(Callback<> onClosed) {
     if (const auto window = FindWindow<DummyAdsWindow>()) window->Set(AppId(), std::move(onClosed)).Show();
 }
 
 void ReportRevenue(const std::string& format, const AdInfo& info) {
     const std::string country = Provider().GetSdkConfiguration().CountryCode;
-    Log::Info("Applovin MAX Sdk OnRewardAdRevenuePaidEvent: adFormat = {}, adPlacement = {}, adUnitIdentifier = {}, "
-              "countryCode = {}, networkName = {}, revenue = {}, currency = USD",
-              format, info.Placement, info.AdUnitIdentifier, country, info.NetworkName, info.Revenue);
+    Log::Info(
+        "Applovin MAX Sdk OnRewardAdRevenuePaidEvent: adFormat = {}, adPlacement = {}, adUnitIdentifier = {}, "
+        "countryCode = {}, networkName = {}, revenue = {}, currency = USD",
+        format, info.Placement, info.AdUnitIdentifier, country, info.NetworkName, info.Revenue);
     AnalyticEvents::SendReportRevenue(
         {format, info.Placement, info.AdUnitIdentifier, country, info.NetworkName, info.Revenue, "USD"});
 }
@@ -114,8 +112,9 @@ void AdsController::AtSdkInitialized() {
 void AdsController::ListenToInterstitials() {
     AdEvents& events = Provider().Events(AdFormat::Interstitial);
     events.OnAdLoadedEvent.Subscribe(this, [] {
-        Log::Info("Interstitial ad is ready to be shown. MaxSdk.IsInterstitialReady(interstitialAdUnitId) will now "
-                  "return 'true'");
+        Log::Info(
+            "Interstitial ad is ready to be shown. MaxSdk.IsInterstitialReady(interstitialAdUnitId) will now "
+            "return 'true'");
     });
     events.OnAdLoadFailedEvent.Subscribe(this, [this](const AdError& error) {
         Log::Info("Interstitial ad failed to load. We recommend re-trying in 3 seconds; errorCode {}", error.Code);
@@ -147,7 +146,7 @@ void AdsController::ListenToRewarded() {
         Log::Info("Rewarded ad failed to display. We recommend loading the next ad; adUnitId {}; errorCode {}",
                   UnitOf(AdFormat::Rewarded), error.Message);
         ReturnScreen(AdFormat::Rewarded);
-        ShowErrorWindow();
+        AdsErrorWindow::TryShow();
     });
     events.OnAdHiddenEvent.Subscribe(this, [this](const AdInfo& info) {
         Log::Info("Rewarded ad is hidden. Pre-load the next ad; adUnitId = {}", info.AdUnitIdentifier);
@@ -176,7 +175,7 @@ void AdsController::ShowRewardedVideo(Callback<bool> callback) {
 
 void AdsController::ShowRewardedInstance(Callback<bool> callback) {
     if (NoInternetController::NoInternet()) {
-        ShowErrorWindow();
+        AdsErrorWindow::TryShow();
     } else if (IsDebug()) {
         ShowDummyWindow({kNoOwner, [callback] { callback(true); }});
     } else {

@@ -1,5 +1,7 @@
 #include "services/ads/ads_windows.hpp"
 
+#include "ui/windows/windows_controller.hpp"
+
 namespace qb {
 
 REGISTER(DummyAdsWindow);
@@ -18,6 +20,11 @@ void DummyAdsWindow::AtCloseClick() {
     const Callback<> onClosed = std::exchange(m_OnClosed, nullptr);
     Hide();
     onClosed();
+}
+
+void AdsErrorWindow::TryShow() {
+    const auto windows = WindowsController::Instance();
+    if (const auto window = windows ? windows->TryGetWindow<AdsErrorWindow>() : nullptr) window->Show();
 }
 
 void AdsErrorWindow::Awake() { okButton->OnClick.Subscribe(this, &Window::Hide); }

@@ -25,6 +25,11 @@ private:
 
 /// Says that no advertisement can be shown.
 class AdsErrorWindow : public PopupWindow {
+public:
+    /// Opens the scene's one, if it has any.
+    static void TryShow();
+
+private:
     void Awake() override;
 
     Ref<Button> okButton;

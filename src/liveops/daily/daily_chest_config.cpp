@@ -1,0 +1,28 @@
+#include "liveops/daily/daily_chest_config.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+
+namespace qb {
+
+using TableRowExtentions::ParseGIData;
+
+DailyIDConfig DailyIDConfig::ParceCSVID(std::string_view sheet) {
+    DailyIDConfig config;
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
+        config.DailyChestCahort[ParseGIData(row, "General", "Spawner")->key].push_back(
+            {row.GetValue<int>("General", "Amount"), row.GetValue<std::string>("General", "CohortID")});
+    }
+    return config;
+}
+
+DailyCohortCompositionConfig DailyCohortCompositionConfig::ParseCSVCohort(std::string_view sheet) {
+    DailyCohortCompositionConfig config;
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
+        config.CohortComposition[row.GetValue<std::string>("General", "CohortID")].push_back(
+            {ParseGIData(row, "General", "ItemKey"), row.GetValue<int>("Weight")});
+    }
+    return config;
+}
+
+} // namespace qb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "board/model/module_configs.hpp"
+
+namespace qb {
+
+struct ItemCohort {
+    ItemPattern item;
+    int Waight = 0;
+};
+
+/// A weighted list of items that chests draw from.
+using Cohort = std::vector<ItemCohort>;
+
+/// How many items a chest draws from one cohort.
+struct AmountIDCohort {
+    int Amount = 0;
+    std::string CohorID;
+};
+
+/// The draws of each daily chest.
+struct DailyIDConfig {
+    static DailyIDConfig ParceCSVID(std::string_view sheet);
+
+    OrderedMap<GIKey, std::vector<AmountIDCohort>> DailyChestCahort;
+};
+
+/// The cohorts by id.
+struct DailyCohortCompositionConfig {
+    static DailyCohortCompositionConfig ParseCSVCohort(std::string_view sheet);
+
+    OrderedMap<std::string, Cohort> CohortComposition;
+};
+
+} // namespace qb

@@ -1,0 +1,41 @@
+#include "content/localization/localization.hpp"
+#include "framework/time/time_text.hpp"
+#include "mechanics/actions/module_action_operator.hpp"
+#include "mechanics/chest/chest_controller.hpp"
+
+namespace qb {
+
+/// The chest's button: first it starts the wait, then it ends it for crystals.
+class ChestActionOperator : public BoxOperator<GIBox::Chest, GIModuleType::Chest> {
+public:
+    std::string GetKeyLabel() const override { return "info_action/open"; }
+
+private:
+    void Init() override {
+        // Another chest's end frees this one's button.
+        ChestController::Instance()->OnChestOpened.Subscribe(this, [this] {
+            if (GetBox()) RequestValidation();
+        });
+    }
+
+    void Refresh() override {
+        const GIBox::Chest& chest = Box();
+        if (chest.IsOpening()) {
+            const std::string timeLeft = TextLib::ToHoursTime(std::max(chest.TimeLeft(), 1.0f));
+            block->SetCurrencyIcon(gemSprt).SetMainLabelText(fmt::format("{} ({})", Localize(GetKeyLabel()), timeLeft));
+            SetPrice(chest.SpeedUpPrice());
+        } else {
+            block->SetCurrencyIcon(clockSprt).SetButtonLabelText(TextLib::ToHoursTime(chest.Config().TimeToOpen()));
+            SetInteractable(!ChestController::HasOpeningChest());
+        }
+    }
+
+    std::shared_ptr<Sprite> clockSprt;
+    std::shared_ptr<Sprite> gemSprt;
+
+    DESCRIBE(ChestActionOperator, (ModuleActionOperatorSimple), clockSprt, gemSprt)
+};
+
+REGISTER(ChestActionOperator);
+
+} // namespace qb

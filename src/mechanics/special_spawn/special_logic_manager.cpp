@@ -1,0 +1,49 @@
+#include "mechanics/special_spawn/special_logic_manager.hpp"
+
+#include "liveops/daily/daily_reward_speshial_logic.hpp"
+#include "mechanics/click_spawn/click_spawn_box.hpp"
+
+namespace qb {
+namespace {
+
+RunState<OrderedMap<std::string, std::shared_ptr<const ISpeshialClickSpawnLogic>>> g_Dictionary;
+
+void Register(const std::shared_ptr<const ISpeshialClickSpawnLogic>& logic) {
+    g_Dictionary->Add(logic->GetKey(), logic);
+}
+
+} // namespace
+
+void SpecialLogicManager::SetDict() {
+    g_Dictionary->clear();
+    Register(std::make_shared<MysteriousChestSpecialLogic>());
+    Register(std::make_shared<DailyRewardSpeshialLogic>());
+}
+
+std::shared_ptr<const ISpeshialClickSpawnLogic> SpecialLogicManager::GetLogicByKey(const std::string& collection) {
+    if (const auto* logic = g_Dictionary->Find(collection)) return *logic;
+    Log::Error("Не найдена особая логика спавна объекта по коллекции:{}", collection);
+    return nullptr;
+}
+
+ItemPattern MysteriousChestSpecialLogic::TmpToSpawn(const Ref<GameItem>& producer) const {
+    const auto box = producer->GetBox<GIBox::ClickSpawn>();
+    if (!box) {
+        Log::Error("Не найдень модуль ClickSpawn у объекта");
+        return nullptr;
+    }
+    if (auto& queue = box->Data().dropQueue; !queue) {
+        queue.emplace();
+        for (const ItemPattern& item : ItemsToSpawn(box->Config(), producer->Key())) queue->push_back(item->Copy());
+    }
+    return box->GetFromDropQueue();
+}
+
+std::vector<ItemPattern> MysteriousChestSpecialLogic::ItemsToSpawn(const ModuleConfigs::ClickSpawn& config,
+                                                                   const GIKey&) const {
+    std::vector<ItemPattern> items;
+    for (const auto& entry : config.spawnPool) items.push_back(entry.value);
+    return items;
+}
+
+} // namespace qb

@@ -1,0 +1,72 @@
+#include "mechanics/mechanics_test.hpp"
+#include "mechanics/pocket/pocket_controller.hpp"
+
+namespace qb {
+namespace {
+
+class PocketTest : public MechanicsTest {
+protected:
+    static void Give(std::string_view text, PlayType playType = PlayType::story) {
+        Pocket::AddItemToQueue(ParsingExtentions::ParseGIData(text), playType);
+    }
+    static int Waiting(PlayType playType = PlayType::story) {
+        return PocketController::Instance()->CountItem(playType);
+    }
+};
+
+TEST_F(PocketTest, RewardsFromTheRoomReachTheBoardInOrderWithTheirState) {
+    BoardHand::SetBoard(*this, {"Tree1"});
+    EnterRoom();
+    Give("Tea2{#Locked}");
+    Give("Tea5", PlayType::events);
+    Give("Tools3");
+    ReopenBoard();
+    EXPECT_TRUE(Shows("+2"));
+
+    Tap("PocketButton");
+    Tap("PocketButton");
+    EXPECT_EQ(KeyAt({1, 0}) + KeyAt({2, 0}), "Tea2Tools3");
+    EXPECT_TRUE(ItemAt({1, 0})->IsLocked());
+    WaitGone("PocketButton");
+
+    EXPECT_EQ(Waiting(PlayType::events), 1);
+    Pocket::ClearEventData();
+    Kill();
+    EnterBoard();
+    EXPECT_EQ(Waiting(PlayType::events), 0);
+}
+
+TEST_F(PocketTest, AFullBoardKeepsTheItemWaiting) {
+    OpenBoard({"Tree1"});
+    FillFreeCells("Tree8");
+    Give("Tea2");
+    Play(0.5);
+    Tap("PocketButton");
+    Play(0.5);
+    EXPECT_TRUE(Shows("The board is full"));
+    EXPECT_EQ(Waiting(), 1);
+}
+
+TEST_F(PocketTest, AnItemThatArrivesWhileItHidesBringsItBack) {
+    OpenBoard({"Tree1"});
+    Give("Tea2");
+    Play(0.5);
+    Tap("PocketButton");
+    Give("Tea3");
+    Play(1);
+    Tap("PocketButton");
+    EXPECT_EQ(CountOf("Tea3"), 1);
+}
+
+TEST(PocketMigrationTest, KeepsBothOlderQueues) {
+    const auto older = std::make_shared<PocketData>();
+    older->PocketItemsQueue = ParsingExtentions::ParseGIDataList({"Tea1", "Tea2"});
+    older->PocketEventItemsQueue = ParsingExtentions::ParseGIDataList({"Tree1"});
+    const auto record = std::dynamic_pointer_cast<PocketData_160>(PoketControllerBinaryBrige().Brige(older));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Queue(PlayType::story), older->PocketItemsQueue);
+    EXPECT_EQ(record->Queue(PlayType::events), older->PocketEventItemsQueue);
+}
+
+} // namespace
+} // namespace qb
