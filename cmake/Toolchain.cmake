@@ -5,6 +5,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Prices and timers must round alike on every machine, hence no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+# Once it inlines the standard library, GCC 12 raises these on correct code. The sanitizers look for the real thing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND NOT CMAKE_CXX_FLAGS_DEBUG MATCHES -O0)
+    add_compile_options(-Wno-array-bounds -Wno-maybe-uninitialized -Wno-restrict -Wno-stringop-overflow)
+endif()
 if(QUILLBROOK_WERROR)
     add_compile_options(-Werror)
 endif()
