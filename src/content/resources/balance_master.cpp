@@ -5,6 +5,7 @@
 #include "content/bundles/bundles.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
+#include "economy/levels/levels_config.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 
 namespace qb::BalanceMaster {
@@ -90,6 +91,10 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
 }
 
 // Levels and the collection.
+
+std::shared_ptr<LevelsBigConfig> GetLevelsConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - Levels"), LevelsBigConfig::ParseCSV);
+}
 
 // Bubbles, take-overs and special tiles.
 

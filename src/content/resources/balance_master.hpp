@@ -15,6 +15,7 @@ struct GIBigConfig;
 struct GIData;
 using GIDataList = std::vector<std::shared_ptr<GIData>>;
 
+struct LevelsBigConfig;
 struct MilestoneConfig;
 
 /// The constants or the flags. It tests false while its sheet is missing; following it then throws, naming the sheet.
@@ -62,6 +63,7 @@ std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventNam
 std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 
 // Levels and the collection.
+std::shared_ptr<LevelsBigConfig> GetLevelsConfig();
 
 // Bubbles, take-overs and special tiles.
 

@@ -8,7 +8,7 @@
 namespace qb {
 
 /// Facts about the player, most of them mirrored from other records. SavedProgress reads some by name.
-struct GeneralData : BaseData {
+struct PlayerGeneralData : BaseData {
     RefDateTime firstSession = RefDateTime::Now();
     /// One for each scene start.
     int totalRuns = 0;
@@ -24,19 +24,19 @@ struct GeneralData : BaseData {
 
     // Part of the saved format; the game only carries them along.
     std::optional<RefDateTime> lastSession;
-    std::map<int, std::vector<int>> completedTasks;
+    OrderedMap<int, std::vector<int>> completedTasks;
     bool eventActive = false;
     int eventCurrncy = 0;
     int customIdfa = 0, customIdfaCounter = 0, systemIdfaCounter = 0;
 
-    DESCRIBE(GeneralData, (BaseData), firstSession, lastSession, totalRuns, level, xp, inventorySlots, completedTasks,
+    DESCRIBE(PlayerGeneralData, (BaseData), firstSession, lastSession, totalRuns, level, xp, inventorySlots, completedTasks,
              coins, gems, energy, eventActive, eventRuns, eventCurrncy, activeRoom, lastRoom, m_ADViewsCounter,
              m_InterstitialViewsCounter, customIdfa, systemIdfa, customIdfaCounter, systemIdfaCounter, m_PayingPerson)
 };
 
 /// The player's profile, in all three scenes. It feeds the analytics their user properties and the first-launch and
 /// retention events, and decides nothing in the game. Its record is written only by the full saves.
-class PlayerController : public Controller<PlayerController>, public DataController<GeneralData> {
+class PlayerController : public Controller<PlayerController>, public DataController<PlayerGeneralData> {
 public:
     // Mirrors.
     void ValidateSoft(int value) { Mirror(Data().coins, value); }
@@ -67,7 +67,7 @@ private:
     void ValidateSendRetention() const;
     void SendFirstLaunch() const;
 
-    DESCRIBE(PlayerController, (DataController<GeneralData>))
+    DESCRIBE(PlayerController, (DataController<PlayerGeneralData>))
 };
 
 } // namespace qb

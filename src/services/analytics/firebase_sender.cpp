@@ -20,7 +20,7 @@ void FillUserProperties() {
                      player ? "data" : "Instance");
         return;
     }
-    const GeneralData& profile = player->Data();
+    const PlayerGeneralData& profile = player->Data();
     for (const auto& [name, value] : {std::pair{"coin", profile.coins},
                                       {"crystal", profile.gems},
                                       {"lvl", profile.level},

@@ -1,0 +1,29 @@
+#include "economy/levels/levels_config.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+
+namespace qb {
+namespace {
+
+constexpr int kRewardColumns = 3;
+
+LevelConfig ParseLevel(const TableRow& row) {
+    LevelConfig level{row.GetValue<int>("Level"), row.GetValue<int>("XpDelta"), row.GetValue<int>("XpTotal"), {}};
+    for (int column = 1; column <= kRewardColumns; ++column) {
+        const auto reward = TableRowExtentions::ParseGIData(row, fmt::format("Reward{0}", column));
+        if (!reward->Empty()) level.Rewards.push_back(reward);
+    }
+    return level;
+}
+
+} // namespace
+
+LevelsBigConfig LevelsBigConfig::ParseCSV(std::string_view csvText) {
+    LevelsBigConfig config;
+    for (const TableRow& row : CSVMaster::ParseCSV(csvText).Rows()) config.LevelConfigs.push_back(ParseLevel(row));
+    if (config.LevelConfigs.empty()) throw Error("The levels sheet has no rows");
+    return config;
+}
+
+} // namespace qb

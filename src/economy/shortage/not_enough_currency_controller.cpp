@@ -1,0 +1,21 @@
+#include "economy/shortage/not_enough_currency_controller.hpp"
+
+#include "shop/window/shop_controller.hpp"
+
+namespace qb {
+
+REGISTER(NotEnoughCurrencyController, Stage{PhaseM2, 505}, Stage{PhaseC2, 505});
+
+void NotEnoughCurrencyController::NotEnoughValue(const ShortageInfo& info, const NodeBoxes& nodes,
+                                                 CurrencyType currencyType) {
+    if (!m_Window) return Log::Error("Forgot to throw a link to NotEnoughWindow");
+    if (!m_WindowBonus) return Log::Error("Forgot to throw a link to FirstPaymentBonusWindow");
+    if (m_LastShown && m_LastShown->IsOpening()) return;
+
+    ShopController::SetWindowSource("FirstInapp");
+    m_LastShown = nodes.empty() ? Ref<ShortageWindow>(m_Window) : Ref<ShortageWindow>(m_WindowBonus);
+    m_LastShown->SetWindowData(info, nodes, currencyType);
+    m_LastShown->Show(false, true);
+}
+
+} // namespace qb

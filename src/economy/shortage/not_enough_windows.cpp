@@ -1,0 +1,90 @@
+#include "economy/shortage/not_enough_windows.hpp"
+
+#include "content/localization/localization.hpp"
+#include "economy/currency/currency_icons_provider.hpp"
+#include "shop/currency_packs/solid_currency_lot_operator.hpp"
+#include "shop/window/shop_controller.hpp"
+
+namespace qb {
+
+REGISTER(NotEnoughValue);
+REGISTER(NotEnoughWindow);
+REGISTER(NotEnoughOfferFrame);
+REGISTER(FirstPaymentBonusWindow);
+
+void ShortageWindow::Awake() { m_CloseButton->OnClick.Subscribe(this, &Window::Hide); }
+
+void ShortageWindow::AtEndShow() {
+    m_IsOpening = false;
+    Window::AtEndShow();
+    if (m_IsRefused) Hide();
+}
+
+void ShortageWindow::AtBecomeHide() {
+    Window::AtBecomeHide();
+    m_IsOpening = m_IsRefused = false;
+}
+
+bool ShortageWindow::SetMessage(CurrencyType currencyType) {
+    if (currencyType != CurrencyType::Soft && currencyType != CurrencyType::Hard) {
+        Refuse();
+        return false;
+    }
+    m_TextMessage->text = Localize(currencyType == CurrencyType::Soft ? "no_coins/body" : "no_crystalls/body");
+    return true;
+}
+
+void ShortageWindow::Refuse(std::string_view error) {
+    Log::Error("{}", error);
+    m_IsRefused = true;
+}
+
+void NotEnoughValue::SetValue(int value, std::shared_ptr<Sprite> currencyIcon) {
+    if (!currencyIcon) return Log::Error("CurrencyIcon == null. CurrencyIcon not found");
+    m_ValueText->text = std::to_string(value);
+    m_CurrencyIcon->sprite = std::move(currencyIcon);
+}
+
+void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {
+    if (!nodes.empty()) return Refuse();
+    if (!SetMessage(currencyType)) return;
+    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider::GetIcon(currencyType));
+    m_TextAdvice->text = Localize(currencyType == CurrencyType::Soft ? "no_coins/advice" : "no_crystalls/advice");
+
+    const bool hasShop = static_cast<bool>(ShopController::Instance());
+    m_ButtonToShop->SetActive(hasShop);
+    m_ButtonOk->SetActive(!hasShop);
+}
+
+void NotEnoughWindow::Awake() {
+    ShortageWindow::Awake();
+    m_ButtonToShop->OnClick.Subscribe(this, &NotEnoughWindow::OnClickToShop);
+    m_ButtonOk->OnClick.Subscribe(this, &Window::Hide);
+}
+
+void NotEnoughWindow::OnClickToShop() {
+    ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Purchase, "NotEnoughWindow");
+}
+
+void NotEnoughOfferFrame::SetBoxes(const NodeBoxes& nodes, const Callback<>& callback) {
+    if (!m_SmartPool.CurrentTemplate()) {
+        m_SmartPool =
+            SmartPool<SolidCurrencyLotOperator>(m_LotTemplate, m_LotsRoot).ActivateDefaultTransformValidation();
+    }
+    m_SmartPool.ReturnAllItems();
+    for (const auto& node : nodes) m_SmartPool.Pop()->SetBox(node, callback);
+}
+
+void FirstPaymentBonusWindow::SetWindowData(const ShortageInfo&, const NodeBoxes& nodes, CurrencyType currencyType) {
+    if (nodes.empty()) return Refuse("List<NodeBox> is null");
+    if (!SetMessage(currencyType)) return;
+    m_NotEnoughOfferFrame->SetBoxes(nodes, {this, &FirstPaymentBonusWindow::OnClickPurchaseButton});
+    m_Heading->sprite = currencyType == CurrencyType::Soft ? m_HeadingSoft : m_HeadingHard;
+}
+
+void FirstPaymentBonusWindow::OnClickPurchaseButton() {
+    Hide();
+    ShopController::SetWindowSource("FirstPaymentBonusWindow");
+}
+
+} // namespace qb

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "board/model/currency_type.hpp"
+#include "economy/shortage/shortage_handlers.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/util/smart_pool.hpp"
+#include "ui/windows/window.hpp"
+
+namespace qb {
+
+class NodeBox;
+class SolidCurrencyLotOperator;
+/// Packs of coins or crystals on sale.
+using NodeBoxes = std::vector<std::shared_ptr<NodeBox>>;
+
+/// What the two windows for missing coins or crystals share. Given data that it cannot show, such a window logs an
+/// error and closes as soon as it has appeared.
+class ShortageWindow : public Window {
+public:
+    virtual void SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) = 0;
+    bool IsOpening() const { return m_IsOpening; }
+
+protected:
+    void Awake() override;
+    void AtBecomeShow() override { m_IsOpening = true; }
+    void AtEndShow() override;
+    void AtBecomeHide() override;
+
+    /// Refuses any currency but coins and crystals, and gives false then.
+    bool SetMessage(CurrencyType currencyType);
+    void Refuse(std::string_view error = "Something happened to the currency in NodeBox");
+
+private:
+    Ref<Text> m_TextMessage;
+    Ref<Button> m_CloseButton;
+    bool m_IsOpening = false;
+    bool m_IsRefused = false;
+
+    DESCRIBE(ShortageWindow, (Window), m_TextMessage, m_CloseButton)
+};
+
+/// A missing amount beside its currency's icon.
+class NotEnoughValue : public Component {
+public:
+    void SetValue(int value, std::shared_ptr<Sprite> currencyIcon);
+
+private:
+    Ref<Text> m_ValueText;
+    Ref<Image> m_CurrencyIcon;
+
+    DESCRIBE(NotEnoughValue, (Component), m_ValueText, m_CurrencyIcon)
+};
+
+/// Says how much is missing and how more is earned. Its button leads to the shop or, in a scene without one, back.
+class NotEnoughWindow : public ShortageWindow {
+public:
+    void SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) override;
+
+private:
+    void Awake() override;
+    void OnClickToShop();
+
+    Ref<NotEnoughValue> m_TextValue;
+    Ref<Text> m_TextAdvice;
+    Ref<Button> m_ButtonToShop;
+    Ref<Button> m_ButtonOk;
+
+    DESCRIBE(NotEnoughWindow, (ShortageWindow), m_TextValue, m_TextAdvice, m_ButtonToShop, m_ButtonOk)
+};
+
+/// A row of the shop's offer views.
+class NotEnoughOfferFrame : public Component {
+public:
+    /// The callback runs when one of the packs has been bought.
+    void SetBoxes(const NodeBoxes& nodes, const Callback<>& callback);
+
+private:
+    Ref<SolidCurrencyLotOperator> m_LotTemplate;
+    Ref<Node> m_LotsRoot;
+    SmartPool<SolidCurrencyLotOperator> m_SmartPool;
+
+    DESCRIBE(NotEnoughOfferFrame, (Component), m_LotTemplate, m_LotsRoot)
+};
+
+/// Offers the packs that would cover the shortage.
+class FirstPaymentBonusWindow : public ShortageWindow {
+public:
+    void SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) override;
+
+private:
+    void OnClickPurchaseButton();
+
+    Ref<Image> m_Heading;
+    std::shared_ptr<Sprite> m_HeadingSoft, m_HeadingHard;
+    Ref<NotEnoughOfferFrame> m_NotEnoughOfferFrame;
+
+    DESCRIBE(FirstPaymentBonusWindow, (ShortageWindow), m_Heading, m_HeadingSoft, m_HeadingHard, m_NotEnoughOfferFrame)
+};
+
+} // namespace qb
