@@ -101,11 +101,11 @@ std::shared_ptr<LevelsBigConfig> GetLevelsConfig() {
 // Daily features.
 
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig() {
-    return ParseSheet(ActiveSheet("QB Balance - DailyChestCahort"), DailyIDConfig::ParceCSVID);
+    return ParseSheet(ActiveSheet("QB Balance - DailyChestCahort"), DailyChestCSVParser::ParceCSVID);
 }
 
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() {
-    return ParseSheet(ActiveSheet("QB Balance - CohortComposition"), DailyCohortCompositionConfig::ParseCSVCohort);
+    return ParseSheet(ActiveSheet("QB Balance - CohortComposition"), DailyChestCSVParser::ParseCSVCohort);
 }
 
 // Events and holidays.

@@ -7,7 +7,7 @@ namespace qb {
 
 using TableRowExtentions::ParseGIData;
 
-DailyIDConfig DailyIDConfig::ParceCSVID(std::string_view sheet) {
+DailyIDConfig DailyChestCSVParser::ParceCSVID(std::string_view sheet) {
     DailyIDConfig config;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
         config.DailyChestCahort[ParseGIData(row, "General", "Spawner")->key].push_back(
@@ -16,7 +16,7 @@ DailyIDConfig DailyIDConfig::ParceCSVID(std::string_view sheet) {
     return config;
 }
 
-DailyCohortCompositionConfig DailyCohortCompositionConfig::ParseCSVCohort(std::string_view sheet) {
+DailyCohortCompositionConfig DailyChestCSVParser::ParseCSVCohort(std::string_view sheet) {
     DailyCohortCompositionConfig config;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
         config.CohortComposition[row.GetValue<std::string>("General", "CohortID")].push_back(

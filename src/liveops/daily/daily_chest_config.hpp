@@ -20,16 +20,19 @@ struct AmountIDCohort {
 
 /// The draws of each daily chest.
 struct DailyIDConfig {
-    static DailyIDConfig ParceCSVID(std::string_view sheet);
-
     OrderedMap<GIKey, std::vector<AmountIDCohort>> DailyChestCahort;
 };
 
 /// The cohorts by id.
 struct DailyCohortCompositionConfig {
-    static DailyCohortCompositionConfig ParseCSVCohort(std::string_view sheet);
-
     OrderedMap<std::string, Cohort> CohortComposition;
 };
 
+/// Reads the two sheets.
+namespace DailyChestCSVParser {
+
+DailyIDConfig ParceCSVID(std::string_view sheet);
+DailyCohortCompositionConfig ParseCSVCohort(std::string_view sheet);
+
+} // namespace DailyChestCSVParser
 } // namespace qb

@@ -4,6 +4,11 @@
 
 namespace qb {
 
+bool ModuleActionChecker::IsMatch(const std::vector<Ref<IModuleActionLabel>>& labels) {
+    return std::ranges::all_of(
+        labels, [&](const auto& label) { return label->GetKeyLabel() == labels.front()->GetKeyLabel(); });
+}
+
 void ModuleActionOperatorSimple::Awake() {
     block->GetButton()->OnClick.Subscribe(this, &ModuleActionOperatorSimple::AtButtonClick);
     Init();

@@ -5,16 +5,29 @@
 
 namespace qb {
 
+/// Something with a caption on the info panel.
+class IModuleActionLabel {
+public:
+    /// The key of the caption's text.
+    virtual std::string GetKeyLabel() const = 0;
+
+protected:
+    ~IModuleActionLabel() = default;
+};
+
+namespace ModuleActionChecker {
+/// Whether all have the same caption, and so can share one.
+bool IsMatch(const std::vector<Ref<IModuleActionLabel>>& labels);
+} // namespace ModuleActionChecker
+
 /// Drives the info panel's button for one kind of module. A feature adds its own to the board scene:
 ///
 ///     <Node name="Canvas/Hud/InfoPanel/Normal/Actions/Sell" from="InfoPanel/Action" icon="Images/Currency/SOFT">
 ///       <SellActionOperator block="@"/>
 ///     </Node>
-class ModuleActionOperator : public Component {
+class ModuleActionOperator : public Component, public IModuleActionLabel {
 public:
     virtual GIModuleType Type() const = 0;
-    /// The key of its caption. Buttons with equal keys share one.
-    virtual std::string GetKeyLabel() const = 0;
 
     /// Called once the panel has shown it. It hides itself again if the action is not on offer after all.
     virtual void SetBox(const std::shared_ptr<GIBox::Base>& box) = 0;

@@ -6,7 +6,10 @@
 namespace qb {
 
 void DailyAdsData::ValidateDay(std::string_view maxValueKey) {
-    if (todayDate == TimeMaster::StartOfDay()) return;
+    if (todayDate != TimeMaster::StartOfDay()) ResetDay(maxValueKey);
+}
+
+void DailyAdsData::ResetDay(std::string_view maxValueKey) {
     todayDate = TimeMaster::StartOfDay();
     currentValueAdsViewed = 0;
     maxValueAds = BalanceMaster::GetConstantsConfig()->GetInt(maxValueKey);

@@ -44,6 +44,9 @@ public:
     DateTime todayDate;
     int adsWatches = 0;
 
+private:
+    void ResetDay(std::string_view maxValueKey);
+
     DESCRIBE(DailyAdsData, (BaseData), currentValueAdsViewed, maxValueAds, todayDate, adsWatches)
 };
 

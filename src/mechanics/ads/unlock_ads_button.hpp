@@ -12,7 +12,7 @@ public:
     Event<> OnClick;
 
     void SetAdsCount(int count, bool isEnabled);
-    int AdsLeft() const { return adsLeft; }
+    void CheckVisabilityButton(bool isVisible) { SetActive(isVisible); }
 
 private:
     void Awake() override;

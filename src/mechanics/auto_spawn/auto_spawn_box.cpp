@@ -10,7 +10,7 @@ void AutoSpawn::AtAttach() {
     if (!Data().timerActive) return;
     AddAmount(ChargesOf(TakePeriods(Data().spawnTimer)));
     Data().timerActive = !IsMaxAmount();
-    if (Data().timerActive) StartPeriod(Data().spawnTimer);
+    if (Data().timerActive) StartTweenTimer(Data().spawnTimer);
 }
 
 // That version could save an empty producer without a timer, which would have stayed empty for good.
@@ -30,11 +30,11 @@ void AutoSpawn::AddAmount(int toAdd) {
 void AutoSpawn::ProduceWhenAllowed() {
     if (Parent()->AllowInteraction(ModuleType())) return TryProduce();
     m_IsWaitingForUnblock = true;
-    Parent()->OnBlockInteractionChange.Subscribe(this, &AutoSpawn::AtBlockChange);
-    Parent()->OnModuleRemoved.Subscribe(this, &AutoSpawn::AtBlockChange);
+    Parent()->OnBlockInteractionChange.Subscribe(this, &AutoSpawn::AtItemInteractionChange);
+    Parent()->OnModuleRemoved.Subscribe(this, &AutoSpawn::AtItemInteractionChange);
 }
 
-void AutoSpawn::AtBlockChange() {
+void AutoSpawn::AtItemInteractionChange() {
     if (Parent()->AllowInteraction(ModuleType()) && std::exchange(m_IsWaitingForUnblock, false)) TryProduce();
 }
 
@@ -69,6 +69,10 @@ void AutoSpawn::CheckDestruction() const {
 void AutoSpawn::StopTimer() {
     Data().timerActive = false;
     CompleteCountdown();
+    AtBoxTimerComplite();
+}
+
+void AutoSpawn::AtBoxTimerComplite() {
     AddAmount(Config().restoreAmount);
     TryProduce();
     if (!IsMaxAmount() && !Data().timerActive) StartDefaultTimer();
@@ -82,7 +86,7 @@ void AutoSpawn::SkipTime(float seconds) {
         if (!IsOnBoard(Parent())) return;
         if (IsMaxAmount()) return StopTimer();
     }
-    StartPeriod(Data().spawnTimer);
+    StartTweenTimer(Data().spawnTimer);
 }
 
 int AutoSpawn::SpeedUpPrice() const {
@@ -95,7 +99,7 @@ RewindResult AutoSpawn::RewindTime(float seconds) {
         StopTimer();
         return {seconds - timeLeft, false};
     }
-    StartPeriod(AdvancedTimer(*Data().spawnTimer, seconds));
+    StartTweenTimer(AdvancedTimer(*Data().spawnTimer, seconds));
     return {};
 }
 

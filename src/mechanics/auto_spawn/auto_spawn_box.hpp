@@ -34,11 +34,13 @@ public:
 private:
     void AtAttach() override;
     void AtCountdownEnd() override { StopTimer(); }
-    void AtBlockChange();
+    void AtItemInteractionChange();
 
     void FixDataIn_1_2_0();
+    /// The refill step.
+    void AtBoxTimerComplite();
     void AddAmount(int toAdd);
-    void StartDefaultTimer() { StartPeriod(TimeMaster::GetRefTimer(Config().restoreTime)); }
+    void StartDefaultTimer() { StartTweenTimer(TimeMaster::GetRefTimer(Config().restoreTime)); }
     void CheckDestruction() const;
 
     bool m_IsWaitingForRoom = false;

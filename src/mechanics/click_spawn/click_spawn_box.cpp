@@ -9,7 +9,7 @@ namespace qb::GIBox {
 void ClickSpawn::AtAttach() {
     CreditAbsence(Data().timerActive);
     if (!Data().timerActive) {
-        if (IsTimerCanBeStarted()) StartPeriod(GetFullTimer(0));
+        if (IsTimerCanBeStarted()) StartTweenTimer(GetFullTimer(0));
         return;
     }
     const int periods = TakePeriods(Data().spawnTimer);
@@ -18,7 +18,7 @@ void ClickSpawn::AtAttach() {
         if (IsMaxAmount()) ResetAmountAdsCharge();
     }
     Data().timerActive = IsTimerCanBeStarted();
-    if (Data().timerActive) StartPeriod(Data().spawnTimer);
+    if (Data().timerActive) StartTweenTimer(Data().spawnTimer);
 }
 
 void ClickSpawn::AddAmount(int toAdd) {
@@ -39,7 +39,7 @@ int ClickSpawn::TakeQueuedAmount() {
 
 void ClickSpawn::SpendCharge() {
     AddAmount(-1);
-    if (IsTimerCanBeStarted() && !HasCountdown()) StartPeriod(GetFullTimer(0));
+    if (IsTimerCanBeStarted() && !HasCountdown()) StartTweenTimer(GetFullTimer(0));
 }
 
 ItemPattern ClickSpawn::GetFromDropQueue() {
@@ -59,20 +59,20 @@ void ClickSpawn::ReturnToDropQueue(const GIData& item) {
     queue->insert(queue->begin(), item.Copy());
 }
 
-void ClickSpawn::Refill() {
+void ClickSpawn::AtBoxTimerComplite() {
     if (!Config().canRestore) return;
     const bool wasRunning = Data().timerActive;
     const int periods = wasRunning ? TakePeriods(Data().spawnTimer) : 0;
     AddAmount(ChargesOf(periods));
     Data().timerActive = !IsMaxAmount();
     if (!Data().timerActive) return StopCountdown();
-    StartPeriod(GetFullTimer(wasRunning ? Data().spawnTimer->Passed() : 0));
+    StartTweenTimer(GetFullTimer(wasRunning ? Data().spawnTimer->Passed() : 0));
 }
 
 void ClickSpawn::StopTimer() {
     if (!Config().canRestore) return;
     CompleteCountdown();
-    Refill();
+    AtBoxTimerComplite();
 }
 
 void ClickSpawn::SkipTime(float seconds) {
@@ -82,23 +82,17 @@ void ClickSpawn::SkipTime(float seconds) {
                                      Amount(), Config().maxAmount);
     if (Data().timerActive) {
         Log::Info("{} time left {}", charges, TimeLeft());
-        StartPeriod(Data().spawnTimer);
+        StartTweenTimer(Data().spawnTimer);
     } else {
         StopTimer();
         Log::Info("{}", charges);
     }
 }
 
-void ClickSpawn::SpeedUpCallback() {
-    AddAmount(Config().resetCount);
-    Data().timerActive = !IsMaxAmount();
-    if (!Data().timerActive) StopTimer();
-}
-
 RewindResult ClickSpawn::RewindTime(float seconds) {
     const RefTimer& timer = *Data().spawnTimer;
     const float toFull = timer.TotalTime() * static_cast<float>(GetPeriods() - 1) + timer.TimeLeft();
-    StartPeriod(AdvancedTimer(timer, std::min(seconds, toFull)));
+    StartTweenTimer(AdvancedTimer(timer, std::min(seconds, toFull)));
     return seconds > toFull ? RewindResult{seconds - toFull, false} : RewindResult{};
 }
 

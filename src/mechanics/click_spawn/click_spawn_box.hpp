@@ -11,14 +11,11 @@ namespace GIBox {
 class ClickSpawn;
 }
 
-/// A way to refill a producer for an advertisement.
-class IClickSpawnRestore {
+/// Says whether an empty producer may be refilled for an advertisement.
+class IClickSpawnRestoreValidator {
 public:
+    virtual ~IClickSpawnRestoreValidator() = default;
     virtual bool CanRestore(const GIBox::ClickSpawn& box) const = 0;
-    virtual void Restore(GIBox::ClickSpawn& box) = 0;
-
-protected:
-    ~IClickSpawnRestore() = default;
 };
 
 namespace GIBox {
@@ -29,8 +26,8 @@ class ClickSpawn : public Producer<ModuleDatas::ClickSpawn, ModuleConfigs::Click
                    public IChargeHolder {
 public:
     ClickSpawn(std::shared_ptr<ModuleDatas::ClickSpawn> data, std::shared_ptr<const ModuleConfigs::ClickSpawn> config,
-               Ref<IClickSpawnRestore> restore)
-        : Producer(std::move(data), std::move(config)), m_Restore(std::move(restore)) {}
+               std::shared_ptr<const IClickSpawnRestoreValidator> validator)
+        : Producer(std::move(data), std::move(config)), m_RestoreValidator(std::move(validator)) {}
 
     // Charges.
     /// While there is a drop queue, a gain is as large as the queue's next group, whatever is asked.
@@ -45,14 +42,12 @@ public:
     void ReturnToDropQueue(const GIData& item);
 
     // The refill.
-    /// Credits the periods that have ended and, unless it is full, goes on with the next.
-    void Refill();
+    /// The refill step: credits the periods that have ended and, unless it is full, goes on with the next.
+    void AtBoxTimerComplite();
     /// Ends the countdown and refills.
     void StopTimer();
     void SkipTime(float seconds);
     int SpeedUpPrice() const { return CalculateLib::SpeedUpPrice(Config().speedUpMul, TimeLeft()); }
-    /// Gives what crystals buy.
-    void SpeedUpCallback();
     /// The share of the sheet's refill time that applies in the room where the player is.
     static float CalculateRoomBoost();
 
@@ -62,7 +57,7 @@ public:
     int Priority() const override { return Priority::VeryHigh; }
     RewindResult RewindTime(float seconds) override;
 
-    bool AnableAds() const override { return IsTimerVisible() && m_Restore->CanRestore(*this); }
+    bool AnableAds() const override { return IsTimerVisible() && m_RestoreValidator->CanRestore(*this); }
     GIModuleType m_TypeModule() const override { return ModuleType(); }
 
 private:
@@ -75,7 +70,7 @@ private:
     /// How many periods would fill it.
     int GetPeriods() const;
 
-    Ref<IClickSpawnRestore> m_Restore;
+    std::shared_ptr<const IClickSpawnRestoreValidator> m_RestoreValidator;
 };
 
 } // namespace GIBox

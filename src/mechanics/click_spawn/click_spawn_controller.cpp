@@ -6,12 +6,10 @@
 #include "economy/energy/energy_currency_controller.hpp"
 #include "economy/energy/no_energy_controller.hpp"
 #include "mechanics/ads/ads_action_controller.hpp"
-#include "mechanics/click_spawn/click_spawn_restore.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "mechanics/producers/recipe_holder.hpp"
 #include "mechanics/special_spawn/special_logic_manager.hpp"
 #include "services/ads/interstitial_controller.hpp"
-#include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "ui/effects/destruction_tween_builder.hpp"
@@ -26,7 +24,7 @@ namespace {
 constexpr std::string_view kAdsStatus = "status_recharging_spawner_ads";
 
 /// The item that a producer must give next, taken off its queue; null when the choice is not made for it.
-ItemPattern TakeQueuedDrop(GIBox::ClickSpawn& box) {
+ItemPattern GetTemplSpawn(GIBox::ClickSpawn& box) {
     if (!box.Config().spawnOrder) return box.GetFromDropQueue();
     const auto logic = SpecialLogicManager::GetLogicByKey(box.Parent()->Key().collection);
     return logic ? logic->TmpToSpawn(box.Parent()) : nullptr;
@@ -54,11 +52,14 @@ std::vector<ItemPattern> ClickSpawnController::GetListToSpawn(const ModuleConfig
 
 void ClickSpawnController::Preload() {
     Controller::Preload();
-    const int method = BalanceMaster::GetFlagsConfig()->GetInt(ClickSpawnConstants::RestoreClickSpawnMethod);
-    Log::Info("ClickSpawn restore method = {}", method);
-    m_StandardRestore = std::make_shared<StandardClickSpawnRestore>();
-    m_Restore = method == 1 ? Ref<IClickSpawnRestore>(m_RestoreService) : Ref<IClickSpawnRestore>(m_StandardRestore);
+    m_RestoreIndex = BalanceMaster::GetFlagsConfig()->GetInt(ClickSpawnConstants::RestoreClickSpawnMethod);
+    Log::Info("ClickSpawn restore method = {}", m_RestoreIndex);
     GIMaster::Field()->AfterItemCreated.Subscribe(this, &ClickSpawnController::AfterItemCreated);
+}
+
+IClickSpawnRestore& ClickSpawnController::GetRestore() {
+    if (m_RestoreIndex == 1) return *m_RestoreService;
+    return m_StandardRestore;
 }
 
 void ClickSpawnController::Init() { Data().ValidateDay("max_value_ads_clickspawn"); }
@@ -72,7 +73,7 @@ void ClickSpawnController::AtItemCreated(Ref<GameItem> item) {
         data->contains = config->startAmount;
         data->m_AmountRestoresAdsCharge = config->resetAdsCharge;
     }
-    const auto box = std::make_shared<GIBox::ClickSpawn>(data, config, m_Restore);
+    const auto box = std::make_shared<GIBox::ClickSpawn>(data, config, GetRestore().GetRestoreValidator());
     item->AddBox(box);
     if (IsAdsSwitchOn(kAdsStatus) && !item->HasBox(GIModuleType::Ads)) AddAdsModule(item, box);
 }
@@ -92,7 +93,7 @@ ClickResult ClickSpawnController::Interact(Ref<GameItem> producer) {
         return ClickResult::None;
     }
 
-    const ItemPattern queued = TakeQueuedDrop(*box);
+    const ItemPattern queued = GetTemplSpawn(*box);
     if (!queued && config.spawnOrder) return ClickResult::None;
     const ItemPattern drop = queued ? queued : Weights::GetWeightObject(config.spawnPool);
     const Point tile = GIMaster::Field()->GetNearEmptyPointWithSpecialLogic(producer->Coordinates(), *drop);
@@ -138,10 +139,8 @@ ClickResult ClickSpawnController::RemoveSpentProducer(const GIBox::ClickSpawn& b
 
 void ClickSpawnController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
     const auto producer = BoxAs<GIBox::ClickSpawn>(box);
-    if (!TryPayCrystals(producer->SpeedUpPrice(), "TryBoostClickSpawn")) return;
-    producer->SpeedUpCallback();
-    AnalyticEvents::SendEventCrystalSpend(producer->SpeedUpPrice(), "ClickSpawnFastComplete",
-                                          producer->Parent()->Key().ToString());
+    if (TryPayCrystals(producer->SpeedUpPrice(), "TryBoostClickSpawn"))
+        ClickSpawnSpeedUpDymanic::BuyCallback(*producer);
 }
 
 void ClickSpawnController::AtPlayAnim() {
@@ -159,13 +158,6 @@ std::string ClickSpawnController::GetLabelText() const { return Localize("info_a
 void ClickSpawnController::SetItemInfo() const {
     AdsActionController::Instance()->ItemInfo(Data().maxValueAds, Data().currentValueAdsViewed,
                                               IsAdsSwitchOn(kAdsStatus));
-}
-
-void ClickSpawnController::WatchAds(const Ref<GameItem>& item) {
-    const auto box = item->GetBox<GIBox::ClickSpawn>();
-    if (!box) return Log::Error("This GI [{}] does not contain box of ClickSpawn, but call Restore", item->Name());
-    m_Restore->Restore(*box);
-    AnalyticEvents::SendEventGetRechargingSpawnerByAds(item->Key().ToString(), ++Data().currentValueAdsViewed);
 }
 
 } // namespace qb

@@ -3,12 +3,11 @@
 #include "board/field/field_roles.hpp"
 #include "board/model/time_boost_listener.hpp"
 #include "framework/save/data_controller.hpp"
-#include "mechanics/click_spawn/click_spawn_box.hpp"
+#include "mechanics/click_spawn/click_spawn_restore.hpp"
 #include "mechanics/timers/time_skip_shake.hpp"
 
 namespace qb {
 
-class ClickSpawnRestoreService;
 class DestructionTweenBuilder;
 class InterstitialController;
 class SoundController;
@@ -50,9 +49,12 @@ public:
     GIModuleType m_TypeModule() const override { return ModuleType(); }
     std::string GetLabelText() const override;
     void SetItemInfo() const override;
-    void WatchAds(const Ref<GameItem>& item) override;
+    void WatchAds(const Ref<GameItem>& item) override { GetRestore().Restore(item); }
+    void AddViewedAds() { ++Data().currentValueAdsViewed; }
+    int GetViewdAds() const { return Data().currentValueAdsViewed; }
 
 private:
+    IClickSpawnRestore& GetRestore();
     void AfterItemCreated(const Ref<GameItem>& item);
 
     // The tap.
@@ -66,9 +68,9 @@ private:
     Inject<SoundController> m_SoundController;
     Inject<InterstitialController> m_InterstitialController;
 
-    std::shared_ptr<IClickSpawnRestore> m_StandardRestore;
-    /// The standard one or the service, as the flags say.
-    Ref<IClickSpawnRestore> m_Restore;
+    StandardClickSpawnRestore m_StandardRestore;
+    /// From the flags: 1 picks the service.
+    int m_RestoreIndex = 0;
 
     DESCRIBE(ClickSpawnController, (), lightningPrefab, destructionTweenBuilder, shake, m_RestoreService,
              m_SoundController, m_InterstitialController)

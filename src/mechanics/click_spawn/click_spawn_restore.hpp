@@ -3,7 +3,7 @@
 #include "framework/save/data_controller.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 
-// The two ways in which an advertisement refills a producer.
+// The ways to refill a producer without waiting.
 
 namespace qb {
 
@@ -14,11 +14,26 @@ inline constexpr std::string_view VersionKey = "ClickSpawnRestoreVersion";
 inline constexpr std::string_view RestoreClickSpawnMethod = "RestoreClickSpawnMethod";
 } // namespace ClickSpawnConstants
 
-/// Leaves the producer with one period's charges, as often as the player likes.
-class StandardClickSpawnRestore : public Object, public IClickSpawnRestore {
+/// What crystals buy: a set number of charges. A period that is still needed runs on.
+namespace ClickSpawnSpeedUpDymanic {
+void BuyCallback(GIBox::ClickSpawn& box);
+}
+
+/// What a watched advertisement does for a producer.
+class IClickSpawnRestore {
 public:
-    bool CanRestore(const GIBox::ClickSpawn&) const override { return true; }
-    void Restore(GIBox::ClickSpawn& box) override;
+    virtual void Restore(const Ref<GameItem>& item) = 0;
+    virtual std::shared_ptr<const IClickSpawnRestoreValidator> GetRestoreValidator() const = 0;
+
+protected:
+    ~IClickSpawnRestore() = default;
+};
+
+/// Leaves the producer with one period's charges, as often as the player likes.
+class StandardClickSpawnRestore final : public IClickSpawnRestore {
+public:
+    void Restore(const Ref<GameItem>& item) override;
+    std::shared_ptr<const IClickSpawnRestoreValidator> GetRestoreValidator() const override;
 };
 
 class ClickSpawnRestoreServiceData : public BaseData {
@@ -35,6 +50,7 @@ class ClickSpawnRestoreServiceSaver : public Component,
                                       public DataController<ClickSpawnRestoreServiceData> {
 public:
     int LoadOrder() const override { return 710; }
+    ClickSpawnRestoreServiceData& GetRestoreData() const { return Data(); }
 
     DESCRIBE(ClickSpawnRestoreServiceSaver, ())
 };
@@ -45,10 +61,13 @@ class ClickSpawnRestoreService : public Component, public IControlEntity, public
 public:
     OperationStatus Initing() override;
 
-    bool CanRestore(const GIBox::ClickSpawn& box) const override { return box.Data().m_AmountRestoresAdsCharge > 0; }
-    void Restore(GIBox::ClickSpawn& box) override;
+    void Restore(const Ref<GameItem>& item) override;
+    std::shared_ptr<const IClickSpawnRestoreValidator> GetRestoreValidator() const override;
 
 private:
+    bool CheckVersionAsNew() const;
+    void ResetClickSpawners();
+
     Inject<ClickSpawnRestoreServiceSaver> m_Saver;
 
     DESCRIBE(ClickSpawnRestoreService, (), m_Saver)

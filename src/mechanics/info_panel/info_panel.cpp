@@ -42,11 +42,6 @@ BoxList ActionBoxes(const GameItem& item) {
     return actions;
 }
 
-bool ShareOneLabel(const std::vector<Ref<ModuleActionOperator>>& shown) {
-    const auto isLikeFirst = [&](const auto& other) { return other->GetKeyLabel() == shown.front()->GetKeyLabel(); };
-    return shown.size() > 1 && std::ranges::all_of(shown, isLikeFirst);
-}
-
 } // namespace
 
 void InfoPanel::Awake() {
@@ -142,7 +137,8 @@ void InfoPanel::ShowActions(const GameItem& item) {
         action->SetBox(box);
         if (action->GetNode().IsActiveSelf()) shown.push_back(action);
     }
-    for (const auto& action : shown) action->SetIsGeneralField(ShareOneLabel(shown));
+    const bool isGeneral = shown.size() > 1 && ModuleActionChecker::IsMatch({shown.begin(), shown.end()});
+    for (const auto& action : shown) action->SetIsGeneralField(isGeneral);
 }
 
 Ref<ModuleActionOperator> InfoPanel::OperatorFor(GIModuleType type) const {

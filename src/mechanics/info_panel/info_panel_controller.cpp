@@ -49,7 +49,9 @@ void InfoPanelController::AtAction(const std::shared_ptr<GIBox::Base>& box) {
     const GIModuleType type = box->ModuleType();
     Require(m_ActionControllers.Find(type), fmt::format("the controller of {}", EnumName(type)))->ExecuteAction(box);
     if (type == GIModuleType::Sell && item->IsRemovingNow()) return CacheSelledItem(item);
-    view->SetItem(GIMaster::GetItemAt(item->Coordinates()));
+    const Ref<GameItem> onTile = GIMaster::GetItemAt(item->Coordinates());
+    if (!onTile) return SelectionController::Instance()->Deselect();
+    view->SetItem(onTile);
 }
 
 void InfoPanelController::CacheSelledItem(const Ref<GameItem>& item) {

@@ -24,10 +24,19 @@ std::string DescribeTesla(const GIKey& key, const ModuleConfigs::Tesla& config, 
 
 } // namespace
 
-void BoosterInfoWindow::SetBooster(const GIKey& key, std::string description) {
-    m_Icon->sprite = IconProvider::GetGISprite(key);
-    m_Title->text = key.LocalizedName();
+BoosterInfoWindow& BoosterInfoWindow::SetIcon(std::shared_ptr<Sprite> sprite) {
+    m_Icon->sprite = std::move(sprite);
+    return *this;
+}
+
+BoosterInfoWindow& BoosterInfoWindow::SetTitle(std::string title) {
+    m_Title->text = std::move(title);
+    return *this;
+}
+
+BoosterInfoWindow& BoosterInfoWindow::SetText(std::string description) {
     m_Description->text = std::move(description);
+    return *this;
 }
 
 void BoosterInfoWindow::Awake() {
@@ -35,8 +44,10 @@ void BoosterInfoWindow::Awake() {
 }
 
 void BoosterInfoController::ShowWindow(const GIKey& key, const Ref<GameItem>& item) {
-    window->SetBooster(key, GetDescription(key, item));
-    window->Show();
+    window->SetIcon(IconProvider::GetGISprite(key))
+        .SetTitle(key.LocalizedName())
+        .SetText(GetDescription(key, item))
+        .Show();
 }
 
 std::string BoosterInfoController::GetDescription(const GIKey& key, const Ref<GameItem>& item) {

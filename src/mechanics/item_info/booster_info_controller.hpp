@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/item_info.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/startup/controller.hpp"
 #include "ui/windows/window.hpp"
@@ -10,7 +11,9 @@ namespace qb {
 /// A booster's picture and name, and what it does.
 class BoosterInfoWindow : public Window {
 public:
-    void SetBooster(const GIKey& key, std::string description);
+    BoosterInfoWindow& SetIcon(std::shared_ptr<Sprite> sprite);
+    BoosterInfoWindow& SetTitle(std::string title);
+    BoosterInfoWindow& SetText(std::string description);
 
 private:
     void Awake() override;

@@ -45,7 +45,7 @@ public:
 
 protected:
     /// Makes this timer the running period.
-    void StartPeriod(std::shared_ptr<RefTimer> timer) {
+    void StartTweenTimer(std::shared_ptr<RefTimer> timer) {
         if (!IsOnBoard(this->Parent())) return;
         this->Data().spawnTimer = std::move(timer);
         this->Data().timerActive = true;

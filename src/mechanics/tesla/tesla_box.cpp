@@ -6,26 +6,26 @@ namespace qb::GIBox {
 
 void Tesla::AtAttach() {
     if (!Data().activated) return;
-    CreateEffect();
+    CreateTelaEffect();
     if (!Data().lifeTimer->IsCompleted()) StartCountdown(Data().lifeTimer);
 }
 
 void Tesla::Activate() {
     if (Data().activated) return Log::Error("Tesla Already activated");
     Data().activated = true;
-    CreateEffect();
-    StartLife(Config().lifeTime);
+    CreateTelaEffect();
+    StartTimer(Config().lifeTime);
     OnBlockInteractionChange();
     OnBlockActionChange();
 }
 
-void Tesla::StartLife(float seconds) {
+void Tesla::StartTimer(float seconds) {
     Data().lifeTimer = std::make_shared<RefSkipableTimer>(seconds);
     StartCountdown(Data().lifeTimer);
     OnTimerActiveChange(true);
 }
 
-void Tesla::CreateEffect() {
+void Tesla::CreateTelaEffect() {
     m_Effect = Instantiate(m_EffectTemplate, Parent()->GetNode());
     Parent()->AddChild(m_Effect);
 }

@@ -20,7 +20,7 @@ public:
 
     void Activate();
     /// Gives it this many seconds of life from now.
-    void StartLife(float seconds);
+    void StartTimer(float seconds);
     /// From its activation until it is killed, which may be a little after its life has ended.
     bool IsWorking() const { return static_cast<bool>(m_Effect); }
     void Kill() override;
@@ -39,7 +39,7 @@ public:
 
 private:
     void AtAttach() override;
-    void CreateEffect();
+    void CreateTelaEffect();
 
     Ref<Node> m_EffectTemplate;
     Ref<Node> m_Effect;

@@ -38,7 +38,7 @@ REGISTER(TeslaController, Stage{PhaseC2, 460});
 
 void TeslaController::Init() {
     MotionController::OnItemBecomesDrag.Subscribe(this, &TeslaController::AtBecomesDrag);
-    windowAds->OnAgreeClick.Subscribe(this, &TeslaController::AtAgreeClick);
+    windowAds->OnAgreeClick.Subscribe(this, &TeslaController::WindowAds_OnAgreeClick);
     windowAds->OnClose.Subscribe(this, &TeslaController::Finish);
     if (std::exchange(Data().todayDate, TimeMaster::StartOfDay()) != TimeMaster::StartOfDay()) Data().adsWatches = 0;
     m_IsInited = true;
@@ -114,16 +114,16 @@ void TeslaController::OpenNextWindow() {
     if (tesla) windowAds->SetWindow(tesla).Show(true);
 }
 
-void TeslaController::AtAgreeClick(const Ref<GIBox::Tesla>& tesla) {
+void TeslaController::WindowAds_OnAgreeClick(const Ref<GIBox::Tesla>& tesla) {
     const auto ads = AdsController::Instance();
     if (!ads) return;
     ads->ShowRewardedInstance({this, [this, tesla](bool isSuccess) {
-                                   if (isSuccess && tesla && tesla->IsWorking()) Continue(tesla);
+                                   if (isSuccess && tesla && tesla->IsWorking()) AtShowAds(tesla);
                                }});
 }
 
-void TeslaController::Continue(const Ref<GIBox::Tesla>& tesla) {
-    tesla->StartLife(SecondsText::kHour);
+void TeslaController::AtShowAds(const Ref<GIBox::Tesla>& tesla) {
+    tesla->StartTimer(SecondsText::kHour);
     windowAds->Settle();
     AnalyticEvents::SendEventRechargingBooster(++Data().adsWatches, tesla->Parent()->Key().ToString());
 }

@@ -48,8 +48,8 @@ private:
     // The end of a Tesla's life.
     void AtBoxTimerComplete(const Ref<GIBox::Tesla>& tesla);
     void OpenNextWindow();
-    void AtAgreeClick(const Ref<GIBox::Tesla>& tesla);
-    void Continue(const Ref<GIBox::Tesla>& tesla);
+    void WindowAds_OnAgreeClick(const Ref<GIBox::Tesla>& tesla);
+    void AtShowAds(const Ref<GIBox::Tesla>& tesla);
     void Finish(const Ref<GIBox::Tesla>& tesla);
 
     Ref<AdsContinueBooster> windowAds;
