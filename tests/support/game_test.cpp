@@ -7,6 +7,7 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kSwitchButton = "SwitchSceneButton";
+constexpr std::string_view kSkipDialog = "SkipDialog";
 
 } // namespace
 
@@ -37,7 +38,9 @@ void GameTest::EnterRoom() {
     WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
     Tap("PlayButton");
     WaitScene("Meta");
-    WaitUntil([this] { return CanTap(kSwitchButton); }, "the room to open");
+    WaitUntil([this] { return CanTap(kSwitchButton) || CanTap(kSkipDialog); }, "the room to open");
+    if (CanTap(kSkipDialog)) Tap(kSkipDialog);
+    WaitUntil([this] { return CanTap(kSwitchButton); }, "the introduction to end");
 }
 
 void GameTest::SwitchScene() {

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr float kOutlinedFromAlpha = 0.75f;
+
 Color TintAt(const Gradient& gradient, Vec2 point) {
     const Vec2 span = gradient.to - gradient.from;
     return Lerp(gradient.fromColor, gradient.toColor, glm::dot(point - gradient.from, span) / glm::dot(span, span));
@@ -93,6 +95,9 @@ Brush Brush::OutlineBrush(const Material& material, float unit, int copy) const 
     Brush brush = SilhouetteBrush(material.outlineColor);
     // The copies pile up, so they have to fade faster than the shape that they surround.
     brush.color.a *= color.a * color.a * material.Opacity();
+    // Only the solid part of the shape is outlined, not its shadows, glows and beams of light.
+    brush.shading.scale = 1 / (1 - kOutlinedFromAlpha);
+    brush.shading.bias = -kOutlinedFromAlpha * brush.shading.scale;
     const Vec2 shift = Rotated({material.outlineWidth * unit, 0}, 360.0f * copy / kOutlineCopies);
     brush.m_ToWorld.origin = m_ToWorld.Point(shift);
     return brush;

@@ -1,7 +1,8 @@
 #include "meta/rooms/room_helper.hpp"
 
+#include "board/field/play_type_master.hpp"
 #include "framework/save/data_manager.hpp"
-#include "meta/rooms/select_room_data.hpp"
+#include "meta/rooms/select_room_controller.hpp"
 
 namespace qb::RoomHelper {
 namespace {
@@ -25,9 +26,16 @@ int CurrentActiveRoomForBundleStarter() {
     return record ? IdAt(record->Rooms.Find(PlayType::story), record->SelectedRoomID) : 0;
 }
 
+int CurrentActiveRoom() {
+    const auto record = Saved<SelectRoomData>();
+    return record ? std::max(0, record->ActiveRoomData(PlayTypeMaster::CurrentPlayType()).RoomId) : 0;
+}
+
 int LastActiveRoom() {
     const auto record = Saved<SelectRoomData>();
-    return record ? std::max(0, record->UpdateLastActive()) : 0;
+    if (!record) return 0;
+    SelectRoomController::UpdateLastActive(*record);
+    return std::max(0, record->ActiveRoomID);
 }
 
 int LastRoom() {

@@ -2,6 +2,9 @@
 
 #include "content/bundles/asset_bundle_kestrune_controller.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/dialogs/dialog_config.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/room_helper.hpp"
 #include "meta/rooms/select_room_big_config.hpp"
 #include "services/web/web_manager.hpp"
@@ -47,6 +50,14 @@ void UnloadRoomsBefore(int end, int selected, std::string_view group) {
         Log::Info("unload: {}", room);
         AssetBundleKestruneController::Loader()->Clear(Bundles::Numbered(group, room));
     }
+}
+
+std::shared_ptr<Sprite> DefaultRoomSprite(std::string_view subPath) {
+    return Resources().Load<Sprite>(fmt::format("DefaultRoomData/{}", subPath));
+}
+
+std::shared_ptr<DialogsRoomConfig> ParseDialogs(const std::shared_ptr<TextAsset>& sheet, int room) {
+    return ParseSheet(sheet, [room](std::string_view text) { return DialogsParser::ParseCSV(text, room); });
 }
 
 } // namespace
@@ -133,6 +144,71 @@ void ManageSelectRoomBundle(std::string_view group, bool canUnload, bool isStart
 
 std::shared_ptr<SelectRoomBigConfig> GetCommonRoomConfig() {
     return KestruneResourceManager::GetCommonRoomConfig(Bundles::kCommon);
+}
+
+std::shared_ptr<TextAsset> GetRoomDescriptionsLocalization() {
+    return KestruneResourceManager::GetRoomDescriptionsLocalization(Bundles::kCommon);
+}
+
+std::shared_ptr<Sprite> GetRoomPreview(int room) {
+    auto preview = DefaultRoomSprite(fmt::format("RoomsPreviews/Preview{}", room));
+    if (!preview) preview = KestruneResourceManager::GetRoomPreview(room, Bundles::kCommon);
+    return preview ? preview : DefaultRoomSprite("RoomsPreviews/DefaultPreview");
+}
+
+std::shared_ptr<Sprite> GetCharacterPreview(int room) {
+    const auto packaged = DefaultRoomSprite(fmt::format("RoomsCharacters/Character{}", room));
+    return packaged ? packaged : KestruneResourceManager::GetCharacterPreview(room, Bundles::kCommon);
+}
+
+std::shared_ptr<RoomObjectsConfig> GetRoomConfig(int room, std::string_view group) {
+    return KestruneResourceManager::GetRoomConfig(room, Bundles::Numbered(group, room));
+}
+
+std::shared_ptr<RoomObjectsConfig> GetHolidayRoomConfig(Holidays holiday) {
+    return KestruneResourceManager::GetHolidayRoomConfig(holiday);
+}
+
+std::shared_ptr<Sprite> GetRoomObject(int room, std::string_view name, std::string_view group) {
+    return KestruneResourceManager::GetSprite(Bundles::Numbered(group, room), name);
+}
+
+std::shared_ptr<Sprite> GetObjectIcon(int room, std::string_view name, std::string_view group) {
+    return GetRoomObject(room, name, group);
+}
+
+std::shared_ptr<DialogsRoomConfig> GetRoomDialogConfig(int room) {
+    return ParseDialogs(KestruneResourceManager::GetRoomCSV(room, "DialogsCSV"), room);
+}
+
+std::shared_ptr<DialogsRoomConfig> GetHolidayDialogConfig(Holidays holiday) {
+    return ParseDialogs(KestruneResourceManager::GetHolidaysTextAsset(holiday, "QB Balance - DialogsHoliday"),
+                        static_cast<int>(holiday));
+}
+
+std::shared_ptr<CharacterConfig> GetCharacterConfig(CharacterType type, int room, std::string_view group) {
+    if (type == CharacterType::None) return nullptr;
+    if (type == CharacterType::Hazel || type == CharacterType::Barnaby) {
+        return Resources().Load<CharacterConfig>(fmt::format("Characters/{0}/{0}", EnumName(type)));
+    }
+    return KestruneResourceManager::GetCharacterConfig(Bundles::Numbered(group, room), "_Character");
+}
+
+std::shared_ptr<TextAsset> GetRoomLocalization(int room) {
+    return KestruneResourceManager::GetRoomCSV(room, "LocaleCSV");
+}
+
+std::shared_ptr<TextAsset> GetHolidayLocalization(Holidays holiday) {
+    return KestruneResourceManager::GetHolidaysTextAsset(holiday, "QB Balance - LocaleHoliday");
+}
+
+void SetActiveBordsVisible(bool visible) {
+    const auto tasks = TasksMirrorController::Instance();
+    if (!tasks) return;
+    for (const auto& task : tasks->ActiveTasks()) {
+        const auto object = RoomObjectsController::Instance()->GetRoomObject(task->Config().RoomObject);
+        if (object) object->Bord()->DoActive(visible);
+    }
 }
 
 } // namespace qb::RoomMaster

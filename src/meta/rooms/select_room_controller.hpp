@@ -1,12 +1,98 @@
 #pragma once
 
+#include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "meta/rooms/room_change_listener.hpp"
+#include "meta/rooms/select_room_data.hpp"
+#include "ui/windows/input_blocker.hpp"
 
 namespace qb {
 
-/// Knows which rooms are open and which one the player is in.
-class SelectRoomController : public Controller<SelectRoomController> {
-    DESCRIBE(SelectRoomController, ())
+class CompliteRoom;
+struct DialogConfig;
+class DownloadAssetWindow;
+class SceneController;
+struct SelectRoomBigConfig;
+class SelectRoomButton;
+class SelectRoomWindow;
+class SoundController;
+
+/// Leads the player through the story's rooms: it knows which are open, switches between them, and plays each room's
+/// beginning and end. The record is written by the full saves alone.
+class SelectRoomController : public BaseController,
+                             public DataController<SelectRoomData>,
+                             public IMasterController,
+                             public IInputBlocker {
+public:
+    // Room numbers that stay valid in the board scene.
+    /// The room being played; in holiday play, the holiday's number.
+    static int ActiveRoomID();
+    /// The furthest story room opened; -1 before it is known.
+    static int LastActiveRoomID();
+    /// The last unfinished room as of the scene's start or the latest first entrance; without one, the very last.
+    static int LastRoomID();
+    /// How many story rooms there are.
+    static int LastInConfigRoom();
+    static bool IsLastRoom() { return LastRoomID() == ActiveRoomID(); }
+    /// Takes LastActiveRoomID from the record.
+    static void UpdateLastActive(SelectRoomData& record);
+
+    // Choosing a room.
+    void ShowWindow();
+    /// Switches to the room, after downloading it if need be. It may be called before Init.
+    void AtRoomSelectedInWindow(int roomId);
+
+    // Progress.
+    /// Whether this number is the one after the last story room's.
+    bool CompliteGame(int selectedId) const;
+    bool CompliteRoom(int selectedId) const;
+    /// In holiday play the current holiday takes the state too.
+    void SetRoomState(int roomId, RoomState state);
+    /// Completes a story room that is not the last, and opens the next as the furthest.
+    void OpenRoomAfter(int roomId);
+
+    // For the developer panel.
+    void DEV_LoadNeededRoom(int roomId);
+    void DEV_ShowRewardWindow();
+
+    void Init() override;
+    OperationStatus PostInit() override;
+    void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
+    bool BlocksClick() const override;
+    std::shared_ptr<BaseData> CreateNewData() override;
+    std::shared_ptr<BaseData> ParseData(const std::string& json) override;
+    int LoadOrder() const override { return 10; }
+
+private:
+    void AtDataLoaded() override;
+    void TryExtendData(int roomsCount);
+    RoomData& ActiveRoomData() const;
+    void SetLastActiveRoom(int roomId);
+
+    void DownloadRoom(int roomId);
+    void AtRoomDownloaded(int roomId, bool succeeded);
+    void SwitchRoom(int roomId);
+    void SetRoom();
+    void RefreshGlow() const;
+
+    void AtLastTaskCompleted();
+    void AtDialogComplete(const DialogConfig& dialog);
+    void ShowEndRoomWindow();
+    void CompliteRoomWindow_OnClickContinue();
+
+    Ref<SelectRoomButton> showWindowButton;
+    Ref<SelectRoomWindow> window;
+    /// Sizes a new record; the content's own list then adds what is missing.
+    std::shared_ptr<SelectRoomBigConfig> config;
+    Ref<qb::CompliteRoom> compliteRoomWindow;
+    Ref<DownloadAssetWindow> downloadAssetWindow;
+    Inject<SoundController> m_SoundController;
+    Inject<SceneController> m_SceneController;
+
+    std::vector<Ref<IRoomChangeListener>> m_RoomChangeListeners;
+
+    DESCRIBE(SelectRoomController, (DataController<SelectRoomData>), showWindowButton, window, config,
+             compliteRoomWindow, downloadAssetWindow, m_SoundController, m_SceneController)
 };
 
 } // namespace qb

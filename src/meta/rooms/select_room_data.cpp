@@ -1,9 +1,17 @@
 #include "meta/rooms/select_room_data.hpp"
 
+#include "board/field/play_type_master.hpp"
+
 namespace qb {
 
 REGISTER(SelectRoomData);
 REGISTER(OlderSelectRoomData);
+REGISTER(SelectRoomControllerBrige);
+
+RoomData& SelectRoomData::ActiveRoomData(PlayType playType) {
+    if (playType != PlayType::holiday) return Rooms.At(PlayType::story).at(SelectedRoomID);
+    return Rooms.At(PlayType::holiday).at(static_cast<int>(PlayTypeMaster::CurrentHoliday()));
+}
 
 int SelectRoomData::UpdateLastActive() {
     if (ActiveRoomID != 0) return ActiveRoomID;
@@ -13,6 +21,14 @@ int SelectRoomData::UpdateLastActive() {
         if (last != story.rend()) return ActiveRoomID = last->RoomId;
     }
     return ActiveRoomID = story.at(SelectedRoomID).RoomId;
+}
+
+std::shared_ptr<BaseData> SelectRoomControllerBrige::Brige(std::shared_ptr<BaseData> data) {
+    const auto older = std::dynamic_pointer_cast<OlderSelectRoomData>(data);
+    if (!older) return data;
+    const auto current = std::make_shared<SelectRoomData>();
+    current->Rooms = {{PlayType::story, older->Rooms}, {PlayType::holiday, {RoomData{}}}};
+    return current;
 }
 
 } // namespace qb

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "board/model/play_type.hpp"
-#include "framework/save/base_data.hpp"
+#include "framework/save/migrations.hpp"
 
 namespace qb {
 
 enum class RoomState { Completed, Active, Locked };
+DESCRIBE_ENUM(RoomState, Completed, Active, Locked)
 
 /// One room's progress. Its id is its place in its list.
 struct RoomData {
@@ -29,6 +30,8 @@ public:
     int ActiveHolidayRoomID = -1;
     OrderedMap<PlayType, std::vector<RoomData>> Rooms;
 
+    /// The entry of the room being played: the current holiday's, or else the selected story room's.
+    RoomData& ActiveRoomData(PlayType playType);
     /// Gives `ActiveRoomID`. A stored 0 may predate the field, so it is first worked out from the story list.
     int UpdateLastActive();
 
@@ -43,6 +46,14 @@ public:
     std::vector<RoomData> Rooms;
 
     DESCRIBE(OlderSelectRoomData, (BaseData), SelectedRoomID, ActiveRoomID, Rooms)
+};
+
+/// Brings the older record up to date. The rooms keep their progress; the player starts again from the first.
+class SelectRoomControllerBrige : public BinaryBrigeConfig {
+public:
+    std::shared_ptr<BaseData> Brige(std::shared_ptr<BaseData> data) override;
+
+    DESCRIBE(SelectRoomControllerBrige, (BinaryBrigeConfig))
 };
 
 } // namespace qb

@@ -9,6 +9,11 @@ void DownloadAssetWindow::Start() {
     hideButton->OnClick.Subscribe(this, &DownloadAssetWindow::AtHideClick);
 }
 
+void DownloadAssetWindow::Dismiss() {
+    ShowTween().Complete();
+    Hide();
+}
+
 void DownloadAssetWindow::AtHideClick() {
     Hide();
     OnHide();

@@ -1,0 +1,63 @@
+#include "meta/decoration/room_object.hpp"
+
+namespace qb {
+
+REGISTER(RoomObject);
+
+void RoomObject::Start() {
+    bord->OnClick.Subscribe(this, [this] { OnBordClick(this); });
+}
+
+void RoomObject::SetValues(std::shared_ptr<ObjectData> data, std::shared_ptr<RoomObjectConfig> config) {
+    m_Data = std::move(data);
+    m_Config = std::move(config);
+    GetNode().SetName("RoomObject (" + RoomObjectName() + ")");
+
+    for (const auto& view : std::exchange(m_Views, {})) {
+        view->SetActive(false);
+        view->GetNode().Destroy();
+    }
+    for (const RoomObjectViewInfo& info : Config().views) {
+        const auto view = m_Views.emplace_back(Instantiate(viewTemplate, viewsRoot));
+        view->Init([this] { return IsClickAllown(); }, {this, &RoomObject::AtColliderClick}, info, Config().room);
+    }
+    SetSkin(Skin(), true);
+    SetStatus(Data().Status);
+}
+
+Vec2 RoomObject::PositionView() const { return m_Views.empty() ? Vec2{} : m_Views.front()->GetNode().LocalPosition(); }
+
+void RoomObject::SetSkin(RoomObjectSkin skin, bool andSave) {
+    if (andSave) Data().SelectedSkin = skin;
+    for (const auto& view : m_Views) view->SetSkin(skin);
+}
+
+void RoomObject::SetStatus(RoomObjectTaskStatus status) {
+    Data().Status = status;
+    RestoreVisibility();
+    bord->DoActive(Data().IsInProgress());
+    bord->SetSprite(Config().taskImage);
+    if (Data().IsInProgress()) bord->SetNotifyActive(true);
+}
+
+void RoomObject::RestoreVisibility() const {
+    switch (Config().behaviour) {
+        case RoomObjectBehaviour::Normal: return SetVisible(Data().IsCompleted());
+        case RoomObjectBehaviour::Trash: return SetVisible(!Data().IsCompleted());
+        case RoomObjectBehaviour::Preset:
+        case RoomObjectBehaviour::Static: return SetVisible(true);
+    }
+}
+
+void RoomObject::Highlight(RoomObjectHighlight highlightType) const {
+    const auto& material = highlightType == RoomObjectHighlight::None ? normalMaterial : outlineMaterial;
+    for (const auto& view : m_Views) view->PlayAnimation(highlightType, material);
+}
+
+bool RoomObject::IsClickAllown() const {
+    const RoomObjectBehaviour behaviour = Config().behaviour;
+    return Data().IsCompleted() &&
+           (behaviour == RoomObjectBehaviour::Normal || behaviour == RoomObjectBehaviour::Preset);
+}
+
+} // namespace qb

@@ -1,0 +1,66 @@
+#include "meta/decoration/room_object_bords_fitter.hpp"
+
+#include "engine/render/screen.hpp"
+#include "framework/util/component_ex.hpp"
+
+namespace qb {
+namespace {
+
+constexpr int kMaxPasses = 100;
+constexpr int kMaxObstacleMoves = 10;
+
+} // namespace
+
+REGISTER(RoomObjectBordsFitter);
+
+void RoomObjectBordsFitter::Fit(const std::vector<Ref<RoomObject>>& objects) {
+    if (m_IsFirstFrame) {
+        const auto fitNow = [this, objects] {
+            m_IsFirstFrame = false;
+            Fit(objects);
+        };
+        ComponentObjectEx::DelayedCall(this, {this, fitNow}, 0);
+        return;
+    }
+    std::vector<Vec2> placed;
+    for (const auto& object : objects) {
+        Node& bord = object->Bord()->GetNode();
+        const Vec2 configured = object->Config().bordPosition;
+        bord.SetLocalPosition(configured == Vec2{} ? object->PositionView() : configured);
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            FitInScreen(bord);
+            FitInObstackles(bord);
+            if (!FitWithNeighbours(bord, placed, pass)) break;
+        }
+        placed.push_back(bord.Position());
+    }
+}
+
+void RoomObjectBordsFitter::FitInScreen(Node& bord) const {
+    const Vec2 reach = Screen::WorldRect().Size() / 2.0f - bordDelta;
+    bord.SetPosition(glm::clamp(bord.Position(), -reach, reach));
+}
+
+void RoomObjectBordsFitter::FitInObstackles(Node& bord) const {
+    for (const auto& obstacle : toAvoid) {
+        Rect rect = obstacle->WorldRect();
+        rect.max += minDelta;
+        for (int move = 0; move < kMaxObstacleMoves && rect.Contains(bord.Position()); ++move) {
+            const Vec2 position = bord.Position();
+            bord.SetPosition(position - Normalized(position) * std::min(minDelta, glm::length(position)));
+            Log::Info("{} Moved by obstackle!", bord.Name());
+        }
+    }
+}
+
+bool RoomObjectBordsFitter::FitWithNeighbours(Node& bord, const std::vector<Vec2>& placed, int pass) const {
+    const Vec2 position = bord.Position();
+    if (std::ranges::none_of(placed, [&](Vec2 other) { return glm::distance(position, other) < minDelta; }))
+        return false;
+    const float step = bordDelta * ngbExtender * static_cast<float>(pass + 1);
+    bord.SetPosition(position + Rotated({step, 0}, 360 * Random::Value()));
+    Log::Info("{} Moved by neghbours!", bord.Name());
+    return true;
+}
+
+} // namespace qb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "meta/decoration/room_object.hpp"
+
+namespace qb {
+
+/// Puts task boards on their objects, and then moves them onto the screen, off the interface and apart.
+class RoomObjectBordsFitter : public Component {
+public:
+    /// Earlier boards keep their places. The scene's first call waits a frame, for the interface to be laid out.
+    void Fit(const std::vector<Ref<RoomObject>>& objects);
+
+private:
+    void FitInScreen(Node& bord) const;
+    void FitInObstackles(Node& bord) const;
+    /// Whether it had to move.
+    bool FitWithNeighbours(Node& bord, const std::vector<Vec2>& placed, int pass) const;
+
+    /// Parts of the interface.
+    std::vector<Ref<Node>> toAvoid;
+    /// The least distance between two boards, and the step away from an obstacle.
+    float minDelta = 1;
+    /// The margin at the screen's edges. Times `ngbExtender` it is the first step away from a neighbour.
+    float bordDelta = 1;
+    float ngbExtender = 1.05f;
+
+    bool m_IsFirstFrame = true;
+
+    DESCRIBE(RoomObjectBordsFitter, (Component), toAvoid, minDelta, bordDelta, ngbExtender)
+};
+
+} // namespace qb

@@ -1,0 +1,17 @@
+#include "meta/decoration/room_objects_data.hpp"
+
+#include "board/field/play_type_master.hpp"
+
+namespace qb {
+
+REGISTER(RoomObjectsData);
+
+RoomObjectsData::RoomData* RoomObjectsData::TryGetRoom() {
+    const bool isHoliday = PlayTypeMaster::IsHolidaysType();
+    std::vector<RoomData>& rooms = isHoliday ? AllHolidayRooms : AllRooms;
+    const int room = isHoliday ? static_cast<int>(PlayTypeMaster::CurrentHoliday()) : ActiveRoomID;
+    const auto found = std::ranges::find(rooms, room, &RoomData::Room);
+    return found == rooms.end() ? nullptr : &*found;
+}
+
+} // namespace qb

@@ -1,0 +1,45 @@
+#include "meta/dialogs/dialog_config.hpp"
+
+#include "content/csv/csv_master.hpp"
+
+namespace qb {
+namespace {
+
+/// An empty cell stands for the enumeration's `None`.
+template <class Enum>
+Enum ReadEnum(const TableRow& row, std::string_view group, std::string_view column) {
+    return EnumFromName<Enum>(row.GetValue<std::string>(group, column)).value_or(Enum::None);
+}
+
+CharacterState BuildCharacterState(const TableRow& row, std::string_view group, int room) {
+    return {.characterKey = {ReadEnum<CharacterType>(row, group, "Name"), room},
+            .emotion = row.GetValue<int>(group, "Emotion"),
+            .isBig = row.GetValue<bool>(group, "Big"),
+            .motion = ReadEnum<CharacterMotion>(row, group, "Motion")};
+}
+
+} // namespace
+
+const std::shared_ptr<Sprite>& CharacterConfig::GetEmotion(int place) const {
+    if (place < 0 || place >= std::ssize(emotions)) throw Error("{} has no emotion {}", characterNameKey, place);
+    return emotions[place].sprite;
+}
+
+const DialogConfig* DialogsRoomConfig::GetDialog(std::string_view dialogName) const {
+    const auto found = std::ranges::find(dialogs, dialogName, &DialogConfig::dialogName);
+    return found == dialogs.end() ? nullptr : &*found;
+}
+
+DialogsRoomConfig DialogsParser::ParseCSV(std::string_view csvText, int room) {
+    OrderedMap<std::string, std::vector<Phrase>> phrasesByName;
+    for (const TableRow& row : CSVMaster::ParseCSV(csvText, TableLayout::WithColumnGroups()).Rows()) {
+        phrasesByName[row.GetValue<std::string>("Key", "Dialog Name")].push_back(
+            {BuildCharacterState(row, "Left Character", room), BuildCharacterState(row, "Right Character", room),
+             row.GetValue<std::string>("Text", "LocalizationKey")});
+    }
+    DialogsRoomConfig config{.room = room};
+    for (auto& [name, phrases] : phrasesByName) config.dialogs.push_back({std::move(phrases), room, name});
+    return config;
+}
+
+} // namespace qb

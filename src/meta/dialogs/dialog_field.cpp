@@ -1,0 +1,56 @@
+#include "meta/dialogs/dialog_field.hpp"
+
+#include "engine/core/unicode.hpp"
+#include "meta/dialogs/string_tag_info.hpp"
+#include "ui/tweens/tween_helper.hpp"
+
+namespace qb {
+namespace {
+
+constexpr float kResizeTime = 0.4f;
+
+} // namespace
+
+REGISTER(DialogField);
+
+Tween DialogField::DoShow() {
+    SetActive(true);
+    return Resize(0, 1).SetEase(Ease::OutBack, 1);
+}
+
+Tween DialogField::DoHide() {
+    return Resize(1, 0).SetEase(Ease::InBack, 1).OnComplete({this, [this] { SetActive(false); }});
+}
+
+Tween DialogField::Resize(float from, float to) {
+    m_SizeTween.Kill();
+    label->text.clear();
+    GetNode().SetLocalScale(from);
+    return m_SizeTween = TweenHelper::TweenDoScale(GetNode(), to, kResizeTime);
+}
+
+Tween DialogField::DoScrumble(const std::string& text, Callback<> completeCallback, Callback<> completeTextCallback) {
+    m_ScrumbleTween.Kill();
+    m_CompleteCallback = std::move(completeCallback);
+    label->text.clear();
+    return m_ScrumbleTween = DoText(text).OnComplete(std::move(completeTextCallback));
+}
+
+// The count includes the tags' characters, so a line with markup is whole a little before it ends.
+Tween DialogField::DoText(const std::string& text) {
+    const auto length = static_cast<float>(CharacterCount(text));
+    const auto show = [this, tagged = StringTagInfo(text)](float count) {
+        label->text = tagged.GetSubstring(RoundToInt(count));
+    };
+    return Tweens::Between(0, length, timeForChar * length, {this, show}).SetEase(Ease::Linear);
+}
+
+void DialogField::AtSkip() {
+    if (m_ScrumbleTween.IsActive()) {
+        DoKill();
+    } else {
+        m_CompleteCallback();
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,30 @@
+#include "drive/driver.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/dialogs/dialog_controller.hpp"
+#include "meta/rooms/select_room_controller.hpp"
+
+namespace qb {
+namespace {
+
+/// The room's number, the running dialog's name, the objects that show a task board, and the look of each installed
+/// one.
+Value DescribeRoom() {
+    const auto decoration = RoomObjectsController::Instance();
+    if (!decoration) return {};
+    Value::List boards;
+    Value::Members looks;
+    for (const auto& [name, object] : decoration->AllRoomObjects()) {
+        if (object->Bord()->GetNode().IsActive()) boards.emplace_back(name);
+        if (object->Data().IsCompleted()) looks.emplace_back(name, static_cast<int>(object->Skin()));
+    }
+    const DialogConfig* dialog = DialogController::Instance()->CurrentDialog();
+    return Value::Members{{"id", SelectRoomController::ActiveRoomID()},
+                          {"dialog", dialog ? dialog->dialogName : "none"},
+                          {"boards", boards},
+                          {"looks", looks}};
+}
+
+const StateField kRoom("room", DescribeRoom);
+
+} // namespace
+} // namespace qb
