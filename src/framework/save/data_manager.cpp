@@ -239,6 +239,11 @@ void DataManager::ForceSave(const BaseData& data, const std::string& nameControl
     if (RecordFiles::Stage(data, nameController)) RecordFiles::Commit();
 }
 
+void DataManager::ForceSaveWithWholeSave(const BaseData& data, const std::string& nameController) {
+    ForceSave(data, nameController);
+    if (IsSwitchOn(&DataFullController::GeneralSave)) PutInWholeSave(nameController, data);
+}
+
 std::shared_ptr<BaseData> DataManager::TryGetData(const std::string& name, bool checkBinary) {
     if (const DataNode* node = g_AllDataNodes->Find(name)) return node->data;
     return checkBinary ? TryLoadBinary(name) : nullptr;

@@ -33,6 +33,8 @@ public:
     void SetMarkControllers(const Controllers& controllers);
     /// Writes back a record of another scene, to its file only.
     static void ForceSave(const BaseData& data, const std::string& nameController);
+    /// The same, and to its entry of the whole save, which the next full save writes.
+    static void ForceSaveWithWholeSave(const BaseData& data, const std::string& nameController);
 
     // Look-ups; null when there is no such record. One that is not loaded in this scene is read from its file as a
     // fresh object, whose changes are lost unless it is written back.

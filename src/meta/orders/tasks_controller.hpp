@@ -46,8 +46,9 @@ private:
     void ValidateAllTasksProgress();
     void ValidateTasksProgress(const GIKey& key);
     bool IsItemUsedInStoryTasks(const Ref<GameItem>& item) const;
+    void Watch(const Ref<GameItem>& item);
     void AtItemCreated(const Ref<GameItem>& item);
-    void AtItemRemoved(const Ref<GameItem>& item);
+    void AtItemAvailable(const Ref<GameItem>& item);
 
     void ShowWindow();
     void AtTaskShow(const std::shared_ptr<TaskBox>& task);

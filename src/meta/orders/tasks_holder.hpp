@@ -9,18 +9,9 @@ namespace qb {
 
 class TasksWindow;
 
-/// Answers the tutorial in either scene.
-class ITasksStatuses {
-public:
-    virtual bool IsTaskCompleted(TaskKey key) const = 0;
-
-protected:
-    ~ITasksStatuses() = default;
-};
-
 /// What the board's orders controller and its mirror in the room scene share: the record, the orders in play and
 /// their window. In holiday play those are the holiday's orders, each a HolidayTasksBox; otherwise the story room's.
-class TasksHolder : public DataController<TasksBigData>, public IInputBlocker, public ITasksStatuses {
+class TasksHolder : public DataController<TasksBigData>, public IInputBlocker {
 public:
     /// After the play type.
     int LoadOrder() const override { return 10; }
@@ -32,6 +23,8 @@ public:
     /// Null when no active order has the key.
     std::shared_ptr<TaskBox> FindActiveTask(TaskKey key) const;
     bool IsTaskReadyToComplete(TaskKey key) const;
+    /// Of a story order, in any room.
+    virtual bool IsTaskCompleted(TaskKey key) const = 0;
     bool HasAnyTaskReadyCompleted() const;
     /// The items that the active orders ask for, with repeats.
     std::vector<GIKey> ActiveTasksRewqardKey() const;
@@ -39,6 +32,8 @@ public:
 protected:
     ~TasksHolder() = default;
 
+    /// Gives a new record its first room; true if it was new.
+    bool AddFirstRoom();
     void SetRoomBox(RoomTasksBox box);
     const RoomTasksBox& RoomBox() const { return m_RoomBox; }
     void RefreshActiveTasks() { m_ActiveTasks = m_RoomBox.GetActiveTasks(); }

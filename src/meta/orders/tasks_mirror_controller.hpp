@@ -74,6 +74,7 @@ private:
     void CompleteTaskCallback(const std::shared_ptr<TaskBox>& task);
     void ExchangeItems(const TaskBox& task);
     void Celebrate(const std::shared_ptr<TaskBox>& task);
+    void SkipCelebration(const std::shared_ptr<TaskBox>& task);
     void AtRewardAnimationComplete();
     void AtDialogCompleted();
 

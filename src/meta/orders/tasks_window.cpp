@@ -1,0 +1,160 @@
+#include "meta/orders/tasks_window.hpp"
+
+#include "board/field/play_type_master.hpp"
+#include "content/localization/localization.hpp"
+#include "engine/core/unicode.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "framework/save/data_manager.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "framework/startup/scene_controller.hpp"
+#include "meta/decoration/room_objects_data.hpp"
+#include "meta/rooms/room_master.hpp"
+#include "meta/rooms/select_room_controller.hpp"
+#include "meta/rooms/select_room_data.hpp"
+
+namespace qb {
+namespace {
+
+struct StoryPlace {
+    int selectedRoom = 0;
+    int roomsCount = 0;
+};
+
+std::optional<StoryPlace> ReadStoryPlace() {
+    const auto record = DataManager::TryGetData(SelectRoomData::kRecordName);
+    if (const auto data = std::dynamic_pointer_cast<SelectRoomData>(record)) {
+        return StoryPlace{data->SelectedRoomID, static_cast<int>(data->Rooms.At(PlayType::story).size())};
+    }
+    if (const auto data = std::dynamic_pointer_cast<OlderSelectRoomData>(record)) {
+        return StoryPlace{data->SelectedRoomID, static_cast<int>(data->Rooms.size())};
+    }
+    if (record) Log::Error("Классные мосты и код интересный");
+    return std::nullopt;
+}
+
+// The room scene switches to the room that this record names, and builds its entry.
+void ChooseFurthestRoom() {
+    const auto objects = DataManager::TryGetData<RoomObjectsData>(RoomObjectsData::kRecordName);
+    if (!objects) return Log::Error("Обратитесь к программисту");
+    objects->ActiveRoomID = SelectRoomController::LastActiveRoomID();
+    MiniGameMaster::ForceSave();
+    // On the board it is a mere copy, which the full save knows nothing of.
+    DataManager::ForceSaveWithWholeSave(*objects, RoomObjectsData::kRecordName);
+}
+
+}  // namespace
+
+REGISTER(TasksWindow, SceneBeanController{});
+
+void TasksWindow::Init() {
+    m_Pool = SmartPool<TasksWindowItem>(itemPrefab, scroll->content).ActivateDefaultTransformValidation();
+    m_CellPools = std::make_shared<TasksWindowItem::Pools>(SmartPool<TasksWindowObjective>(objectivePrefab, GetNode()),
+                                                           SmartPool<TasksWindowRewardItem>(rewardPrefab, GetNode()));
+    scroll->OnValueChanged.Subscribe(this, &TasksWindow::AtScrollMove);
+    closeButton->OnClick.Subscribe(this, &TasksWindow::Close);
+    m_TasksCompleteButton->OnClick.Subscribe(this, &TasksWindow::OpenNextRoom);
+}
+
+TasksWindow& TasksWindow::SetTasks(const TaskBoxes& taskBoxes) {
+    m_Pool.ReturnAllItems();
+    m_ItemsList = m_Pool.PopMany(static_cast<int>(taskBoxes.size()), [this](const Ref<TasksWindowItem>& item) {
+        item->Init(m_CellPools);
+        item->OnCompleteClick.Subscribe(this, &TasksWindow::AtItemCompleteClick);
+    });
+    for (std::size_t i = 0; i < taskBoxes.size(); ++i) {
+        m_ItemsList[i]->SetBox(taskBoxes[i]);
+        m_ItemsList[i]->SetFocused(false);
+    }
+    ShuffleTasks();
+    return *this;
+}
+
+TasksWindow& TasksWindow::FocusTask(const TaskBox& taskBox) {
+    const auto isFocus = [&](const Ref<TasksWindowItem>& item) { return item->Value()->Key() == taskBox.Key(); };
+    for (const Ref<TasksWindowItem>& item : m_ItemsList) item->SetFocused(isFocus(item));
+    std::ranges::stable_partition(m_ItemsList, isFocus);
+    ArrangeRows();
+    return *this;
+}
+
+void TasksWindow::AtBecomeShow() {
+    m_TasksCompleteWindow->SetActive(m_ItemsList.empty());
+    scroll->SetActive(!m_ItemsList.empty());
+    m_ItemsList.empty() ? FillRoomDonePanel() : CentreFirstRow();
+}
+
+Tween TasksWindow::CreateShowTween() {
+    GetComponent<CanvasGroup>()->interactable = true;
+    return showTweener->DoShowTween(PopItems());
+}
+
+// A second tap on a card that is leaving must not deliver its order again.
+Tween TasksWindow::CreateHideTween() {
+    GetComponent<CanvasGroup>()->interactable = false;
+    return showTweener->DoHideTween(PopItems());
+}
+
+UnboundWindowTweener::Items TasksWindow::PopItems() const {
+    UnboundWindowTweener::Items items;
+    for (const Ref<TasksWindowItem>& item : m_ItemsList) items.push_back(item->PopItem());
+    items.push_back(m_TasksCompleteWindow);
+    return items;
+}
+
+void TasksWindow::ShuffleTasks() {
+    std::ranges::stable_partition(m_ItemsList, [](const auto& item) { return item->Value()->ReadyToComplete(); });
+    ArrangeRows();
+}
+
+void TasksWindow::ArrangeRows() const {
+    for (int place = 0; const Ref<TasksWindowItem>& item : m_ItemsList) {
+        item->GetNode().SetAsLastSibling();
+        item->PopItem()->priority = place++;
+    }
+    clickBlocker->SetAsFirstSibling();
+}
+
+void TasksWindow::CentreFirstRow() const {
+    const int half = RoundToInt(GetNode().Size().x / 2);
+    const int halfRow = RoundToInt(m_ItemsList.front()->GetNode().Size().x / 2);
+    scroll->content->GetComponent<LayoutGroup>()->padding = {.left = half - halfRow, .right = half};
+    RebuildLayoutNow(GetNode());
+    scroll->StopMovement();
+    RectTransformExtention::SetAnchoerdPosX(scroll->content, 0);
+    AtScrollMove();
+}
+
+void TasksWindow::AtScrollMove() const {
+    for (const Ref<TasksWindowItem>& item : m_ItemsList) scaleAnchors.ValidateItem(item->Subparent());
+}
+
+void TasksWindow::AtItemCompleteClick(const Ref<TasksWindowItem>& item) {
+    Close();
+    OnTaskShowClick(item->Value());
+}
+
+// A quick player taps while the last cards are still popping in.
+void TasksWindow::Close() {
+    ShowTween().Complete();
+    Hide();
+}
+
+void TasksWindow::FillRoomDonePanel() const {
+    const std::optional<StoryPlace> place = ReadStoryPlace();
+    if (!place) return;
+    m_TextStatus->text = ToUpper(Localize("room/status/done"));
+    m_ImagePreviewRoom->sprite = RoomMaster::GetRoomPreview(place->selectedRoom);
+    m_ImagePreviewCharacter->sprite = RoomMaster::GetCharacterPreview(place->selectedRoom);
+
+    const bool isGameComplete = place->selectedRoom + 1 == place->roomsCount;
+    m_TasksCompleteButton->interactable = !isGameComplete;
+    m_TextButton->text = isGameComplete ? Localize("next_room/desc") : ToUpper(Localize("room/open"));
+}
+
+void TasksWindow::OpenNextRoom() {
+    if (!PlayTypeMaster::IsHolidaysType()) ChooseFurthestRoom();
+    m_SceneController->LoadScene(Scenes::Meta);
+}
+
+}  // namespace qb

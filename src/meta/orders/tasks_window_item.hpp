@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/util/graphics_ex.hpp"
+#include "framework/util/smart_pool.hpp"
+#include "meta/orders/task_box.hpp"
+#include "ui/windows/unbound_window_tweener.hpp"
+
+namespace qb {
+
+/// An item that an order asks for, with how many the player has.
+class TasksWindowObjective : public Component, public IPoolReturner {
+public:
+    void SetObjective(const Objective& objective);
+
+private:
+    void Awake() override;
+
+    Ref<Image> icon;
+    /// Opens the item's chain.
+    Ref<Button> infoButton;
+    Ref<Text> nameLabel, countLabel, levelLabel;
+    TwoColors counterColors;
+    /// Shown once the player has enough.
+    Ref<Node> doneMark;
+
+    GIKey m_Key;
+
+    DESCRIBE(TasksWindowObjective, (Component), icon, infoButton, nameLabel, countLabel, levelLabel, counterColors,
+             doneMark)
+};
+
+/// An item that an order gives.
+class TasksWindowRewardItem : public Component, public IPoolReturner {
+public:
+    virtual void SetReward(const GIData& item);
+
+private:
+    Ref<Text> nameLabel;
+    Ref<Image> icon;
+
+    DESCRIBE(TasksWindowRewardItem, (Component), nameLabel, icon)
+};
+
+/// One order's card in the orders window. It is as wide as its longer line of cells.
+class TasksWindowItem : public Component {
+public:
+    /// The cells of all cards.
+    struct Pools {
+        SmartPool<TasksWindowObjective> objectives;
+        SmartPool<TasksWindowRewardItem> rewards;
+    };
+
+    Event<Ref<TasksWindowItem>> OnCompleteClick;
+
+    void Init(std::shared_ptr<Pools> pools);
+    /// Shows the order as it stands now.
+    void SetBox(std::shared_ptr<TaskBox> box);
+    const std::shared_ptr<TaskBox>& Value() const { return m_Value; }
+
+    void SetFocused(bool isFocused) const { frame->SetActive(isFocused); }
+    Ref<UnboundWindowPopItem> PopItem() const { return GetComponent<UnboundWindowPopItem>(); }
+    /// The part that shrinks towards the strip's ends, while the whole pops.
+    Node& Subparent() const { return *subparent; }
+
+private:
+    void FillCells();
+    void FitWidth() const;
+
+    Ref<Text> nameLabel;
+    Ref<Button> completeButton;
+    /// These two hold the cells of the objectives and of the rewards.
+    Ref<Node> line, rewardsParent;
+    Ref<Node> subparent;
+    Ref<Node> frame;
+    Ref<Image> back;
+    /// For an order that is ready, and for one that is not.
+    TwoSprites backSprites;
+    float baseWidth = 0;
+    /// The width, in cells, of a card with one objective and one reward.
+    float m_MinRow = 1.5f;
+
+    std::shared_ptr<TaskBox> m_Value;
+    std::shared_ptr<Pools> m_Pools;
+    std::vector<Ref<IPoolReturner>> m_Cells;
+
+    DESCRIBE(TasksWindowItem, (Component), nameLabel, completeButton, line, rewardsParent, subparent, frame, back,
+             backSprites, baseWidth, m_MinRow)
+};
+
+}  // namespace qb
