@@ -73,7 +73,7 @@ Tween TaskCompleteGhost::DoFly(const Ref<Node>& target, const TaskCompleteTweenC
 }
 
 void TaskCompleteGhost::Update() {
-    glow->GetNode().SetLocalRotation(glow->GetNode().LocalRotation() + GlowRotateSpeed * Time::DeltaTime());
+    glow->GetNode().SetLocalRotation(glow->GetNode().LocalRotation() + GlowRotateSpeed * Time::Delta());
 }
 
 void TaskCompleteWindowItem::SetItem(const GIKey& key) const {

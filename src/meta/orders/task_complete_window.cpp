@@ -39,7 +39,7 @@ void TaskCompleteWindow::Awake() { completeButton->OnClick.Subscribe(this, &Task
 void TaskCompleteWindow::Update() {
     if (!m_AnimTween.IsActive()) return;
     Node& star = starGlow->GetNode();
-    star.SetLocalRotation(star.LocalRotation() + tweenConfig->starGlowRotation * Time::DeltaTime());
+    star.SetLocalRotation(star.LocalRotation() + tweenConfig->starGlowRotation * Time::Delta());
 }
 
 void TaskCompleteWindow::AtBecomeShow() {
