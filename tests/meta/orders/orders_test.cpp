@@ -1,0 +1,338 @@
+#include <regex>
+
+#include "board/field/game_items_mirror_controller.hpp"
+#include "board/field/play_type_master.hpp"
+#include "framework/startup/scene_controller.hpp"
+#include "mechanics/pocket/pocket_mirror_controller.hpp"
+#include "meta/decoration/room_object.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/order_sheet.hpp"
+#include "meta/orders/task_complete_window.hpp"
+#include "meta/orders/tasks_controller.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+#include "meta/rooms/select_room_controller.hpp"
+#include "services/testing/testing_flags.hpp"
+#include "support/board_test.hpp"
+
+namespace qb {
+namespace {
+
+/// The table takes two of Tools2 and pays two items; the window waits for it.
+constexpr std::string_view kTwoOrders = "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n"
+                                        "1,room0/task1,Window,,0,,,,Coin1,,,Tools3,1,,,,\n";
+constexpr std::string_view kOneOrder = "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n";
+
+class OrdersTest : public BoardTest {
+protected:
+    void SetOrders(std::string_view rows, const std::string& bundle = "story0") {
+        content.Replace(bundle, "TasksCSV", OrderSheet(rows));
+    }
+    static Ref<TasksMirrorController> Mirror() { return TasksMirrorController::Instance(); }
+    static Ref<RoomObject> Furniture(std::string_view name) { return RoomObjectsController::Instance()->GetRoomObject(name); }
+    int Amount(std::string_view currency) { return static_cast<int>(State()[currency].AsInteger()); }
+
+    /// Gives slow animations their time.
+    void TapWhenOffered(std::string_view name) {
+        WaitUntil([&] { return CanTap(name); }, name);
+        Tap(name);
+    }
+    void ChooseOrder() {
+        TapWhenOffered("OrdersButton");
+        TapWhenOffered("Deliver");
+        Wait("LookChooser");
+    }
+    void AcceptLook() { TapWhenOffered("Accept"); }
+    void CollectRewards() {
+        WaitUntil([] { return World::Find<TaskCompleteWindow>(Search::All)->FullVisible(); }, "the rewards");
+        Tap("Collect");
+    }
+    void SkipDialog() {
+        TapWhenOffered("SkipDialog");
+        Play(1);
+    }
+    void Deliver() {
+        ChooseOrder();
+        AcceptLook();
+        CollectRewards();
+        SkipDialog();
+    }
+    void CloseRoom() {
+        SkipDialog();
+        Wait("CompliteRoom");
+        Play(1);
+        Tap("CompliteRoom/Continue");
+        WaitGone("CompliteRoom");
+    }
+
+    /// In the room scene, checks all that the table's delivery changes.
+    void ExpectTableDelivered(bool isDelivered) {
+        EXPECT_EQ(Mirror()->IsTaskCompleted({0, 0}), isDelivered);
+        EXPECT_EQ(GameItemsMirrorController::Instance()->GetItemsCount(GIKey::Parse("Tools2")), isDelivered ? 1 : 3);
+        EXPECT_EQ(PocketMirrorController::Instance()->GetQueue(PlayType::story).size(), isDelivered ? 2u : 0u);
+        EXPECT_EQ(Furniture("Table")->Data().IsCompleted(), isDelivered);
+        EXPECT_EQ(Furniture("Table")->Skin() != RoomObjectSkin::Default, isDelivered);
+    }
+};
+
+TEST_F(OrdersTest, TheBoardCountsAndMarksOnlyFreeItemsOfActiveOrders) {
+    SetOrders(kTwoOrders);
+    OpenBoard({"Tools2,Tools2{#Locked},Tools3,Tools1,Tools1"});
+    int rises = 0;
+    TasksController::Instance()->OnTaskBecomesReady.Subscribe(kNoOwner, [&] { ++rises; });
+    EXPECT_TRUE(ItemAt({0, 0})->HasTaskMark());
+    EXPECT_FALSE(ItemAt({1, 0})->HasTaskMark());
+    EXPECT_FALSE(ItemAt({2, 0})->HasTaskMark());
+    EXPECT_FALSE(FindNode("OrdersButton/Ready"));
+
+    Tap("OrdersButton");
+    Play(1);
+    EXPECT_TRUE(Shows("1 / 2") && Shows("Set a tea table"));
+    Tap("Deliver");
+    Tap("TasksWindow/Ribbon/Close");
+    WaitGone("TasksWindow");
+    ASSERT_TRUE(SceneController::IsCoreNow());
+
+    DragCell({3, 0}, {4, 0});
+    EXPECT_TRUE(ItemAt({4, 0})->HasTaskMark());
+    EXPECT_TRUE(FindNode("OrdersButton/Ready"));
+    DragCell({0, 0}, {4, 0});
+    EXPECT_FALSE(FindNode("OrdersButton/Ready"));
+    EXPECT_EQ(rises, 1);
+
+    Put("Tools2", {0, 0});
+    ItemAt({1, 0})->RemoveModule(GIModuleType::Locked);
+    EXPECT_TRUE(ItemAt({1, 0})->HasTaskMark());
+    Put("Tools2", {0, 1});
+    EXPECT_EQ(rises, 2);
+}
+
+TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
+    SetOrders(kTwoOrders);
+    SetConstant("ExpAfterTask", "1");
+    OpenBoard({"Tools2,Tools2{#Locked},Tools2,Tools2,Tools3"});
+    EXPECT_FALSE(TasksController::Instance()->ExpAfterTaskCanSpawn());
+
+    ChooseOrder();
+    TapWhenOffered("Look3");
+    AcceptLook();
+    CollectRewards();
+    SkipDialog();
+    ExpectTableDelivered(true);
+    EXPECT_EQ(Furniture("Table")->Skin(), RoomObjectSkin::State3);
+    EXPECT_TRUE(Furniture("Window")->Bord()->GetNode().IsActive());
+    EXPECT_TRUE(FindNode("OrdersButton/Ready"));
+    EXPECT_FALSE(FindNode("GhostsTarget"));
+
+    SwitchScene();
+    EXPECT_EQ(CountOf("Tools2"), 2);
+    EXPECT_TRUE(ItemAt({1, 0})->IsLocked());
+    EXPECT_TRUE(ItemAt({4, 0})->HasTaskMark());
+    EXPECT_TRUE(TasksController::Instance()->ExpAfterTaskCanSpawn());
+}
+
+TEST_F(OrdersTest, ACancelledOrderIsDeliveredFromItsBoardWhichPutsItFirst) {
+    SetOrders("0,room0/task1,Window,,,,,,Coin1,,,Tools3,1,,,,\n"
+              "1,room0/task2,Table,,,,,,Coin2,,,Tools2,1,,,,\n"
+              "2,room0/task5,Floor,,,,,,Coin2,,,Tools1,1,,,,\n");
+    OpenBoard({"Tools2,Tools1"});
+    ChooseOrder();
+    TapWhenOffered("Cancel");
+    WaitGone("LookChooser");
+    EXPECT_EQ(Mirror()->AmountCompliteTasks(), 0);
+    EXPECT_FALSE(Mirror()->Data().TaskToShow);
+
+    Play(0.5);
+    Tap(PixelOf(Furniture("Floor")->Bord()->GetNode().Position()));
+    Play(1);
+    Tap("Deliver");
+    AcceptLook();
+    EXPECT_TRUE(Mirror()->IsTaskCompleted({0, 2}));
+    EXPECT_EQ(Mirror()->AmountCompliteTasks(), 1);
+}
+
+struct Interruption {
+    /// Of the delivery's steps, how many the player gets through.
+    int steps;
+    bool isKilled;
+};
+
+class InterruptedDeliveryTest : public OrdersTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedDeliveryTest, IsMadeOnceOrNotAtAll) {
+    const auto [steps, isKilled] = GetParam();
+    SetOrders(kTwoOrders);
+    OpenBoard({"Tools2,Tools2,Tools2"});
+    ChooseOrder();
+    TapWhenOffered("Look2");
+    if (steps > 1) AcceptLook();
+    if (steps > 2) CollectRewards();
+    if (steps > 3) Wait("SkipDialog");
+    if (isKilled) Skip(130);  // past the autosave
+    isKilled ? Kill() : Quit();
+
+    Start();
+    TapWhenOffered("PlayButton");
+    WaitScene("Meta");
+    Play(3);
+    const bool isDelivered = Mirror()->IsTaskCompleted({0, 0});
+    if (!isKilled) {
+        EXPECT_EQ(isDelivered, steps > 1);
+    }
+    ExpectTableDelivered(isDelivered);
+    if (isDelivered) {
+        EXPECT_TRUE(CanTap("SwitchSceneButton"));
+        return;
+    }
+    if (!FindNode("LookChooser")) ChooseOrder();
+    AcceptLook();
+    ExpectTableDelivered(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedDeliveryTest,
+                         testing::Values(Interruption{1, false}, Interruption{2, false}, Interruption{3, false},
+                                         Interruption{4, false}, Interruption{1, true}, Interruption{2, true},
+                                         Interruption{4, true}));
+
+class NextRoomTest : public OrdersTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NextRoomTest, TheLastOrderPaysTheBonusAndTheBoardLeadsOn) {
+    for (const char* flag : {"GeneralSave", "GeneralLoad"}) SetFlag(flag, GetParam() ? "1" : "0");
+    SetOrders(kOneOrder);
+    SetConstant("room_complete_crystal", "12");
+    OpenBoard({"Tools2,Tools2"});
+    const int crystals = Amount("hard"), energy = Amount("energy");
+    Deliver();
+    SkipDialog();
+    Wait("CompliteRoom");
+    Play(1);
+    EXPECT_TRUE(Shows("12") && Shows("40"));
+    Tap("CompliteRoom/Continue");
+    WaitGone("CompliteRoom");
+    EXPECT_EQ(Amount("hard"), crystals + 12);
+    EXPECT_EQ(Amount("energy"), energy + 40);
+
+    SwitchScene();
+    Tap("OrdersButton");
+    TapWhenOffered("NextRoom");
+    WaitScene("Meta");
+    SkipDialog();
+    Script("expect orders.0.room == 1");
+    SwitchScene();
+    Script("expect orders.0.room == 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheWholeSave, NextRoomTest, testing::Bool());
+
+TEST_F(OrdersTest, ACrashAtTheLastRewardsStillOpensTheNextRoomAndPaysOnce) {
+    SetOrders(kOneOrder);
+    OpenBoard({"Tools2,Tools2,Tools2"});
+    const int crystals = Amount("hard");
+    ChooseOrder();
+    AcceptLook();
+    Kill();
+
+    EnterRoom();
+    ExpectTableDelivered(true);
+    EXPECT_EQ(Amount("hard"), crystals + 8);
+    Tap("OrdersButton");
+    TapWhenOffered("NextRoom");
+    SkipDialog();
+    Script("expect orders.0.room == 1");
+}
+
+TEST_F(OrdersTest, AfterTheLastRoomThereIsNowhereToGoButTheGameGoesOn) {
+    SetOrders(kOneOrder);
+    const std::string oneRoom = R"(<SelectRoomBigConfig lastRoomId="0"/>)";
+    content.Replace("common", "SelectRoomBigConfig", oneRoom);
+    SetResource("Configs/SelectRoom/SelectRoomBigConfig", oneRoom);
+    OpenBoard({"Tools2,Tools2"});
+    Deliver();
+    CloseRoom();
+
+    ReopenBoard();
+    Tap("OrdersButton");
+    Play(1);
+    EXPECT_TRUE(Shows("New rooms are on their way"));
+    Tap("NextRoom");
+    Play(2);
+    EXPECT_TRUE(SceneController::IsCoreNow());
+}
+
+TEST_F(OrdersTest, AChosenOrderThatIsNotActiveIsDropped) {
+    SetOrders(kTwoOrders);
+    EnterRoom();
+    Mirror()->Data().TaskToShow = Mirror()->Data().RoomDatas[0].Tasks[1];
+    Restart();
+    EnterRoom();
+    EXPECT_FALSE(Mirror()->Data().TaskToShow);
+
+    RoomObjectsController::Instance()->OnTaskBoardClick(Furniture("Window"));
+    EXPECT_FALSE(FindNode("TasksWindow"));
+}
+
+TEST_F(OrdersTest, FastTasksDeliversAtATapOnTheBoard) {
+    SetOrders(kTwoOrders);
+    EnterRoom();
+    TestingFlags::SetValue("FastTasks", true);
+    Play(0.5);
+    Tap(PixelOf(Furniture("Table")->Bord()->GetNode().Position()));
+    EXPECT_TRUE(Mirror()->IsTaskCompleted({0, 0}));
+    EXPECT_EQ(Furniture("Table")->Skin(), RoomObjectSkin::State1);
+    EXPECT_FALSE(FindNode("TaskCompleteWindow"));
+}
+
+class HolidayOrdersTest : public OrdersTest {
+protected:
+    /// A holiday that borrows the first room's furniture and dialogs.
+    void AddHoliday(const std::string& name) {
+        const auto sheet = [&](std::string_view kind) { return fmt::format("QB Balance - {}({})", kind, name); };
+        content.Replace(name, sheet("TasksHoliday"), HolidayOrderSheet("5,0,room0/task2,Table,,,,,,Coin3,,,Tools1,1,,,,\n"));
+        content.Replace(name, sheet("DialogsHoliday"), content.Read("story0", "DialogsCSV"));
+        content.Replace(name, sheet("LocaleHoliday"), content.Read("story0", "LocaleCSV"));
+        content.Replace(name, sheet("DefaultFieldHoliday"), content.Read("balance", "QB Balance - DefaultField"));
+        content.Replace(name, "_RoomConfig", std::regex_replace(content.Read("story0", "_RoomConfig"),
+                                                                std::regex(R"( taskImage="[^"]*")"), ""));
+    }
+    void EnterHoliday(Holidays holiday) {
+        PlayTypeMaster::SetCurrentHoliday(holiday);
+        PlayTypeMaster::SetHoliday();
+        RoomObjectsController::Instance()->AddDataRoomHoliday(holiday);
+        World::Find<SceneController>()->LoadScene(Scenes::Meta);
+        SkipDialog();
+    }
+};
+
+TEST_F(HolidayOrdersTest, AHolidayHasItsOwnOrdersBoardAndRewardsAndNoBonus) {
+    AddHoliday("xmas");
+    AddHoliday("halloween");
+    EnterRoom();
+    EnterHoliday(Holidays::xmas);
+    EnterHoliday(Holidays::halloween);
+    const int crystals = Amount("hard");
+    SwitchScene();
+    GIMaster::Field()->RemoveItems(GIMaster::Field()->AllItems());
+    Put("Tools1", {0, 0});
+
+    ChooseOrder();
+    int reported = 0;
+    Mirror()->OnCompliteHolidayTask.Subscribe(kNoOwner, [&](int count) { reported += count; });
+    AcceptLook();
+    CollectRewards();
+    EXPECT_EQ(reported, 0);
+    SkipDialog();
+    CloseRoom();
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(Amount("hard"), crystals);
+    EXPECT_EQ(Mirror()->GetAmountAllCompletedTasks(), 0);
+    EXPECT_EQ(CountCompleted(*Mirror()->Data().GetRoomHolidayData(Holidays::xmas)), 0);
+    EXPECT_EQ(PocketMirrorController::Instance()->GetQueue(PlayType::holiday).size(), 1u);
+
+    Tap("OrdersButton");
+    TapWhenOffered("NextRoom");
+    Play(3);
+    EXPECT_EQ(RoomObjectsController::Instance()->Data().ActiveRoomID, 0);
+    EXPECT_EQ(RoomObjectsController::Instance()->Data().AllRooms.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qb
