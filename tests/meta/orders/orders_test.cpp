@@ -18,8 +18,9 @@ namespace qb {
 namespace {
 
 /// The table takes two of Tools2 and pays two items; the window waits for it.
-constexpr std::string_view kTwoOrders = "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n"
-                                        "1,room0/task1,Window,,0,,,,Coin1,,,Tools3,1,,,,\n";
+constexpr std::string_view kTwoOrders =
+    "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n"
+    "1,room0/task1,Window,,0,,,,Coin1,,,Tools3,1,,,,\n";
 constexpr std::string_view kOneOrder = "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n";
 
 class OrdersTest : public BoardTest {
@@ -28,12 +29,15 @@ protected:
         content.Replace(bundle, "TasksCSV", OrderSheet(rows));
     }
     static Ref<TasksMirrorController> Mirror() { return TasksMirrorController::Instance(); }
-    static Ref<RoomObject> Furniture(std::string_view name) { return RoomObjectsController::Instance()->GetRoomObject(name); }
+    static Ref<RoomObject> Furniture(std::string_view name) {
+        return RoomObjectsController::Instance()->GetRoomObject(name);
+    }
     int Amount(std::string_view currency) { return static_cast<int>(State()[currency].AsInteger()); }
 
-    /// Gives slow animations their time.
+    /// Waits for a button to come, and to stand still.
     void TapWhenOffered(std::string_view name) {
         WaitUntil([&] { return CanTap(name); }, name);
+        Play(0.6);
         Tap(name);
     }
     void ChooseOrder() {
@@ -131,9 +135,10 @@ TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
 }
 
 TEST_F(OrdersTest, ACancelledOrderIsDeliveredFromItsBoardWhichPutsItFirst) {
-    SetOrders("0,room0/task1,Window,,,,,,Coin1,,,Tools3,1,,,,\n"
-              "1,room0/task2,Table,,,,,,Coin2,,,Tools2,1,,,,\n"
-              "2,room0/task5,Floor,,,,,,Coin2,,,Tools1,1,,,,\n");
+    SetOrders(
+        "0,room0/task1,Window,,,,,,Coin1,,,Tools3,1,,,,\n"
+        "1,room0/task2,Table,,,,,,Coin2,,,Tools2,1,,,,\n"
+        "2,room0/task5,Floor,,,,,,Coin2,,,Tools1,1,,,,\n");
     OpenBoard({"Tools2,Tools1"});
     ChooseOrder();
     TapWhenOffered("Cancel");
@@ -167,7 +172,7 @@ TEST_P(InterruptedDeliveryTest, IsMadeOnceOrNotAtAll) {
     if (steps > 1) AcceptLook();
     if (steps > 2) CollectRewards();
     if (steps > 3) Wait("SkipDialog");
-    if (isKilled) Skip(130);  // past the autosave
+    if (isKilled) Skip(130); // past the autosave
     isKilled ? Kill() : Quit();
 
     Start();
@@ -286,12 +291,14 @@ protected:
     /// A holiday that borrows the first room's furniture and dialogs.
     void AddHoliday(const std::string& name) {
         const auto sheet = [&](std::string_view kind) { return fmt::format("QB Balance - {}({})", kind, name); };
-        content.Replace(name, sheet("TasksHoliday"), HolidayOrderSheet("5,0,room0/task2,Table,,,,,,Coin3,,,Tools1,1,,,,\n"));
+        content.Replace(name, sheet("TasksHoliday"),
+                        HolidayOrderSheet("5,0,room0/task2,Table,,,,,,Coin3,,,Tools1,1,,,,\n"));
         content.Replace(name, sheet("DialogsHoliday"), content.Read("story0", "DialogsCSV"));
         content.Replace(name, sheet("LocaleHoliday"), content.Read("story0", "LocaleCSV"));
-        content.Replace(name, sheet("DefaultFieldHoliday"), content.Read("balance", "QB Balance - DefaultField"));
-        content.Replace(name, "_RoomConfig", std::regex_replace(content.Read("story0", "_RoomConfig"),
-                                                                std::regex(R"( taskImage="[^"]*")"), ""));
+        content.Replace(name, sheet("DefaultField"), content.Read("balance", "QB Balance - DefaultField"));
+        content.Replace(
+            name, "_RoomConfig",
+            std::regex_replace(content.Read("story0", "_RoomConfig"), std::regex(R"( taskImage="[^"]*")"), ""));
     }
     void EnterHoliday(Holidays holiday) {
         PlayTypeMaster::SetCurrentHoliday(holiday);
@@ -334,5 +341,5 @@ TEST_F(HolidayOrdersTest, AHolidayHasItsOwnOrdersBoardAndRewardsAndNoBonus) {
     EXPECT_EQ(RoomObjectsController::Instance()->Data().AllRooms.size(), 1u);
 }
 
-}  // namespace
-}  // namespace qb
+} // namespace
+} // namespace qb
