@@ -4,19 +4,14 @@
 
 namespace qb {
 
-/// A controller of the start scene that serves the whole run. It starts once: a repeated start-up stage does nothing,
-/// and the copy that a second start scene brings destroys itself.
+/// A controller of the start scene that serves the whole run. It starts once: a repeated start-up stage does nothing.
+/// Its node needs a UniqueComponent, which removes the copy that a second start scene brings.
 template <class T>
 class PersistentController : public Controller<T> {
 protected:
     virtual void StartOnce() = 0;
 
 private:
-    void Awake() final {
-        if (!Controller<T>::Instance()) return;
-        this->SetActive(false);
-        this->GetNode().Destroy();
-    }
     void Preload() final {
         Controller<T>::Preload();
         World::KeepAcrossScenes(this->GetNode());

@@ -1,3 +1,4 @@
+#include "content/bundles/version_config.hpp"
 #include "content/resources/balance_master.hpp"
 #include "content/resources/csv_downloader.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
@@ -70,6 +71,40 @@ TEST_F(ResourcesTest, DownloadedSheetsReplaceTheBundlesAndAFailedDownloadReplace
     server.Stop();
     update();
     EXPECT_EQ(BalanceMaster::GetFlagsConfig()->GetInt("Downloaded"), 1);
+}
+
+TEST_F(ResourcesTest, ASheetAskedForByKeyReportsItsProgressAndThenItsText) {
+    AllowError("No key [Unknown] in CSVConfig");
+    test::TestServer server;
+    server.On("/log", {"##1.0\n"});
+    options.setup.settings.sheetUrls = {{"ChangeLog", server.Url("/log")}};
+    OpenScene("");
+    std::vector<std::string> heard;
+    const auto atText = [&](const CSVDownloadResult& result) { heard.push_back(result.Text); };
+    const auto atProgress = [&](int percent) { heard = {std::to_string(percent)}; };
+    for (const char* key : {"Unknown", "ChangeLog"}) {
+        CSVDownloader::DownloadCSV(key, {kNoOwner, atText}, {kNoOwner, atProgress});
+    }
+    WaitUntil([&] { return heard.size() > 1; });
+    EXPECT_THAT(heard, ElementsAre("100", "##1.0\n"));
+}
+
+TEST_F(ResourcesTest, PackagedResourcesLoadByFolderAndInTheBackground) {
+    AllowError("Can't load resource: Misc/Nothing");
+    OpenScene("<Node name='Host'><Canvas/></Node>");
+    const ResourcesLoaderByFolder loader(World::Find<Component>());
+    EXPECT_THAT(loader.LoadAllAssets<VersionConfig>("Misc"),
+                ElementsAre(Resources().Load<VersionConfig>("Misc/VersionConfig")));
+    EXPECT_THAT(loader.LoadAllAssets<VersionConfig>("Mis"), testing::IsEmpty());
+
+    std::vector<bool> found;
+    const auto atLoaded = [&](const std::shared_ptr<VersionConfig>& asset) { found.push_back(asset != nullptr); };
+    for (const char* path : {"Misc/VersionConfig", "Misc/Nothing", ""}) {
+        loader.LoadAssetAsync<VersionConfig>(path, {kNoOwner, atLoaded});
+    }
+    EXPECT_THAT(found, ElementsAre(false)) << "only the empty path is answered at once";
+    Frames(2);
+    EXPECT_THAT(found, ElementsAre(false, true, false));
 }
 
 TEST_F(ResourcesTest, MilestonesComeFromTheHolidaysBundle) {

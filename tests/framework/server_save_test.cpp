@@ -1,3 +1,4 @@
+#include "economy/profile/player_controller.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/data_full_controller.hpp"
 #include "framework/save/data_manager.hpp"
@@ -26,6 +27,7 @@ Value Entry(const char* name, std::string_view json) {
 std::string VeteranSave() {
     return WriteJson(Value::List{Entry("PlayerController", R"({"level": 7, "gems": 85, "coins": 4321})"),
                                  Entry("DateSaveDataController", R"({"Time": "5.3.2024 07:04:09", "Os": "Old phone"})"),
+                                 Entry("SoftCurrencyController", R"({"value": 4321})"),
                                  Entry("OfANewerVersion", "{}")});
 }
 
@@ -78,9 +80,11 @@ TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
 
     Tap("LoadGame");
     EXPECT_EQ(Prefs::GetInt("FirstLaunchSend"), 1);
+    EXPECT_EQ(PlayerController::Instance()->Data().coins, 4321);
     EXPECT_EQ(RecordIn(Data().Read("Data/save.json").value(), "PlayerController")["coins"], Value(4321));
     EnterRoom();
     EXPECT_TRUE(IsVeteran());
+    EXPECT_EQ(State()["soft"], Value(4321));
     EXPECT_EQ(PlayerIdController().GetPlayerId(), "P7");
 
     MiniGameMaster::ForceSave(true, true);
@@ -94,6 +98,7 @@ TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
     Restart();
     EnterRoom();
     EXPECT_TRUE(IsVeteran());
+    EXPECT_EQ(State()["soft"], Value(4321));
 }
 
 TEST_F(ServerSaveTest, TheQuestionComesBackUntilItIsAnswered) {
@@ -111,11 +116,11 @@ TEST_F(ServerSaveTest, TheQuestionComesBackUntilItIsAnswered) {
 }
 
 TEST_F(ServerSaveTest, APlayerWhoHasPlayedOnThisDeviceIsNotAsked) {
+    WaitPlayButton();
+    Quit();
+    Data().Remove("Data/save.json");
     OfferVeteranSave();
-    // Any readable record of that name counts, even one that its controller then refuses.
-    AllowError("The record PlayerController cannot be read");
     Start();
-    DataManager::ForceSave(DateSaveBaseData(), "PlayerController");
     WaitPlayButton();
     EXPECT_EQ(Logged("server loading done"), 1);
     EXPECT_FALSE(IsVeteran());
@@ -195,7 +200,8 @@ TEST_F(ServerSaveTest, UploadsAreSpacedOutAndCarryEveryMemberInOrder) {
 }
 
 TEST_F(ServerSaveTest, ADamagedWholeSaveIsKeptAsideAndTheRecordFilesServe) {
-    for (const char* error : {"error in repository deserealize", "broken coding object in: DateSave"}) AllowError(error);
+    for (const char* error : {"error in repository deserealize", "broken coding object in: DateSave"})
+        AllowError(error);
     WaitPlayButton();
     DateSaveDataController::Instance()->Data().Os = "Mine";
     for (const char* damaged : {R"([{"ObjectType": "DateSaveDataController", "Object": "?"}])", R"([{"ObjectTy)"}) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.hpp"
+#include "framework/save/data_manager.hpp"
 #include "framework/startup/loading_screen.hpp"
+#include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/startup/start_managers.hpp"
 #include "support/game_test.hpp"
@@ -94,7 +96,8 @@ TEST_F(StartupTest, TheBackKeyLeadsFromTheBoardToTheRoomAndThenOut) {
     Frames(10);
     Input::SetBackHeld(false);
     EXPECT_TRUE(SceneController::IsMetaNow());
-    EXPECT_EQ(Logged("preload stage: DataManager loading stage (MetaScene)"), 2) << "one switch, however long the press";
+    EXPECT_EQ(Logged("preload stage: DataManager loading stage (MetaScene)"), 2)
+        << "one switch, however long the press";
     EXPECT_FALSE(World::IsQuitRequested()) << "the key is still down while the room starts";
 
     Play(3);
@@ -107,6 +110,21 @@ TEST_F(StartupTest, LosingFocusOrQuittingBeforeTheRecordsAreLoadedSavesNothing) 
     Focus(false);
     Quit();
     EXPECT_FALSE(Data().Read("Data/DateSaveDataController.data"));
+}
+
+TEST_F(StartupTest, ASaveInAnyFrameOfASceneSwitchLosesNothing) {
+    EnterBoard();
+    const Value before = State();
+    for (const Scenes scene : {Scenes::Meta, Scenes::Core, Scenes::Meta, Scenes::Core}) {
+        const auto leaving = World::Find<SceneController>();
+        leaving->LoadScene(scene);
+        WaitUntil([&] {
+            MiniGameMaster::ForceSave();
+            World::Find<DataManager>()->SaveAllChange();
+            return !leaving && World::Find<SceneStartManager>()->IsStarted();
+        });
+    }
+    for (const char* field : {"board", "soft", "hard", "energy"}) EXPECT_EQ(State()[field], before[field]) << field;
 }
 
 TEST_F(StartupTest, TheStartSceneCanBeLoadedASecondTime) {

@@ -3,6 +3,14 @@
 #include "content/bundles/content_server.hpp"
 
 namespace qb {
+namespace {
+
+void ClearOtherCacheBundles(std::string_view bundleName, const VersionHash& kept) {
+    Log::Info("delete other cache");
+    BundleCache::RemoveOtherVersions(bundleName, kept);
+}
+
+} // namespace
 
 bool AssetBundleCache::IsExistsInCache(std::string_view bundleName) {
     return ContentServer::IsConfigured() && !BundleCache::Versions(bundleName).empty();
@@ -15,8 +23,7 @@ bool AssetBundleCache::IsCached(std::string_view bundleName, const VersionHash& 
 void AssetBundleCache::Store(std::string_view bundleName, const VersionHash& version, std::string_view bytes) {
     try {
         BundleCache::Store(bundleName, version, bytes);
-        Log::Info("delete other cache");
-        BundleCache::RemoveOtherVersions(bundleName, version);
+        ClearOtherCacheBundles(bundleName, version);
     } catch (const std::exception& exception) {
         Log::Error("The bundle [{}] cannot be cached: {}", bundleName, exception.what());
     }
@@ -31,6 +38,7 @@ std::shared_ptr<Bundle> AssetBundleCache::LoadFastBundle(const Manifest& manifes
     if (!version) return nullptr;
     Log::Info("Loading {} from cache", bundleName);
     auto bundle = Bundle::FromFile(BundleCache::PathOf(bundleName, *version));
+    Log::Info("{} try found in cache", bundleName);
     if (!bundle) {
         Log::Error("The cached bundle [{}] is damaged", bundleName);
         BundleCache::Remove(bundleName, *version);

@@ -6,6 +6,7 @@
 #include "framework/startup/progress_bundle_view.hpp"
 #include "framework/startup/start_managers.hpp"
 #include "framework/time/stopwatch_master.hpp"
+#include "framework/util/string_ex.hpp"
 #include "meta/rooms/room_helper.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "services/web/no_internet_controller.hpp"
@@ -21,7 +22,7 @@ Ref<AssetBundleLoader> AssetBundleKestruneController::Loader() {
 }
 
 void AssetBundleKestruneController::Preload() {
-    if (Instance() != this) World::KeepAcrossScenes(GetNode());
+    World::KeepAcrossScenes(GetNode());
     Controller::Preload();
     m_ProgressBundleView = World::Find<ProgressBundleView>();
     m_HasLoadedForScene = false;
@@ -38,18 +39,15 @@ OperationStatus AssetBundleKestruneController::Initing() {
 }
 
 Routine AssetBundleKestruneController::DownloadFlags() {
-    co_await m_AssetBundleLoader.EnsureManifest(ProgressReporter());
-    co_await m_AssetBundleLoader.RefreshBundle(Bundles::kFlags, ProgressReporter());
+    co_await m_AssetBundleLoader.EnsureManifest(BundleProgressCallback());
+    co_await m_AssetBundleLoader.RefreshBundle(Bundles::kFlags, BundleProgressCallback());
     m_IsFlagsDownloadComplete = true;
 }
 
 void AssetBundleKestruneController::DownloadRestBundles() {
     if (m_Loading.IsRunning() || m_HasLoadedForScene) return;
     const auto [hasChanged, mustHaveInternet] = VersionValidator::CheckVersionChange();
-    if (hasChanged) {
-        Log::Info("AssetBundles >>> Clearing cache");
-        m_AssetBundleLoader.TryClearCachedPackagedBundles();
-    }
+    if (hasChanged) ClearOutdatedDownloads();
     if (mustHaveInternet) {
         Log::Info("AssetBundles >>> Need internet");
         if (!CheckInternetReachability()) return;
@@ -58,25 +56,29 @@ void AssetBundleKestruneController::DownloadRestBundles() {
         Log::Info("AssetBundles >>> mustHaveInternet false, Load bundles at internet reached");
     }
     m_Loading = StartRoutine(LoadingAssetBundles(mustHaveInternet, OnComplete));
+    Log::Info("AssetBundles >>> Simple load bundles at start");
+}
+
+void AssetBundleKestruneController::ClearOutdatedDownloads() {
+    const std::string stopwatch = "ClearCache";
+    Log::Info("AssetBundles >>> Clearing cache");
+    StopwatchMaster::Start(stopwatch);
+    if (m_AssetBundleLoader.TryClearCachedPackagedBundles()) {
+        StopwatchMaster::StopAndLog(stopwatch, "AssetBundles >>> Cache cleared in {0}");
+    } else {
+        StopwatchMaster::Stop(stopwatch);
+    }
 }
 
 Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete) {
-    const BundleProgress onProgress = ProgressReporter();
+    const BundleProgress onProgress = BundleProgressCallback();
     if (ContentServer::IsWorthAsking()) {
-        StopwatchMaster::Start("DownloadManifest");
-        co_await m_AssetBundleLoader.RemoteSettingsRequest(onProgress);
-        Log::Info("Manifest start loading");
-        co_await m_AssetBundleLoader.EnsureManifest(onProgress);
-        if (m_AssetBundleLoader.HasManifest()) {
-            Log::Info("Manifest loaded!");
-            Log::Info("RequestAllBundlesDownload [MANIFEST]");
-            co_await m_AssetBundleLoader.AsyncLoadingAllBundles(onProgress);
-        } else if (mustHaveInternet) {
+        co_await DownloadStartUpBundles(mustHaveInternet);
+        if (mustHaveInternet && !m_AssetBundleLoader.HasManifest()) {
             Log::Info("Sorry, but you must load manifest");
             WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
             co_return;
         }
-        StopwatchMaster::StopAndLog("DownloadManifest", "Total bundle downloaded lasted for {0}");
     }
 
     // Whatever was or was not downloaded, the copies on the device are enough to play with.
@@ -85,20 +87,37 @@ Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet
     co_await NextFrame{};
     onProgress(1, "main resources");
 
-    CheckLastActiveRoom();
+    OnSuccessfulLoadingBundles();
     RoomMaster::ManageSelectRoomBundle(Bundles::kStory, true, true);
     co_await EndOfFrame{};
     FinishLoading(succeeded);
     onComplete(succeeded);
 }
 
-void AssetBundleKestruneController::CheckLastActiveRoom() {
+Routine AssetBundleKestruneController::DownloadStartUpBundles(bool mustHaveInternet) {
+    const BundleProgress onProgress = BundleProgressCallback();
+    StopwatchMaster::Start("DownloadManifest");
+    Log::Info("RemoteSettingsRequest");
+    co_await m_AssetBundleLoader.RemoteSettingsRequest(onProgress);
+    Log::Info("Manifest start loading");
+    co_await m_AssetBundleLoader.EnsureManifest(onProgress);
+    Log::Info("MUST {}", BoolText(mustHaveInternet));
+    if (m_AssetBundleLoader.HasManifest()) {
+        Log::Info("Manifest loaded!");
+        Log::Info("RequestAllBundlesDownload [MANIFEST]");
+        co_await m_AssetBundleLoader.AsyncLoadingAllBundles(onProgress);
+    }
+    StopwatchMaster::StopAndLog("DownloadManifest", "Total bundle downloaded lasted for {0}");
+}
+
+void AssetBundleKestruneController::OnSuccessfulLoadingBundles() {
     const int room = RoomHelper::LastActiveRoom();
     // For a room that is not on the device, asking starts its download.
     const bool haveRoom = RoomMaster::HaveRoom(room, Bundles::kStory);
-    Log::Info("AssetBundles >>> [Have room: {}], [Current room: {}]", haveRoom, room);
+    Log::Info("AssetBundles >>> [Have room: {}], [Current room: {}]", BoolText(haveRoom), room);
     if (haveRoom || !ContentServer::IsConfigured() || Device::IsOnline()) return;
-    NoInternetController::Instance()->ShowNoInternetWindow({this, &AssetBundleKestruneController::CheckLastActiveRoom});
+    NoInternetController::Instance()->ShowNoInternetWindow(
+        {this, &AssetBundleKestruneController::OnSuccessfulLoadingBundles});
 }
 
 void AssetBundleKestruneController::FinishLoading(bool succeeded) {
@@ -125,7 +144,7 @@ void AssetBundleKestruneController::CheckInternetReachabilityWithRestart() {
     if (const auto manager = World::Find<StartSceneStartManager>()) manager->RestartPreviousStage();
 }
 
-BundleProgress AssetBundleKestruneController::ProgressReporter() {
+BundleProgress AssetBundleKestruneController::BundleProgressCallback() {
     if (!m_ProgressBundleView) return nullptr;
     return {m_ProgressBundleView, &ProgressBundleView::OnDowloadingBundleProgress};
 }

@@ -33,15 +33,18 @@ public:
 
 private:
     Routine DownloadFlags();
+    void ClearOutdatedDownloads();
     Routine LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete);
-    void CheckLastActiveRoom();
+    Routine DownloadStartUpBundles(bool mustHaveInternet);
+    /// Makes sure of the room that the player has come to.
+    void OnSuccessfulLoadingBundles();
     void FinishLoading(bool succeeded);
 
     /// Opens the no-internet window when the device is offline.
     bool CheckInternetReachability();
     void CheckInternetReachabilityWithRestart();
 
-    BundleProgress ProgressReporter();
+    BundleProgress BundleProgressCallback();
 
     AssetBundleLoader m_AssetBundleLoader{this};
     /// Dies with the start scene.

@@ -30,7 +30,7 @@ std::shared_ptr<Bundle> AssetBundleLoader::FastLoadLocalBundle(std::string_view 
                                                                BundleComplete shadowCompletion) {
     auto bundle = LoadUpdatableBundle(bundleName);
     if (!bundle) bundle = GetFromStreaming(bundleName);
-    if (!bundle) m_Host->StartRoutine(ShadowMode(std::string(bundleName), std::move(shadowCompletion)));
+    if (!bundle) m_Host->StartRoutine(StartShadowMode(std::string(bundleName), std::move(shadowCompletion)));
     return bundle;
 }
 
@@ -42,6 +42,8 @@ std::shared_ptr<Bundle> AssetBundleLoader::LoadUpdatableBundle(std::string_view 
 std::shared_ptr<Bundle> AssetBundleLoader::GetFromCache(std::string_view bundleName) {
     Log::Info("try find in cache: {}", bundleName);
     auto bundle = m_Cache.LoadFastBundle(m_ManifestLoader.GetManifest(), bundleName);
+    if (!bundle) return nullptr;
+    Log::Info("{} fast added to collection from cache", bundleName);
     m_Collection.AddRefBundle(bundleName, bundle, true);
     return bundle;
 }
@@ -58,13 +60,21 @@ Routine AssetBundleLoader::DownloadBundle(std::string bundleName, BundleComplete
 
 Routine AssetBundleLoader::RefreshBundle(std::string bundleName, BundleProgress onProgress) {
     co_await NextFrame{};
-    if (!GetFromCache(bundleName)) co_await DownloadBundleByUrl(bundleName, onProgress);
-    if (!m_Collection.Contains(bundleName) && !GetFromStreaming(bundleName)) {
+    Log::Info("Start to load bundle from local cache [{}]", bundleName);
+    if (GetFromCache(bundleName)) {
+        Log::Info("found in cache");
+        co_return;
+    }
+    co_await DownloadBundleByUrl(bundleName, onProgress);
+    if (m_Collection.Contains(bundleName)) co_return;
+    if (GetFromStreaming(bundleName)) {
+        Log::Info("found in streaming assets");
+    } else {
         Log::Error("Bundle with name [{}] is fucked!", bundleName);
     }
 }
 
-Routine AssetBundleLoader::ShadowMode(std::string bundleName, BundleComplete completion) {
+Routine AssetBundleLoader::StartShadowMode(std::string bundleName, BundleComplete completion) {
     Log::Info("Bundle with name [{}] is missing, but I'll try download it in shadow mode", bundleName);
     co_await DownloadBundleByUrl(bundleName, nullptr);
     const auto bundle = m_Collection.GetBundle(bundleName);
@@ -102,11 +112,11 @@ Routine AssetBundleLoader::DownloadByName(std::string bundleName, BundleProgress
         co_return;
     }
     Log::Info("downloading bundle in progress");
-    BundleLoadingInfo info{m_ManifestLoader.GetManifest()->GetBundleUrl(bundleName), bundleName, mustFetchManifest};
-    co_await DownloadWithTries(std::move(info), onProgress);
+    BundleLoadingInfo info{m_ManifestLoader.GetManifest()->GetBundleUrl(bundleName), bundleName};
+    co_await DownloadWithTries(std::move(info), onProgress, mustFetchManifest);
 }
 
-Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgress onProgress) {
+Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgress onProgress, bool isStartScene) {
     Log::Info("to download: {}", info.Name);
     if (info.Url.empty() || !BundleCache::IsValidName(info.Name)) {
         Log::Error("{}", info.Url.empty() ? "Error url!" : "Error bundleName!");
@@ -126,7 +136,7 @@ Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgr
         Log::Error("Error [{}] while downloading [{}] try: {}", error, info.Name, attempt);
     }
     Log::Error("Total error [{}] while downloading [{}]", error, info.Name);
-    if (info.isStartScene) {
+    if (isStartScene) {
         WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
     } else if (const auto noInternet = NoInternetController::Instance()) {
         noInternet->ShowNoInternetWindow();
@@ -162,18 +172,25 @@ Routine AssetBundleLoader::EnsureManifest(BundleProgress onProgress) {
 }
 
 Routine AssetBundleLoader::AsyncLoadingAllBundles(BundleProgress onProgress) {
-    std::deque<BundleLoadingInfo> queue;
-    for (const OVAssetBundleObject& entry : Require(m_ManifestLoader.GetManifest(), "the manifest").StartUpBundles()) {
-        if (ShouldDownloadAtStart(entry)) queue.push_back({entry.file, entry.name, true});
-    }
-    if (queue.empty()) {
-        onProgress(1, "final");
+    if (!HasManifest()) {
+        Log::Error("Null Manifest!");
         co_return;
     }
-    for (; !queue.empty(); queue.pop_front()) {
-        const BundleLoadingInfo& info = queue.front();
-        Log::Info("url [{}] bundle [{}] start load; bundle count: [{}]", info.Url, info.Name, queue.size());
-        co_await DownloadWithTries(info, onProgress);
+    for (const OVAssetBundleObject& entry : m_ManifestLoader.GetManifest()->StartUpBundles()) {
+        if (ShouldDownloadAtStart(entry)) m_QueueHolder.Enqueue({entry.file, entry.name});
+    }
+    if (m_QueueHolder.Count() > 0) {
+        co_await AsyncBundleOperationRoutine(onProgress);
+    } else {
+        onProgress(1, "final");
+    }
+}
+
+Routine AssetBundleLoader::AsyncBundleOperationRoutine(BundleProgress onProgress) {
+    while (const std::size_t count = m_QueueHolder.Count()) {
+        BundleLoadingInfo info = m_QueueHolder.Dequeue();
+        Log::Info("url [{}] bundle [{}] start load; bundle count: [{}]", info.Url, info.Name, count);
+        co_await DownloadWithTries(std::move(info), onProgress, true);
     }
     Log::Info("All bundles download");
 }
@@ -213,7 +230,8 @@ void AssetBundleLoader::Clear(std::string_view bundleName) {
 bool AssetBundleLoader::TryClearCachedPackagedBundles() {
     const auto config = Resources().Load<AssetBundlesConfig>("AssetBundlesConfig");
     if (!config || config->streamingAssetBundles.empty()) {
-        Log::Error("{}", config ? "AssetBundlesConfig hasnt list bundles" : "AssetBundlesConfig not found in Resource folder");
+        Log::Error(
+            "{}", config ? "AssetBundlesConfig hasnt list bundles" : "AssetBundlesConfig not found in Resource folder");
         return false;
     }
     int count = 0;

@@ -4,6 +4,7 @@
 #include "content/bundles/asset_bundle_collection.hpp"
 #include "content/bundles/manifest_loader.hpp"
 #include "content/bundles/project_settings.hpp"
+#include "content/bundles/queue_holder.hpp"
 
 namespace qb {
 
@@ -45,14 +46,6 @@ public:
     bool TryClearCachedPackagedBundles();
 
 private:
-    struct BundleLoadingInfo {
-        /// Under the server's base address.
-        std::string Url;
-        std::string Name;
-        /// A failure then blocks the start, and the window offers a retry.
-        bool isStartScene = false;
-    };
-
     static constexpr int kDefaultTimeout = 5;
     static constexpr int kDefaultTries = 4;
 
@@ -61,15 +54,19 @@ private:
     bool ShouldDownloadAtStart(const OVAssetBundleObject& entry);
     void SettingsCallback(const Value& reply);
 
-    Routine ShadowMode(std::string bundleName, BundleComplete completion);
+    /// Empties the queue, one download at a time.
+    Routine AsyncBundleOperationRoutine(BundleProgress onProgress);
+    Routine StartShadowMode(std::string bundleName, BundleComplete completion);
     Routine DownloadBundleByUrl(std::string bundleName, BundleProgress onProgress);
     Routine DownloadByName(std::string bundleName, BundleProgress onProgress);
-    Routine DownloadWithTries(BundleLoadingInfo info, BundleProgress onProgress);
+    /// With `isStartScene` a failure blocks the start, and the window offers a retry.
+    Routine DownloadWithTries(BundleLoadingInfo info, BundleProgress onProgress, bool isStartScene);
     /// False when the bytes are no bundle; nothing changes then.
     bool Install(const std::string& bundleName, const VersionHash& version, const std::string& bytes);
 
     Ref<Component> m_Host;
     ManifestLoader m_ManifestLoader;
+    QueueHolder m_QueueHolder;
     ProjectSettings m_ProjectSettings;
     AssetBundleCollectionBeta m_Collection;
     AssetBundleCache m_Cache;

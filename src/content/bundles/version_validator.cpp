@@ -3,6 +3,7 @@
 #include "content/bundles/content_server.hpp"
 #include "content/bundles/version_config.hpp"
 #include "engine/storage/prefs.hpp"
+#include "framework/util/string_ex.hpp"
 #include "meta/rooms/room_helper.hpp"
 #include "meta/rooms/room_master.hpp"
 
@@ -16,8 +17,10 @@ constexpr std::string_view kLegacyVersionKey = "app_version";
 Verdict CheckSameVersion(int room) {
     Log::Info("currentRoom: {}", room);
     const bool haveRoom = RoomMaster::TryLoadRoom(room, Bundles::kStory, nullptr, false);
-    Log::Info("AssetBundles: its normal run for user. [Have current room in cache: {}]", haveRoom);
-    return {.mustHaveInternet = !haveRoom && ContentServer::IsConfigured()};
+    Log::Info("AssetBundles: its normal run for user. [Have current room in cache: {}]", BoolText(haveRoom));
+    const bool mustHaveInternet = !haveRoom && ContentServer::IsConfigured();
+    Log::Info("AssetBundles: Its old user: {}", BoolText(mustHaveInternet));
+    return {.mustHaveInternet = mustHaveInternet};
 }
 
 Verdict CheckUpdate(const std::string& savedVersion) {

@@ -52,25 +52,22 @@ ParsingProcess& ParsingProcess::SetRegionsToParse(bool allowInsertRanges, const 
 }
 
 CSVTable ParsingProcess::ParseTable() {
-    if (AtEnd())
-        Fail(m_Input.size(), "there is no text to read");
-    if (!m_LayoutParsed && AtLayoutCell())
-        ReadLayoutCell();
+    if (AtEnd()) Fail(m_Input.size(), "there is no text to read");
+    if (!m_LayoutParsed && AtLayoutCell()) ReadLayoutCell();
     m_CurrentSource = {};
     m_CurrentSource.info = m_CurrentLayout;
     m_CurrentSource.width = CountWidth();
 
     CSVCells row(CurrentWidth());
-    int number = 1;
+    int index = 0;
     while (FillRow(row)) {
-        DispatchRow(std::exchange(row, CSVCells(CurrentWidth())), number++);
-        if (AtEnd() || m_SkipInfo.breackFactor <= 0 || (m_ParsingMultiTable && AtLayoutCell()))
-            break;
+        DispatchRow(std::exchange(row, CSVCells(CurrentWidth())), index++);
+        if (AtEnd() || m_SkipInfo.breackFactor <= 0 || (m_ParsingMultiTable && AtLayoutCell())) break;
     }
     // A final comma leaves the last line open.
     if (m_Input.ends_with(DEFAULT_CELL_SEPARATOR) && !m_ParsingMultiTable) {
         row.back() = "";
-        DispatchRow(std::move(row), number);
+        DispatchRow(std::move(row), index);
     }
     return CSVTable(m_CurrentSource, std::exchange(m_CurrentRows, {}));
 }
@@ -87,29 +84,24 @@ std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
 
 ParsingProcess::ReadCell ParsingProcess::NextCell() {
     const std::size_t start = m_Pointer;
-    if (m_Input[start] == kQuote)
-        return NextQuotedCell();
+    if (m_Input[start] == kQuote) return NextQuotedCell();
     // A carriage return opens a cell like any other character, unless a line feed follows it.
     const bool loneReturn = m_Input[start] == '\r' && m_Input[start + 1] != '\n';
-    if (loneReturn && start + 1 == m_Input.size())
-        Fail(start, "the text ends in half a line break");
+    if (loneReturn && start + 1 == m_Input.size()) Fail(start, "the text ends in half a line break");
     const std::size_t end = std::min(m_Input.find_first_of(kSeparators, start + loneReturn), m_Input.size());
     return {m_Input.substr(start, end - start), PassSeparatorAt(end)};
 }
 
 ParsingProcess::ReadCell ParsingProcess::NextQuotedCell() {
     const std::size_t last = m_Input.size() - 1;
-    if (m_Pointer == last)
-        Fail(last, "the text ends in an opening quote");
+    if (m_Pointer == last) Fail(last, "the text ends in an opening quote");
     std::string text;
     // The last character of the text closes a cell that is still open.
     for (std::size_t position = m_Pointer + 1; position < last; ++position) {
         if (m_Input[position] == kQuote) {
             const char next = m_Input[position + 1];
-            if (kSeparators.find(next) != kSeparators.npos)
-                return {std::move(text), PassSeparatorAt(position + 1)};
-            if (next == kQuote)
-                ++position;
+            if (kSeparators.find(next) != kSeparators.npos) return {std::move(text), PassSeparatorAt(position + 1)};
+            if (next == kQuote) ++position;
         }
         text += m_Input[position];
     }
@@ -126,12 +118,10 @@ bool ParsingProcess::PassSeparatorAt(std::size_t position) {
 // False when the text ends in the middle of the row.
 bool ParsingProcess::FillRow(CSVCells& row) {
     for (std::size_t column = 0; !AtEnd(); ++column) {
-        if (column == row.size())
-            Fail(m_Pointer, "the row has more cells than the table's first row");
+        if (column == row.size()) Fail(m_Pointer, "the row has more cells than the table's first row");
         auto [text, endsRow] = NextCell();
         row[column] = std::move(text);
-        if (endsRow)
-            return true;
+        if (endsRow) return true;
     }
     return false;
 }
@@ -140,8 +130,7 @@ int ParsingProcess::CountWidth() {
     const std::size_t start = m_Pointer;
     int width = 1;
     while (!NextCell().endsRow && !AtEnd())
-        if (++width > kMaxWidth)
-            Fail(start, "the row has too many cells");
+        if (++width > kMaxWidth) Fail(start, "the row has too many cells");
     m_Pointer = start;
     return width + m_Input.ends_with(DEFAULT_CELL_SEPARATOR);
 }
@@ -153,22 +142,21 @@ bool ParsingProcess::AtLayoutCell() const {
 
 void ParsingProcess::ReadLayoutCell() {
     const std::size_t end = m_Input.find(STOP_TAG, m_Pointer);
-    if (end == m_Input.npos)
-        Fail(m_Pointer, "the layout cell does not end in !##");
+    if (end == m_Input.npos) Fail(m_Pointer, "the layout cell does not end in !##");
     SetCurrentLayout(TableLayout::FromScriptedCell(ScriptedCell(m_Input.substr(m_Pointer, end - m_Pointer))));
 }
 
-void ParsingProcess::DispatchRow(CSVCells row, int number) {
+void ParsingProcess::DispatchRow(CSVCells row, int index) {
     const TableLayout& layout = m_CurrentLayout;
-    if (number == layout.groupsRow) {
+    if (layout.HasGroups() && index == layout.GroupsIndex()) {
         m_CurrentSource.groupsArr = std::move(row);
-    } else if (number == layout.columnRow) {
+    } else if (layout.HasColumns() && index == layout.ColumnsIndex()) {
         m_CurrentSource.namesArr = std::move(row);
-    } else if (layout.HasMapping() && number >= layout.mappingStartRow && number <= layout.mappingEndRow) {
+    } else if (layout.HasMapping() && index >= layout.MappingStartIndex() && index <= layout.MappingEndIndex()) {
         m_CurrentSource.mapping.push_back(std::move(row));
-    } else if (number == layout.titleRow) {
+    } else if (layout.HasTitle() && index == layout.TitleIndex()) {
         m_CurrentSource.title = ParseValue::Auto<ScriptedCell>(row.front());
-    } else if (number >= layout.startRow && IsInRequestedRegion(row)) {
+    } else if (index >= layout.StartIndex() && IsInRequestedRegion(row)) {
         if (m_SkipInfo.skipCheck && m_SkipInfo.skipCheck(row))
             --m_SkipInfo.breackFactor;
         else
@@ -178,13 +166,10 @@ void ParsingProcess::DispatchRow(CSVCells row, int number) {
 
 // A marker that was not requested is dropped, but does not end the region before it.
 bool ParsingProcess::IsInRequestedRegion(const CSVCells& row) {
-    if (!m_RegionsToParse)
-        return true;
+    if (!m_RegionsToParse) return true;
     const std::string first = row.front().value_or("");
-    if (!WithoutLeading(first, kQuote).starts_with(RANGE_TAG))
-        return m_RegionMet;
-    if (std::ranges::count(*m_RegionsToParse, ScriptedCell(first).Name()) == 0)
-        return false;
+    if (!WithoutLeading(first, kQuote).starts_with(RANGE_TAG)) return m_RegionMet;
+    if (std::ranges::count(*m_RegionsToParse, ScriptedCell(first).Name()) == 0) return false;
     m_RegionMet = true;
     return m_SkipInfo.allowInsertRanges;
 }

@@ -63,7 +63,7 @@ private:
     bool AtLayoutCell() const;
     void ReadLayoutCell();
 
-    void DispatchRow(CSVCells row, int number);
+    void DispatchRow(CSVCells row, int index);
     bool IsInRequestedRegion(const CSVCells& row);
     [[noreturn]] void Fail(std::size_t position, std::string_view problem) const;
 

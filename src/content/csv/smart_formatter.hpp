@@ -17,10 +17,12 @@ struct CSVTagAttribute {
 
 /// A type that reads itself from one cell has `static T Parse(text)`; for a `shared_ptr<T>` field, `T::Parse` gives
 /// the pointer.
-template <class T> struct CSVParsingClass {
+template <class T>
+struct CSVParsingClass {
     using Type = T;
 };
-template <class T> struct CSVParsingClass<std::shared_ptr<T>> {
+template <class T>
+struct CSVParsingClass<std::shared_ptr<T>> {
     using Type = T;
 };
 template <class T>
@@ -35,9 +37,9 @@ namespace SmartFormatter {
 /// Field names from the innermost outwards.
 using MappingStack = std::vector<std::string>;
 
-template <class Record> int GetMemberColumn(const TableHeaderValues& header, const MappingStack& path) {
-    if (const int column = header.GetColumnIndexByMapping(path); column >= 0)
-        return column;
+template <class Record>
+int GetMemberColumn(const TableHeaderValues& header, const MappingStack& path) {
+    if (const int column = header.GetColumnIndexByMapping(path); column >= 0) return column;
     if constexpr (requires { Record::kCSVTags; }) {
         for (const CSVTagAttribute& tag : Record::kCSVTags)
             if (tag.field == path.front())
@@ -47,18 +49,21 @@ template <class Record> int GetMemberColumn(const TableHeaderValues& header, con
     return header.GetColumnIndex(path.front());
 }
 
-template <class Record> Record FromCSVRow(const TableRow& row, const MappingStack& outerPath = {});
+template <class Record>
+Record ParseCSVGridObject(const TableRow& row, const MappingStack& outerPath);
 
-template <class Record, class Field> Field ParseCSVGridMember(const TableRow& row, const MappingStack& path) {
+template <class Record, class Field>
+Field ParseCSVGridMember(const TableRow& row, const MappingStack& path) {
     if constexpr (SupportedTypes::IsTypeSupported<Field>)
         return ParseValue::Auto<Field>(row[GetMemberColumn<Record>(row.HeaderValues(), path)]);
     else if constexpr (CSVParsingMethod<Field>)
         return CSVParsingClass<Field>::Type::Parse(row[GetMemberColumn<Record>(row.HeaderValues(), path)].value_or(""));
     else
-        return FromCSVRow<Field>(row, path);
+        return ParseCSVGridObject<Field>(row, path);
 }
 
-template <class Record> Record FromCSVRow(const TableRow& row, const MappingStack& outerPath) {
+template <class Record>
+Record ParseCSVGridObject(const TableRow& row, const MappingStack& outerPath) {
     namespace describe = boost::describe;
     using Members = describe::describe_members<Record, describe::mod_any_access | describe::mod_inherited>;
     Record record{};
@@ -71,12 +76,17 @@ template <class Record> Record FromCSVRow(const TableRow& row, const MappingStac
     return record;
 }
 
+template <class Record>
+Record FromCSVRow(const TableRow& row) {
+    return ParseCSVGridObject<Record>(row, {});
+}
+
 } // namespace SmartFormatter
 
-template <class T> std::vector<T> CSVTable::ConvertAll() const {
+template <class T>
+std::vector<T> CSVTable::ConvertAll() const {
     std::vector<T> records;
-    for (const TableRow& row : m_Rows)
-        records.push_back(SmartFormatter::FromCSVRow<T>(row));
+    for (const TableRow& row : m_Rows) records.push_back(SmartFormatter::FromCSVRow<T>(row));
     return records;
 }
 

@@ -50,7 +50,18 @@ struct TableLayout {
         return Set(mappingEndRow, end);
     }
 
+    constexpr bool HasTitle() const { return titleRow > 0; }
+    constexpr bool HasGroups() const { return groupsRow > 0; }
+    constexpr bool HasColumns() const { return columnRow > 0; }
     constexpr bool HasMapping() const { return mappingStartRow > 0 && mappingEndRow >= mappingStartRow; }
+
+    // The same rows, counted from 0.
+    constexpr int TitleIndex() const { return titleRow - 1; }
+    constexpr int GroupsIndex() const { return groupsRow - 1; }
+    constexpr int ColumnsIndex() const { return columnRow - 1; }
+    constexpr int MappingStartIndex() const { return mappingStartRow - 1; }
+    constexpr int MappingEndIndex() const { return mappingEndRow - 1; }
+    constexpr int StartIndex() const { return startRow - 1; }
 
 private:
     constexpr TableLayout Set(int& field, int row) {

@@ -10,17 +10,23 @@ RunState<std::optional<LocalizationContainer>> g_Data;
 
 LocalizationContainer& Data() { return Require(*g_Data, "the table of texts"); }
 
+const std::string* FindText(std::string_view key) {
+    if (!Localization::Inited()) return nullptr;
+    const auto found = Data().texts.find(std::string(key));
+    return found == Data().texts.end() ? nullptr : &found->second;
+}
+
 } // namespace
 
 std::string Localize(std::string_view key) { return LocalizeFast(ToLower(key)); }
 
 std::string LocalizeFast(std::string_view key) {
-    const std::string name(key);
-    if (!Localization::Inited() || !Data().texts.contains(name)) {
+    const std::string* found = FindText(key);
+    if (!found) {
         Log::Info("No such key: {}", key);
-        return name;
+        return std::string(key);
     }
-    const std::string& text = Data().texts.at(name);
+    const std::string& text = *found;
     if (!text.empty() && text != "\r") return text;
     Log::Info("result Empty - {} key - {}", text, key);
     return "#EMPTY#";

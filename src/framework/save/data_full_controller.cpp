@@ -7,6 +7,7 @@
 #include "framework/save/save_encoders.hpp"
 #include "framework/save/server_data_loader.hpp"
 #include "framework/startup/mini_game_master.hpp"
+#include "framework/util/string_ex.hpp"
 #include "ui/windows/server_save_window.hpp"
 
 namespace qb {
@@ -29,7 +30,7 @@ std::shared_ptr<T> GetSaveDate(const DataFull& container, const std::string& nam
 
 bool ReadSwitch(std::string_view key) {
     const bool isOn = BalanceMaster::GetFlagsConfig()->GetInt(key) != 0;
-    Log::Info("m_{}: {}", key, isOn ? "True" : "False");
+    Log::Info("m_{}: {}", key, BoolText(isOn));
     return isOn;
 }
 
@@ -37,17 +38,14 @@ bool ReadSwitch(std::string_view key) {
 
 REGISTER(DataFullController, Stage{Phase1p5, 5, kAnalyticProxy});
 
-void DataFullController::Awake() {
-    // When the start scene is loaded again, the controller of its first time stays and takes over the new window.
-    const auto kept = Instance();
-    if (!kept) return;
-    kept->m_ServerSaveWindow = m_ServerSaveWindow;
-    SetActive(false);
-    GetNode().Destroy();
+void DataFullController::Preload() {
+    Controller::Preload();
+    World::KeepAcrossScenes(GetNode());
+    // The window died with the first start scene; a later one brings its own.
+    if (!m_ServerSaveWindow) m_ServerSaveWindow = World::Find<ServerSaveWindow>(Search::All);
 }
 
 void DataFullController::Init() {
-    World::KeepAcrossScenes(GetNode());
     ReadSwitches();
     Log::Info("DataFullController initializing");
     if (m_ServerLoad) {

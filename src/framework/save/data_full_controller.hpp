@@ -13,6 +13,7 @@ struct SavedProgress;
 /// choose between a new game and the server's copy, and writes and uploads it. It lives from the start scene on.
 class DataFullController : public Controller<DataFullController> {
 public:
+    void Preload() override;
     /// Reads the switches and begins the start-up loading.
     void Init() override;
 
@@ -42,8 +43,6 @@ public:
     void SaveItAll();
 
 private:
-    void Awake() override;
-
     void ReadSwitches();
     void AtSaveLoaded(bool hasServerCopy);
     void AtSaveSended(bool isSent);

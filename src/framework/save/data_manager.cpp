@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.hpp"
 #include "framework/save/data_full_controller.hpp"
 #include "framework/save/record_files.hpp"
+#include "framework/util/string_ex.hpp"
 
 namespace qb {
 namespace {
@@ -55,13 +56,14 @@ std::string WholeSaveEntry(const std::string& name) {
 }
 
 void PutInWholeSave(const std::string& name, const BaseData& data) {
-    if (const auto wholeSave = DataFullController::Instance()) RunIsolated([&] { wholeSave->AddData(name, data.ToJson()); });
+    if (const auto wholeSave = DataFullController::Instance())
+        RunIsolated([&] { wholeSave->AddData(name, data.ToJson()); });
 }
 
 void PrepareFolder(std::string_view purpose) {
     const std::string folder = fmt::format("{}/Json", RecordFiles::kFolder);
     const bool exists = DataFolder().Exists(folder);
-    LogData(fmt::format("{} - Directory exist: {}", purpose, exists ? "True" : "False"));
+    LogData(fmt::format("{} - Directory exist: {}", purpose, BoolText(exists)));
     try {
         if (!exists) DataFolder().CreateFolder(folder);
     } catch (const Error& failure) {
@@ -100,7 +102,7 @@ std::shared_ptr<BaseData> NewRecord(IDataController& controller, const std::stri
     return Migrated(data, controller);
 }
 
-void LoadRecord(const Ref<IDataController>& controller) {
+void LoadFromFile(const Ref<IDataController>& controller) {
     const std::string name = DataManager::GetControllerName(*controller);
     std::shared_ptr<BaseData> data = DataManager::TryGetData(name, false);
     if (!data) {
@@ -145,7 +147,7 @@ void DataManager::LoadAll(const Controllers& controllers) {
     const auto wholeSave = DataFullController::Instance();
     if (wholeSave && wholeSave->GeneralLoad()) wholeSave->LoadFile();
     PrepareFolder("Load");
-    for (const auto& controller : controllers) LoadRecord(controller);
+    for (const auto& controller : controllers) LoadFromFile(controller);
     if (wholeSave) wholeSave->SetLoadingComplete(true);
     m_IsDataLoadedFirstTime = true;
 }
@@ -193,7 +195,8 @@ void DataManager::ForceSaveAll(bool isServer, bool forceServerSave) {
         return Log::Error("data couldnt be saved, because it is not answer new game or load");
     }
     for (const auto& controller : m_DataControllers) {
-        if (const auto preparing = controller.As<IDataWithSavePrepare>()) RunIsolated([&] { preparing->PrepareToSave(); });
+        if (const auto preparing = controller.As<IDataWithSavePrepare>())
+            RunIsolated([&] { preparing->PrepareToSave(); });
     }
     ForceSaveControllers(m_DataControllers);
 

@@ -1,19 +1,10 @@
 #include "framework/save/migrations.hpp"
 
-#include <charconv>
-
+#include "content/csv/parse_value.hpp"
 #include "engine/storage/prefs.hpp"
 
 namespace qb {
 namespace {
-
-/// Takes one number, and the dot after it, off the front of the text.
-int TakeVersionPart(std::string_view& text) {
-    const std::string_view part = text.substr(0, text.find('.'));
-    text.remove_prefix(std::min(part.size() + 1, text.size()));
-    int number = 0;
-    return std::from_chars(part.begin(), part.end(), number).ptr == part.end() ? number : 0;
-}
 
 std::string FlagKey(std::string_view group, std::string_view flag, std::string_view version) {
     return fmt::format("Bridges_{}_{}_{}", group, flag, version);
@@ -24,7 +15,9 @@ std::string FlagKey(std::string_view group, std::string_view flag, std::string_v
 REGISTER(BinaryBrigeConfig);
 
 VersionStruct VersionStruct::Parse(std::string_view text) {
-    return {TakeVersionPart(text), TakeVersionPart(text), TakeVersionPart(text)};
+    std::vector<std::string_view> parts = ParseValue::Split(text, '.');
+    parts.resize(3);
+    return {ParseValue::Int(parts[0]), ParseValue::Int(parts[1]), ParseValue::Int(parts[2])};
 }
 
 std::shared_ptr<BaseData> BinaryBrigeConfig::Brige(std::shared_ptr<BaseData> data) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/util/string_ex.hpp"
 
 namespace qb {
 
@@ -24,7 +25,7 @@ void ProgressSliderView::SetProgress(float progress) {
 bool ProgressSliderView::IsFull() { return HasSlider() && m_ProgressSlider->Value() == 1; }
 
 void ProgressBundleView::OnCachingDetecting(bool isChaching) const {
-    Log::Info("OnCachingDetecting: isChaching = {}", isChaching ? "True" : "False");
+    Log::Info("OnCachingDetecting: isChaching = {}", BoolText(isChaching));
 }
 
 void ProgressBundleView::OnErrorDownloadingBundles() const { Log::Error("OnErrorDownloadingBundles"); }

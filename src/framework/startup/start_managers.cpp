@@ -1,9 +1,9 @@
 #include "framework/startup/start_managers.hpp"
 
 #include "content/bundles/asset_bundle_kestrune_controller.hpp"
-#include "framework/save/data_controller.hpp"
 #include "framework/save/data_full_controller.hpp"
 #include "framework/save/data_manager.hpp"
+#include "framework/startup/data_manager_configurator.hpp"
 #include "framework/startup/start_screen_controller.hpp"
 #include "meta/rooms/meta_room_check_controller.hpp"
 #include "services/ads/ads_controller.hpp"
@@ -17,19 +17,6 @@ REGISTER(MetaSceneStartManager);
 REGISTER(CoreSceneStartManager);
 
 namespace {
-
-Ref<DataManager> FindOrCreateDataManager(const Ref<DataManager>& managerTemplate) {
-    const auto existing = World::FindAll<DataManager>();
-    if (existing.size() > 1) Log::Error("you have more than one dataManager on scene");
-    if (!existing.empty()) {
-        Log::Info("data manager founded on scene");
-        return existing.front();
-    }
-    if (!managerTemplate) Log::Error("the data manager's template is missing");
-    const Ref<DataManager> created = Instantiate(managerTemplate);
-    Log::Info("data manager created");
-    return created;
-}
 
 AssetBundleKestruneController& BundleController() { return *AssetBundleKestruneController::Instance(); }
 
@@ -56,25 +43,17 @@ Routine SceneStartManager::CRT_Start() {
     m_IsStarted = true;
 }
 
-void SceneStartManager::ShowOrderedControllers() { Log::Info("{}", MasterStartManager::GetStagesTree(CreateMachine())); }
-
-void SceneStartManager::ConfigureDataManager() {
-    m_DataManager = FindOrCreateDataManager(m_DataManagerTemplate);
-    m_DataManager->Initing();
+void SceneStartManager::ShowOrderedControllers() {
+    Log::Info("{}", MasterStartManager::GetStagesTree(CreateMachine()));
 }
 
-void SceneStartManager::LoadEntities(const ControlEntities& loading, const ControlEntities& linking) const {
-    auto dataControllers = WithRole<IDataController>(loading);
-    std::ranges::stable_sort(dataControllers, {}, [](const auto& controller) { return controller->LoadOrder(); });
-    m_DataManager->LoadAll(dataControllers);
-
-    const auto controllers = WithRole<BaseController>(linking);
-    for (const auto& master : WithRole<IMasterController>(linking)) master->LinkControllers(controllers);
+void SceneStartManager::ConfigureDataManager() {
+    m_DataManager = DataManagerConfigurator::Configure(m_DataManagerTemplate);
 }
 
 void SceneStartManager::LoadAllEntities() {
     ConfigureDataManager();
-    LoadEntities(GetControlEntities(), GetControlEntities());
+    DataManagerConfigurator::LoadEntities(GetControlEntities(), GetControlEntities(), *m_DataManager);
 }
 
 void StartSceneStartManager::AddStages(MasterMachine& machine) {
@@ -88,8 +67,14 @@ void StartSceneStartManager::AddStages(MasterMachine& machine) {
     const auto downloadBundles = [] { BundleController().DownloadRestBundles(); };
 
     machine.AddStage({"Start init stage", Phase1})
-        .AddStage({"MaxSDK initing stage (StartScene)", Phase1p5, {areAdsReady, areFlagsLoaded}, {this, &StartSceneStartManager::ApplyFlags}})
-        .AddStage({"DataManager loading stage (StartScene)", Phase2, {isSaveLoaded}, {this, &StartSceneStartManager::LoadAllEntities}})
+        .AddStage({"MaxSDK initing stage (StartScene)",
+                   Phase1p5,
+                   {areAdsReady, areFlagsLoaded},
+                   {this, &StartSceneStartManager::ApplyFlags}})
+        .AddStage({"DataManager loading stage (StartScene)",
+                   Phase2,
+                   {isSaveLoaded},
+                   {this, &StartSceneStartManager::LoadAllEntities}})
         .AddStage({"Asset Bundles loading stage (StartScene)", Phase2p5, {isSaveChosen}, {this, downloadBundles}})
         .AddStage({"Controllers loading stage", Phase3, {areBundlesReady}})
         .AddStage({"Костыли stage", Phase4, {isRoomPreloaded}});
@@ -102,15 +87,16 @@ void StartSceneStartManager::ApplyFlags() const {
 }
 
 void MetaSceneStartManager::AddStages(MasterMachine& machine) {
-    const ControlEntities early{Entities().GetControlEntity("PlayTypeMaster"), Entities().GetControlEntity("SelectRoomController")};
+    const ControlEntities early{Entities().GetControlEntity("PlayTypeMaster"),
+                                Entities().GetControlEntity("SelectRoomController")};
     const auto loadEarly = [this, early] {
         ConfigureDataManager();
-        LoadEntities(early, early);
+        DataManagerConfigurator::LoadEntities(early, early, *GetDataManager());
     };
     const auto loadRest = [this, early] {
         ControlEntities rest = GetControlEntities();
         for (const auto& entity : early) std::erase(rest, entity);
-        LoadEntities(rest, GetControlEntities());
+        DataManagerConfigurator::LoadEntities(rest, GetControlEntities(), *GetDataManager());
     };
     const auto isRoomChecked = [] { return MetaRoomCheckController::Instance()->IsChecked(); };
 
@@ -122,7 +108,9 @@ void MetaSceneStartManager::AddStages(MasterMachine& machine) {
 }
 
 void CoreSceneStartManager::AddStages(MasterMachine& machine) {
-    machine.AddStage({"DataManager loading stage (CoreScene)", PhaseC1, {}, {this, &CoreSceneStartManager::LoadAllEntities}})
+    machine
+        .AddStage(
+            {"DataManager loading stage (CoreScene)", PhaseC1, {}, {this, &CoreSceneStartManager::LoadAllEntities}})
         .AddStage({"Start init stage", PhaseC2})
         .AddStage({"костыли", PhaseC3});
 }

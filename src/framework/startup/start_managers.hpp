@@ -35,10 +35,8 @@ protected:
     virtual void AddStages(MasterMachine& machine) = 0;
     const MasterStartManager& Entities() const { return m_MasterStartManager; }
 
-    /// Finds or makes the data manager, which forgets the last scene's records.
     void ConfigureDataManager();
-    /// Hands the data controllers of `loading` their records, then shows `linking` to its master controllers.
-    void LoadEntities(const ControlEntities& loading, const ControlEntities& linking) const;
+    /// The whole data stage of a scene that loads all its records at once.
     void LoadAllEntities();
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/time/stopwatch_master.hpp"
+#include "framework/util/string_ex.hpp"
 #include "liveops/daily/daily_reward_speshial_logic.hpp"
 #include "mechanics/special_spawn/special_logic_manager.hpp"
 #include "ui/windows/change_screen_roll.hpp"
@@ -33,7 +34,7 @@ class VersionLabel : public Component {
 };
 REGISTER(VersionLabel);
 
-void RecordAppVersion() {
+void DEMO_CheckVersion() {
     constexpr auto kKey = "SavedAppVersion";
     const std::string saved = Prefs::GetString(kKey);
     Log::Info("saved: {}", saved);
@@ -51,10 +52,10 @@ OperationStatus StartScreenController::Initing() {
     StopwatchMaster::Start(kTotalStopwatch);
     Device::KeepScreenOn(true);
     Device::SetTargetFrameRate(kFrameRate);
-    RecordAppVersion();
+    DEMO_CheckVersion();
     // A retry runs this stage again: what the last run began is replaced.
-    m_LabelAnimation.Stop();
-    m_LabelAnimation = StartRoutine(CRT_UpdateProgress());
+    m_UpdateTextCrt.Stop();
+    m_UpdateTextCrt = StartRoutine(CRT_UpdateProgress());
     if (const auto bundles = AssetBundleKestruneController::Instance()) {
         bundles->OnComplete.UnsubscribeAll(this);
         bundles->OnComplete.Subscribe(this, &StartScreenController::AtBalanceLoaded);
@@ -71,7 +72,8 @@ Routine StartScreenController::CRT_UpdateProgress() {
     // The tiny last dot keeps the blanks, and so the label's width, from being trimmed.
     static constexpr std::array kDots{"   ", ".  ", ".. ", "..."};
     for (std::size_t step = 0;; step = step % (kDots.size() - 1) + 1) {
-        m_PercentText->text = fmt::format("Connecting to server{}<size=1>.</size>", kDots[step]);
+        m_PercentText->text =
+            fmt::format("Connecting to server{}{}", kDots[step], StringExtention::SetFontSize(".", 1));
         co_await Seconds{0.4};
     }
 }
@@ -106,7 +108,7 @@ void StartScreenController::SceneChange() {
     SpecialLogicManager::SetDict();
     DailyRewardSpeshialLogic::SetMainConfig();
     m_RoomScene->allowSceneActivation = true;
-    m_LabelAnimation.Stop();
+    m_UpdateTextCrt.Stop();
     ChangeScreenRoll::DoRollIn(false);
 }
 

@@ -28,7 +28,7 @@ private:
     Ref<PlayButtonView> m_PlayButtonView;
 
     std::shared_ptr<SceneLoad> m_RoomScene;
-    RoutineHandle m_LabelAnimation;
+    RoutineHandle m_UpdateTextCrt;
     bool m_SceneLoadComplete = false;
 
     DESCRIBE(StartScreenController, (Component), m_LoadingTextBlock, m_ProgressSliderView, m_PercentText,

@@ -3,7 +3,7 @@
 namespace qb {
 namespace {
 
-Routine CallAfter(Callback<> callback, float seconds) {
+Routine CRT_DelayedCall(Callback<> callback, float seconds) {
     co_await Seconds{seconds};
     callback();
 }
@@ -11,7 +11,7 @@ Routine CallAfter(Callback<> callback, float seconds) {
 } // namespace
 
 RoutineHandle ComponentObjectEx::DelayedCall(const Ref<Component>& component, Callback<> callback, float seconds) {
-    return component->StartRoutine(CallAfter(std::move(callback), seconds));
+    return component->StartRoutine(CRT_DelayedCall(std::move(callback), seconds));
 }
 
 bool ComponentEx::CheckExists(const Ref<Node>& node) {

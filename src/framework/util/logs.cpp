@@ -6,6 +6,10 @@ namespace {
 struct LogInfo {
     std::string_view key;
     StringColors color;
+
+    std::string GetMessage(std::string_view message) const {
+        return fmt::format("{} >>> {}", StringExtention::SetFontColor(key, color), message);
+    }
 };
 
 constexpr LogInfo kCategories[]{
@@ -21,7 +25,7 @@ std::string SwitchKey(std::string_view key) { return fmt::format("AllowLogs_{}",
 void TryLog(std::string_view key, std::string_view message) {
     const LogInfo* category = std::ranges::find(kCategories, key, &LogInfo::key);
     if (category == std::end(kCategories)) throw Error("there is no log category \"{}\"", key);
-    if (CheckLogsAllown(key)) Log::Info("{} >>> {}", StringExtention::SetFontColor(key, category->color), message);
+    if (CheckLogsAllown(key)) Log::Info("{}", category->GetMessage(message));
 }
 
 bool CheckLogsAllown(std::string_view key) { return Prefs::GetInt(SwitchKey(key)) == 1; }

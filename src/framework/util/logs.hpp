@@ -29,7 +29,7 @@ template <class T>
 class BaseLogger {
 public:
     virtual ~BaseLogger() = default;
-    static BaseLogger& Instance() { return *g_Logger; }
+    static BaseLogger& Instance() { return *s_Logger; }
 
     static void Log(std::string_view text) {
         if (Instance().SendLogs()) Instance().Write(text);
@@ -51,7 +51,7 @@ protected:
 private:
     void Write(std::string_view text) const { engine::Log::Info("{} >>> {}", m_Key, text); }
 
-    static inline RunState<T> g_Logger;
+    static inline RunState<T> s_Logger;
 
     std::string m_Key;
     bool m_SendLogs = false;

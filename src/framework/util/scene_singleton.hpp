@@ -27,17 +27,17 @@ public:
     static Ref<TOut> Instance() { return GetInstance(true); }
 
     static Ref<TOut> GetInstance(bool createIfNotFound) {
-        if (!g_Instance) g_Instance = Utils::FindOrCreate<TIn>(false);
-        if (!g_Instance && createIfNotFound) {
+        if (!s_Instance) s_Instance = Utils::FindOrCreate<TIn>(false);
+        if (!s_Instance && createIfNotFound) {
             const Ref<TIn> made = Utils::FindOrCreate<TIn>(true);
             World::KeepAcrossScenes(made->GetNode());
-            g_Instance = made;
+            s_Instance = made;
         }
-        return g_Instance;
+        return s_Instance;
     }
 
 private:
-    static inline Ref<TOut> g_Instance;
+    static inline Ref<TOut> s_Instance;
 };
 
 /// The same, reached as its own class.

@@ -14,6 +14,9 @@ enum class StringColors {
 DESCRIBE_ENUM(StringColors, black, blue, brown, cyan, darkblue, green, grey, lightblue, lime, magenta, maroon, navy,
               olive, orange, purple, red, silver, teal, white, yellow)
 
+/// As logs and analytics spell it.
+constexpr std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+
 namespace StringExtention {
 
 // The text inside a rich-text tag.
