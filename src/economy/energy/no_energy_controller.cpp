@@ -32,7 +32,8 @@ int NoEnergyController::CurrentPrice() const {
 }
 
 void NoEnergyController::Init() {
-    m_RestorerByAds.emplace(Data().m_RestoreDataByAds, Callback<>{this, &NoEnergyController::UpdateWindowState});
+    m_RestorerByAds = std::make_unique<RestorerEnergyByAds>(Data().m_RestoreDataByAds,
+        Callback<>{this, &NoEnergyController::UpdateWindowState});
     window->OnAdsClick.Subscribe(this, &NoEnergyController::AtRestoreForAdsButtonClicked);
     window->OnRestoreForCurrencyClick.Subscribe(this, &NoEnergyController::AtRestoreForHardCurrencyButtonClicked);
     UpdateWindowState();
@@ -64,7 +65,7 @@ void NoEnergyController::OnApplicationFocus(bool hasFocus) {
 void NoEnergyController::UpdateWindowState() {
     window->SetAdsAllown(m_Balance.adsAllown);
     window->SetAdsLeft(AdsLeft());
-    window->SetEnergyRestorePerAdsAmount(m_RestorerByAds.value().GetRestoreValue());
+    window->SetEnergyRestorePerAdsAmount(Require(m_RestorerByAds.get(), "the restorer").GetRestoreValue());
     window->SetEnergyRestorePerPurchase(m_Balance.addEnergyAmount);
     window->SetRestoreEnergyPrice(CurrentPrice());
 }

@@ -60,7 +60,7 @@ private:
     Inject<EnergyCurrencyController> m_EnergyCurrencyController;
     Inject<HardCurrencyController> m_HardCurrencyController;
     Balance m_Balance;
-    std::optional<RestorerEnergyByAds> m_RestorerByAds;
+    std::unique_ptr<IRestorerEnergyByAds> m_RestorerByAds;
 
     DESCRIBE(NoEnergyController, (), window, m_EnergyCurrencyController, m_HardCurrencyController)
 };

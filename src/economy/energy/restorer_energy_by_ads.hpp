@@ -13,17 +13,26 @@ struct RestoreEnergyDataByAds {
     DESCRIBE(RestoreEnergyDataByAds, (), m_LastRestoreByAds)
 };
 
-/// Says how much energy an advertisement gives: the first after each midnight gives more.
-class RestorerEnergyByAds : public Object {
+/// Says how much energy an advertisement gives.
+class IRestorerEnergyByAds {
+public:
+    virtual ~IRestorerEnergyByAds() = default;
+    virtual int GetRestoreValue() const = 0;
+    /// An advertisement has paid.
+    virtual void ToCompleteRestore() = 0;
+    virtual void ChangeApplicationFocus(bool hasFocus) = 0;
+};
+
+/// The first advertisement after each midnight gives more than the others.
+class RestorerEnergyByAds : public Object, public IRestorerEnergyByAds {
 public:
     /// The callback runs whenever the amount changes.
     RestorerEnergyByAds(std::shared_ptr<RestoreEnergyDataByAds> data, Callback<> onChanged);
     ~RestorerEnergyByAds() override { StopCountdown(); }
 
-    int GetRestoreValue() const { return m_IsFirstInDay ? m_FirstReatoreValue : m_RestoreValue; }
-    /// An advertisement has paid.
-    void ToCompleteRestore();
-    void ChangeApplicationFocus(bool hasFocus);
+    int GetRestoreValue() const override { return m_IsFirstInDay ? m_FirstReatoreValue : m_RestoreValue; }
+    void ToCompleteRestore() override;
+    void ChangeApplicationFocus(bool hasFocus) override;
 
 private:
     void ConfigureTimer();

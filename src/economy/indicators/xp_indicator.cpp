@@ -1,7 +1,6 @@
 #include "economy/indicators/xp_indicator.hpp"
 
 #include "economy/levels/xp_currency_controller.hpp"
-#include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
 
@@ -15,7 +14,7 @@ Sequence XPStarGlowTween::BuildGlowTween(const Ref<Node>& target) const {
 }
 
 Sequence XPStarGlowTween::BuildStarTween(const Ref<Node>& target) const {
-    const auto turn = [&](float angle, float time) { return TweenDORotate(target, angle, time).SetEase(Ease::Linear); };
+    const auto turn = [&](float angle, float time) { return TweenDORotate(target, angle, time, modeRotateStar).SetEase(Ease::Linear); };
     return Tweens::NewSequence()
         .Append(turn(rotationStar_min, duration))
         .Append(turn(rotationStar_max, 2 * duration))
@@ -23,8 +22,14 @@ Sequence XPStarGlowTween::BuildStarTween(const Ref<Node>& target) const {
 }
 
 void XpIndicator::SetAll(int xp, int th, int level) {
-    SetLevel(level, th);
-    SetValue(xp);
+    SetLevel(level);
+    m_Xp = xp;
+    SetXpTreshold(th);
+}
+
+void XpIndicator::SetXpTreshold(int th) {
+    m_Treshold = th;
+    SetValue(m_Xp);
 }
 
 void XpIndicator::SetValue(int value) {
@@ -35,7 +40,8 @@ void XpIndicator::SetValue(int value) {
 }
 
 void XpIndicator::DoSetAll(int xp, int th, int level) {
-    SetLevel(level, th);
+    SetLevel(level);
+    m_Treshold = th;
     DoValue(xp);
 }
 
@@ -47,11 +53,6 @@ void XpIndicator::DoValue(int value) {
 }
 
 ICurrencyController& XpIndicator::Wallet() const { return *m_XpCurrencyController; }
-
-void XpIndicator::SetLevel(int level, int threshold) {
-    levelLabel->text = std::to_string(level);
-    m_Treshold = threshold;
-}
 
 float XpIndicator::Share() const {
     return m_Treshold > 0 ? Clamp01(static_cast<float>(m_Xp) / static_cast<float>(m_Treshold)) : 0;

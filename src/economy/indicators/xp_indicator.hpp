@@ -2,6 +2,7 @@
 
 #include "economy/indicators/currency_indicators.hpp"
 #include "engine/ui/image.hpp"
+#include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
 
@@ -17,11 +18,12 @@ private:
     float min_glow_scale = 0.75f;
     float min_size_time = 0.6f;
     float rotationStar_min = -14, rotationStar_max = 14, rotationStar_start = 0;
+    RotateMode modeRotateStar = RotateMode::Shortest;
     /// Of a quarter of the star's swing.
     float duration = 0.25f;
 
     DESCRIBE(XPStarGlowTween, (Component), min_glow_scale, min_size_time, rotationStar_min, rotationStar_max,
-             rotationStar_start, duration)
+             rotationStar_start, modeRotateStar, duration)
 };
 
 /// The level and its bar. A full bar glows and rocks its star, to say that a level-up waits.
@@ -29,6 +31,8 @@ class XpIndicator : public CurrencyIndicator {
 public:
     // At once.
     void SetAll(int xp, int th, int level);
+    void SetLevel(int level) { levelLabel->text = std::to_string(level); }
+    void SetXpTreshold(int th);
     void SetValue(int value) override;
 
     // Animated.
@@ -41,7 +45,6 @@ public:
 
 private:
     ICurrencyController& Wallet() const override;
-    void SetLevel(int level, int threshold);
     float Share() const;
     void AnimateFrom(float share);
     void Settle();

@@ -16,6 +16,8 @@ constexpr float kFadeTime = 0.4f;
 } // namespace
 
 REGISTER(RewardView);
+REGISTER(RewardLevelUpParent);
+REGISTER(DescriptionLevelUpObject);
 REGISTER(LevelUpWindowButton);
 REGISTER(LevelUpWindow, SceneBeanController{});
 
@@ -37,8 +39,8 @@ void LevelUpWindow::SetValues(int level, int xpMax, int xpNow, GIDataList reward
     progressLabel->text = fmt::format("{0} / {1}", xpNow, xpMax);
     m_PoolReward.ReturnAllItems();
 
-    SetUserInterfaceEnabled(level < maxLvl);
-    if (level >= maxLvl) return;
+    if (level >= maxLvl) return DisableUserInterface();
+    EnableUserInterface();
     for (const auto& reward : m_RewardDatas) m_PoolReward.Pop(parentRewardItems)->SetItem(reward->key);
     m_LevelUpButton->SetInteractable(xpNow >= xpMax);
 }
@@ -57,11 +59,18 @@ void LevelUpWindow::AtBecomeHide() {
     m_PoolReward.ReturnAllItems();
 }
 
-void LevelUpWindow::SetUserInterfaceEnabled(bool isEnabled) {
-    m_RewardParent->SetActive(isEnabled);
-    m_Description->SetActive(isEnabled);
-    m_LevelUpButton->SetActive(isEnabled);
-    m_TopLevelNote->SetActive(!isEnabled);
+void LevelUpWindow::EnableUserInterface() {
+    m_RewardParent->Enable();
+    m_Description->Enable();
+    m_LevelUpButton->Enable();
+    m_TopLevelNote->SetActive(false);
+}
+
+void LevelUpWindow::DisableUserInterface() {
+    m_RewardParent->Disable();
+    m_Description->Disable();
+    m_LevelUpButton->Disable();
+    m_TopLevelNote->SetActive(true);
 }
 
 void LevelUpWindow::AtLevelUpClick() {

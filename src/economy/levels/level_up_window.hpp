@@ -28,7 +28,22 @@ private:
     DESCRIBE(RewardView, (Component), icon, nameLabel)
 };
 
-class LevelUpWindowButton : public Component {
+/// A part of the window that the highest level does without.
+class LevelUpWindowPart : public Component {
+public:
+    void Enable() { SetActive(true); }
+    void Disable() { SetActive(false); }
+};
+
+class RewardLevelUpParent : public LevelUpWindowPart {
+    DESCRIBE(RewardLevelUpParent, (Component))
+};
+
+class DescriptionLevelUpObject : public LevelUpWindowPart {
+    DESCRIBE(DescriptionLevelUpObject, (Component))
+};
+
+class LevelUpWindowButton : public LevelUpWindowPart {
 public:
     void SetInteractable(bool interactable);
     void AddCallback(Callback<> callback) { btn->OnClick.Subscribe(std::move(callback)); }
@@ -56,7 +71,8 @@ private:
     void Awake() override;
     void AtBecomeShow() override;
     void AtBecomeHide() override;
-    void SetUserInterfaceEnabled(bool isEnabled);
+    void EnableUserInterface();
+    void DisableUserInterface();
     void AtLevelUpClick();
     void CallBackAnimation();
 
@@ -68,8 +84,8 @@ private:
     Ref<LevelUpTweenBuilder> tweenBuilder;
     /// Fades the window away under the show.
     Ref<CanvasGroup> windowCanvasGroup;
-    Ref<Node> m_RewardParent;
-    Ref<Node> m_Description;
+    Ref<RewardLevelUpParent> m_RewardParent;
+    Ref<DescriptionLevelUpObject> m_Description;
     /// Stands in their place at the highest level.
     Ref<Node> m_TopLevelNote;
     Ref<Button> m_CloseButton;

@@ -10,12 +10,18 @@ void NotEnoughCurrencyController::NotEnoughValue(const ShortageInfo& info, const
                                                  CurrencyType currencyType) {
     if (!m_Window) return Log::Error("Forgot to throw a link to NotEnoughWindow");
     if (!m_WindowBonus) return Log::Error("Forgot to throw a link to FirstPaymentBonusWindow");
-    if (m_LastShown && m_LastShown->IsOpening()) return;
+    if (m_IsOpeningWindow) return;
 
     ShopController::SetWindowSource("FirstInapp");
-    m_LastShown = nodes.empty() ? Ref<ShortageWindow>(m_Window) : Ref<ShortageWindow>(m_WindowBonus);
-    m_LastShown->SetWindowData(info, nodes, currencyType);
-    m_LastShown->Show(false, true);
+    m_IsOpeningWindow = true;
+    const auto window = nodes.empty() ? Ref<ShortageWindow>(m_Window) : Ref<ShortageWindow>(m_WindowBonus);
+    window->SetWindowData(info, nodes, currencyType);
+    window->Show(false);
+}
+
+void NotEnoughCurrencyController::Init() {
+    if (m_Window) m_Window->OnEndShow.Subscribe(this, &NotEnoughCurrencyController::AtWindowShown);
+    if (m_WindowBonus) m_WindowBonus->OnEndShow.Subscribe(this, &NotEnoughCurrencyController::AtWindowShown);
 }
 
 } // namespace qb

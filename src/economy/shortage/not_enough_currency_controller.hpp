@@ -20,10 +20,14 @@ public:
     /// Dropped while an earlier window is still appearing.
     void NotEnoughValue(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType);
 
+    void Init() override;
+
 private:
+    void AtWindowShown() { m_IsOpeningWindow = false; }
+
     Ref<NotEnoughWindow> m_Window;
     Ref<FirstPaymentBonusWindow> m_WindowBonus;
-    Ref<ShortageWindow> m_LastShown;
+    bool m_IsOpeningWindow = false;
 
     DESCRIBE(NotEnoughCurrencyController, (), m_Window, m_WindowBonus)
 };

@@ -4,10 +4,12 @@
 #include "economy/currency/currency_icons_provider.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
 #include "shop/window/shop_controller.hpp"
+#include "ui/widgets/text_on_circle.hpp"
 
 namespace qb {
 
 REGISTER(NotEnoughValue);
+REGISTER(NotEnoughButton);
 REGISTER(NotEnoughWindow);
 REGISTER(NotEnoughOfferFrame);
 REGISTER(FirstPaymentBonusWindow);
@@ -15,14 +17,13 @@ REGISTER(FirstPaymentBonusWindow);
 void ShortageWindow::Awake() { m_CloseButton->OnClick.Subscribe(this, &Window::Hide); }
 
 void ShortageWindow::AtEndShow() {
-    m_IsOpening = false;
     Window::AtEndShow();
     if (m_IsRefused) Hide();
 }
 
 void ShortageWindow::AtBecomeHide() {
     Window::AtBecomeHide();
-    m_IsOpening = m_IsRefused = false;
+    m_IsRefused = false;
 }
 
 bool ShortageWindow::SetMessage(CurrencyType currencyType) {
@@ -45,6 +46,11 @@ void NotEnoughValue::SetValue(int value, std::shared_ptr<Sprite> currencyIcon) {
     m_CurrencyIcon->sprite = std::move(currencyIcon);
 }
 
+void NotEnoughButton::SetCallback(Callback<> callback) {
+    m_Button->OnClick.Clear();
+    m_Button->OnClick.Subscribe(std::move(callback));
+}
+
 void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {
     if (!nodes.empty()) return Refuse();
     if (!SetMessage(currencyType)) return;
@@ -52,13 +58,13 @@ void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& n
     m_TextAdvice->text = Localize(currencyType == CurrencyType::Soft ? "no_coins/advice" : "no_crystalls/advice");
 
     const bool hasShop = static_cast<bool>(ShopController::Instance());
+    m_ButtonToShop->SetCallback({this, &NotEnoughWindow::OnClickToShop});
     m_ButtonToShop->SetActive(hasShop);
     m_ButtonOk->SetActive(!hasShop);
 }
 
 void NotEnoughWindow::Awake() {
     ShortageWindow::Awake();
-    m_ButtonToShop->OnClick.Subscribe(this, &NotEnoughWindow::OnClickToShop);
     m_ButtonOk->OnClick.Subscribe(this, &Window::Hide);
 }
 
@@ -80,6 +86,11 @@ void FirstPaymentBonusWindow::SetWindowData(const ShortageInfo&, const NodeBoxes
     if (!SetMessage(currencyType)) return;
     m_NotEnoughOfferFrame->SetBoxes(nodes, {this, &FirstPaymentBonusWindow::OnClickPurchaseButton});
     m_Heading->sprite = currencyType == CurrencyType::Soft ? m_HeadingSoft : m_HeadingHard;
+}
+
+void FirstPaymentBonusWindow::AtEndShow() {
+    m_ArcText->Init();
+    ShortageWindow::AtEndShow();
 }
 
 void FirstPaymentBonusWindow::OnClickPurchaseButton() {

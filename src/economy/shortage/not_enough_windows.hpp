@@ -12,19 +12,27 @@ namespace qb {
 
 class NodeBox;
 class SolidCurrencyLotOperator;
+class TextOnCircle;
 /// Packs of coins or crystals on sale.
 using NodeBoxes = std::vector<std::shared_ptr<NodeBox>>;
 
-/// What the two windows for missing coins or crystals share. Given data that it cannot show, such a window logs an
-/// error and closes as soon as it has appeared.
-class ShortageWindow : public Window {
+class INotEnoughWindow {
 public:
     virtual void SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) = 0;
-    bool IsOpening() const { return m_IsOpening; }
+
+protected:
+    ~INotEnoughWindow() = default;
+};
+
+/// What the two windows for missing coins or crystals share. Given data that it cannot show, such a window logs an
+/// error and closes as soon as it has appeared.
+class ShortageWindow : public Window, public INotEnoughWindow {
+public:
+    /// It does not come back once another window has covered it.
+    void Show(bool needEnableWindowInStack) { Window::Show(needEnableWindowInStack, true); }
 
 protected:
     void Awake() override;
-    void AtBecomeShow() override { m_IsOpening = true; }
     void AtEndShow() override;
     void AtBecomeHide() override;
 
@@ -35,7 +43,6 @@ protected:
 private:
     Ref<Text> m_TextMessage;
     Ref<Button> m_CloseButton;
-    bool m_IsOpening = false;
     bool m_IsRefused = false;
 
     DESCRIBE(ShortageWindow, (Window), m_TextMessage, m_CloseButton)
@@ -53,6 +60,17 @@ private:
     DESCRIBE(NotEnoughValue, (Component), m_ValueText, m_CurrencyIcon)
 };
 
+/// A button with one callback, which each new one replaces.
+class NotEnoughButton : public Component {
+public:
+    void SetCallback(Callback<> callback);
+
+private:
+    Ref<Button> m_Button;
+
+    DESCRIBE(NotEnoughButton, (Component), m_Button)
+};
+
 /// Says how much is missing and how more is earned. Its button leads to the shop or, in a scene without one, back.
 class NotEnoughWindow : public ShortageWindow {
 public:
@@ -64,7 +82,7 @@ private:
 
     Ref<NotEnoughValue> m_TextValue;
     Ref<Text> m_TextAdvice;
-    Ref<Button> m_ButtonToShop;
+    Ref<NotEnoughButton> m_ButtonToShop;
     Ref<Button> m_ButtonOk;
 
     DESCRIBE(NotEnoughWindow, (ShortageWindow), m_TextValue, m_TextAdvice, m_ButtonToShop, m_ButtonOk)
@@ -90,13 +108,16 @@ public:
     void SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) override;
 
 private:
+    void AtEndShow() override;
     void OnClickPurchaseButton();
 
     Ref<Image> m_Heading;
     std::shared_ptr<Sprite> m_HeadingSoft, m_HeadingHard;
+    Ref<TextOnCircle> m_ArcText;
     Ref<NotEnoughOfferFrame> m_NotEnoughOfferFrame;
 
-    DESCRIBE(FirstPaymentBonusWindow, (ShortageWindow), m_Heading, m_HeadingSoft, m_HeadingHard, m_NotEnoughOfferFrame)
+    DESCRIBE(FirstPaymentBonusWindow, (ShortageWindow), m_Heading, m_HeadingSoft, m_HeadingHard, m_ArcText,
+             m_NotEnoughOfferFrame)
 };
 
 } // namespace qb

@@ -24,6 +24,7 @@ enum class RotateMode {
     /// The angle is added to the present one.
     Add,
 };
+DESCRIBE_ENUM(RotateMode, Shortest, Beyond360, Add)
 
 /// Something with a position that is not a node.
 class IPositionStatus {

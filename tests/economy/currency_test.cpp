@@ -1,0 +1,84 @@
+#include "economy/currency/currency_resolver.hpp"
+#include "economy/economy_test.hpp"
+#include "economy/shortage/not_enough_currency_controller.hpp"
+#include "shop/currency_packs/solid_currency_lot_operator.hpp"
+
+namespace qb {
+namespace {
+
+class CurrencyTest : public EconomyTest {};
+
+TEST_F(CurrencyTest, BuysOnlyWhatItCanPayAndPaysBeforeTheCallback) {
+    Open();
+    std::vector<int> seen;
+    const Callback<> note{kNoOwner, [&] { seen.push_back(Coins().Value()); }};
+    EXPECT_FALSE(Coins().TryBuy(101, note));
+    EXPECT_TRUE(Coins().TryBuy(100, note));
+    EXPECT_EQ(seen, std::vector{0});
+    EXPECT_EQ(Label("Counters/Soft/Label"), "0");
+}
+
+TEST_F(CurrencyTest, AmountsStayBetweenZeroAndTheLargestNumber) {
+    Open();
+    std::vector<int> heard;
+    Coins().BeforeChangeValue.Subscribe({kNoOwner, [&](int old, int asked) { heard = {old, asked}; }});
+    Coins().OnChangeValue.Subscribe({kNoOwner, [&](int stored) { heard.push_back(stored); }});
+    Coins().AddValue(-130);
+    EXPECT_EQ(heard, (std::vector{100, -30, 0}));
+
+    Coins().AddValue(INT_MAX);
+    Coins().AddValue(INT_MAX);
+    EXPECT_TRUE(Coins().TryBuy(-5));
+    EXPECT_EQ(Coins().Value(), INT_MAX);
+}
+
+TEST_F(CurrencyTest, ARewardSurvivesAKillAtOnce) {
+    Open();
+    Coins().AddValue(7, 1.5f);
+    Kill();
+    EnterRoom();
+    EXPECT_EQ(Label("Counters/Soft/Label"), "107");
+}
+
+TEST_F(CurrencyTest, TheResolverKnowsWhichWalletPaysAPrice) {
+    Open();
+    const auto resolver = Wait("CurrencyResolver")->GetComponent<CurrencyResolver>();
+    EXPECT_EQ(resolver->Resolve(CurrencyType::Energy), EnergyCurrencyController::Instance());
+    EXPECT_EQ(resolver->InGameCurrency(PurchaseCurrency::Hard), HardCurrencyController::Instance());
+    EXPECT_EQ(resolver->InGameCurrency(PurchaseCurrency::Ads), SoftCurrencyController::Instance());
+    EXPECT_FALSE(resolver->InGameCurrency(PurchaseCurrency::Real));
+}
+
+TEST_F(CurrencyTest, AShortageIsDroppedOnlyWhileAnotherIsStillAppearing) {
+    Open();
+    Coins().GetShortageHandler().NotEnough({12, "Shop"});
+    Coins().GetShortageHandler().NotEnough({34, "Shop"});
+    Play(0.5);
+    EXPECT_EQ(Label("Missing/Amount"), "12");
+    EXPECT_TRUE(Shows("coins"));
+    Tap("NotEnoughWindow/Close");
+    WaitGone("NotEnoughWindow");
+
+    Coins().GetShortageHandler().NotEnough({56, "Shop"});
+    EXPECT_EQ(Label("Missing/Amount"), "56");
+}
+
+TEST_F(CurrencyTest, PacksAreOfferedInOrderAndOtherCurrenciesAreRefused) {
+    AllowError("Something happened to the currency");
+    Open();
+    const auto shortages = NotEnoughCurrencyController::Instance();
+    shortages->NotEnoughValue({5, "Shop"}, {}, CurrencyType::Energy);
+    Play(1);
+    EXPECT_FALSE(FindNode("NotEnoughWindow"));
+
+    const NodeBoxes packs{std::make_shared<NodeBox>(777), std::make_shared<NodeBox>(333)};
+    shortages->NotEnoughValue({5, "Shop"}, packs, CurrencyType::Hard);
+    Play(0.5);
+    const auto texts = Texts();
+    EXPECT_EQ(std::ranges::find(texts, "333") - std::ranges::find(texts, "777"), 1);
+    Tap("FirstPaymentBonusWindow/Close");
+    WaitGone("FirstPaymentBonusWindow");
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,166 @@
+#include "economy/economy_test.hpp"
+#include "economy/energy/no_energy_controller.hpp"
+#include "engine/core/clock.hpp"
+#include "framework/time/time_master.hpp"
+
+namespace qb {
+namespace {
+
+class EnergyTest : public EconomyTest {
+protected:
+    static EnergyCurrencyController& Wallet() { return *EnergyCurrencyController::Instance(); }
+    static float SecondsToRefill() { return Wallet().Data().rechargeTimer->TimeLeft(); }
+};
+
+TEST_F(EnergyTest, RefillsToTheMaximumAndKeepsASurplus) {
+    SetConstant("EnergyRechargeAmount", "4");
+    Open();
+    EXPECT_FALSE(FindNode("Counter/Refill"));
+    SetEnergy(45);
+    Skip(100);
+    SetEnergy(44);
+    EXPECT_EQ(Label("Refill/Time"), "00:20") << "spending does not restart the period";
+    Skip(21);
+    EXPECT_EQ(Energy(), 48);
+    Skip(121);
+    EXPECT_EQ(Energy(), 50);
+    EXPECT_FALSE(FindNode("Counter/Refill"));
+
+    Wallet().AddValue(30);
+    Skip(130);
+    ReopenBoard(1000);
+    EXPECT_EQ(Energy(), 80);
+}
+
+TEST_F(EnergyTest, CreditsAnAbsenceOnceAndKeepsThePeriodInProgress) {
+    Open();
+    SetEnergy(10);
+    ReopenBoard(300);
+    EXPECT_EQ(Energy(), 12);
+    EXPECT_NEAR(SecondsToRefill(), 55, 6);
+    SwitchScene();
+    EXPECT_EQ(Energy(), 12);
+}
+
+TEST_F(EnergyTest, ConvertsPeriodsOfAnOlderBalance) {
+    Open();
+    SetEnergy(10);
+    SetConstant("EnergyRechargeTime", "60");
+    ReopenBoard(1000);
+    EXPECT_EQ(Energy(), 26);
+}
+
+TEST_F(EnergyTest, ReturningFromTheBackgroundLeavesOneCountdown) {
+    Open();
+    SetEnergy(10);
+    for (int absence = 0; absence < 2; ++absence) {
+        Focus(false);
+        TimeMaster::AddOffset(250.0f);
+        Focus(true);
+    }
+    EXPECT_EQ(Label("Energy/Counter/Label"), "14");
+    Skip(120);
+    EXPECT_EQ(Energy(), 15);
+}
+
+TEST_F(EnergyTest, ATimeSkipRoundsToWholePeriodsAndLeavesTheCounterInPlace) {
+    Open();
+    for (const auto& [seconds, energy] : {std::pair{60.0f, 10}, {61.0f, 11}, {180.0f, 12}, {1e30f, 50}}) {
+        SetEnergy(10);
+        Wallet().AtPlayAnim();
+        Frames(5);
+        Wallet().AtTimeBoost(seconds);
+        EXPECT_EQ(Energy(), energy) << seconds;
+    }
+    Play(1);
+    EXPECT_EQ(Wait("Energy/Counter")->LocalPosition(), Vec2(0));
+}
+
+TEST_F(EnergyTest, RemindsOnlyBelowHalf) {
+    Open();
+    SetEnergy(25);
+    EXPECT_TRUE(Wallet().GetPushes().empty());
+    SetEnergy(24);
+    const PushInfo push = Wallet().GetPushes().at(0);
+    EXPECT_EQ(push.Date, Clock::LocalNow().AddSeconds(26 * 120));
+    EXPECT_EQ(push.Message.title, "Full of energy!");
+}
+
+class NoEnergyTest : public EconomyTest {
+protected:
+    NoEnergyTest() {
+        SetConstant("EnergyForHardPriceBase", "10");
+        SetConstant("EnergyForHardPriceMul", "2");
+        SetConstant("EnergyForHardAddValue", "100");
+        SetConstant("CountAdsPerDay", "2");
+        SetConstant("EnergyAddAdsFirst", "25");
+        SetConstant("EnergyAddAds", "10");
+    }
+
+    void RunDry() {
+        SetEnergy(0);
+        Use(kProducer);
+        Wait("NoEnergyWindow");
+        Play(0.4);
+    }
+};
+
+TEST_F(NoEnergyTest, CrystalsBuyEnergyOncePerTapAndCostMoreUntilTheNextDay) {
+    Open();
+    RunDry();
+    const Vec2 buy = PixelOf(Wait("Crystals/Buy")->Position());
+    Tap(buy);
+    Tap(buy);
+    WaitGone("NoEnergyWindow");
+    EXPECT_EQ(Energy(), 100);
+    EXPECT_EQ(Crystals(), 40);
+    EXPECT_EQ(Sent("crystal_spent"), 1);
+
+    ReopenBoard();
+    RunDry();
+    EXPECT_EQ(Label("Buy/Row/Price"), "20");
+    ReopenBoard(86'400);
+    EXPECT_EQ(NoEnergyController::Instance()->CurrentPrice(), 10);
+    EXPECT_EQ(NoEnergyController::Instance()->TotalResoresCount(), 1);
+}
+
+TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadBack) {
+    Open();
+    SetCrystals(3);
+    RunDry();
+    Tap("Crystals/Buy");
+    EXPECT_EQ(Label("Missing/Amount"), "7");
+    EXPECT_FALSE(FindNode("ToShop"));
+    Tap("NotEnoughWindow/Body/Ok");
+    Tap("NoEnergyWindow/Close");
+    EXPECT_EQ(Crystals(), 3);
+    EXPECT_EQ(Energy(), 0);
+}
+
+TEST_F(NoEnergyTest, TheFirstAdvertisementAfterMidnightGivesMoreAndTheDayHasALimit) {
+    now = DateTime::From({2025, 3, 12, 23, 58});
+    Open();
+    RunDry();
+    Tap("Ads/Watch");
+    WatchAd();
+    EXPECT_EQ(Energy(), 25);
+
+    ReopenBoard();
+    RunDry();
+    Tap("Ads/Watch");
+    WatchAd();
+    EXPECT_EQ(Energy(), 10);
+    EXPECT_FALSE(CanTap("Ads/Watch"));
+    Skip(120);
+    EXPECT_EQ(Label("Ads/Amount"), "+25");
+}
+
+TEST_F(NoEnergyTest, TheFlagTakesTheAdvertisementAway) {
+    SetFlag("AllowEnergyAds", "0");
+    Open();
+    RunDry();
+    EXPECT_FALSE(FindNode("Offers/Ads"));
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,96 @@
+#include "economy/economy_test.hpp"
+#include "economy/levels/level_up_window.hpp"
+#include "framework/save/data_manager.hpp"
+#include "mechanics/pocket/pocket_controller.hpp"
+
+namespace qb {
+namespace {
+
+class LevelTest : public EconomyTest {
+protected:
+    LevelTest() { SetLevels("1,10,0,Coin1,Coin2,Coin3\n2,20,10,,Energy1,\n3,30,30,,,\n4,0,60,,,\n"); }
+
+    void SetLevels(const std::string& rows) {
+        content.Replace("balance", "QB Balance - Levels",
+                        "##Header{Columns:2|Start:3}!##,,,,,\nLevel,XpDelta,XpTotal,Reward1,Reward2,Reward3\n" + rows);
+    }
+    void LevelUp() {
+        Tap("Body/LevelUp");
+        WaitGone("LevelUpShow/Show");
+    }
+    static std::string Waiting() {
+        std::string keys;
+        for (const auto& item : PocketController::Instance()->GetQueue(PlayType::story)) keys += item->key.ToString();
+        return keys;
+    }
+};
+
+TEST_F(LevelTest, EachConfirmedLevelPaysItsRewardsUpToTheLast) {
+    Open();
+    Xp().AddValue(9);
+    Play(0.5);
+    EXPECT_FALSE(FindNode("LevelUpHint"));
+    Xp().AddValue(56);
+    EXPECT_TRUE(FindNode("LevelUpHint"));
+    EXPECT_EQ(Xp().Level(), 1);
+
+    Tap("Counters/Xp");
+    Play(0.4);
+    LevelUp();
+    EXPECT_EQ(Label("Bar/Progress"), "55 / 20");
+    LevelUp();
+    EXPECT_EQ(Waiting(), "Coin1Coin2Coin3Energy1");
+    LevelUp();
+    WaitGone("LevelUpWindow");
+    EXPECT_EQ(Xp().Level(), 4);
+    EXPECT_EQ(Xp().Value(), 5);
+    EXPECT_EQ(Sent("lvl_up"), 3);
+    EXPECT_FALSE(FindNode("LevelUpHint"));
+
+    Tap("Counters/Xp");
+    Wait("Body/TopLevel");
+    EXPECT_FALSE(FindNode("Body/LevelUp"));
+}
+
+TEST_F(LevelTest, ASecondClickDuringTheShowEarnsNothing) {
+    Open();
+    Xp().AddValue(10);
+    Tap("Counters/Xp");
+    Play(0.4);
+    Tap("Body/LevelUp");
+    Wait("Body/LevelUp")->GetComponent<Button>()->OnClick();
+    Play(7);
+    EXPECT_EQ(Xp().Level(), 2);
+    EXPECT_EQ(Xp().Value(), 0);
+    EXPECT_FALSE(CanTap("Body/LevelUp"));
+}
+
+TEST_F(LevelTest, TheAutosaveKeepsALevelTogetherWithItsRewards) {
+    SetFlag("GeneralLoad", "0");
+    Open();
+    Xp().AddValue(10);
+    Tap("Counters/Xp");
+    Play(0.4);
+    LevelUp();
+    Skip(61);
+    Kill();
+    EnterBoard();
+    EXPECT_EQ(Xp().Level(), 2);
+    EXPECT_EQ(Waiting(), "Coin1Coin2Coin3");
+}
+
+TEST_F(LevelTest, AJumpStopsAtTheLastLevelAndAShortenedSheetStillLoads) {
+    Open();
+    Xp().TestingIncreaseLevel(99);
+    EXPECT_EQ(Xp().Level(), 4);
+    EXPECT_EQ(Xp().Value(), 0);
+    EXPECT_EQ(Waiting(), "Coin1Coin2Coin3Energy1");
+
+    SetLevels("1,10,0,,,\n2,20,10,,,\n");
+    ReopenBoard();
+    EXPECT_EQ(Label("Xp/Icon/Level"), "4");
+    EXPECT_EQ(Xp().CurrentLevelTreshold(), 20);
+}
+
+} // namespace
+} // namespace qb
