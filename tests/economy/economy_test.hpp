@@ -4,6 +4,7 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
+#include "engine/ui/text.hpp"
 #include "mechanics/mechanics_test.hpp"
 #include "services/analytics/analytic_master.hpp"
 

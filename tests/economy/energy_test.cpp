@@ -132,7 +132,10 @@ TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadBack) {
     EXPECT_EQ(Label("Missing/Amount"), "7");
     EXPECT_FALSE(FindNode("ToShop"));
     Tap("NotEnoughWindow/Body/Ok");
+    Wait("NoEnergyWindow");
+    Play(0.4);
     Tap("NoEnergyWindow/Close");
+    WaitGone("NoEnergyWindow");
     EXPECT_EQ(Crystals(), 3);
     EXPECT_EQ(Energy(), 0);
 }

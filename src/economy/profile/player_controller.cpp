@@ -4,7 +4,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "meta/rooms/room_helper.hpp"
+#include "meta/rooms/select_room_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/testing/testing_controller.hpp"
@@ -53,8 +53,8 @@ void PlayerController::Init() {
     // The start scene loads no room record, so there the saved rooms stand.
     const bool isPlaying = !SceneController::IsStartNow();
     if (isPlaying) {
-        Data().lastRoom = RoomHelper::LastActiveRoom();
-        Data().activeRoom = RoomHelper::CurrentActiveRoomForBundleStarter();
+        Data().lastRoom = SelectRoomController::LastRoomID();
+        Data().activeRoom = SelectRoomController::ActiveRoomID();
     }
     UpdateUserProperties();
     if (isPlaying) SendFirstLaunch();
