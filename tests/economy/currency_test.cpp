@@ -1,6 +1,8 @@
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/economy_test.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "economy/shortage/not_enough_currency_controller.hpp"
+#include "framework/save/data_manager.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
 
 namespace qb {
@@ -38,6 +40,21 @@ TEST_F(CurrencyTest, ARewardSurvivesAKillAtOnce) {
     Kill();
     EnterRoom();
     EXPECT_EQ(Label("Counters/Soft/Label"), "107");
+}
+
+TEST_F(CurrencyTest, AFullSaveFollowsAMinuteAfterTheLastChangeOfCrystals) {
+    // Only a full save writes the profile.
+    const auto savedCrystals = [] {
+        return dynamic_cast<PlayerGeneralData&>(*DataManager::TryLoadBinary("PlayerController")).gems;
+    };
+    Open();
+    SetCrystals(40);
+    Skip(50);
+    SetCrystals(30);
+    Skip(59);
+    EXPECT_EQ(savedCrystals(), 50);
+    Skip(2);
+    EXPECT_EQ(savedCrystals(), 30);
 }
 
 TEST_F(CurrencyTest, TheResolverKnowsWhichWalletPaysAPrice) {

@@ -1,6 +1,5 @@
 #include "economy/economy_test.hpp"
-#include "economy/levels/level_up_window.hpp"
-#include "framework/save/data_manager.hpp"
+#include "engine/ui/button.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 
 namespace qb {
@@ -66,7 +65,6 @@ TEST_F(LevelTest, ASecondClickDuringTheShowEarnsNothing) {
 }
 
 TEST_F(LevelTest, TheAutosaveKeepsALevelTogetherWithItsRewards) {
-    SetFlag("GeneralLoad", "0");
     Open();
     Xp().AddValue(10);
     Tap("Counters/Xp");
