@@ -5,6 +5,7 @@ namespace qb {
 /// There is no tutorial yet: every player counts as having finished it.
 class TutorialController {
 public:
+    static void ClearEventData(std::string_view /*block*/) {}
     static bool SecondTaskComplite() { return true; }
 };
 

@@ -4,8 +4,9 @@
 #include "board/sheets/game_items_table_parser.hpp"
 #include "content/bundles/bundles.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
-#include "liveops/daily/daily_chest_config.hpp"
 #include "economy/levels/levels_config.hpp"
+#include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/events/event_properties.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 
 namespace qb::BalanceMaster {
@@ -109,6 +110,10 @@ std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() 
 }
 
 // Events and holidays.
+
+std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs() {
+    return ParseSheet(ActiveSheet("QB Balance - EventProperties"), EventPropertiesParser::ParseConfig);
+}
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {
     return ParseSheet(HolidaySheet(holiday, "QB Balance - MileStone"), ParseMilestoneConfig);
 }

@@ -11,6 +11,8 @@ namespace qb {
 struct DailyCohortCompositionConfig;
 struct DailyIDConfig;
 struct BubbleListConfig;
+struct EventPropertyConfig;
+struct FindMeBigConfig;
 struct GIBigConfig;
 struct GIData;
 using GIDataList = std::vector<std::shared_ptr<GIData>>;
@@ -72,6 +74,7 @@ std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
 
 // Events and holidays.
+std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
 
 } // namespace BalanceMaster

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "liveops/events/event_status.hpp"
+
+namespace qb {
+
+class RefTimer;
+
+/// What the parts that build on an event may read of it.
+class IEventDataController {
+public:
+    virtual EventNumber GetEventNumber() const = 0;
+    virtual int GetCurrency() const = 0;
+    virtual EventContentType GetEventType() const = 0;
+    /// In the room scene it is `available` until the event's bundle is open, so that nothing is shown without content.
+    virtual EventStatus GetEventStatus() const = 0;
+    /// The seconds left of the present phase; 0 without a timer.
+    virtual float GetEventTimeLeft() const = 0;
+    virtual std::shared_ptr<RefTimer> GetTimer() const = 0;
+    /// For how many seconds an event's results are shown.
+    virtual float GetCompletePeriodTime() const = 0;
+
+protected:
+    ~IEventDataController() = default;
+};
+
+/// A controller that builds on the running event.
+class IEventModule {
+public:
+    virtual void Link(Ref<IEventDataController> eventData) = 0;
+    virtual void ChangedEventType(EventContentType type) = 0;
+    virtual void ChangedEventCurrency(int amount) = 0;
+    virtual void ChangeEventStatus(EventStatus status) = 0;
+
+protected:
+    ~IEventModule() = default;
+};
+
+using EventModules = std::vector<Ref<IEventModule>>;
+
+/// Passes the event's changes on to its modules, in scene order.
+class EventModulesManager {
+public:
+    /// Links every module. Without a list, which means that the scene was never linked, it can only complain.
+    EventModulesManager(std::optional<EventModules> modules, Ref<IEventDataController> eventData);
+
+    void ChangeEventType() const;
+    void SendCurrentCurrency() const;
+    void SendChangeEventStatus(EventStatus status) const;
+
+private:
+    EventModules Modules() const;
+
+    std::optional<EventModules> m_EventModules;
+    Ref<IEventDataController> m_EventData;
+};
+
+namespace CollectorHandlers {
+/// The battle pass, where the scene has one.
+EventModules Collect();
+} // namespace CollectorHandlers
+
+namespace EventTypeSelector {
+/// The flags choose the type of the next event; one that has begun keeps its own.
+EventContentType GetActualEventType(const IEventDataController& data);
+} // namespace EventTypeSelector
+
+} // namespace qb

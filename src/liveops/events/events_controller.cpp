@@ -1,0 +1,396 @@
+#include "liveops/events/events_controller.hpp"
+
+#include "board/field/gi_master.hpp"
+#include "board/field/play_type_master.hpp"
+#include "content/bundles/bundles.hpp"
+#include "content/resources/balance_master.hpp"
+#include "economy/indicators/currency_indicators.hpp"
+#include "economy/profile/player_controller.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "framework/startup/scene_controller.hpp"
+#include "framework/time/time_master.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/events/event_views.hpp"
+#include "mechanics/pocket/pocket.hpp"
+#include "meta/rooms/room_master.hpp"
+#include "services/analytics/analytic_events.hpp"
+#include "services/testing/testing_flags.hpp"
+#include "shop/events/shop_event_controllers.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "ui/windows/windows_controller.hpp"
+
+namespace qb {
+
+REGISTER(EventsController, Stage{PhaseM2, 420}, Stage{PhaseC2, 600}, SceneBeanController{});
+
+namespace {
+
+constexpr int kDay = 86'400;
+constexpr int SEND_EVENT_EVERY_X_POINTS = 100;
+constexpr int kDefaultLoadPatience = 120;
+
+/// When the pending bundle load began. It outlives the scene, whose controller then never hears of the load's end.
+RunState<std::optional<DateTime>> g_StartLoading;
+
+bool IsFastEvent() { return TestingFlags::GetValue("FastEvent"); }
+
+bool IsOnEventBoard() { return SceneController::IsCoreNow() && PlayTypeMaster::IsEventsType(); }
+
+bool IsLoadOverdue() {
+    if (!*g_StartLoading) return false;
+    const int patience =
+        BalanceMaster::GetConstantsConfig()->GetInt("TimeToWaitingLoadEventBundle", kDefaultLoadPatience);
+    return (TimeMaster::Now() - **g_StartLoading).TotalSeconds() > patience;
+}
+
+void HideEventWindow() {
+    const Ref<WindowsController> windows = WindowsController::Instance();
+    if (const auto window = windows ? windows->TryGetWindow<EventWindow>() : nullptr) window->Hide();
+}
+
+} // namespace
+
+int EventsController::EventProgressDuration() { return IsFastEvent() ? 15 : 3 * kDay; }
+
+int EventsController::EventCompleteDuration() { return IsFastEvent() ? 5 : kDay; }
+
+int EventsController::EventWaitDuration() { return IsFastEvent() ? 5 : kDay; }
+
+EventStatus EventsController::CurrentEventStatus() const {
+    if (HasData()) return Data().Status();
+    Log::Error("EventsController: Не загружены данные!");
+    return EventStatus::inactive;
+}
+
+void EventsController::SetCurrentEventStatus(EventStatus status) {
+    if (HasData()) Data().SetStatus(status);
+}
+
+EventStatus EventsController::GetEventStatus() const {
+    return m_HasBundle || SceneController::IsCoreNow() ? CurrentEventStatus() : EventStatus::available;
+}
+
+bool EventsController::NeedSpecialLogicTile() {
+    if (!PlayTypeMaster::IsEventsType()) return false;
+    const EventConfigList configs = EventConfigs();
+    const auto current = std::ranges::find(configs, CurrentEvent(), &EventConfigAsset::keyEvent);
+    return current != configs.end() && (*current)->needSpecialTiles;
+}
+
+IEventsManager& EventsController::GetEventManager() {
+    if (!m_EventsManager) m_EventsManager = IEventsManager::Create(this);
+    return *m_EventsManager;
+}
+
+void EventsController::ApplyEventRequirements() {
+    if (!SceneController::IsMetaNow() || HasBegun(CurrentEventStatus())) return;
+    const std::vector<EventNumber> offered = GetAvailableEvents();
+    if (offered.empty()) return;
+    // First, for a bundle that is already here starts the event within the call.
+    Data().eventRequirements = true;
+    AutoStart(offered.front());
+}
+
+void EventsController::AtChooseEvent(EventNumber number) {
+    Data().currentEvent = number;
+    Data().currentEventKey = static_cast<int>(number);
+}
+
+void EventsController::SetPlayInEvent() {
+    SetEvent();
+    PlayTypeMaster::SetEvent();
+    m_SceneController->LoadScene(Scenes::Core);
+}
+
+void EventsController::ShowWindow() {
+    if (!m_Window || (CurrentEventStatus() == EventStatus::inProgress && !PlayTypeMaster::IsEventsType())) return;
+    m_Window->SetData(EventConfigs(), CurrentEventStatus(), CurrentEvent());
+    m_Window->Show();
+}
+
+void EventsController::OFFTutorEvent(EventNumber number) {
+    static constexpr std::pair<EventNumber, std::string_view> kBlocks[]{
+        {EventNumber::event0, "0Event"},
+        {EventNumber::event1, "1EventGetMarble"},
+        {EventNumber::event1, "1EventGetSculpture"},
+        {EventNumber::event1, "1EventGetPicture"},
+        {EventNumber::event2, "2Event"},
+    };
+    for (const auto& [event, block] : kBlocks) {
+        if (event == number) TutorialController::ClearEventData(block);
+    }
+}
+
+void EventsController::AddValue(int value, float delay) {
+    SetValue(SaturatingAdd(Value(), value), delay);
+    if (m_ModulesManager) m_ModulesManager->SendCurrentCurrency();
+}
+
+void EventsController::SetValue(int value, float delay) {
+    BeforeChangeValue(Value(), value);
+    AtValueSet(value, delay);
+    OnChangeValue(Value());
+}
+
+bool EventsController::TryBuy(int price, Callback<> callback) {
+    if (Value() < price) return false;
+    SetValue(ToInt(static_cast<double>(Value()) - price));
+    callback();
+    return true;
+}
+
+Ref<CurrencyIconAnimator> EventsController::IconAnimator() const {
+    if (!IsStandart()) return m_BattlePassIconAnimator;
+    return m_Indicator ? m_Indicator->IconAnimator() : nullptr;
+}
+
+void EventsController::Preload() {
+    Controller::Preload();
+    OnCompleteLoadingBundle.Subscribe(this, &EventsController::AtCompleteLoading);
+}
+
+void EventsController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
+    for (const auto& listener : WithRole<IGameTypeListener>(controllers)) {
+        listener->SetGameType(PlayTypeMaster::CurrentPlayType());
+    }
+    m_EventModules = WithRole<IEventModule>(controllers);
+}
+
+OperationStatus EventsController::PostInit() {
+    OnChangeValue(Value());
+    BindViews();
+    m_ModulesManager.emplace(m_EventModules, this);
+    UpdateEventState();
+    if (PlayTypeMaster::IsEventsType()) {
+        for (const Element& element : elements) element.adapter->OverridePresets(element.presets);
+    }
+    if (IsOnEventBoard()) ++Data().entrancesInCurrentEvent;
+    return {};
+}
+
+void EventsController::AtDataLoaded() {
+    if (TestingFlags::GetValue("EventReady")) Data().eventRequirements = true;
+    if (SceneController::IsMetaNow() && PlayTypeMaster::IsEventsType()) PlayTypeMaster::SetStory();
+}
+
+void EventsController::OnApplicationFocus(bool hasFocus) {
+    if (!m_ModulesManager) return;
+    if (hasFocus) {
+        UpdateEventState();
+    } else {
+        KillTimer();
+    }
+}
+
+void EventsController::UpdateEventState() {
+    CheckTimer();
+    if (CurrentEventStatus() == EventStatus::inactive) {
+        OffEvent();
+    } else if (HasBegun(CurrentEventStatus())) {
+        if (SceneController::IsCoreNow() ||
+            RoomMaster::HaveEventRoom(static_cast<int>(CurrentEvent()), Bundles::kEvent)) {
+            SetHasBundle();
+        } else {
+            AutoStart(CurrentEvent());
+        }
+    }
+    GetEventManager().Init();
+    ValidateButtonState();
+    UpdateIndicator();
+    InitTimer();
+}
+
+void EventsController::CheckTimer() {
+    const std::shared_ptr<RefTimer> timer = GetTimer();
+    if (timer && !timer->IsCompleted()) return;
+    if (timer && CurrentEventStatus() == EventStatus::inProgress &&
+        TimeMaster::Now() < timer->EndTime().AddSeconds(EventCompleteDuration())) {
+        CompleteEvent();
+    } else {
+        SetCurrentEventStatus(EventStatus::inactive);
+    }
+}
+
+void EventsController::StartEvent() {
+    if (HasBegun(CurrentEventStatus())) {
+        m_ModulesManager->SendChangeEventStatus(GetEventStatus());
+        ValidateButtonState();
+    } else if (SceneController::IsMetaNow() && CurrentEventStatus() == EventStatus::inactive) {
+        StartNewEvent();
+    }
+}
+
+void EventsController::StartNewEvent() {
+    const std::vector<EventNumber> offered = GetAvailableEvents();
+    if (offered.empty()) return;
+    AtChooseEvent(offered.front());
+    const Period period = SetupTimer(CurrentEventStatus());
+    PlayerController::Instance()->ValidateEvent();
+    Data().eventRequirements = false;
+
+    if (period == Period::Completion) CompleteEvent();
+    if (period == Period::Progress) {
+        SetEvent();
+        const EventConfigList configs = EventConfigs();
+        const EventNumber id = configs.empty() ? CurrentEvent() : configs.front()->keyEvent;
+        AnalyticEvents::SendEventEventStart(std::string(EnumName(id)));
+        ValidateButtonState();
+        OnStartEvent();
+    }
+    InitTimer();
+}
+
+void EventsController::SetEvent() {
+    if (CurrentEventStatus() == EventStatus::inProgress) return;
+    SetCurrentEventStatus(EventStatus::inProgress);
+    SetupTimer(EventStatus::inProgress);
+    if (m_ModulesManager) m_ModulesManager->SendChangeEventStatus(EventStatus::inProgress);
+}
+
+void EventsController::CompleteEvent() {
+    SetCurrentEventStatus(EventStatus::completed);
+    m_ModulesManager->SendChangeEventStatus(EventStatus::completed);
+    SetupTimer(EventStatus::completed);
+    InitTimer();
+    LeaveEventBoard();
+}
+
+void EventsController::OffEvent() {
+    EventsData& data = Data();
+    if (data.timer && data.timer->IsCompleted()) {
+        AnalyticEvents::SendEventEventEnd(data.entrancesInCurrentEvent, data.currencyTotalInEvent,
+                                          data.currentEventKey);
+    }
+    if (SceneController::IsMetaNow()) HideEventWindow();
+    Pocket::ClearEventData();
+    GIMaster::ClearEventData(std::string(EnumName(data.currentEvent)));
+    data.Clear();
+    Log::Info("EVENT DATA CLEARED");
+    ShopEventController::ResetPurchases();
+    ShopEventRewardShopController::ResetPurchases();
+    ValidateButtonState();
+    MiniGameMaster::ForceSave(true, false);
+    LeaveEventBoard();
+}
+
+void EventsController::LeaveEventBoard() const {
+    if (IsOnEventBoard()) m_SceneController->LoadScene(Scenes::Meta);
+}
+
+// A plain event's phase is timed from now. A battle pass takes whichever phase its schedule is in.
+EventsController::Period EventsController::SetupTimer(EventStatus status) {
+    EventsData& data = Data();
+    if (!IsStandart()) {
+        if (!data.m_DateSet) data.SetFirstStartEventDate(TimeMaster::Now());
+        const auto [timer, period] =
+            TimeMaster::GenerateTimer({EventProgressDuration(), EventCompleteDuration()}, data.m_FirsStartEventDate);
+        data.timer = timer;
+        return period == 0 ? Period::Progress : Period::Completion;
+    }
+
+    const auto begin = [&](Period period, int seconds) {
+        data.timer = TimeMaster::GetRefTimer(static_cast<float>(seconds));
+        return period;
+    };
+    if (status == EventStatus::inProgress) return begin(Period::Progress, EventProgressDuration());
+    if (status == EventStatus::completed) return begin(Period::Completion, EventCompleteDuration());
+    return begin(Period::Wait, EventWaitDuration());
+}
+
+void EventsController::InitTimer() {
+    const std::shared_ptr<RefTimer> timer = GetTimer();
+    if (!timer || timer->IsCompleted() || !HasBegun(CurrentEventStatus())) return;
+    KillTimer();
+    m_DisplayTimer = TweenTimer::Create(timer, {this, &EventsController::UpdateEventState});
+    if (m_Button) m_DisplayTimer->TickCallback.Subscribe(m_Button, &EventMainButton::SetTimerStatus);
+}
+
+void EventsController::KillTimer() {
+    if (const auto timer = std::exchange(m_DisplayTimer, nullptr)) timer->Kill();
+}
+
+void EventsController::AutoStart(EventNumber number) {
+    const int index = static_cast<int>(number);
+    if (IsLoadOverdue()) {
+        if (!RoomMaster::LoadEventBundleFromPackagedCopy(index, Bundles::kEvent)) return;
+        Log::Info("Event >> Загрузил бандл ивента bp стриммингов");
+        OnCompleteLoadingBundle(true);
+        return;
+    }
+
+    *g_StartLoading = TimeMaster::Now();
+    Log::Info("Event >> Начинаю грузить бандл ивента");
+    const auto report = [this](bool success) {
+        Log::Info("Event >> Загрузил бандл ивента");
+        OnCompleteLoadingBundle(success);
+    };
+    RoomMaster::LoadEventBundle(index, Bundles::kEvent, {this, report});
+}
+
+void EventsController::AtCompleteLoading(bool success) {
+    g_StartLoading->reset();
+    if (!success) return;
+    SetHasBundle();
+    StartEvent();
+}
+
+void EventsController::SetHasBundle() {
+    m_HasBundle = true;
+    const EventContentType type = EventTypeSelector::GetActualEventType(*this);
+    if (std::exchange(Data().m_EventType, type) != type) m_ModulesManager->ChangeEventType();
+    UpdateIndicator();
+}
+
+void EventsController::BindViews() {
+    if (m_Button) m_Button->AddCallback({this, &EventsController::AtButtonClick});
+    if (!m_Window) return;
+    m_Window->OnStartEvent.Subscribe(this, &EventsController::AtChooseEvent);
+    m_Window->Init(this);
+}
+
+void EventsController::AtValueSet(int value, float delay) {
+    EventsData& data = Data();
+    const int old = std::exchange(data.currency, value);
+    if (value > old) data.currencyTotalInEvent = ToInt(static_cast<double>(data.currencyTotalInEvent) + value - old);
+    if (IsStandart() && old / SEND_EVENT_EVERY_X_POINTS != value / SEND_EVENT_EVERY_X_POINTS) {
+        AnalyticEvents::SendEventEventProcess(value, data.currentEventKey);
+    }
+    if (delay == 0) {
+        UpdateIndicator();
+    } else {
+        Tweens::DelayedCall(delay, {this, &EventsController::UpdateIndicator});
+    }
+}
+
+void EventsController::UpdateIndicator() {
+    if (!m_Indicator) return;
+    if (!IsStandart() || !EventAvailable()) return m_Indicator->Deactivate();
+    m_Indicator->Activate();
+    m_Indicator->SetValue(Value());
+}
+
+void EventsController::ValidateButtonState() {
+    if (!m_Button) return;
+    m_Button->SetActive(NeedsButton());
+    m_Button->UpdateIcon(*this, EventResourceProvider(this));
+    m_Button->SetTimeActive(CurrentEventStatus() == EventStatus::inProgress);
+}
+
+bool EventsController::NeedsButton() {
+    if (!IsStandart()) return SceneController::IsMetaNow() && HasBegun(GetEventStatus());
+    return (SceneController::IsMetaNow() || PlayTypeMaster::IsEventsType()) && HasBegun(CurrentEventStatus()) &&
+           m_HasBundle && !EventConfigs().empty();
+}
+
+void EventsController::AtButtonClick() {
+    const EventStatus status = CurrentEventStatus();
+    if (status == EventStatus::inProgress && !(IsStandart() && PlayTypeMaster::IsEventsType())) {
+        SetPlayInEvent();
+    } else if (IsStandart()) {
+        ShowWindow();
+    } else if (status == EventStatus::completed && BattlePassController::Instance()) {
+        BattlePassController::Instance()->OpenEndBattlePassWindow();
+    }
+}
+
+} // namespace qb
