@@ -225,6 +225,16 @@ TEST_F(ServerSaveTest, TheStartSceneCanComeAgainWithoutASecondWholeSave) {
     EXPECT_THAT(World::FindAll<DataFullController>(Search::All), testing::ElementsAre(first));
 }
 
+TEST_F(ServerSaveTest, ASecondStartSceneAsksInItsOwnWindow) {
+    WaitPlayButton();
+    OfferVeteranSave();
+    World::LoadScene("Start");
+    Wait(kWindow);
+    Tap("LoadGame");
+    EnterRoom();
+    EXPECT_EQ(State()["soft"], Value(4321));
+}
+
 TEST_F(ServerSaveTest, DevelopersCanDeleteTheServersSave) {
     AllowError("try to delete data from server");
     options.setup.settings.saveDeleteSegment = "wipe007";

@@ -10,13 +10,17 @@ namespace {
 
 constexpr std::string_view kApplicationLangKey = "application_lang";
 constexpr std::string_view kLocalizationPrefix = "<color=#FFEB04><b>[Localization] </b></color>";
-constexpr std::string_view kDefaultLocales = "EN;RU;DE;FR;ES;IT;PT";
 
 RunState<std::optional<std::vector<Languages>>> g_UsedLocales;
 
-std::string LocalUsedLang() {
+std::vector<Languages> GetDefaultLocales() {
+    using enum Languages;
+    return {EN, RU, DE, FR, ES, IT, PT};
+}
+
+std::vector<Languages> LocalUsedLang() {
     const auto locales = KestruneResourceManager::GetLocalesFile();
-    return locales ? locales->text : std::string(kDefaultLocales);
+    return locales ? ParseUsedLang(locales->text) : GetDefaultLocales();
 }
 
 } // namespace
@@ -39,7 +43,7 @@ Languages GetUsedLang(Languages language) {
 }
 
 const std::vector<Languages>& UsedLocales() {
-    if (!*g_UsedLocales) *g_UsedLocales = ParseUsedLang(LocalUsedLang());
+    if (!*g_UsedLocales) *g_UsedLocales = LocalUsedLang();
     return **g_UsedLocales;
 }
 

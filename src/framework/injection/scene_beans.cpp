@@ -20,7 +20,8 @@ void CorvaneUtils::Configure(Component& copy) {
     if (!container) return;
     for (const Ref<Node>& node : container->GetBeanList()) {
         for (const auto& component : node->GetComponents<Component>()) {
-            if (ClassInfo::Of(*component)->FindMarker<SceneBeanController>()) context->ConfigureObject(component);
+            const ClassInfo* info = ClassInfo::Of(*component);
+            if (info && info->FindMarker<SceneBeanController>()) context->ConfigureObject(component);
         }
     }
 }

@@ -106,9 +106,9 @@ void DataFullController::UseLocalData(bool isFileRead) {
 }
 
 bool DataFullController::TryOfferServerSave() {
-    if (m_HasCompared || GetSaveDate<SavedProgress>(*m_LocalData, kPlayerRecord)) return false;
+    if (!m_IsFirstTime || GetSaveDate<SavedProgress>(*m_LocalData, kPlayerRecord)) return false;
     Log::Info("пробую сейв с сервера сравнить с локальным");
-    m_HasCompared = true;
+    m_IsFirstTime = false;
     try {
         const auto progress = GetSaveDate<SavedProgress>(*m_ServerData, kPlayerRecord);
         const auto visit = GetSaveDate<DateSaveBaseData>(*m_ServerData, kVisitRecord);

@@ -65,8 +65,8 @@ private:
     bool m_GeneralSave = false, m_GeneralLoad = false, m_ServerSave = false, m_ServerLoad = false;
     bool m_IsLoadingComplete = false;
     bool m_IsChoiceAsked = false;
-    /// The two saves are compared once in a run.
-    bool m_HasCompared = false;
+    /// Cleared by the comparison of the two saves, which is made once in a run.
+    bool m_IsFirstTime = true;
 
     DESCRIBE(DataFullController, (Component), m_ServerSaveWindow)
 };

@@ -3,6 +3,18 @@
 #include "engine/ui/scroll_rect.hpp"
 
 namespace qb {
+namespace {
+
+void SendDragActionToSCroll(ScrollRect& scroll, const PointerEvent& event, DragDropState state) {
+    switch (state) {
+        case DragDropState::PotentionalDrag: return scroll.OnPotentialDrag(event);
+        case DragDropState::BeginDrag: return scroll.OnBeginDrag(event);
+        case DragDropState::Drag: return scroll.OnDrag(event);
+        case DragDropState::EndDrag: return scroll.OnEndDrag(event);
+    }
+}
+
+} // namespace
 
 ItemToScrollLinker::ItemToScrollLinker(Ref<ScrollRect> scroll, const std::vector<Ref<IUIDraggable>>& items)
     : m_Scroll(std::move(scroll)) {
@@ -12,17 +24,8 @@ ItemToScrollLinker::ItemToScrollLinker(Ref<ScrollRect> scroll, const std::vector
 void ItemToScrollLinker::Add(const Ref<IUIDraggable>& item) {
     m_Items.push_back(item);
     item->DragDropAction.Subscribe(m_Scroll, [scroll = m_Scroll](const PointerEvent& event, DragDropState state) {
-        ItemToScrollLinker(scroll).SendDragActionToSCroll(event, state);
+        SendDragActionToSCroll(*scroll, event, state);
     });
-}
-
-void ItemToScrollLinker::SendDragActionToSCroll(const PointerEvent& event, DragDropState state) const {
-    switch (state) {
-        case DragDropState::PotentionalDrag: return m_Scroll->OnPotentialDrag(event);
-        case DragDropState::BeginDrag: return m_Scroll->OnBeginDrag(event);
-        case DragDropState::Drag: return m_Scroll->OnDrag(event);
-        case DragDropState::EndDrag: return m_Scroll->OnEndDrag(event);
-    }
 }
 
 } // namespace qb

@@ -53,7 +53,6 @@ public:
     explicit ItemToScrollLinker(Ref<ScrollRect> scroll, const std::vector<Ref<IUIDraggable>>& items = {});
 
     void Add(const Ref<IUIDraggable>& item);
-    void SendDragActionToSCroll(const PointerEvent& event, DragDropState state) const;
 
     const Ref<ScrollRect>& Scroll() const { return m_Scroll; }
     const std::vector<Ref<IUIDraggable>>& Items() const { return m_Items; }
