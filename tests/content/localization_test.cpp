@@ -20,7 +20,7 @@ protected:
 
     void AddNewerSheet() {
         SetResource("Misc/" + kSheet,
-                        "Key,EN,RU\nHello,Hi,Привет\nHELLO,Second,Второй\nЁж,Hedgehog,\nleft,{0} of {1},{0} из {2}\n");
+                    "Key,EN,RU\nHello,Hi,Привет\nHELLO,Second,Второй\nЁж,Hedgehog,\nleft,{0} of {1},{0} из {2}\n");
     }
 
     void Open(std::string_view nodes = {}) {
@@ -109,6 +109,16 @@ TEST_F(LocalizationTest, LabelsAndPicturesFollowTheDropdownAndTheChoiceSurvivesA
     Kill();
     Frames();
     EXPECT_EQ(World::Find<Dropdown>()->Value(), 1);
+}
+
+TEST_F(LocalizationTest, ABrokenSheetIsLoggedByTheDropdownAndLeavesTheTextsOnShow) {
+    AllowError("The language was not changed to RU");
+    SetResource("Misc/" + kSheet, "Key,EN,RU\nHello,one,cell,too many\n");
+    Open(R"(<Node name="Language" from="Ui/Dropdown"><LocalizeDropdown localizationDropdown="@"/></Node>)");
+    Frames();
+    World::Find<Dropdown>()->SetValue(1);
+    EXPECT_EQ(Logged("was not changed to RU: " + kSheet), 1);
+    EXPECT_EQ(Localize("hello"), "Packaged");
 }
 
 TEST_F(GameTest, TheBundlesTextsReplaceThePackagedOnesInTheDevicesLanguage) {

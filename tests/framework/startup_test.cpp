@@ -124,7 +124,10 @@ TEST_F(StartupTest, ASaveInAnyFrameOfASceneSwitchLosesNothing) {
             return !leaving && World::Find<SceneStartManager>()->IsStarted();
         });
     }
-    for (const char* field : {"board", "soft", "hard", "energy"}) EXPECT_EQ(State()[field], before[field]) << field;
+    for (const char* field : {"board", "orders", "soft", "hard", "energy"}) {
+        EXPECT_FALSE(before[field].IsNull()) << field;
+        EXPECT_EQ(State()[field], before[field]) << field;
+    }
 }
 
 TEST_F(StartupTest, TheStartSceneCanBeLoadedASecondTime) {

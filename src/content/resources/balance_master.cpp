@@ -16,7 +16,9 @@ using GameDataSource::Place;
 
 constexpr std::string_view kConstantsSheet = "QB Balance - Const";
 constexpr std::string_view kFlagsSheet = "QB Balance - Flags";
-constexpr std::string_view kDefaultFieldSheet = "QB Balance - DefaultField";
+constexpr std::string_view DEFAULT_FIELD_CSV = "QB Balance - DefaultField";
+constexpr std::string_view ITEMS_CSV = "QB Balance - Items";
+constexpr std::string_view LEVELS_CSV = "QB Balance - Levels";
 
 struct Registry {
     std::shared_ptr<GameConstantsConfig> gameConstants;
@@ -69,7 +71,7 @@ std::shared_ptr<TextAsset> HolidaySheet(Holidays holiday, std::string_view fileN
 // Items and boards.
 
 std::shared_ptr<GIBigConfig> GetGameItemsConfig() {
-    return ParseSheet(ActiveSheet("QB Balance - Items"), [](std::string_view text) {
+    return ParseSheet(ActiveSheet(ITEMS_CSV), [](std::string_view text) {
         return GameItemsTableParser::ParseCSV(text, Require(BubbleList(), "the bubble list"));
     });
 }
@@ -79,22 +81,22 @@ std::shared_ptr<BubbleListConfig> BubbleList() {
 }
 
 std::shared_ptr<GIDataList> GetDefaultFieldConfig() {
-    return ParseSheet(ActiveSheet(kDefaultFieldSheet), DefaultFieldParser::ParseCSV);
+    return ParseSheet(ActiveSheet(DEFAULT_FIELD_CSV), DefaultFieldParser::ParseCSV);
 }
 
 std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventName) {
-    const std::string name = fmt::format("{} ({})", kDefaultFieldSheet, eventName);
+    const std::string name = fmt::format("{} ({})", DEFAULT_FIELD_CSV, eventName);
     return ParseSheet(EventSheet(eventName, name), DefaultFieldParser::ParseCSV);
 }
 
 std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
-    return ParseSheet(HolidaySheet(holiday, kDefaultFieldSheet), DefaultFieldParser::ParseCSV);
+    return ParseSheet(HolidaySheet(holiday, DEFAULT_FIELD_CSV), DefaultFieldParser::ParseCSV);
 }
 
 // Levels and the collection.
 
 std::shared_ptr<LevelsBigConfig> GetLevelsConfig() {
-    return ParseSheet(ActiveSheet("QB Balance - Levels"), LevelsBigConfig::ParseCSV);
+    return ParseSheet(ActiveSheet(LEVELS_CSV), LevelsBigConfig::ParseCSV);
 }
 
 // Bubbles, take-overs and special tiles.
