@@ -18,7 +18,7 @@ TEST_F(PocketTest, RewardsFromTheRoomReachTheBoardInOrderWithTheirState) {
     BoardHand::SetBoard(*this, {"Tree1"});
     EnterRoom();
     Give("Tea2{#Locked}");
-    Give("Tea5", PlayType::events);
+    Give("Tea5", PlayType::holiday);
     Give("Tools3");
     ReopenBoard();
     EXPECT_TRUE(Shows("+2"));
@@ -29,11 +29,10 @@ TEST_F(PocketTest, RewardsFromTheRoomReachTheBoardInOrderWithTheirState) {
     EXPECT_TRUE(ItemAt({1, 0})->IsLocked());
     WaitGone("PocketButton");
 
-    EXPECT_EQ(Waiting(PlayType::events), 1);
+    Give("Tea1", PlayType::events);
     Pocket::ClearEventData();
-    Kill();
-    EnterBoard();
     EXPECT_EQ(Waiting(PlayType::events), 0);
+    EXPECT_EQ(Waiting(PlayType::holiday), 1);
 }
 
 TEST_F(PocketTest, AFullBoardKeepsTheItemWaiting) {

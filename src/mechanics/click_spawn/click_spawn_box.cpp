@@ -2,7 +2,7 @@
 
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
-#include "meta/rooms/room_helper.hpp"
+#include "meta/rooms/select_room_controller.hpp"
 
 namespace qb::GIBox {
 
@@ -110,7 +110,7 @@ std::shared_ptr<RefTimer> ClickSpawn::GetFullTimer(float remainder) const {
 float ClickSpawn::CalculateRoomBoost() {
     if (PlayTypeMaster::IsEventsType()) return 1;
     const auto constants = BalanceMaster::GetConstantsConfig();
-    switch (RoomHelper::LastActiveRoom()) {
+    switch (SelectRoomController::LastRoomID()) {
         case 0: return constants->GetFloat("FirstRoomSpeedUp", 0.02222f);
         case 1: return constants->GetFloat("SecondRoomSpeedUp", 0.04444f);
         case 2: return constants->GetFloat("ThirdRoomSpeedUp", 0.08888f);

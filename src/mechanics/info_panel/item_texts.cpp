@@ -63,15 +63,15 @@ std::string DescribePlaceInChain(const GameItem& item) {
 
 std::string ItemTexts::GetGameItemName(const GameItem& item) {
     if (item.IsHardLocked()) return Localize("item/box");
-    std::string name = item.Config()->GameItemName();
+    std::string notes;
     if (MergeOf(item)) {
-        name += fmt::format(" {} {}", Localize("Level"), item.Key().id);
+        notes = fmt::format(" {} {}", Localize("Level"), item.Key().id);
     } else if (item.Key().id > 1) {
-        name += " " + Localize("item/max");
+        notes = " " + Localize("item/max");
     }
-    if (item.IsBubbled()) name += " " + Localize("item/bubble");
-    if (item.IsLocked()) name += " " + Localize("item/lock");
-    return name;
+    if (item.IsBubbled()) notes += " " + Localize("item/bubble");
+    if (item.IsLocked()) notes += " " + Localize("item/lock");
+    return fmt::format("{}<color=#cf7a16>{}</color>", item.Config()->GameItemName(), notes);
 }
 
 std::string ItemTexts::GetGameItemDescription(const GameItem& item) {

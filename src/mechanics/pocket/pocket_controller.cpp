@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "meta/rooms/room_helper.hpp"
@@ -72,7 +73,7 @@ void PocketController::AtButtonClick() {
 
 std::optional<Point> PocketController::FindTileFor(const GIData& item) const {
     const auto field = GIMaster::Field();
-    if (!PlayTypeMaster::IsEventsType()) return field->TryGetFirstEmptyPoint();
+    if (!m_EventsController->NeedSpecialLogicTile()) return field->TryGetFirstEmptyPoint();
     constexpr Point kBesideField{-1, 0};
     const Point tile = field->GetNearEmptyPointWithSpecialLogic(kBesideField, item);
     return tile == kBesideField ? std::nullopt : std::optional(tile);

@@ -12,6 +12,7 @@ class Text;
 
 namespace qb {
 
+class EventsController;
 class SoundController;
 
 /// The board's pocket: a button that shows the first waiting item of the current play type and puts it on the board
@@ -44,6 +45,7 @@ private:
     /// The label has room only for a word that is shorter than this.
     int maxLength = 5;
     Inject<SoundController> m_SoundController;
+    Inject<EventsController> m_EventsController;
 
     /// The pair that suits the screen's shape.
     Ref<Button> m_PocketButton;
@@ -52,7 +54,7 @@ private:
     bool m_IsShown = false;
 
     DESCRIBE(PocketController, (PocketHolder), button, buttonWide, image, imageWide, plusItemText, maxLength,
-             m_SoundController)
+             m_SoundController, m_EventsController)
 };
 
 } // namespace qb
