@@ -129,6 +129,7 @@ TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadBack) {
     SetCrystals(3);
     RunDry();
     Tap("Crystals/Buy");
+    Play(0.6);
     EXPECT_EQ(Label("Missing/Amount"), "7");
     EXPECT_FALSE(FindNode("ToShop"));
     Tap("NotEnoughWindow/Body/Ok");
