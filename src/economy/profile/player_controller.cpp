@@ -1,5 +1,6 @@
 #include "economy/profile/player_controller.hpp"
 
+#include "economy/inventory/inventory_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/storage/prefs.hpp"
@@ -55,6 +56,10 @@ void PlayerController::Init() {
     if (isPlaying) {
         Data().lastRoom = SelectRoomController::LastRoomID();
         Data().activeRoom = SelectRoomController::ActiveRoomID();
+    }
+    if (const auto inventory = InventoryController::Instance()) {
+        inventory->OnSlotBuy.Subscribe(this, &PlayerController::ValidateInventory);
+        ValidateInventory(inventory->SlotsTotal());
     }
     UpdateUserProperties();
     if (isPlaying) SendFirstLaunch();
