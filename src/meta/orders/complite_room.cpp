@@ -25,6 +25,7 @@ constexpr int kHalfWidth = 8, kHalfHeight = 4;
 }  // namespace
 
 REGISTER(CompliteRoomItem);
+REGISTER(GiftSkeletonAnimation);
 REGISTER(CompliteRoom);
 
 int RoomBonus::Energy() { return BalanceMaster::GetConstantsConfig()->GetInt("room_complete_energy", 40); }
@@ -57,7 +58,7 @@ Tween CompliteRoomItem::DoFlights(int count) const {
 void CompliteRoom::Init() { continueButton->OnClick.Subscribe(this, &CompliteRoom::AtContinueClick); }
 
 CompliteRoom& CompliteRoom::SetWindow() {
-    giftAnimation->Play("Start");
+    giftAnimation->Play();
     for (const auto& item : compliteRoomItems) item->SetItem();
     // The flights start from where the icons stand in the window at its full size.
     GetNode().SetLocalScale(1);
@@ -74,7 +75,8 @@ void CompliteRoom::AtBecomeShow() {
 
 void CompliteRoom::AtEndShow() {
     Window::AtEndShow();
-    m_EffectsCrt = StartRoutine(Fireworks());
+    counters->DoVisible(true);
+m_EffectsCrt = StartRoutine(Fireworks());
 }
 
 void CompliteRoom::AtBecomeHide() {
@@ -110,7 +112,7 @@ void CompliteRoom::AtContinueClick() {
     if (!FullVisible()) return;
     Hide();
     OnClickContinue();
-    giftAnimation->Stop();
+    giftAnimation->Clear();
 }
 
 Routine CompliteRoom::Fireworks() {

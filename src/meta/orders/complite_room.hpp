@@ -36,6 +36,19 @@ private:
     DESCRIBE(CompliteRoomItem, (Component), amountText, iconImage, rewardCompliteRoom)
 };
 
+/// The gift's entrance, and then its idle loop.
+class GiftSkeletonAnimation : public Component {
+public:
+    void Play() const { GetComponent<Animator>()->Play(startClip); }
+    void Clear() const { GetComponent<Animator>()->Stop(); }
+
+private:
+    /// It names the loop as its next clip.
+    std::string startClip;
+
+    DESCRIBE(GiftSkeletonAnimation, (Component), startClip)
+};
+
 /// Celebrates a finished room with a gift and fireworks. It only shows the bonus, which the delivery has paid.
 class CompliteRoom : public Window {
 public:
@@ -69,13 +82,14 @@ private:
     Ref<Node> effectsRoot;
     Ref<Image> back;
     Ref<UIHider> uIHider;
-    /// Its "Start" clip leads into a loop.
-    Ref<Animator> giftAnimation;
+    /// The one part of the display that comes back, for the icons to land in.
+Ref<UIHider> counters;
+Ref<GiftSkeletonAnimation> giftAnimation;
 
     RoutineHandle m_EffectsCrt;
 
     DESCRIBE(CompliteRoom, (Window), compliteRoomItems, timeToWaight, timeToStartFireWork, delay, delayTop,
-             continueButton, rewardsCG, effectPrefab, effectsRoot, back, uIHider, giftAnimation)
+             continueButton, rewardsCG, effectPrefab, effectsRoot, back, uIHider, counters, giftAnimation)
 };
 
 } // namespace qb

@@ -36,17 +36,16 @@ ObjectInstalled& HolidayTasksBox::Installed(RoomObjectSkin skin) const {
 }
 
 RoomTasksBox::RoomTasksBox(const RoomTasksData& data, const TasksRoomConfig& config)
-    : m_RoomID(config.RoomID), m_AllTaskBoxes(Pair<TaskBox>(data.Tasks, config.Tasks)) {}
+    : RoomTasksBox(config.RoomID, Pair<TaskBox>(data.Tasks, config.Tasks)) {}
 
-RoomTasksBox::RoomTasksBox(const RoomTasksHolidayData& data, const TasksHolidayConfig& config)
-    : m_RoomID(static_cast<int>(config.CurrentHoliday)),
-      m_AllTaskBoxes(Pair<HolidayTasksBox>(data.Tasks, config.Tasks)) {}
+RoomTasksHolidayBox::RoomTasksHolidayBox(const RoomTasksHolidayData& data, const TasksHolidayConfig& config)
+    : RoomTasksBox(static_cast<int>(config.CurrentHoliday), Pair<HolidayTasksBox>(data.Tasks, config.Tasks)) {}
 
 RoomTasksData RoomTasksBox::CreateDataByConfig(const TasksRoomConfig& config) {
     return {config.RoomID, NewEntries<TaskData>(config.Tasks)};
 }
 
-RoomTasksHolidayData RoomTasksBox::CreateDataByConfig(const TasksHolidayConfig& config) {
+RoomTasksHolidayData RoomTasksHolidayBox::CreateDataByConfig(const TasksHolidayConfig& config) {
     return {config.CurrentHoliday, NewEntries<TaskHolidayData>(config.Tasks)};
 }
 

@@ -50,17 +50,15 @@ public:
     ObjectInstalled& Installed(RoomObjectSkin skin) const;
 };
 
-/// All orders of a story room or of a holiday.
+/// All orders of a story room.
 class RoomTasksBox {
 public:
-    RoomTasksBox() = default;
-    // Saved entries pair with the sheet by position. Both throw when their numbers differ.
+    /// Saved entries pair with the sheet by position. Throws when their numbers differ.
     RoomTasksBox(const RoomTasksData& data, const TasksRoomConfig& config);
-    RoomTasksBox(const RoomTasksHolidayData& data, const TasksHolidayConfig& config);
+    virtual ~RoomTasksBox() = default;
 
-    // The entries of a room that has not been played yet.
+    /// The entries of a room that has not been played yet.
     static RoomTasksData CreateDataByConfig(const TasksRoomConfig& config);
-    static RoomTasksHolidayData CreateDataByConfig(const TasksHolidayConfig& config);
 
     /// The story room, or the holiday's number.
     int RoomID() const { return m_RoomID; }
@@ -69,11 +67,22 @@ public:
     /// The open orders whose required orders have all been delivered.
     TaskBoxes GetActiveTasks() const;
 
+protected:
+ RoomTasksBox(int roomId, TaskBoxes boxes) : m_RoomID(roomId), m_AllTaskBoxes(std::move(boxes)) {}
+
 private:
-    bool IsCompleted(TaskKey key) const;
+ bool IsCompleted(TaskKey key) const;
 
     int m_RoomID = 0;
     TaskBoxes m_AllTaskBoxes;
+};
+
+/// The same for a holiday, whose boxes are all HolidayTasksBox.
+class RoomTasksHolidayBox : public RoomTasksBox {
+public:
+    RoomTasksHolidayBox(const RoomTasksHolidayData& data, const TasksHolidayConfig& config);
+
+    static RoomTasksHolidayData CreateDataByConfig(const TasksHolidayConfig& config);
 };
 
 } // namespace qb

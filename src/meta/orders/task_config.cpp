@@ -21,7 +21,8 @@ TaskConfig BuildTaskConfig(const TableRow& row, int room) {
     TaskConfig task{.Key = {room, row.GetValue<int>("Main", "Task")},
                     .Name = row.GetValue<std::string>("Main", "Name"),
                     .RoomObject = row.GetValue<std::string>("Main", "RoomObj"),
-                    .TaskIconName = row.GetValue<std::string>("Main", "TaskIcon", "Box")};
+                    .TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
+ if (task.TaskIconName.empty()) task.TaskIconName = "Box";
     for (int column = 1; column <= kMaxRequiredTasks; ++column) {
         const int id = row.GetValue<int>("RequeredTasks", std::to_string(column), -1);
         if (id >= 0) task.RequiredTasks.push_back({room, id});

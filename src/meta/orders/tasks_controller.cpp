@@ -15,9 +15,10 @@ namespace {
 int CountOnField(const GIKey& key) { return static_cast<int>(FieldService::GetItemsOnField(key).size()); }
 
 // Only the room scene adds entries to the record: until it has, the board plays on fresh ones.
-RoomTasksBox MakeRoomBox(const auto* saved, const auto& sheet) {
+template <class Box>
+std::unique_ptr<Box> MakeRoomBox(const auto* saved, const auto& sheet) {
     const auto& config = Require(sheet, "the order sheet");
-    return {saved ? *saved : RoomTasksBox::CreateDataByConfig(config), config};
+    return std::make_unique<Box>(saved ? *saved : Box::CreateDataByConfig(config), config);
 }
 
 }  // namespace
@@ -44,12 +45,10 @@ void TasksController::Init() {
 
     const Ref<GameItemController> field = GIMaster::Field();
     field->OnItemCreated.Subscribe(this, &TasksController::AtItemCreated);
-    field->OnItemRemoved.Subscribe(this, [this](const Ref<GameItem>& item) { ValidateTasksProgress(item->Key()); });
-    for (const Ref<GameItem>& item : field->AllItems()) {
-        Watch(item);
-        item->SetTasksMark(IsItemUsedInStoryTasks(item), TypeTask::Green);
-    }
-    ValidateAllTasksProgress();
+    field->OnItemRemoved.Subscribe(this, &TasksController::AtItemRemoved);
+    for (const Ref<GameItem>& item : field->AllItems()) Watch(item);
+ValidateAllTasksProgress();
+ValidateMarksForAllItems();
 }
 
 void TasksController::SetGameType(PlayType playType) { tasksButton->SetActive(playType != PlayType::events); }
@@ -60,12 +59,12 @@ void TasksController::AtDataLoaded() {
     m_InterstitialController->SetCompleteTask(AmountCompliteTasksInRoom(0));
 }
 
-RoomTasksBox TasksController::SelectRoom() const {
+std::unique_ptr<RoomTasksBox> TasksController::SelectRoom() const {
     if (PlayTypeMaster::IsHolidaysType()) {
-        return MakeRoomBox(Data().GetActiveRoomHolidayData(),
+        return MakeRoomBox<RoomTasksHolidayBox>(Data().GetActiveRoomHolidayData(),
                            RoomMaster::GetRoomTasksHolidayConfig(PlayTypeMaster::CurrentHoliday()));
     }
-    return MakeRoomBox(Data().GetActiveRoomData(), RoomMaster::GetRoomTasksConfig(Data().ActiveRoom));
+    return MakeRoomBox<RoomTasksBox>(Data().GetActiveRoomData(), RoomMaster::GetRoomTasksConfig(Data().ActiveRoom));
 }
 
 bool TasksController::HasPassed(std::string_view constant, int defaultCount) const {
@@ -90,24 +89,30 @@ void TasksController::ValidateTasksProgress(const GIKey& key) {
     ValidateCompleteNotify();
 }
 
+void TasksController::ValidateMarksForAllItems() const {
+for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) item->SetTasksMark(IsItemUsedInStoryTasks(item), TypeTask::Green);
+}
+
 bool TasksController::IsItemUsedInStoryTasks(const Ref<GameItem>& item) const {
     return FieldService::IsItemFitForCompleteTask(item) && std::ranges::count(ActiveTasksRewqardKey(), item->Key()) > 0;
 }
 
 // However a lock or a bubble is opened, its module leaves the item.
 void TasksController::Watch(const Ref<GameItem>& item) {
-    item->OnModuleRemoved.Subscribe(this, [this, item] { AtItemAvailable(item); });
+    item->OnModuleRemoved.Subscribe(this, [this, item] { AtLockedItemActionUnlock(item); });
 }
 
 void TasksController::AtItemCreated(const Ref<GameItem>& item) {
     Watch(item);
-    AtItemAvailable(item);
+    AtLockedItemActionUnlock(item);
 }
 
-void TasksController::AtItemAvailable(const Ref<GameItem>& item) {
+void TasksController::AtLockedItemActionUnlock(const Ref<GameItem>& item) {
     ValidateTasksProgress(item->Key());
     if (IsItemUsedInStoryTasks(item)) item->SetTasksMark(true, TypeTask::Green);
 }
+
+void TasksController::AtItemRemoved(const Ref<GameItem>& item) { ValidateTasksProgress(item->Key()); }
 
 void TasksController::ShowWindow() {
     SetAciveHightlight(false);

@@ -40,15 +40,17 @@ public:
 
 private:
     void AtDataLoaded() override;
-    RoomTasksBox SelectRoom() const;
+    std::unique_ptr<RoomTasksBox> SelectRoom() const;
     bool HasPassed(std::string_view constant, int defaultCount) const;
 
     void ValidateAllTasksProgress();
     void ValidateTasksProgress(const GIKey& key);
-    bool IsItemUsedInStoryTasks(const Ref<GameItem>& item) const;
+    void ValidateMarksForAllItems() const;
+ bool IsItemUsedInStoryTasks(const Ref<GameItem>& item) const;
     void Watch(const Ref<GameItem>& item);
     void AtItemCreated(const Ref<GameItem>& item);
-    void AtItemAvailable(const Ref<GameItem>& item);
+    void AtLockedItemActionUnlock(const Ref<GameItem>& item);
+ void AtItemRemoved(const Ref<GameItem>& item);
 
     void ShowWindow();
     void AtTaskShow(const std::shared_ptr<TaskBox>& task);

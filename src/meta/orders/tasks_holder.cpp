@@ -35,8 +35,8 @@ bool TasksHolder::AddFirstRoom() {
     return true;
 }
 
-void TasksHolder::SetRoomBox(RoomTasksBox box) {
-    m_RoomBox = std::move(box);
+void TasksHolder::SetRoomBox(std::unique_ptr<RoomTasksBox> box) {
+    m_ActiveRoomBox = std::move(box);
     RefreshActiveTasks();
 }
 

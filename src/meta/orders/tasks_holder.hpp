@@ -34,9 +34,9 @@ protected:
 
     /// Gives a new record its first room; true if it was new.
     bool AddFirstRoom();
-    void SetRoomBox(RoomTasksBox box);
-    const RoomTasksBox& RoomBox() const { return m_RoomBox; }
-    void RefreshActiveTasks() { m_ActiveTasks = m_RoomBox.GetActiveTasks(); }
+    void SetRoomBox(std::unique_ptr<RoomTasksBox> box);
+    const RoomTasksBox& RoomBox() const { return Require(m_ActiveRoomBox, "the room's orders"); }
+    void RefreshActiveTasks() { m_ActiveTasks = RoomBox().GetActiveTasks(); }
     /// The same as ActiveTasksRewqardKey, each once.
     std::vector<GIKey> WantedItems() const;
     /// Shows the notice on the orders button while an order is ready.
@@ -48,7 +48,7 @@ protected:
 private:
     Ref<Node> completeTaskNotify;
 
-    RoomTasksBox m_RoomBox;
+    std::unique_ptr<RoomTasksBox> m_ActiveRoomBox;
     TaskBoxes m_ActiveTasks;
 
     DESCRIBE(TasksHolder, (DataController<TasksBigData>), window, tasksButton, completeTaskNotify)

@@ -27,6 +27,8 @@ namespace {
 Ref<RoomObjectsController> RoomObjects() { return RoomObjectsController::Instance(); }
 bool IsFastTasks() { return TestingFlags::GetValue("FastTasks"); }
 
+void ShowActiveBords() { RoomMaster::SetActiveBordsVisible(true); }
+
 void SetStatus(const TaskBox& task, RoomObjectTaskStatus status, bool hideBord = false) {
     RoomObjects()->SetRoomObjectState(task.Config().RoomObject, status, hideBord);
 }
@@ -127,7 +129,7 @@ void TasksMirrorController::UpdateTasksProgress() {
 
 void TasksMirrorController::Init() {
     RoomObjects()->OnTaskBoardClick.Subscribe(this, &TasksMirrorController::AtRoomObjectBordClick);
-    DialogController::Instance()->OnDialogComplete.Subscribe(this, [] { RoomMaster::SetActiveBordsVisible(true); });
+    DialogController::Instance()->OnDialogComplete.Subscribe(this, ShowActiveBords);
     completeWindow->OnAnimationComplete.Subscribe(this, &TasksMirrorController::AtRewardAnimationComplete);
     NotificationsController::Instance()->Subscribe();
     window->Init();
@@ -163,25 +165,24 @@ void TasksMirrorController::LoadRoom(int roomId) {
     const TasksRoomConfig& config = Require(sheet, "the room's order sheet");
     Data().ActiveRoom = roomId;
     if (!Data().GetActiveRoomData()) Data().RoomDatas.push_back(RoomTasksBox::CreateDataByConfig(config));
-    SetRoomBox({*Data().GetActiveRoomData(), config});
+    SetRoomBox(std::make_unique<RoomTasksBox>(*Data().GetActiveRoomData(), config));
 }
 
 void TasksMirrorController::LoadHoliday() {
     const auto sheet = TasksUtils::GetTasksHoliday(PlayTypeMaster::CurrentHoliday());
     const TasksHolidayConfig& config = Require(sheet, "the holiday's order sheet");
     if (!Data().GetActiveRoomHolidayData()) {
-        Data().RoomHolidayDatas.push_back(RoomTasksBox::CreateDataByConfig(config));
+        Data().RoomHolidayDatas.push_back(RoomTasksHolidayBox::CreateDataByConfig(config));
         Data().inited = true;
     }
-    SetRoomBox({*Data().GetActiveRoomHolidayData(), config});
+    SetRoomBox(std::make_unique<RoomTasksHolidayBox>(*Data().GetActiveRoomHolidayData(), config));
 }
 
 void TasksMirrorController::SetRoomObjectStates() {
     for (const auto& task : RoomBox().AllTaskBoxes()) {
         SetStatus(*task, task->Data()->IsCompleted ? RoomObjectTaskStatus::TaskCompleted : RoomObjectTaskStatus::TaskBlocked);
     }
-    // The room's introduction may have begun already.
-    SetActiveInProgress(DialogController::Instance()->BlocksClick());
+    SetActiveInProgress(false);
 }
 
 void TasksMirrorController::SetActiveInProgress(bool hideBords) {
@@ -268,8 +269,8 @@ void TasksMirrorController::SkipCelebration(const std::shared_ptr<TaskBox>& task
     if (const Ref<RoomObject> object = RoomObjects()->GetRoomObject(task->Config().RoomObject)) {
         object->SetSkin(RoomObjectSkin::State1, true);
     }
-    RoomMaster::SetActiveBordsVisible(true);
-    if (LastTaskInRoomCompleted()) completeWindow->SetTask(task).Show();
+ShowActiveBords();
+if (LastTaskInRoomCompleted()) completeWindow->SetTask(task).Show();
     if (!PlayTypeMaster::IsHolidaysType()) return;
     if (LastTaskInRoomCompleted()) SendEndRoomHoliday();
     OnCompliteHolidayTask(AmountCompliteTasks());

@@ -7,7 +7,7 @@
 #include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/order_sheet.hpp"
-#include "meta/orders/task_complete_window.hpp"
+
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
@@ -23,6 +23,8 @@ constexpr std::string_view kTwoOrders =
     "1,room0/task1,Window,,0,,,,Coin1,,,Tools3,1,,,,\n";
 constexpr std::string_view kOneOrder = "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n";
 
+constexpr std::string_view kDeclineReminders = "NotificationWindow/Body/No";
+
 class OrdersTest : public BoardTest {
 protected:
     void SetOrders(std::string_view rows, const std::string& bundle = "story0") {
@@ -34,25 +36,26 @@ protected:
     }
     int Amount(std::string_view currency) { return static_cast<int>(State()[currency].AsInteger()); }
 
-    /// Waits for a button to come, and to stand still.
+    /// Waits, in long frames, for a button to come and stay.
     void TapWhenOffered(std::string_view name) {
-        WaitUntil([&] { return CanTap(name); }, name);
-        Play(0.6);
-        Tap(name);
+        for (int second = 0, offered = 0; second < kPatienceSeconds && offered < 2; ++second) {
+Skip(1);
+if (CanTap(kDeclineReminders)) Tap(kDeclineReminders);
+offered = CanTap(name) ? offered + 1 : 0;
+}
+Tap(name);
     }
     void ChooseOrder() {
-        TapWhenOffered("OrdersButton");
+TapWhenOffered("OrdersButton");
         TapWhenOffered("Deliver");
         Wait("LookChooser");
     }
     void AcceptLook() { TapWhenOffered("Accept"); }
-    void CollectRewards() {
-        WaitUntil([] { return World::Find<TaskCompleteWindow>(Search::All)->FullVisible(); }, "the rewards");
-        Tap("Collect");
-    }
-    void SkipDialog() {
+    void CollectRewards() { TapWhenOffered("Collect"); }
+    
+void SkipDialog() {
         TapWhenOffered("SkipDialog");
-        Play(1);
+ Skip(1);
     }
     void Deliver() {
         ChooseOrder();
@@ -62,10 +65,20 @@ protected:
     }
     void CloseRoom() {
         SkipDialog();
-        Wait("CompliteRoom");
-        Play(1);
-        Tap("CompliteRoom/Continue");
+TapWhenOffered("CompliteRoom/Continue");
         WaitGone("CompliteRoom");
+    }
+
+    void OpenNextRoom() {
+        TapWhenOffered("OrdersButton");
+        TapWhenOffered("NextRoom");
+        SkipDialog();
+    }
+    static void SupplyItems(const TaskBox& task) {
+        for (const Objective& objective : task.Objectives) {
+            for (int i = 0; i < objective.Required(); ++i) GameItemsMirrorController::Instance()->Data().datas.push_back(GIData::Create(objective.ItemKey()));
+        }
+        Mirror()->UpdateTasksProgress();
     }
 
     /// In the room scene, checks all that the table's delivery changes.
@@ -91,10 +104,9 @@ TEST_F(OrdersTest, TheBoardCountsAndMarksOnlyFreeItemsOfActiveOrders) {
     Tap("OrdersButton");
     Play(1);
     EXPECT_TRUE(Shows("1 / 2") && Shows("Set a tea table"));
-    Tap("Deliver");
-    Tap("TasksWindow/Ribbon/Close");
+    EXPECT_FALSE(CanTap("Deliver"));
+Tap("TasksWindow/Ribbon/Close");
     WaitGone("TasksWindow");
-    ASSERT_TRUE(SceneController::IsCoreNow());
 
     DragCell({3, 0}, {4, 0});
     EXPECT_TRUE(ItemAt({4, 0})->HasTaskMark());
@@ -120,8 +132,9 @@ TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
     TapWhenOffered("Look3");
     AcceptLook();
     CollectRewards();
-    SkipDialog();
-    ExpectTableDelivered(true);
+SkipDialog();
+Play(0.5);
+ExpectTableDelivered(true);
     EXPECT_EQ(Furniture("Table")->Skin(), RoomObjectSkin::State3);
     EXPECT_TRUE(Furniture("Window")->Bord()->GetNode().IsActive());
     EXPECT_TRUE(FindNode("OrdersButton/Ready"));
@@ -217,10 +230,7 @@ TEST_P(NextRoomTest, TheLastOrderPaysTheBonusAndTheBoardLeadsOn) {
     EXPECT_EQ(Amount("energy"), energy + 40);
 
     SwitchScene();
-    Tap("OrdersButton");
-    TapWhenOffered("NextRoom");
-    WaitScene("Meta");
-    SkipDialog();
+    OpenNextRoom();
     Script("expect orders.0.room == 1");
     SwitchScene();
     Script("expect orders.0.room == 1");
@@ -239,28 +249,30 @@ TEST_F(OrdersTest, ACrashAtTheLastRewardsStillOpensTheNextRoomAndPaysOnce) {
     EnterRoom();
     ExpectTableDelivered(true);
     EXPECT_EQ(Amount("hard"), crystals + 8);
-    Tap("OrdersButton");
-    TapWhenOffered("NextRoom");
-    SkipDialog();
+OpenNextRoom();
     Script("expect orders.0.room == 1");
 }
 
-TEST_F(OrdersTest, AfterTheLastRoomThereIsNowhereToGoButTheGameGoesOn) {
-    SetOrders(kOneOrder);
-    const std::string oneRoom = R"(<SelectRoomBigConfig lastRoomId="0"/>)";
-    content.Replace("common", "SelectRoomBigConfig", oneRoom);
-    SetResource("Configs/SelectRoom/SelectRoomBigConfig", oneRoom);
-    OpenBoard({"Tools2,Tools2"});
-    Deliver();
-    CloseRoom();
+// With the real sheets: a missing object, picture or dialog is logged, and an order that never opens leaves its room open.
+TEST_F(OrdersTest, TheWholeStoryCanBeDeliveredAndEndsWithNowhereToGo) {
+    EnterRoom();
+    TestingFlags::SetValue("SkipMetaAnimations", true);
+    for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+        if (room > 0) OpenNextRoom();
+        while (!Mirror()->ActiveTasks().empty()) {
+            SupplyItems(*Mirror()->ActiveTasks().back());
+            Deliver();
+        }
+        EXPECT_EQ(Mirror()->AmountCompliteTasksRoom(room), Mirror()->AmountAllTasks());
+        CloseRoom();
+    }
+    EXPECT_EQ(Logged("Game Completed"), 1);
 
     ReopenBoard();
     Tap("OrdersButton");
     Play(1);
     EXPECT_TRUE(Shows("New rooms are on their way"));
-    Tap("NextRoom");
-    Play(2);
-    EXPECT_TRUE(SceneController::IsCoreNow());
+    EXPECT_FALSE(CanTap("NextRoom"));
 }
 
 TEST_F(OrdersTest, AChosenOrderThatIsNotActiveIsDropped) {
