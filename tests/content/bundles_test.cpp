@@ -7,8 +7,10 @@
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/data_manager.hpp"
+#include "framework/startup/scene_controller.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
 #include "meta/rooms/room_master.hpp"
-#include "meta/rooms/select_room_data.hpp"
+#include "meta/rooms/select_room_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -42,8 +44,9 @@ protected:
     }
 
     void Publish(std::string_view arguments = {}) {
-        const std::string command = fmt::format("'{}/tools/publish_bundles.py' '{}' '{}' --app-version {} {}", SOURCE_DIR,
-                                                published.BundlesFolder().string(), site.Root().string(), kVersion, arguments);
+        const std::string command =
+            fmt::format("'{}/tools/publish_bundles.py' '{}' '{}' --app-version {} {}", SOURCE_DIR,
+                        published.BundlesFolder().string(), site.Root().string(), kVersion, arguments);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     /// Publishes a balance bundle that can be told from all others.
@@ -138,9 +141,10 @@ TEST_F(BundlesTest, ABadReplyIsAFailedTryAndLeavesTheCachedVersion) {
     AllowFailedRequests();
     PublishEdition(2);
     const std::string whole = published.BundleBytes("balance");
-    const std::map<std::string, ServerReply> replies{{"a login page", {"<html>Sign in</html>"}},
-                                                     {"half a file", {whole.substr(0, whole.size() / 2)}},
-                                                     {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}}};
+    const std::map<std::string, ServerReply> replies{
+        {"a login page", {"<html>Sign in</html>"}},
+        {"half a file", {whole.substr(0, whole.size() / 2)}},
+        {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}}};
     for (const auto& [name, reply] : replies) {
         SCOPED_TRACE(name);
         server.On(kFiles + std::string("balance"), reply);
@@ -161,7 +165,8 @@ TEST_F(BundlesTest, EachTryWaitsLongerAsTheFlagsSay) {
 
     for (const auto& [attempt, seconds] : {std::pair{1, 10}, {2, 20}, {3, 60}}) {
         const double start = Time::SinceStart();
-        while (!Logged(fmt::format("[common] try: {}", attempt)) && Time::SinceStart() < start + 100) World::RunFrame(0.25);
+        while (!Logged(fmt::format("[common] try: {}", attempt)) && Time::SinceStart() < start + 100)
+            World::RunFrame(0.25);
         EXPECT_NEAR(Time::SinceStart() - start, seconds, 1);
     }
     EXPECT_EQ(Logged("Total error"), 1);
@@ -356,6 +361,45 @@ TEST_F(RoomBundlesTest, OfflineAStartNeedsThePlayersRoomOnTheDevice) {
     Wait(kNoInternet);
     EXPECT_EQ(Logged("AssetBundles >>> Need internet"), 1);
     EXPECT_FALSE(AssetBundleKestruneController::Instance()->AllBundleInited());
+}
+
+/// The player is in the first room, and the server has a small but playable fourth one.
+class RoomDownloadTest : public BundlesTest {
+protected:
+    RoomDownloadTest() {
+        published.Replace("common", "SelectRoomBigConfig", "<SelectRoomBigConfig lastRoomId='3'/>");
+        for (const char* sheet : {"TasksCSV", "DialogsCSV", "LocaleCSV"})
+            published.Replace("story3", sheet, content.Read("story0", sheet));
+        published.Replace("story3", "_RoomConfig",
+                          "<RoomObjectsConfig><configs><Object roName='Crates'/></configs></RoomObjectsConfig>");
+        Publish();
+        EnterRoom();
+    }
+
+    static SelectRoomController& Selection() { return *World::Find<SelectRoomController>(); }
+};
+
+TEST_F(RoomDownloadTest, AChosenRoomIsDownloadedAndEntered) {
+    AllowError("you already trying load this bundle");
+    Selection().AtRoomSelectedInWindow(3);
+    EXPECT_TRUE(FindNode("DownloadAssetWindow"));
+    Script("until room.dialog == Intro\n expect room.id == 3\n gone DownloadAssetWindow");
+}
+
+TEST_F(RoomDownloadTest, TheSceneWaitsInPlainSightForARoomThatIsNotOnTheDevice) {
+    AllowFailedRequests();
+    AllowError("meta checker: no internet");
+    AllowError("you already trying load this bundle");
+    Selection().Data().SelectedRoomID = RoomObjectsController::Instance()->Data().ActiveRoomID = 3;
+    device->reachability = NetworkReachability::NotReachable;
+    World::Find<SceneController>()->LoadScene(Scenes::Meta);
+    WaitUntil([this] { return CanTap(kRetry); }, "the offer to retry");
+    Play(1);
+
+    device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Tap(kRetry);
+    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the room to open");
+    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 3);
 }
 
 TEST_F(GameTest, AnEventBundleReportsWhetherItLoaded) {

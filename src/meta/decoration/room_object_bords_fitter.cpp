@@ -22,6 +22,14 @@ void RoomObjectBordsFitter::Fit(const std::vector<Ref<RoomObject>>& objects) {
         ComponentObjectEx::DelayedCall(this, {this, fitNow}, 0);
         return;
     }
+    // A delivery asks while the room is still panned, but the boards are seen once it has come back.
+    const Vec2 pan = roomObjectsRoot->Position();
+    roomObjectsRoot->SetPosition({});
+    Place(objects);
+    roomObjectsRoot->SetPosition(pan);
+}
+
+void RoomObjectBordsFitter::Place(const std::vector<Ref<RoomObject>>& objects) const {
     std::vector<Vec2> placed;
     for (const auto& object : objects) {
         Node& bord = object->Bord()->GetNode();

@@ -11,6 +11,7 @@ public:
     void Fit(const std::vector<Ref<RoomObject>>& objects);
 
 private:
+    void Place(const std::vector<Ref<RoomObject>>& objects) const;
     void FitInScreen(Node& bord) const;
     void FitInObstackles(Node& bord) const;
     /// Whether it had to move.
@@ -18,6 +19,7 @@ private:
 
     /// Parts of the interface.
     std::vector<Ref<Node>> toAvoid;
+    Ref<Node> roomObjectsRoot;
     /// The least distance between two boards, and the step away from an obstacle.
     float minDelta = 1;
     /// The margin at the screen's edges. Times `ngbExtender` it is the first step away from a neighbour.
@@ -26,7 +28,7 @@ private:
 
     bool m_IsFirstFrame = true;
 
-    DESCRIBE(RoomObjectBordsFitter, (Component), toAvoid, minDelta, bordDelta, ngbExtender)
+    DESCRIBE(RoomObjectBordsFitter, (Component), toAvoid, roomObjectsRoot, minDelta, bordDelta, ngbExtender)
 };
 
 } // namespace qb

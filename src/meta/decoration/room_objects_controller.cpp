@@ -1,6 +1,8 @@
 #include "meta/decoration/room_objects_controller.hpp"
 
 #include "board/field/play_type_master.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/hit_test.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "meta/decoration/room_object_bords_fitter.hpp"
 #include "meta/decoration/select_room_object_panel.hpp"
@@ -26,6 +28,10 @@ SavedRoom NewRoomData(int room, const std::shared_ptr<RoomObjectsConfig>& config
 }
 
 SavedRoom CreateRoomData(int room) { return NewRoomData(room, RoomMaster::GetRoomConfig(room, Bundles::kStory)); }
+
+SavedRoom CreateHolidayRoomData(Holidays holiday) {
+    return NewRoomData(static_cast<int>(holiday), RoomMaster::GetHolidayRoomConfig(holiday));
+}
 
 bool HasRoom(const std::vector<SavedRoom>& rooms, int room) {
     return std::ranges::count(rooms, room, &SavedRoom::Room) > 0;
@@ -99,7 +105,7 @@ void RoomObjectsController::AtRoomChanged(int roomId) {
 void RoomObjectsController::AddDataRoomHoliday(Holidays holiday) {
     const int room = Data().ActiveHolidayRoomID = static_cast<int>(holiday);
     if (HasRoom(Data().AllHolidayRooms, room)) return;
-    Data().AllHolidayRooms.push_back(NewRoomData(room, RoomMaster::GetHolidayRoomConfig(holiday)));
+    Data().AllHolidayRooms.push_back(CreateHolidayRoomData(holiday));
 }
 
 void RoomObjectsController::AddDataRoomCheat(int roomId) {
@@ -162,6 +168,8 @@ void RoomObjectsController::FitBords(const std::vector<std::string>& roomObjectN
 bool RoomObjectsController::BlocksClick() const { return selectObjectPanel->GetNode().IsActiveSelf(); }
 
 bool RoomObjectsController::IsClickBlocked() const {
+    // The walls lie behind the counters and buttons, whose taps are not meant for them.
+    if (GraphicAt(Input::PointerPosition())) return true;
     return std::ranges::any_of(m_ClickBlockers, [](const auto& blocker) { return blocker->BlocksClick(); });
 }
 
@@ -232,7 +240,7 @@ void RoomObjectsController::AtSelectPanelCancel() {
 }
 
 void RoomObjectsController::SetRoomUp(float y) {
-    if (y < -minYRoom) PanTo(maxYTweenPosition);
+    if (y < -minYRoom) PanTo(m_TypeAdapter == ResolutionType::Wide ? maxYTweenPositionWide : maxYTweenPosition);
     if (y > minYRoom) PanTo(minYTweenPosition);
 }
 

@@ -90,6 +90,8 @@ private:
     float minYRoom = 1;
     float minYTweenPosition = -1.8f;
     float maxYTweenPosition = 2;
+    /// The widest screens draw the room larger, so its floor lies further below the chooser.
+    float maxYTweenPositionWide = 3.2f;
     Inject<SceneController> m_SceneController;
     Inject<SelectRoomController> m_SelectRoomController;
 
@@ -101,7 +103,8 @@ private:
     bool m_SwitchState = false;
 
     DESCRIBE(RoomObjectsController, (DataController<RoomObjectsData>), roomObjectTemplate, parent, selectObjectPanel,
-             bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, m_SceneController, m_SelectRoomController)
+             bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, maxYTweenPositionWide, m_SceneController,
+             m_SelectRoomController)
 };
 
 } // namespace qb

@@ -123,7 +123,6 @@ void SelectRoomObjectPanel::AtCancel() {
 void SelectRoomObjectPanel::TakeLook() {
     if (!std::exchange(m_IsChoosing, false)) return;
     const RoomObjectSkin look = m_ActiveItem->State();
-    if (PlayTypeMaster::IsHolidaysType()) WasInstalled() = true;
     m_TargetObject->SetSkin(look, true);
     DoHide();
     OnAccept(look);
@@ -148,20 +147,20 @@ bool SelectRoomObjectPanel::ValidateInstalle() const {
 
 void SelectRoomObjectPanel::BuyInstalleObject() {
     switch (m_ActiveItem->State()) {
-        case RoomObjectSkin::State1: return TakeLook();
-        case RoomObjectSkin::State2: return WasInstalled() ? TakeLook() : BuyForAds();
-        case RoomObjectSkin::State3: return WasInstalled() ? TakeLook() : BuyForCrystals();
+        case RoomObjectSkin::State1: return GetCurrentRoomObject();
+        case RoomObjectSkin::State2: return WasInstalled() ? GetCurrentRoomObject() : BuyForAds();
+        case RoomObjectSkin::State3: return WasInstalled() ? GetCurrentRoomObject() : BuyForCrystals();
         case RoomObjectSkin::Default: return Log::Error("Что то пошло не так, сообщите о своих шагах программисту");
     }
 }
 
 void SelectRoomObjectPanel::BuyForAds() {
-    if (TestingFlags::GetValue("GetitemWithoutAds")) return TakeLook();
+    if (TestingFlags::GetValue("GetitemWithoutAds")) return GetCurrentRoomObject();
     AnalyticEvents::SendEventViewAdsHoliday(HolidayTask().Config().Name);
     const auto atWatched = [this, item = m_ActiveItem, object = m_TargetObject](bool isRewarded) {
         if (!isRewarded) return WindowsController::Instance()->TryGetWindow<AdsErrorWindow>()->Show();
         // The advertisement pays for the look that it was started for, and no other.
-        if (item == m_ActiveItem && object == m_TargetObject) TakeLook();
+        if (item == m_ActiveItem && object == m_TargetObject) GetCurrentRoomObject();
     };
     AdsController::ShowRewardedVideo({this, atWatched});
 }
@@ -179,10 +178,15 @@ void SelectRoomObjectPanel::TryGetCurrentRoomObject() {
     Log::Info("TryGetCurrentRoomObject");
     if (!m_IsChoosing) return;
     const auto atPaid = [this] {
-        TakeLook();
+        GetCurrentRoomObject();
         AnalyticEvents::SendEventCrystalSpendHolidayFurniture(Price(), "furniture", HolidayTask().Config().Name);
     };
     m_HardCurrencyController->TryBuy(Price(), {this, atPaid});
+}
+
+void SelectRoomObjectPanel::GetCurrentRoomObject() {
+    WasInstalled() = true;
+    TakeLook();
 }
 
 } // namespace qb

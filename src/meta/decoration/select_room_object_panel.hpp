@@ -53,6 +53,7 @@ private:
     void BuyForAds();
     void BuyForCrystals();
     void TryGetCurrentRoomObject();
+    void GetCurrentRoomObject();
 
     Ref<Node> trashState;
     Ref<Image> trashIcon;

@@ -8,8 +8,8 @@ namespace {
 template <class Key, class Config>
 using Cache = std::map<Key, std::shared_ptr<Config>>;
 
-RunState<Cache<int, DialogsRoomConfig>> g_RoomDialogs;
-RunState<Cache<Holidays, DialogsRoomConfig>> g_HolidayDialogs;
+RunState<Cache<int, DialogsRoomConfig>> g_CachedConfigs;
+RunState<Cache<Holidays, DialogsRoomConfig>> g_CachedHoolidayConfigs;
 RunState<Cache<CharacterKey, CharacterConfig>> g_Characters;
 
 template <class Key, class Config>
@@ -21,11 +21,11 @@ std::shared_ptr<Config> Cached(Cache<Key, Config>& cache, Key key, auto load) {
 } // namespace
 
 std::shared_ptr<DialogsRoomConfig> DialogUtils::GetRoomDialogsConfig(int room) {
-    return Cached(*g_RoomDialogs, room, RoomMaster::GetRoomDialogConfig);
+    return Cached(*g_CachedConfigs, room, RoomMaster::GetRoomDialogConfig);
 }
 
 std::shared_ptr<DialogsRoomConfig> DialogUtils::GetHolidayDialogsConfig(Holidays holiday) {
-    return Cached(*g_HolidayDialogs, holiday, RoomMaster::GetHolidayDialogConfig);
+    return Cached(*g_CachedHoolidayConfigs, holiday, RoomMaster::GetHolidayDialogConfig);
 }
 
 std::shared_ptr<CharacterConfig> CharacterConfigProvider::GetCharacter(CharacterKey key) {

@@ -52,9 +52,19 @@ void UnloadRoomsBefore(int end, int selected, std::string_view group) {
     }
 }
 
-std::shared_ptr<Sprite> DefaultRoomSprite(std::string_view subPath) {
-    return Resources().Load<Sprite>(fmt::format("DefaultRoomData/{}", subPath));
+bool CanSkipPackagedCopy(int room) { return room >= kFirstManagedRoom && Device::IsOnline(); }
+
+/// The previews that ship with the game.
+namespace LoaderDefaultRoomData {
+
+std::shared_ptr<Sprite> Load(const std::string& subPath) {
+    return Resources().Load<Sprite>("DefaultRoomData/" + subPath);
 }
+std::shared_ptr<Sprite> GetRoomPreview(int room) { return Load(fmt::format("RoomsPreviews/Preview{}", room)); }
+std::shared_ptr<Sprite> GetRoomCharacter(int room) { return Load(fmt::format("RoomsCharacters/Character{}", room)); }
+std::shared_ptr<Sprite> GetRoomDefaultPreview() { return Load("RoomsPreviews/DefaultPreview"); }
+
+} // namespace LoaderDefaultRoomData
 
 std::shared_ptr<DialogsRoomConfig> ParseDialogs(const std::shared_ptr<TextAsset>& sheet, int room) {
     return ParseSheet(sheet, [room](std::string_view text) { return DialogsParser::ParseCSV(text, room); });
@@ -63,6 +73,7 @@ std::shared_ptr<DialogsRoomConfig> ParseDialogs(const std::shared_ptr<TextAsset>
 } // namespace
 
 bool CheckExistingRoom(int room, std::string_view group) {
+    Log::Info("Can skip straming assets: {0} [Room: {1}]", CanSkipPackagedCopy(room), room);
     const auto loader = AssetBundleKestruneController::Loader();
     return loader && loader->GetBundleCollection().Contains(Bundles::Numbered(group, room));
 }
@@ -72,6 +83,7 @@ bool HaveRoom(int room, std::string_view group) {
 }
 
 bool HaveStoryRoom(int room, std::string_view group) {
+    Log::Info("Can skip streaming assets: {0} [Room: {1}]", CanSkipPackagedCopy(room), room);
     const auto loader = LoaderOrComplain();
     return loader && loader->FastLoadLocalBundle(Bundles::Numbered(group, room));
 }
@@ -151,13 +163,13 @@ std::shared_ptr<TextAsset> GetRoomDescriptionsLocalization() {
 }
 
 std::shared_ptr<Sprite> GetRoomPreview(int room) {
-    auto preview = DefaultRoomSprite(fmt::format("RoomsPreviews/Preview{}", room));
+    auto preview = LoaderDefaultRoomData::GetRoomPreview(room);
     if (!preview) preview = KestruneResourceManager::GetRoomPreview(room, Bundles::kCommon);
-    return preview ? preview : DefaultRoomSprite("RoomsPreviews/DefaultPreview");
+    return preview ? preview : LoaderDefaultRoomData::GetRoomDefaultPreview();
 }
 
 std::shared_ptr<Sprite> GetCharacterPreview(int room) {
-    const auto packaged = DefaultRoomSprite(fmt::format("RoomsCharacters/Character{}", room));
+    const auto packaged = LoaderDefaultRoomData::GetRoomCharacter(room);
     return packaged ? packaged : KestruneResourceManager::GetCharacterPreview(room, Bundles::kCommon);
 }
 
@@ -203,9 +215,7 @@ std::shared_ptr<TextAsset> GetHolidayLocalization(Holidays holiday) {
 }
 
 void SetActiveBordsVisible(bool visible) {
-    const auto tasks = TasksMirrorController::Instance();
-    if (!tasks) return;
-    for (const auto& task : tasks->ActiveTasks()) {
+    for (const auto& task : TasksMirrorController::Instance()->ActiveTasks()) {
         const auto object = RoomObjectsController::Instance()->GetRoomObject(task->Config().RoomObject);
         if (object) object->Bord()->DoActive(visible);
     }

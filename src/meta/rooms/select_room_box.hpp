@@ -17,6 +17,7 @@ public:
     RoomState State() const {
         return Require(m_Record, "the rooms' record").Rooms.At(PlayType::story).at(m_RoomID).State;
     }
+    bool IsActiveState() const { return State() == RoomState::Active; }
 
     std::string RoomName() const { return Localize(fmt::format("{}room/name", m_RoomID)); }
     std::string Description() const { return Localize(fmt::format("{}room/info", m_RoomID)); }

@@ -135,12 +135,9 @@ void SelectRoomController::Init() {
     showWindowButton->SetActive(isStory);
     RefreshGlow();
     downloadAssetWindow->OnCancel.Subscribe(this, [] { RoomMaster::StopLoadingRoom(); });
-    if (compliteRoomWindow) {
-        compliteRoomWindow->Init();
-        compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
-    }
-    if (const auto tasks = TasksMirrorController::Instance())
-        tasks->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
+    compliteRoomWindow->Init();
+    compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
+    TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
 
     if (RoomData& first = Data().Rooms.At(PlayType::story).at(0); first.FirstEntrance) PlayIntro(first);
 }
@@ -152,12 +149,11 @@ OperationStatus SelectRoomController::PostInit() {
 }
 
 bool SelectRoomController::BlocksClick() const {
-    return window->GetNode().IsActiveSelf() || (compliteRoomWindow && compliteRoomWindow->GetNode().IsActiveSelf());
+    return window->GetNode().IsActiveSelf() || compliteRoomWindow->GetNode().IsActiveSelf();
 }
 
 void SelectRoomController::RefreshGlow() const {
-    const auto tasks = TasksMirrorController::Instance();
-    showWindowButton->SetHighlight(tasks && tasks->LastTaskInRoomCompleted() && !IsLastRoom());
+    showWindowButton->SetHighlight(TasksMirrorController::Instance()->LastTaskInRoomCompleted() && !IsLastRoom());
 }
 
 void SelectRoomController::ShowWindow() {

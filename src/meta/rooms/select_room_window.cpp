@@ -33,7 +33,7 @@ Routine SelectRoomWindow::CRT_FocusActiveRoom() {
     co_await EndOfFrame{};
     if (m_Items.empty()) co_return;
     itemsRoot->GetComponentInParent<ScrollRect>()->StopMovement();
-    const auto isActive = [](const auto& item) { return item->Box().State() == RoomState::Active; };
+    const auto isActive = [](const auto& item) { return item->Box().IsActiveState(); };
     const auto focused = std::find_if(m_Items.begin(), m_Items.end() - 1, isActive);
     const float offset = (*focused)->GetNode().AnchoredPosition().x - m_Items.front()->GetNode().AnchoredPosition().x;
     RectTransformExtention::SetAnchoerdPosX(itemsRoot, -offset);

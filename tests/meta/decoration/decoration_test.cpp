@@ -1,0 +1,304 @@
+#include "board/field/play_type_master.hpp"
+#include "economy/currency/hard_currency_controller.hpp"
+#include "engine/render/screen.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+#include "services/analytics/local_analytics.hpp"
+#include "support/room_test.hpp"
+
+namespace qb {
+namespace {
+
+using enum RoomObjectSkin;
+
+class DecorationTest : public RoomTest {
+protected:
+    /// Opens the chooser as a delivery does.
+    void Offer(std::string_view name) {
+        Decoration().ActivateRoomObjectSelection(name, {kNoOwner, [this] { ++deliveries; }});
+        Play(0.5);
+    }
+    void Answer(std::string_view button) {
+        Tap(fmt::format("Frame/{}", button));
+        Play(0.6);
+    }
+    void TapObject(std::string_view name) {
+        Tap(PixelOf(ObjectNamed(name).Views().at(0)->GetNode().Position()));
+        Play(0.5);
+    }
+    static auto PictureOf(std::string_view name) { return ObjectNamed(name).Views().at(0)->Renderer()->sprite; }
+    float RoomY() { return FindNode("World/Room")->Position().y; }
+
+    int deliveries = 0;
+};
+
+TEST_F(DecorationTest, ALookIsPreviewedThenInstalledAndCanBeChangedLater) {
+    EnterRoom();
+    TapObject("Fireplace");
+    EXPECT_FALSE(FindNode("LookChooser")) << "an object that is not installed took a tap";
+
+    Offer("Table");
+    EXPECT_TRUE(ObjectNamed("Table").IsVisible());
+    EXPECT_GT(RoomY(), 1);
+    Answer("Cancel");
+    EXPECT_FALSE(ObjectNamed("Table").IsVisible());
+    EXPECT_EQ(RoomY(), 0);
+
+    Offer("Fireplace");
+    Tap("Look3");
+    EXPECT_EQ(ObjectNamed("Fireplace").Skin(), Default);
+    Answer("Accept");
+    EXPECT_EQ(ObjectNamed("Fireplace").Skin(), State3);
+
+    const auto installed = PictureOf("Fireplace");
+    TapObject("Fireplace");
+    Tap("Look2");
+    EXPECT_NE(PictureOf("Fireplace"), installed);
+    Tap(PixelOf(ObjectNamed("Fireplace").Views().at(0)->GetNode().Position()));
+    Play(1);
+    EXPECT_EQ(PictureOf("Fireplace"), installed) << "a tap beside the panel did not cancel";
+    EXPECT_FALSE(FindNode("LookChooser"));
+
+    TapObject("Fireplace");
+    Tap("Look2");
+    Answer("Accept");
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_TRUE(CanTap("SwitchSceneButton"));
+    ReloadScene();
+    EXPECT_EQ(ObjectNamed("Fireplace").Skin(), State2);
+}
+
+TEST_F(DecorationTest, ATapOnTheInterfaceDoesNotReachTheWallBehindIt) {
+    options.width = 1680;
+    EnterRoom();
+    ObjectNamed("Walls").SetStatus(RoomObjectTaskStatus::TaskCompleted);
+    Tap("Counters/Soft");
+    Play(0.5);
+    EXPECT_FALSE(FindNode("LookChooser"));
+}
+
+TEST_F(DecorationTest, TheChooserIsDeafWhileItSlidesOut) {
+    EnterRoom();
+    Offer("Window");
+    for (const char* button : {"Look2", "Frame/Accept", "Frame/Accept", "Look3", "Frame/Cancel"}) Tap(button);
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(ObjectNamed("Window").Skin(), State2);
+
+    Offer("Table");
+    for (const char* button : {"Frame/Cancel", "Frame/Accept"}) Tap(button);
+    EXPECT_EQ(deliveries, 1);
+}
+
+TEST_F(DecorationTest, BoardsFittedWhileTheRoomIsPannedStayOnTheirObjects) {
+    EnterRoom();
+    Offer("Table");
+    Decoration().FitBords({"Painting"});
+    const RoomObject& painting = ObjectNamed("Painting");
+    EXPECT_LT(glm::distance(painting.Bord()->GetNode().LocalPosition(), painting.Config().bordPosition), 0.01);
+}
+
+TEST_F(DecorationTest, AnObjectAddedByAnUpdateKeepsItsLook) {
+    AllowError("BUILD ROOM >>> Table not found");
+    EnterRoom();
+    std::erase_if(Decoration().Data().TryGetRoom()->AllObjects,
+                  [](const auto& data) { return data->RoomObjectName == "Table"; });
+    ReloadScene();
+    Offer("Table");
+    Tap("Look2");
+    Answer("Accept");
+    ReloadScene();
+    EXPECT_EQ(ObjectNamed("Table").Skin(), State2);
+}
+
+TEST_F(DecorationTest, ARoomNamedByTheRecordIsEnteredWithoutInheritingTheOldRoomsObjects) {
+    EnterRoom();
+    Decoration().AddDataRoomCheat(1);
+    const std::size_t objects = Decoration().Data().TryGetRoom()->AllObjects.size();
+    ReloadScene();
+    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 1);
+    EXPECT_EQ(Decoration().Data().TryGetRoom()->AllObjects.size(), objects);
+}
+
+TEST_F(DecorationTest, ABrokenRoomOffersARestartAndKeepsWhatWasBuilt) {
+    for (const char* error : {"cannot be built", "NoInternet", "not found"}) AllowError(error);
+    content.Replace("story0", "_RoomConfig", R"(<RoomObjectsConfig><configs>
+        <RoomObjectConfig roName="Crates"/><RoomObjectConfig roName="Crates"/><RoomObjectConfig roName="Window"/>
+    </configs></RoomObjectsConfig>)");
+    Script(
+        "until buttons.path has PlayButton\n tap PlayButton\n until scene == Meta\n until buttons.path has "
+        "NoInternetWindow");
+    EXPECT_EQ(Decoration().AllRoomObjects().size(), 1);
+}
+
+class RoomContentTest : public DecorationTest, public testing::WithParamInterface<int> {
+protected:
+    /// The share of the screen in which a tap goes to each object.
+    static std::map<std::string, double> TapShares() {
+        constexpr int kSteps = 60;
+        std::map<std::string, double> shares;
+        for (int step = 0; step < kSteps * kSteps; ++step) {
+            Ref<RoomObjectView> front;
+            for (const auto& collider :
+                 CollidersAt(Screen::WorldRect().At((Vec2{step % kSteps, step / kSteps} + 0.5f) / float{kSteps}))) {
+                const auto view = collider->GetComponent<RoomObjectView>();
+                if (view && view->IsRayClickEnable() &&
+                    (!front || view->GetRayClickOrder() > front->GetRayClickOrder()))
+                    front = view;
+            }
+            if (front)
+                shares[front->GetNode().GetComponentInParent<RoomObject>()->RoomObjectName()] +=
+                    1.0 / (kSteps * kSteps);
+        }
+        return shares;
+    }
+
+    static void ExpectBoardsApartAndOnScreen() {
+        std::vector<std::string> names;
+        for (const auto& [name, object] : Decoration().AllRoomObjects()) names.push_back(name);
+        Decoration().FitBords(names);
+        std::vector<Vec2> placed;
+        for (const std::string& name : names) {
+            const Vec2 place = ObjectNamed(name).Bord()->GetNode().Position();
+            EXPECT_TRUE(Screen::WorldRect().Contains(place * 1.05f)) << name;
+            for (const Vec2& other : placed) EXPECT_GE(glm::distance(place, other), 1) << name;
+            placed.push_back(place);
+        }
+    }
+
+    static void ExpectEveryObjectWithinReach(RoomObjectSkin look) {
+        for (const auto& [name, object] : Decoration().AllRoomObjects()) {
+            object->SetSkin(look, true);
+            object->SetStatus(RoomObjectTaskStatus::TaskCompleted);
+        }
+        auto shares = TapShares();
+        for (const auto& [name, object] : Decoration().AllRoomObjects()) {
+            if (!object->IsClickAllown()) continue;
+            EXPECT_TRUE(object->Config().GetIcon(look) && object->Config().taskImage) << name;
+            EXPECT_GT(shares[name], 0.003) << name << " in " << EnumName(look);
+        }
+    }
+};
+
+TEST_P(RoomContentTest, EveryBoardAndEveryLookOfEveryRoomCanBeTapped) {
+    options.width = GetParam();
+    EnterRoom();
+    for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+        SCOPED_TRACE(room);
+        Selection().AtRoomSelectedInWindow(room);
+        ExpectBoardsApartAndOnScreen();
+        for (const RoomObjectSkin look : {State1, State2, State3}) ExpectEveryObjectWithinReach(look);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, RoomContentTest, testing::Values(960, 1280, 1680));
+
+/// The second holiday, with a lantern to install, leaves to clear and a fence that is only scenery.
+class HolidayRoomTest : public DecorationTest {
+protected:
+    HolidayRoomTest() {
+        std::string objects;
+        for (const auto& [name, behaviour, x] :
+             {std::tuple{"Lantern", "Normal", 0}, {"Leaves", "Trash", 2}, {"Fence", "Static", 4}}) {
+            objects += fmt::format(R"(
+                <RoomObjectConfig roName="{}" behaviour="{}" bordPosition="0 2" iconNames="crates_icon, crates_icon, crates_icon"><views>
+                  <View position="{} 0" points="-1 -1, 1 -1, 0 1"><skinInfos>
+                    <Look skin="Default" spriteName="crates"/><Look skin="State1"/><Look skin="State2"/><Look skin="State3"/>
+                  </skinInfos></View>
+                </views></RoomObjectConfig>)",
+                                   name, behaviour, x);
+        }
+        content.Replace("halloween", "_RoomConfig",
+                        "<RoomObjectsConfig><configs>" + objects + "</configs></RoomObjectsConfig>");
+        content.Replace("halloween", "QB Balance - DialogsHoliday(halloween)", content.Read("story0", "DialogsCSV"));
+        content.Replace("halloween", "QB Balance - TasksHoliday(halloween)",
+                        "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
+                        "Task,Name,RoomObj,TaskIcon,HardPrice,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
+                        "0,lantern,Lantern,,30,,,,,,,,Tools3,1,,,,\n"
+                        "1,leaves,Leaves,,,,,,,,,,Tools2,1,,,,\n");
+        EnterRoom();
+        Decoration().AddDataRoomHoliday(Holidays::halloween);
+        PlayTypeMaster::SetCurrentHoliday(Holidays::halloween);
+        PlayTypeMaster::SetHoliday();
+        ReloadScene();
+        SkipDialog("Intro");
+    }
+
+    void Offer(std::string_view name, std::string_view order = {}) {
+        const auto box = TasksMirrorController::Instance()->GetHolidayTasksBoxByName(order.empty() ? name : order);
+        Decoration().ActivateRoomObjectSelection(box, name, {kNoOwner, [this] { ++deliveries; }});
+        Play(0.5);
+    }
+    void Take(std::string_view look) {
+        Tap(look);
+        Answer("Accept");
+    }
+    static HardCurrencyController& Crystals() { return *HardCurrencyController::Instance(); }
+};
+
+TEST_F(HolidayRoomTest, TheThirdLookIsPaidForOnceAndOnlyAPaymentIsReported) {
+    EXPECT_FALSE(FindNode("RoomsButton"));
+    Crystals().SetValue(30);
+    Offer("Lantern");
+    Take("Look3");
+    Crystals().SetValue(29);
+    Tap("ConfirmationWindow/Body/Yes");
+    Play(1);
+    EXPECT_EQ(deliveries, 0);
+
+    Crystals().SetValue(35);
+    Take("Look3");
+    Tap("ConfirmationWindow/Body/Yes");
+    Play(1);
+    EXPECT_EQ(deliveries, 1);
+    for (const char* look : {"Look1", "Look3"}) {
+        TapObject("Lantern");
+        Take(look);
+    }
+    EXPECT_EQ(ObjectNamed("Lantern").Skin(), State3);
+    EXPECT_EQ(Crystals().Value(), 5);
+
+    Quit();
+    const std::string journal = Data().Read(AnalyticsJournal::kFile).value_or("");
+    EXPECT_NE(journal.find("crystal_spent"), std::string::npos);
+    EXPECT_EQ(journal.find("crystal_spent"), journal.rfind("crystal_spent"));
+}
+
+TEST_F(HolidayRoomTest, TooFewCrystalsCloseTheChooser) {
+    Crystals().SetValue(29);
+    Offer("Lantern");
+    Take("Look3");
+    EXPECT_FALSE(FindNode("LookChooser") || ObjectNamed("Lantern").IsVisible());
+    EXPECT_EQ(Crystals().Value(), 29);
+}
+
+TEST_F(HolidayRoomTest, TheSecondLookNeedsAnAdvertisementAndItsRefusalBlocksNothingElse) {
+    device->reachability = NetworkReachability::NotReachable;
+    Offer("Lantern");
+    Tap("Look2");
+    EXPECT_FALSE(CanTap("Frame/Accept"));
+    Answer("Cancel");
+    Offer("Leaves");
+    Answer("Accept");
+    EXPECT_EQ(deliveries, 1);
+
+    device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Offer("Lantern");
+    Take("Look2");
+    EXPECT_EQ(deliveries, 1);
+    Skip(5);
+    Play(1);
+    EXPECT_EQ(deliveries, 2);
+    EXPECT_EQ(ObjectNamed("Lantern").Skin(), State2);
+}
+
+TEST_F(HolidayRoomTest, SceneryOutlivesACancelAndTheStoryRoomOutlivesTheHoliday) {
+    Offer("Fence", "Lantern");
+    Answer("Cancel");
+    EXPECT_TRUE(ObjectNamed("Fence").IsVisible());
+
+    PlayTypeMaster::SetStory();
+    ReloadScene();
+    EXPECT_EQ(Dialog(), "");
+    EXPECT_TRUE(Decoration().GetRoomObject("Crates"));
+}
+
+} // namespace
+} // namespace qb

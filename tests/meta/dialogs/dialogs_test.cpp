@@ -1,0 +1,160 @@
+#include "content/localization/localization_master.hpp"
+#include "engine/ui/text.hpp"
+#include "meta/dialogs/dialog_utils.hpp"
+#include "meta/dialogs/string_tag_info.hpp"
+#include "meta/rooms/room_master.hpp"
+#include "support/room_test.hpp"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+const std::string kHeader =
+    "Key,,,Left Character,,,,Right Character,,,,Text\n"
+    "Dialog Name,Step,Note,Name,Emotion,Big,Motion,Name,Emotion,Big,Motion,LocalizationKey\n";
+
+TEST(DialogsParserTest, GroupsScatteredRowsInTheSheetsOrderWhateverTheirSteps) {
+    const auto sheet = DialogsParser::ParseCSV(kHeader +
+                                                   "Outro,9,,Hazel,2,TRUE,Enter,,,,,a\n"
+                                                   "Intro,1,,Nobody,x,,Dance,Customer2,1,FALSE,Swap,b\n"
+                                                   "Outro,1,,Hazel,0,FALSE,Leave,None,0,FALSE,None,c\n",
+                                               4);
+    ASSERT_THAT(sheet.dialogs,
+                ElementsAre(Field(&DialogConfig::dialogName, "Outro"), Field(&DialogConfig::dialogName, "Intro")));
+    const auto& outro = sheet.dialogs[0].phrases;
+    ASSERT_THAT(outro, ElementsAre(Field(&Phrase::key, "a"), Field(&Phrase::key, "c")));
+    EXPECT_TRUE(outro[0].left.isBig && outro[0].left.emotion == 2 && outro[0].right.IsEmpty());
+    const Phrase& intro = sheet.dialogs[1].phrases.at(0);
+    EXPECT_TRUE(intro.left.IsEmpty());
+    EXPECT_EQ(intro.right.characterKey, (CharacterKey{CharacterType::Customer2, 4}));
+    EXPECT_EQ(intro.right.motion, CharacterMotion::Swap);
+    EXPECT_THROW(DialogsParser::ParseCSV("Key\nDialog Name\nIntro\n", 0), Error);
+}
+
+TEST(StringTagInfoTest, CutsAtVisibleCharactersAndClosesWhatIsOpen) {
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"Hello <b>big</b> one", 8, "Hello <b>bi</b>"},
+        {"Hello <b>big</b> one", 99, "Hello <b>big</b> one"},
+        {"<b>a<i>bc</i></b>d", 2, "<b><i>ab</i></b>"},
+        {"Да, <color=#f00>чай</color>", 6, "Да, <color=#f00>ча</color=#f00>"},
+        {"cut <b", 99, "cut "},
+        {"cut <", 99, "cut "},
+    };
+    for (const auto& [text, length, shown] : cases) EXPECT_EQ(StringTagInfo(text).GetSubstring(length), shown);
+}
+
+class DialogsTest : public RoomTest {
+protected:
+    void Listen() {
+        DialogController::Instance()->OnDialogComplete.Subscribe(
+            {kNoOwner, [this](const DialogConfig& dialog) {
+                 ended.push_back(fmt::format("{}/{}", dialog.room, dialog.dialogName));
+             }});
+    }
+    void Begin(const std::string& rows) {
+        EnterRoom();
+        Listen();
+        DialogController::Instance()->ShowDialog(DialogsParser::ParseCSV(kHeader + rows, 0).dialogs.at(0));
+    }
+    std::string Line() { return FindNode("Field/Line")->GetComponent<Text>()->text; }
+    std::string RightName() { return FindNode("RightName/Name")->GetComponent<Text>()->text; }
+
+    std::vector<std::string> ended;
+};
+
+TEST_F(DialogsTest, TapsFinishALineAndThenBringTheNextWhileCharactersComeAndGo) {
+    Begin(
+        "Talk,1,,Hazel,0,TRUE,Enter,Barnaby,0,FALSE,Enter,room0/intro/1\n"
+        "Talk,2,,Hazel,0,FALSE,Leave,Customer1,0,TRUE,Swap,room0/intro/2\n");
+    const std::string first = Localize("room0/intro/1");
+    Tap("TapArea");
+    Play(0.7);
+    EXPECT_TRUE(!Line().empty() && Line() != first && first.starts_with(Line())) << "a tap during the entrance counted";
+    EXPECT_FALSE(CanTap("SwitchSceneButton"));
+    Tap("TapArea");
+    EXPECT_EQ(Line(), first);
+    Play(3);
+    EXPECT_EQ(Line(), first);
+
+    Tap("NextLine");
+    EXPECT_EQ(RightName(), "Barnaby") << "changed before leaving the screen";
+    Play(4);
+    EXPECT_EQ(RightName(), Localize("character/plum"));
+    EXPECT_FALSE(FindNode("Dialog/Left") || FindNode("LeftName"));
+
+    Tap("TapArea");
+    Play(1.5);
+    EXPECT_THAT(ended, ElementsAre("0/Talk"));
+    EXPECT_TRUE(CanTap("SwitchSceneButton"));
+}
+
+TEST_F(DialogsTest, EndsOnceHoweverItIsHurriedWhileClosing) {
+    Begin("Read,1,,Hazel,0,TRUE,Enter,,,,,room0/intro/1\n");
+    Play(4);
+    Tap("TapArea");
+    Tap("SkipDialog");
+    Play(2);
+    DialogController::Instance()->ShowDialog(0, "Outro");
+    Play(4);
+    Tap("SkipDialog");
+    for (int tap = 0; tap < 3; ++tap) Tap("TapArea");
+    Play(2);
+    EXPECT_THAT(ended, ElementsAre("0/Read", "0/Outro"));
+}
+
+TEST_F(DialogsTest, WhatIsMissingEndsAtOnceUnderItsOwnName) {
+    AllowError("has no dialog");
+    AllowError("DialogsCSV");
+    content.Remove("story1", "DialogsCSV");
+    content.Replace("story2", "DialogsCSV", "Key\nDialog Name\nOutro\n");
+    EnterRoom();
+    Listen();
+    DialogController::Instance()->ShowDialog(0, "Lost");
+    for (const int room : {1, 2}) DialogController::Instance()->ShowDialog(room, "Outro");
+    EXPECT_THAT(ended, ElementsAre("0/Lost", "1/Outro", "2/Outro"));
+    EXPECT_FALSE(DialogController::Instance()->BlocksClick());
+}
+
+/// A speaker who has not entered would talk from beyond the screen's edge.
+void ExpectPlayable(const DialogConfig& dialog, CharacterState Phrase::*side) {
+    CharacterType onStage = CharacterType::None;
+    for (const Phrase& phrase : dialog.phrases) {
+        const CharacterState& state = phrase.*side;
+        if (state.motion == CharacterMotion::Enter || state.motion == CharacterMotion::Swap)
+            onStage = state.characterKey.type;
+        if (!state.IsEmpty()) {
+            EXPECT_EQ(state.characterKey.type, onStage) << phrase.key;
+            const auto character = CharacterConfigProvider::GetCharacter(state.characterKey);
+            EXPECT_TRUE(character->GetEmotion(state.emotion)) << phrase.key;
+            EXPECT_NE(character->CharacterName(), character->characterNameKey);
+        }
+        if (state.IsEmpty() || state.motion == CharacterMotion::Leave) onStage = CharacterType::None;
+    }
+}
+
+TEST_F(DialogsTest, EveryLineOfTheStoryIsTranslatedFitsTheBoxAndHasItsSpeakers) {
+    EnterRoom();
+    DialogController::Instance()->ShowDialog(0, "Intro");
+    Text& label = *FindNode("Field/Line")->GetComponent<Text>();
+    const Vec2 box = label.GetNode().Size();
+    for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+        LocalizationMaster::AddLocalizationNode(std::to_string(room),
+                                                [room] { return RoomMaster::GetRoomLocalization(room); });
+        for (const char* language : {"RU", "EN"}) {
+            LocalizationMaster::ChangeLocalization(language);
+            for (const DialogConfig& dialog : DialogUtils::GetRoomDialogsConfig(room)->dialogs) {
+                for (const auto side : {&Phrase::left, &Phrase::right}) ExpectPlayable(dialog, side);
+                for (const Phrase& phrase : dialog.phrases) {
+                    label.text = StringTagInfo(phrase.Text()).GetSubstring(SIZE_MAX);
+                    EXPECT_NE(label.text, phrase.key);
+                    EXPECT_LE(label.PreferredHeight(box.x), box.y) << label.text;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace qb

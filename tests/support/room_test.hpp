@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/startup/scene_controller.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/dialogs/dialog_controller.hpp"
+#include "meta/rooms/select_room_controller.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+
+/// The game in its room scene.
+class RoomTest : public GameTest {
+protected:
+    static SelectRoomController& Selection() { return *World::Find<SelectRoomController>(); }
+    static RoomObjectsController& Decoration() { return *RoomObjectsController::Instance(); }
+    static RoomObject& ObjectNamed(std::string_view name) { return *Decoration().GetRoomObject(name); }
+    /// Empty while there is none.
+    static std::string Dialog() {
+        const DialogConfig* dialog = DialogController::Instance()->CurrentDialog();
+        return dialog ? dialog->dialogName : "";
+    }
+
+    /// Waits for a dialog and skips it.
+    void SkipDialog(std::string_view name) {
+        WaitUntil([&] { return Dialog() == name; }, name);
+        Tap("SkipDialog");
+        WaitUntil([&] { return Dialog() != name; }, "the dialog to end");
+        Play(0.5);
+    }
+    /// Waits out a switch that has begun.
+    void WaitForNewScene() {
+        const Ref<SceneController> leaving = World::Find<SceneController>();
+        WaitUntil([&] { return !leaving; }, "the scene to be left");
+        Play(2);
+    }
+    void ReloadScene() {
+        World::Find<SceneController>()->LoadScene(Scenes::Meta);
+        WaitForNewScene();
+    }
+    void ChooseRoom(int room) {
+        Tap("RoomsButton");
+        Play(1);
+        Tap(fmt::format("Room{}/Enter", room));
+        Play(2);
+    }
+};
+
+} // namespace qb
