@@ -56,9 +56,8 @@ void MergeAmountForClickSpawnerNotRestored(const GameItem& from, const GameItem&
 
 void MergeController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
     m_Boosters = WithRole<IBoosterController>(controllers);
-    std::ranges::stable_sort(m_Boosters, {}, [](const auto& booster) {
-        return std::ranges::find(kBoosterOrder, booster->BoosterType());
-    });
+    std::ranges::stable_sort(
+        m_Boosters, {}, [](const auto& booster) { return std::ranges::find(kBoosterOrder, booster->BoosterType()); });
     m_RecipeFeeder = World::Find<IRecipeFeeder>();
     m_BubbleSource = World::Find<IBubbleSource>();
     m_BonusGate = World::Find<IMergeBonusGate>();
@@ -131,7 +130,6 @@ bool MergeController::TryFeed(const Ref<GameItem>& ingredient, const Ref<GameIte
     if (!m_RecipeFeeder->TryAddRecipeInTakeOverItem(building, ingredient)) return false;
 
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(ingredient);
-    m_RecipeFeeder->ValidateOnDisableTasksMask(ingredient, building);
     GIMaster::Field()->RemoveItem(ingredient);
     creationTweenBuilder->BuildTweeen(ghost->IconRenderer()).OnKill({ghost, &GIGhost::Destroy});
     return true;
@@ -160,7 +158,7 @@ void MergeController::PassOnState(const Ref<GameItem>& from, const Ref<GameItem>
                                   const Ref<GameItem>& created) const {
     if (m_RecipeFeeder) m_RecipeFeeder->Merger().Merge(from, to, created);
     if (m_SaveParentCount) MergeAmountForClickSpawnerNotRestored(*from, *to, *created);
-    for (const auto& box : to->GetBoxes<ICustomMergable>()) box->WriteCustomData(to, created);
+    for (const auto& box : to->GetBoxes<ICustomMergable>()) box->WriteCustomData(from, created);
 }
 
 void MergeController::CreateBonus(const ModuleConfigs::Merge& config, Point around, Vec2 start) const {

@@ -33,8 +33,6 @@ class IRecipeFeeder {
 public:
     virtual bool CanToTakeOverMerge(const Ref<GameItem>& dragged, const Ref<GameItem>& target) = 0;
     virtual bool TryAddRecipeInTakeOverItem(const Ref<GameItem>& building, const Ref<GameItem>& ingredient) = 0;
-    /// After a feed, before the ingredient is removed.
-    virtual void ValidateOnDisableTasksMask(const Ref<GameItem>& ingredient, const Ref<GameItem>& building) = 0;
     virtual ITakeOverMerger& Merger() = 0;
 
 protected:
@@ -65,7 +63,7 @@ protected:
 /// A box that carries its state into the result of a merge onto its item.
 class ICustomMergable {
 public:
-    virtual void WriteCustomData(const Ref<GameItem>& target, const Ref<GameItem>& created) = 0;
+    virtual void WriteCustomData(const Ref<GameItem>& dragged, const Ref<GameItem>& created) = 0;
 
 protected:
     ~ICustomMergable() = default;

@@ -8,6 +8,8 @@
 #include "liveops/daily/daily_chest_config.hpp"
 #include "liveops/events/event_properties.hpp"
 #include "liveops/holidays/milestone_config.hpp"
+#include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
+#include "mechanics/take_over/take_over_recipe_config.hpp"
 
 namespace qb::BalanceMaster {
 namespace {
@@ -99,7 +101,21 @@ std::shared_ptr<LevelsBigConfig> GetLevelsConfig() {
     return ParseSheet(ActiveSheet(LEVELS_CSV), LevelsBigConfig::ParseCSV);
 }
 
-// Bubbles, take-overs and special tiles.
+// Take-overs and special tiles.
+
+std::shared_ptr<TakeOverRecipeConfig> GetTakeOverConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - TakeOverRecipe"), [](std::string_view text) {
+        return TakeOverRecipeConfig::ParseCSVRecipe(text, Require(GetTakeOverIDConfig(), "the buildings' recipe ids"));
+    });
+}
+
+std::shared_ptr<TakeOverIDConfig> GetTakeOverIDConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - TakeOverID"), TakeOverIDConfig::ParceCSVID);
+}
+
+std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName) {
+    return ParseSheet(EventSheet(bundleName, "QB Balance - FieldSpecialTilesEvent2"), SpecialTiles::ParseCSV);
+}
 
 // Daily features.
 

@@ -15,6 +15,9 @@ struct EventPropertyConfig;
 struct FindMeBigConfig;
 struct GIBigConfig;
 struct GIData;
+struct SpecialTiles;
+struct TakeOverIDConfig;
+struct TakeOverRecipeConfig;
 using GIDataList = std::vector<std::shared_ptr<GIData>>;
 
 struct LevelsBigConfig;
@@ -67,7 +70,11 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 // Levels and the collection.
 std::shared_ptr<LevelsBigConfig> GetLevelsConfig();
 
-// Bubbles, take-overs and special tiles.
+// Take-overs and special tiles.
+/// Throws without the sheet of ids.
+std::shared_ptr<TakeOverRecipeConfig> GetTakeOverConfig();
+std::shared_ptr<TakeOverIDConfig> GetTakeOverIDConfig();
+std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName);
 
 // Daily features.
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();

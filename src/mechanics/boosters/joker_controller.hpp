@@ -1,0 +1,23 @@
+#pragma once
+
+#include "mechanics/boosters/booster_controller.hpp"
+
+namespace qb {
+
+/// A joker merges with an item as if it were its equal. It gives no bonus and no bubble, and breaks no crates.
+class JokerController : public BoosterController<JokerController, GIModuleType::Joker> {
+public:
+    /// With the item created.
+    Event<Ref<GameItem>> OnMerge;
+    /// The merge's animation has ended, or was cut short.
+    Event<> OnMergeTweenComplete;
+
+    void Init() override;
+
+    bool CanToMerge(const Ref<GameItem>& joker, const Ref<GameItem>& target) override;
+    void Merge(Ref<GameItem> joker, Ref<GameItem> target) override;
+
+    DESCRIBE(JokerController, ())
+};
+
+} // namespace qb

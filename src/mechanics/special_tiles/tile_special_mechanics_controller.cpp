@@ -1,0 +1,79 @@
+#include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
+
+#include "board/field/game_item.hpp"
+#include "content/csv/csv_master.hpp"
+#include "content/csv/enum_cell.hpp"
+#include "content/resources/balance_master.hpp"
+#include "liveops/events/events_controller.hpp"
+#include "mechanics/special_spawn/validator_special_logic.hpp"
+
+namespace qb {
+
+REGISTER(TileSpecialMechanicsController, Stage{PhaseC2, 610});
+
+namespace {
+
+bool CheckModuleDraggItem(const GameItem& item, SpecialTileLogic logic) {
+    const auto boxes = item.GetBoxes<IHaveSpecialTileLogic>();
+    if (boxes.size() == 1) return boxes.front()->AbleToBeingHere(logic);
+    if (boxes.size() > 1) {
+        Log::Error(
+            "на объекте  {}  больше чем 1 модуль реализующих интерфейс IHaveSpecialTileLogic, расскажите об этом "
+            "программисту ",
+            item.Key());
+    }
+    return true;
+}
+
+} // namespace
+
+SpecialTiles SpecialTiles::ParseCSV(std::string_view csv) {
+    const CSVTable table = CSVMaster::ParseCSV(csv, TableLayout::WithColumnNames());
+    SpecialTiles board;
+    int y = table.RowsCount();
+    for (const TableRow& row : table.Rows()) {
+        --y;
+        for (int x = 0; x < std::ssize(row.Values()); ++x) {
+            const auto logic = ParseValue::NameOrNumber<SpecialTileLogic>(row.GetValue(std::to_string(x + 1)));
+            board.tiles[{x, y}] = logic.value_or(SpecialTileLogic::None);
+        }
+    }
+    return board;
+}
+
+std::shared_ptr<const SpecialTiles> TileSpecialMechanicsController::CurrentSpecialTiles() {
+    if (!m_EventsController->NeedSpecialLogicTile()) return nullptr;
+    const EventNumber event = m_EventsController->CurrentEvent();
+    if (!m_SpecialTiles.contains(event)) {
+        const auto board = BalanceMaster::GetSpecialTilesEvent(EnumName(event));
+        if (!board) Log::Info("Не найден ключ для {}", EnumName(event));
+        m_SpecialTiles[event] = board;
+    }
+    return m_SpecialTiles[event];
+}
+
+SpecialTileLogic TileSpecialMechanicsController::GetLogicByPoint(Point point) {
+    const auto board = CurrentSpecialTiles();
+    return board && board->tiles.contains(point) ? board->tiles.at(point) : SpecialTileLogic::None;
+}
+
+bool TileSpecialMechanicsController::ValidateAbleToBeingThisPoint(Point point, const GIKey& key) {
+    return !CurrentSpecialTiles() || ValidatorSpecialLogic::SpecialTileLogic(GetLogicByPoint(point), key);
+}
+
+bool TileSpecialMechanicsController::ValidateSpecialTiles(const Ref<GameItem>& item, Point endPoint) {
+    const auto board = CurrentSpecialTiles();
+    if (!board) return true;
+    if (board->tiles.contains(endPoint)) return CheckModuleDraggItem(*item, GetLogicByPoint(endPoint));
+    Log::Error("Не найден тайл по координаm  x -{} y- {} ", endPoint.x, endPoint.y);
+    return false;
+}
+
+std::shared_ptr<Sprite> TileSpecialMechanicsController::SpecialTileSprite(Point point) {
+    if (!CurrentSpecialTiles()) return nullptr;
+    const auto look =
+        std::ranges::find(specialTileSprites, GetLogicByPoint(point), &qb::SpecialTileSprite::specialTileLogic);
+    return look == specialTileSprites.end() ? nullptr : look->sprite;
+}
+
+} // namespace qb
