@@ -4,6 +4,7 @@
 #include "board/sheets/game_items_table_parser.hpp"
 #include "content/bundles/bundles.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
+#include "economy/find_me/find_me_config.hpp"
 #include "economy/levels/levels_config.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
 #include "liveops/events/event_properties.hpp"
@@ -96,6 +97,10 @@ std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
 }
 
 // Levels and the collection.
+
+std::shared_ptr<FindMeBigConfig> GetFindMeConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - FindMe"), FindMeParser::ParseFindMeBigConfig);
+}
 
 std::shared_ptr<LevelsBigConfig> GetLevelsConfig() {
     return ParseSheet(ActiveSheet(LEVELS_CSV), LevelsBigConfig::ParseCSV);

@@ -68,6 +68,7 @@ std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventNam
 std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 
 // Levels and the collection.
+std::shared_ptr<FindMeBigConfig> GetFindMeConfig();
 std::shared_ptr<LevelsBigConfig> GetLevelsConfig();
 
 // Take-overs and special tiles.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "economy/find_me/find_me_step_card.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "framework/util/smart_pool.hpp"
+#include "ui/windows/window.hpp"
+
+namespace qb {
+
+/// The wanted item, and after it a card for each step of a route.
+class FindMeRouteView : public Component {
+public:
+    void Init();
+    /// Shows the first.
+    void SetRoutes(const FindMeRoutes& routes);
+    void ReturnItemsInPool() { m_Pool.ReturnAllItems(); }
+
+private:
+    void SetItemInfo(const FindMeConfig& route);
+    void SetHowToGet(const FindMeConfig& route, bool isMultiple);
+
+    Ref<Image> icon;
+    Ref<Text> lvlItem;
+    Ref<Text> nameItem;
+    Ref<FindMeStepCard> m_CardTemplate;
+    /// The cards are its content.
+    Ref<ScrollRect> m_Scroll;
+
+    SmartPool<FindMeStepCard> m_Pool;
+
+    DESCRIBE(FindMeRouteView, (Component), icon, lvlItem, nameItem, m_CardTemplate, m_Scroll)
+};
+
+class FindMeWindow : public Window {
+public:
+    void Init();
+    FindMeWindow& Set(const FindMeRoutes& routes);
+
+private:
+    void AtEndHide() override;
+
+    Ref<FindMeRouteView> m_FindMe;
+    Ref<Button> m_Close;
+
+    DESCRIBE(FindMeWindow, (Window), m_FindMe, m_Close)
+};
+
+} // namespace qb
