@@ -17,7 +17,9 @@ CollectionData::CGroup& CollectionData::Group(const std::string& collection) {
 }
 
 CollectionData::CItem& CollectionData::operator[](const GIKey& key) {
-    return At(Group(key.collection).items, key.id - 1);
+    std::vector<CItem>& items = Group(key.collection).items;
+    if (key.id < 1 || key.id > std::ssize(items)) throw Error("the collection has no item {}", key);
+    return items[static_cast<std::size_t>(key.id - 1)];
 }
 
 int CollectionData::AddNewItems() {

@@ -5,7 +5,7 @@
 
 namespace qb::FindMeParser {
 
-using ParsingExtentions::ParseGIData;
+using TableRowExtentions::ParseGIData;
 
 FindMeBigConfig ParseFindMeBigConfig(std::string_view text) {
     FindMeBigConfig config;

@@ -67,7 +67,7 @@ void InventoryController::CatchDrop(Ref<GameItem> item) {
 
 void InventoryController::PullItemFromInventory(int slot, Ref<Node> sender) {
     auto& stored = Data().StoredItems;
-    const InventoryData::ItemNode node = At(stored, slot);
+    const InventoryData::ItemNode node = stored.at(static_cast<std::size_t>(slot));
     if (!GIConfigProvider::GetConfig(node.Item->key)) {
         return Log::Error("Не найден конфиг предмета {}", node.Item->key);
     }
