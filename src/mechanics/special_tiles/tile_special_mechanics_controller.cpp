@@ -1,6 +1,7 @@
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 
 #include "board/field/game_item.hpp"
+#include "board/field/play_type_master.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/csv/enum_cell.hpp"
 #include "content/resources/balance_master.hpp"
@@ -42,12 +43,12 @@ SpecialTiles SpecialTiles::ParseCSV(std::string_view csv) {
 }
 
 std::shared_ptr<const SpecialTiles> TileSpecialMechanicsController::CurrentSpecialTiles() {
-    if (!m_EventsController->NeedSpecialLogicTile()) return nullptr;
+    if (!PlayTypeMaster::IsEventsType()) return nullptr;
     const EventNumber event = m_EventsController->CurrentEvent();
     if (!m_SpecialTiles.contains(event)) {
-        const auto board = BalanceMaster::GetSpecialTilesEvent(EnumName(event));
-        if (!board) Log::Info("Не найден ключ для {}", EnumName(event));
-        m_SpecialTiles[event] = board;
+        const bool isNeeded = m_EventsController->NeedSpecialLogicTile();
+        m_SpecialTiles[event] = isNeeded ? BalanceMaster::GetSpecialTilesEvent(EnumName(event)) : nullptr;
+        if (!m_SpecialTiles[event]) Log::Info("Не найден ключ для {}", EnumName(event));
     }
     return m_SpecialTiles[event];
 }

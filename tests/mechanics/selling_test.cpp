@@ -1,0 +1,74 @@
+#include "economy/currency/soft_currency_controller.hpp"
+#include "mechanics/mechanics_test.hpp"
+
+namespace qb {
+namespace {
+
+class SellingTest : public MechanicsTest {
+protected:
+    static int Coins() { return SoftCurrencyController::Instance()->Value(); }
+    void Answer(const std::string& button) {
+        Play(0.5);
+        Tap("SellImportantWindow/Body/" + button);
+        Play(0.5);
+    }
+};
+
+TEST_F(SellingTest, ACollectedItemIsCreditedOnceEvenIfTheGameDiesAtOnce) {
+    OpenBoard({"Coin3,Gems1"});
+    const int coins = Coins() + Balance<ModuleConfigs::Collect>("Coin3").TryGetCurrencyParams()->amount;
+    const int crystals = Crystals() + Balance<ModuleConfigs::Collect>("Gems1").TryGetCurrencyParams()->amount;
+    Use({0, 0});
+    Use({1, 0});
+    EXPECT_FALSE(SelectionController::Instance()->Selected());
+
+    Kill();
+    EnterBoard();
+    EXPECT_EQ(ItemsCount(), 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Crystals(), crystals);
+}
+
+TEST_F(SellingTest, AnOrdinaryItemSellsAtOnce) {
+    OpenBoard({"Tools4"});
+    const int before = Coins();
+    Act({0, 0}, "Sell");
+    EXPECT_EQ(ItemsCount(), 0);
+    EXPECT_EQ(Coins(), before + Balance<ModuleConfigs::Sell>("Tools4").price);
+    Wait("SoldItemCoin");
+    WaitGone("SoldItemCoin");
+}
+
+TEST_F(SellingTest, AnImportantItemSellsOnlyWhenConfirmedAndStillThere) {
+    OpenBoard({"Joker1,Rewind1"});
+    const int before = Coins();
+    Act({0, 0}, "Sell");
+    Answer("Keep");
+    EXPECT_EQ(Coins(), before);
+
+    Act({0, 0}, "Sell");
+    GIMaster::SwapItem(ItemAt({0, 0}), GIData::Create(GIKey::Parse("Tools1"), {0, 0}));
+    Answer("Sell");
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(KeyAt({0, 0}), "Tools1");
+
+    Act({1, 0}, "Sell");
+    Answer("Sell");
+    EXPECT_EQ(Coins(), before + 15);
+    EXPECT_EQ(KeyAt({1, 0}), "");
+}
+
+TEST_F(SellingTest, TheLastOfTheBestProducersIsNotForSale) {
+    OpenBoard({"Toolbox1,Toolbox2,Toolbox2{#Locked}"});
+    const auto isForSale = [this](Point cell) {
+        Select(cell);
+        return Offers("Sell");
+    };
+    EXPECT_TRUE(isForSale({0, 0}));
+    EXPECT_FALSE(isForSale({1, 0}));
+    Act({2, 0}, "Locked");
+    EXPECT_TRUE(isForSale({1, 0}));
+}
+
+} // namespace
+} // namespace qb
