@@ -49,6 +49,7 @@ void TasksController::Init() {
     for (const Ref<GameItem>& item : field->AllItems()) Watch(item);
 ValidateAllTasksProgress();
 ValidateMarksForAllItems();
+UnlockTaskItems();
 }
 
 void TasksController::SetGameType(PlayType playType) { tasksButton->SetActive(playType != PlayType::events); }

@@ -1,5 +1,6 @@
 #include "meta/orders/tasks_holder.hpp"
 
+#include "economy/collection/collection_controller.hpp"
 #include "meta/orders/tasks_window.hpp"
 
 namespace qb {
@@ -40,12 +41,12 @@ void TasksHolder::SetRoomBox(std::unique_ptr<RoomTasksBox> box) {
     RefreshActiveTasks();
 }
 
-std::vector<GIKey> TasksHolder::WantedItems() const {
+void TasksHolder::UnlockTaskItems() const {
     std::vector<GIKey> distinct;
     for (const GIKey& key : ActiveTasksRewqardKey()) {
         if (std::ranges::count(distinct, key) == 0) distinct.push_back(key);
     }
-    return distinct;
+    CollectionMaster::SetOpenInCollection(distinct);
 }
 
 void TasksHolder::ValidateCompleteNotify() const { completeTaskNotify->SetActive(HasAnyTaskReadyCompleted()); }

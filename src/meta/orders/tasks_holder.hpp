@@ -37,8 +37,8 @@ protected:
     void SetRoomBox(std::unique_ptr<RoomTasksBox> box);
     const RoomTasksBox& RoomBox() const { return Require(m_ActiveRoomBox, "the room's orders"); }
     void RefreshActiveTasks() { m_ActiveTasks = RoomBox().GetActiveTasks(); }
-    /// The same as ActiveTasksRewqardKey, each once.
-    std::vector<GIKey> WantedItems() const;
+    /// Lets the collection show the items that are asked for, found or not.
+void UnlockTaskItems() const;
     /// Shows the notice on the orders button while an order is ready.
     void ValidateCompleteNotify() const;
 

@@ -93,6 +93,8 @@ std::vector<GIKey> TasksMirrorController::AllSpawnnerOnField() {
 }
 
 void TasksMirrorController::AtShowTasksRequest(const std::shared_ptr<TaskBox>& focusTask) {
+// A delivery or a change of room may have brought new orders since the scene began.
+UnlockTaskItems();
     window->SetTasks(ActiveTasks());
     if (focusTask) window->FocusTask(*focusTask);
     window->Show();
@@ -140,7 +142,8 @@ void TasksMirrorController::Init() {
     UpdateTasksProgress();
     OpenTaskToShow();
     if (!PlayTypeMaster::IsHolidaysType()) OpenNextRoom();
-    PingLastTaskListeners();
+PingLastTaskListeners();
+UnlockTaskItems();
 }
 
 void TasksMirrorController::AtRoomChanged(int roomId) {

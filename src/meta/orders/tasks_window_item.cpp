@@ -2,6 +2,7 @@
 
 #include "board/field/icon_provider.hpp"
 #include "content/localization/localization.hpp"
+#include "economy/collection/collection_controller.hpp"
 
 namespace qb {
 
@@ -20,7 +21,7 @@ void TasksWindowObjective::SetObjective(const Objective& objective) {
 }
 
 void TasksWindowObjective::Awake() {
-    infoButton->OnClick.Subscribe(this, [this] { /*COLLECTION*/ });
+    infoButton->OnClick.Subscribe(this, [this] { CollectionMaster::ShowWindow(m_Key); });
 }
 
 void TasksWindowRewardItem::SetReward(const GIData& item) {

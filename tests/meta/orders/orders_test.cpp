@@ -168,6 +168,35 @@ TEST_F(OrdersTest, ACancelledOrderIsDeliveredFromItsBoardWhichPutsItFirst) {
     EXPECT_EQ(Mirror()->AmountCompliteTasks(), 1);
 }
 
+TEST_F(OrdersTest, AWantedItemOpensItsChainAndTheOrdersComeBack) {
+    SetOrders(kOneOrder);
+    OpenBoard({"Tree1"});
+    Tap("OrdersButton");
+    Play(1);
+    Tap("Item");
+    Wait("CollectionWindow");
+    Play(1);
+    EXPECT_TRUE(Shows(GIKey::Parse("Tools2").LocalizedName()));
+    Tap(Vec2{10, 10});
+    WaitGone("CollectionWindow");
+    Play(1);
+    EXPECT_TRUE(Shows("0 / 2") && CanTap("Item"));
+}
+
+TEST_F(OrdersTest, TheStripScrollsToAnOrderBeyondTheScreen) {
+    std::string rows;
+    for (int id = 0; const char* object : {"Table", "Window", "Floor", "Walls", "Crates"}) rows += fmt::format("{0},room0/task{0},{1},,,,,,Coin1,Coin1,Coin1,,,,,,\n", id++, object);
+    SetOrders(rows);
+    EnterBoard();
+    Tap("OrdersButton");
+    Play(1);
+    for (int swipe = 0; swipe < 3; ++swipe) Drag({1100, 300}, {200, 300});
+    Play(2);
+    Tap(Vec2{430, 625});
+    AcceptLook();
+    EXPECT_TRUE(Mirror()->IsTaskCompleted({0, 4}));
+}
+
 struct Interruption {
     /// Of the delivery's steps, how many the player gets through.
     int steps;
