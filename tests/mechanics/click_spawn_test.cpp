@@ -129,6 +129,22 @@ TEST_F(ClickSpawnTest, ADropQueueComesFirstAndItsGroupsSizeTheRefills) {
     EXPECT_EQ(Producer()->Amount(), 1 + 4);
 }
 
+TEST_F(ClickSpawnTest, AQueuedItemThatNoTileAcceptsStaysInTheQueue) {
+    struct ClosedTiles : BaseController, ISpecialTiles {
+        bool ValidateAbleToBeingThisPoint(Point, const GIKey&) override { return false; }
+        bool ValidateSpecialTiles(const Ref<GameItem>&, Point) override { return false; }
+        std::shared_ptr<Sprite> SpecialTileSprite(Point) override { return nullptr; }
+    };
+    OpenBoard({"Toolbox1"});
+    GIMaster::Field()->LinkControllers({FindNode("Controllers")->AddComponent<ClosedTiles>()});
+    Producer()->Data().dropQueue = ParsingExtentions::ParseGIDataList({"Tree3"});
+    const int energy = Energy();
+    Use(kProducer);
+    EXPECT_EQ(Energy(), energy);
+    EXPECT_EQ(Producer()->Amount(), 24);
+    EXPECT_EQ(Producer()->Data().dropQueue.value().at(0)->key.ToString(), "Tree3");
+}
+
 TEST_F(ClickSpawnTest, ASpentProducerEndsAsItsTypeSays) {
     OpenBoard({"Tree1"});
     GIMaster::Field()->RemoveItems(GIMaster::Field()->AllItems());

@@ -5,15 +5,12 @@
 namespace qb {
 namespace {
 
-/// The keys of the waiting items, the next one first.
+/// How many items wait for the board in play.
 const StateField kPocket("pocket", []() -> Value {
     Ref<PocketHolder> pocket = PocketController::Instance();
     if (!pocket) pocket = PocketMirrorController::Instance();
     if (!pocket || !pocket->HasData()) return {};
-    Value::List keys;
-    for (const auto& item : pocket->GetQueue(PlayTypeMaster::CurrentPlayType()))
-        keys.emplace_back(item->key.ToString());
-    return keys;
+    return pocket->GetQueue(PlayTypeMaster::CurrentPlayType()).size();
 });
 
 } // namespace

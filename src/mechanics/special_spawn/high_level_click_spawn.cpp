@@ -1,8 +1,17 @@
 #include "mechanics/special_spawn/high_level_click_spawn.hpp"
 
 #include "board/field/game_item.hpp"
+#include "economy/inventory/inventory_controller.hpp"
 
 namespace qb {
+namespace {
+
+bool CheckInventory(const GIKey& key) {
+    const auto inventory = InventoryController::Instance();
+    return inventory && !inventory->GetItemFromInventory(key).empty();
+}
+
+} // namespace
 
 void HighLevelClickSpawn::TryAddHighLevel(const Ref<GameItem>& item) {
     if (item->HasBox(GIModuleType::Locked) || item->HasBox(GIModuleType::Bubble)) return;
@@ -21,7 +30,7 @@ void HighLevelClickSpawn::TryRemoveItem(const Ref<GameItem>& item) {
 bool HighLevelClickSpawn::IsHighLevel(const GIKey& key) const {
     const auto top = m_HighLevel.find(key.collection);
     if (top == m_HighLevel.end() || top->second.level != key.id) return false;
-    return top->second.items.size() == 1;
+    return top->second.items.size() == 1 && !CheckInventory(key);
 }
 
 } // namespace qb
