@@ -68,6 +68,9 @@ TEST_F(ResourcesTest, DownloadedSheetsReplaceTheBundlesAndAFailedDownloadReplace
     EXPECT_EQ(BalanceMaster::GetFlagsConfig()->GetInt("Downloaded"), 1);
     EXPECT_EQ(BalanceMaster::ActiveSheet("QB Balance - Levels")->text, content.Read("balance", "QB Balance - Levels"));
 
+    Data().Write("TempCSV/QB Balance - EventProperties", "");
+    EXPECT_TRUE(BalanceMaster::GetEventPropertiesConfigs()) << "event sheets always come from their bundles";
+
     server.Stop();
     update();
     EXPECT_EQ(BalanceMaster::GetFlagsConfig()->GetInt("Downloaded"), 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "content/csv/parse_value.hpp"
 
 namespace qb::ParseValue {
@@ -9,7 +11,8 @@ template <DescribedEnum T>
 std::optional<T> NameOrNumber(CellText text) {
     if (!text) return std::nullopt;
     std::optional<T> found = EnumFromName<T>(*text);
-    const int number = Int(text, -1);
+    // Not -1: enumerations use that for "none".
+    const int number = Int(text, std::numeric_limits<int>::min());
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto member) {
         if (static_cast<int>(member.value) == number) found = member.value;
     });

@@ -135,8 +135,10 @@ std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() 
 // Events and holidays.
 
 std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs() {
-    return ParseSheet(ActiveSheet("QB Balance - EventProperties"), EventPropertiesParser::ParseConfig);
+    Log::Info("Event >> Тяну EventProperty config");
+    return ParseSheet(GetCSV("QB Balance - EventProperties"), EventPropertiesParser::ParseConfig);
 }
+
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {
     return ParseSheet(HolidaySheet(holiday, "QB Balance - MileStone"), ParseMilestoneConfig);
 }

@@ -8,20 +8,20 @@
 
 namespace qb {
 
+struct BubbleListConfig;
 struct DailyCohortCompositionConfig;
 struct DailyIDConfig;
-struct BubbleListConfig;
 struct EventPropertyConfig;
 struct FindMeBigConfig;
 struct GIBigConfig;
 struct GIData;
+struct LevelsBigConfig;
+struct MilestoneConfig;
 struct SpecialTiles;
 struct TakeOverIDConfig;
 struct TakeOverRecipeConfig;
-using GIDataList = std::vector<std::shared_ptr<GIData>>;
 
-struct LevelsBigConfig;
-struct MilestoneConfig;
+using GIDataList = std::vector<std::shared_ptr<GIData>>;
 
 /// The constants or the flags. It tests false while its sheet is missing; following it then throws, naming the sheet.
 class ConstantsSheet {
