@@ -108,14 +108,15 @@ void CollectionWindow::FillProducedItems(const GIConfig& config) {
 
 void CollectionWindow::FillFindMeButton(const GIConfig& config) {
     findMeButton->SetActive(!m_FindMeController->EmptyContainer(config.key));
-    buttonFindMeLabel->text = Localize(FindMeController::IsBooster(config) ? "button/description" : "collection/source");
+    buttonFindMeLabel->text =
+        Localize(FindMeController::IsBooster(config) ? "button/description" : "collection/source");
 }
 
 // The new content has its height only after a frame's layout.
 Routine CollectionWindow::CRT_ResetScroll() {
     co_await NextFrame{};
     scrollRect->StopMovement();
-    scrollRect->content->SetAnchoredPosition({scrollRect->content->AnchoredPosition().x, 0});
+    scrollRect->SetVerticalNormalizedPosition(1);
 }
 
 } // namespace qb

@@ -1,0 +1,113 @@
+#include "board/model/gi_config_provider.hpp"
+#include "economy/collection/collection_controller.hpp"
+#include "economy/collection/collection_window_items.hpp"
+#include "economy/find_me/find_me_controller.hpp"
+#include "support/board_test.hpp"
+
+namespace qb {
+namespace {
+
+std::string FindMeSheet(const std::vector<std::string>& rows) {
+    std::string groups = "General", columns = "Key";
+    for (int step = 1; step <= 12; ++step) {
+        groups += fmt::format(",Step{},", step);
+        columns += ",item,act";
+    }
+    std::string sheet = fmt::format("{}\n{}\n", groups, columns);
+    for (const std::string& row : rows) {
+        sheet += row + std::string(static_cast<std::size_t>(24 - std::ranges::count(row, ',')), ',') + "\n";
+    }
+    return sheet;
+}
+
+class CollectionTest : public BoardTest {
+protected:
+    static CollectionData& Record() { return CollectionController::Instance()->Data(); }
+
+    void AskAbout(Point cell) {
+        TapCell(cell);
+        Tap("InfoButton");
+        Play(0.4);
+    }
+    void TapAndWait(std::string_view button) {
+        Tap(button);
+        Play(0.7);
+    }
+    /// For each of the node's active children, "x" when its part of that name shows, and else "-".
+    std::string Marks(std::string_view list, std::string_view part) {
+        std::string marks;
+        for (const Ref<Node>& child : Wait(list)->Children()) {
+            if (child->IsActive()) marks += child->Find(part)->IsActive() ? "x" : "-";
+        }
+        return marks;
+    }
+};
+
+TEST_F(CollectionTest, ItemsAreDiscoveredOnTheBoardAndStayDiscovered) {
+    OpenBoard({"Tools6,Tools6"});
+    DragCell({0, 0}, {1, 0});
+    Record().Group("Tools").items.pop_back();
+    Record().nodes.Erase("Beehive");
+    ReopenBoard();
+    EXPECT_EQ(Logged("Добавлено 4 новых предметов в коллекцию!"), 1);
+
+    AskAbout({1, 0});
+    EXPECT_EQ(Marks("Chain/Grid", "Lock").substr(4), "x--x");
+    EXPECT_EQ(Marks("Chain/Grid", "Arrow"), "xxxxx-x-");
+    EXPECT_FALSE(FindNode("Produced"));
+    EXPECT_THROW(CollectionMaster::SetOpenInCollection({{9, "Tools"}}), Error);
+}
+
+TEST_F(CollectionTest, AProducerListsWhatItGivesAndLeadsToThoseChains) {
+    OpenBoard({"Beehive2"});
+    AskAbout({0, 0});
+    EXPECT_EQ(Marks("Produced/Grid", "Clock"), "xxx");
+
+    Tap(PixelOf(Wait("Produced/Grid")->Child(0)->Position()));
+    Play(0.7);
+    EXPECT_EQ(Wait("CollectionWindow/Body/Name")->GetComponent<Text>()->text, GIKey::Parse("Light1").LocalizedName());
+    TapAndWait("CollectionWindow/Close");
+    EXPECT_TRUE(CanTap("StorageButton"));
+}
+
+TEST_F(CollectionTest, TheFirstRouteIsToldStepByStep) {
+    content.Replace("balance", "QB Balance - FindMe",
+                    FindMeSheet({"Tools2,Tools1,merge,Toolbox1,spawn,,,Tools8,merge", ",Tools1,merge", "Tools2,,market",
+                                 "Tools3"}));
+    OpenBoard({"Tools2,Tools3"});
+    AskAbout({0, 0});
+    TapAndWait("Body/FindMe");
+    const auto name = [](std::string_view key) { return GIKey::Parse(key).LocalizedName(); };
+    EXPECT_EQ(Marks("Steps/Content", "Arrow"), "-x");
+    EXPECT_TRUE(Shows(fmt::format("Merge {} with its twin to make {}.", name("Tools1"), name("Tools2"))));
+    EXPECT_TRUE(Shows(fmt::format("Get {} by tapping {}.", name("Tools1"), name("Toolbox1"))));
+
+    TapAndWait("FindMeWindow/Close");
+    TapAndWait("CollectionWindow/Close");
+    AskAbout({1, 0});
+    EXPECT_FALSE(FindNode("Body/FindMe"));
+}
+
+TEST_F(CollectionTest, EveryItemCanBeExplainedInTheRoomScene) {
+    EnterRoom();
+    for (const auto& [chain, configs] : GIConfigProvider::AllConfigs()) {
+        const GIConfig& top = *configs.back();
+        SCOPED_TRACE(chain);
+        for (const GIConfigPtr& config : configs) {
+            EXPECT_FALSE(World::Find<FindMeController>()->EmptyContainer(config->key)) << config->key.ToString();
+        }
+        CollectionMaster::ShowWindow(top.key);
+        Skip(1);
+        EXPECT_EQ(static_cast<bool>(FindNode("Chain")), chain != "Dailychest");
+        Tap("Body/FindMe");
+        Skip(2);
+        EXPECT_FALSE(Shows("collection/"));
+        Tap(FindMeController::IsBooster(top) ? "BoosterInfoWindow/Close" : "FindMeWindow/Close");
+        Skip(2);
+        Tap("CollectionWindow/Close");
+        Skip(2);
+    }
+}
+
+} // namespace
+} // namespace qb
