@@ -1,6 +1,7 @@
 #include "mechanics/info_panel/info_panel.hpp"
 
 #include "board/field/game_item.hpp"
+#include "board/field/icon_provider.hpp"
 #include "content/localization/localization.hpp"
 #include "mechanics/info_panel/item_texts.hpp"
 #include "mechanics/item_info/game_item_info_controller.hpp"
@@ -40,6 +41,13 @@ BoxList ActionBoxes(const GameItem& item) {
     actions = DropBlockedActions(std::move(actions), item);
     if (actions.size() > kMaxActions) actions.resize(kMaxActions);
     return actions;
+}
+
+/// A crate does not give away what it holds.
+std::shared_ptr<Sprite> PictureOf(const GameItem& item) {
+    if (!item.IsHardLocked()) return item.Icon();
+    const int skin = item.Data()->GetModule<ModuleDatas::Locked>()->randomSkin;
+    return IconProvider::GetSprite(fmt::format("Images/LockBox{}", skin));
 }
 
 } // namespace
@@ -103,7 +111,7 @@ void InfoPanel::SetItem(Ref<GameItem> item) {
     item->OnModuleRemoved.Subscribe(this, &InfoPanel::RequestRefresh);
     item->OnBlockActionChange.Subscribe(this, &InfoPanel::RequestRefresh);
 
-    icon->sprite = item->Icon();
+    icon->sprite = PictureOf(*item);
     icon->SetActive(true);
     placeholderIcon->SetActive(false);
     infoButton->SetActive(!item->IsHardLocked());
