@@ -383,7 +383,7 @@ TEST_F(RoomDownloadTest, AChosenRoomIsDownloadedAndEntered) {
     AllowError("you already trying load this bundle");
     Selection().AtRoomSelectedInWindow(3);
     EXPECT_TRUE(FindNode("DownloadAssetWindow"));
-    Script("until room.dialog == Intro\n expect room.id == 3\n gone DownloadAssetWindow");
+    Script("until decor.dialog == Intro\n expect room == 3\n gone DownloadAssetWindow");
 }
 
 TEST_F(RoomDownloadTest, TheSceneWaitsInPlainSightForARoomThatIsNotOnTheDevice) {

@@ -6,9 +6,9 @@
 namespace qb {
 namespace {
 
-/// The room's number, the running dialog's name, the objects that show a task board, and the look of each installed
+/// The running dialog's name, the objects that show a task board, and the look of each installed
 /// one.
-Value DescribeRoom() {
+Value DescribeDecor() {
     const auto decoration = RoomObjectsController::Instance();
     if (!decoration) return {};
     Value::List boards;
@@ -18,13 +18,11 @@ Value DescribeRoom() {
         if (object->Data().IsCompleted()) looks.emplace_back(name, static_cast<int>(object->Skin()));
     }
     const DialogConfig* dialog = DialogController::Instance()->CurrentDialog();
-    return Value::Members{{"id", SelectRoomController::ActiveRoomID()},
-                          {"dialog", dialog ? dialog->dialogName : "none"},
-                          {"boards", boards},
-                          {"looks", looks}};
+    return Value::Members{{"dialog", dialog ? dialog->dialogName : "none"}, {"boards", boards}, {"looks", looks}};
 }
 
-const StateField kRoom("room", DescribeRoom);
+const StateField kRoom("room", []() -> Value { return SelectRoomController::ActiveRoomID(); });
+const StateField kDecor("decor", DescribeDecor);
 
 } // namespace
 } // namespace qb

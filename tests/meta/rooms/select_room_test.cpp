@@ -34,10 +34,10 @@ protected:
 
 TEST_F(SelectRoomTest, ANewGameTellsItsIntroductionOnceWithTheBoardsPutAway) {
     Script(
-        "until buttons.path has PlayButton\n tap PlayButton\n until room.dialog == Intro\n play 1\n expect "
-        "room.boards.count == 0");
+        "until buttons.path has PlayButton\n tap PlayButton\n until decor.dialog == Intro\n play 1\n expect "
+        "decor.boards.count == 0");
     SkipDialog("Intro");
-    Script("expect room.boards has Crates");
+    Script("expect decor.boards has Crates");
     EXPECT_THAT(States(), ElementsAre(Active, Locked, Locked));
     ReloadScene();
     EXPECT_EQ(Dialog(), "");
