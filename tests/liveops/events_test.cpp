@@ -158,6 +158,21 @@ TEST_F(EventsTest, APlainEventWaitsForThePlayerAndAMissingBundleStartsNothing) {
     EXPECT_NEAR(Events().GetEventTimeLeft(), kDay, 1);
 }
 
+TEST_F(EventsTest, ADownloadThatNeverEndsGivesWayToThePackagedCopy) {
+    StartBattlePassesAfter(1);
+    EnterRoom();
+    device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // No frame passes, so no download can end. Each new attempt restarts the two minutes.
+    for (const float seconds : {0.f, 100.f, 100.f}) {
+        TimeMaster::AddOffset(seconds);
+        CompleteOrder();
+        EXPECT_EQ(Events().GetEventStatus(), EventStatus::available);
+    }
+    TimeMaster::AddOffset(130.f);
+    CompleteOrder();
+    EXPECT_EQ(Events().GetEventStatus(), EventStatus::inProgress);
+}
+
 TEST_F(EventsTest, TheWalletReportsEachHundredCrossedAndNeverOverflows) {
     EnterRoom();
     for (const int amount : {99, 250, 299}) Events().SetValue(amount);
