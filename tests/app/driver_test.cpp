@@ -74,6 +74,25 @@ TEST_F(DriverTest, AReplyAfterItsSceneReachesNobody) {
     EXPECT_EQ(request->Body(), "late");
 }
 
+TEST_F(DriverTest, TheStateListsEveryTileAndWhatTheOrdersNeed) {
+    Script("setboard Toolbox1,,Tools1{#Locked}");
+    EnterBoard();
+    Script(R"(expect room == 0
+              expect pocket == 0
+              expect board.count == 60
+              expect board.0.modules has ClickSpawn
+              expect board.1.key == null
+              expect board.1.modules == []
+              expect board.2.key == Tools1
+              expect board.2.modules has Locked
+              expect board.59.y == 5
+              expect orders.0.needs.0.key == Tools3
+              expect orders.0.needs.0.count == 1)");
+    const Value tile = State()["board"].AsList().at(2);
+    Tap(Vec2(tile["px"].AsInteger(), tile["py"].AsInteger()));
+    Script("expect selected == Tools1");
+}
+
 TEST_F(DriverTest, ChangesOneValueOfASheet) {
     const auto read = [this] { return GameConstantsConfig(content.Read("balance", "QB Balance - Const")); };
     const int startSoft = read().GetInt("StartSoft", -1);

@@ -32,25 +32,45 @@ Point NextCell(Arguments& arguments) {
     return {x, arguments.Integer()};
 }
 
-Value Describe(const GameItem& item) {
-    const Vec2 pixel = BoardHand::PixelOf(item.Coordinates());
+/// What the item's type can do, and then what this one item has been given.
+Value::List ModulesOf(const GameItem& item) {
+    Value::List names;
+    const auto add = [&](const auto& modules) {
+        for (const auto& module : modules) {
+            const Value name = std::string(EnumName(module->ModuleType()));
+            if (std::ranges::count(names, name) == 0) names.push_back(name);
+        }
+    };
+    add(item.Config()->modules);
+    add(item.Data()->modules);
+    return names;
+}
+
+Value Describe(Point cell) {
+    const Vec2 pixel = BoardHand::PixelOf(cell);
+    const Ref<GameItem> item = GIMaster::GetItemAt(cell);
     return Value::Members{
-        {"key", item.Key().ToString()},
-        {"x", item.Coordinates().x},
-        {"y", item.Coordinates().y},
+        {"x", cell.x},
+        {"y", cell.y},
         {"px", RoundToInt(pixel.x)},
         {"py", RoundToInt(pixel.y)},
-        {"locked", item.IsLocked()},
-        {"bubble", item.IsBubbled()},
-        {"marked", item.HasTaskMark()},
+        {"key", item ? Value(item->Key().ToString()) : Value()},
+        {"modules", item ? ModulesOf(*item) : Value::List()},
+        {"locked", item && item->IsLocked()},
+        {"bubble", item && item->IsBubbled()},
+        {"marked", item && item->HasTaskMark()},
     };
 }
 
+/// Every tile, row by row from the lower left.
 const StateField kBoard("board", []() -> Value {
-    if (!GIMaster::Field()) return {};
-    Value::List items;
-    for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) items.push_back(Describe(*item));
-    return items;
+    if (!GIMaster::Field() || !TileController::Instance()) return {};
+    const Point size = TileController::Instance()->Size();
+    Value::List tiles;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) tiles.push_back(Describe({x, y}));
+    }
+    return tiles;
 });
 
 const StateField kSelected("selected", []() -> Value {

@@ -9,7 +9,7 @@ Value Describe(const TaskBox& task) {
     Value::List needs;
     for (const Objective& objective : task.Objectives) {
         needs.push_back(Value::Members{
-            {"key", objective.ItemKey().ToString()}, {"have", objective.Progress}, {"need", objective.Required()}});
+            {"key", objective.ItemKey().ToString()}, {"count", objective.Required()}, {"have", objective.Progress}});
     }
     return Value::Members{{"room", task.Key().room},
                           {"id", task.Key().id},
