@@ -1,5 +1,7 @@
 #include "engine/render/screen.hpp"
+#include "engine/storage/prefs.hpp"
 #include "support/game_test.hpp"
+#include "ui/effects/rotators.hpp"
 #include "ui/widgets/container_blocks.hpp"
 #include "ui/widgets/fill_bar.hpp"
 #include "ui/widgets/game_toggle.hpp"
@@ -7,6 +9,7 @@
 #include "ui/widgets/scroll_helpers.hpp"
 #include "ui/widgets/tabs.hpp"
 #include "ui/widgets/text_jitter.hpp"
+#include "ui/widgets/text_on_circle.hpp"
 
 namespace qb {
 namespace {
@@ -125,6 +128,112 @@ TEST_F(WidgetsTest, AdaptersApplyThePresetOfTheScreensShape) {
     EXPECT_EQ(list->LocalPosition().x, 7);
     EXPECT_FALSE(list->GetComponent<HorizontalLayoutGroup>());
     EXPECT_EQ(list->GetComponent<VerticalLayoutGroup>()->spacing, 12);
+}
+
+TEST_F(WidgetsTest, AdaptersReshapeRectanglesLabelsAndPicturesUnlessTheyLackThePreset) {
+    OpenCanvas(R"(
+        <Node name="Label"><Text text="a"/>
+          <RectTransformResolutionAdapter><presets>
+            <Preset type="Old" anchPosition="10 -20" sizeDelta="300 80" pivot="0 1" anchMin="0 1" anchMax="0 1"/>
+          </presets></RectTransformResolutionAdapter>
+          <TextResolutionAdapter><presets><Preset type="Old" fontSize="31"/></presets></TextResolutionAdapter></Node>
+        <Node name="Picture" size="50 50"><Image sprite="Ui/Art/Star"/>
+          <RectTransformResolutionAdapter><presets><Preset type="Wide"/></presets></RectTransformResolutionAdapter>
+          <ImageResoulutionAdapter><presets>
+            <Preset type="Old" pixelsPerUnitMul="2"/><Preset type="Wide" overrideSprite="Ui/Art/Close"/>
+          </presets></ImageResoulutionAdapter></Node>)");
+    Frames();
+    EXPECT_NEAR(glm::distance(PixelOf(FindNode("Label")->WorldRect().max), Vec2(310, 20) / 1.5f), 0, 0.01);
+    EXPECT_EQ(World::Find<Text>()->fontSize, 31);
+    const auto picture = World::Find<Image>();
+    EXPECT_EQ(picture->GetNode().Size(), Vec2{50});
+    EXPECT_EQ(picture->spriteScale, 0.5f);
+    EXPECT_EQ(picture->sprite, Resources().Load<Sprite>("Ui/Art/Star"));
+    World::Find<ImageResoulutionAdapter>()->Adaptate(ResolutionType::Wide);
+    EXPECT_EQ(picture->sprite, Resources().Load<Sprite>("Ui/Art/Close"));
+}
+
+TEST_F(WidgetsTest, AButtonsDecorationsFollowItsStateAndThePlayersSettings) {
+    OpenCanvas(R"(<Node name="Buy" size="300 100"><Image/><Button/><VibrateButton/>
+        <Node name="Label"><Text text="Buy"/><ButtonTextCorrector><preset>
+          <normalState textColor="#ff0000" outlineStrange="2 -3"/><lockedState textColor="#0000ff"/>
+        </preset></ButtonTextCorrector></Node></Node>)");
+    Tap("Buy");
+    Prefs::SetInt("Vibration", 0);
+    Tap("Buy");
+    EXPECT_THAT(device->vibrations, ElementsAre(40));
+
+    const auto label = World::Find<Text>();
+    EXPECT_EQ(label->color, (Color{1, 0, 0}));
+    EXPECT_EQ(label->outlineWidth, 3);
+    World::Find<Button>()->interactable = false;
+    Frames();
+    EXPECT_EQ(label->color, (Color{0, 0, 1}));
+}
+
+TEST_F(WidgetsTest, AFrameAndARotatorMoveOnlyWhileSwitchedOn) {
+    OpenScene(R"(<Node name="Frame"><SpriteRenderer/><Frame tr="@" sr="@" size="2" alpha="0" time="0.5"/></Node>
+                 <Node name="Rays"><Rotator duration="4"/></Node>)");
+    const Ref<Node> frame = FindNode("Frame"), rays = FindNode("Rays");
+    World::Find<Rotator>()->Activate();
+    Play(0.5);
+    EXPECT_NEAR(frame->LocalScale().x, 2, 0.05);
+    Play(0.5);
+    EXPECT_NEAR(frame->LocalScale().x, 1, 0.2);
+    EXPECT_NEAR(std::remainder(rays->Rotation(), 360.0f), -90, 2);
+
+    World::Find<Rotator>()->Deactivate();
+    frame->SetActive(false);
+    Frames();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(WidgetsTest, ATitleTakesThePlaceAndTheArcOfItsWording) {
+    AllowError("logoPosition was not found");
+    OpenCanvas(R"(<Node name="Title" size="900 100"><Text text="Well done"/><TextOnCircle/>
+        <TitleAdapter><starPositions><Title wordType="Long" position="0 -400" radius="400"/></starPositions></TitleAdapter>
+        </Node>)");
+    const auto adapter = World::Find<TitleAdapter>();
+    adapter->Adaptate(WordType::Short, World::Find<TextOnCircle>());
+    EXPECT_EQ(Logged("logoPosition was not found"), 1);
+    adapter->Adaptate(WordType::Long, World::Find<TextOnCircle>());
+    EXPECT_EQ(adapter->GetNode().AnchoredPosition(), Vec2(0, -400));
+}
+
+TEST_F(WidgetsTest, ADescriptionScrollsOnlyWhenLongAndItsHandleStaysShort) {
+    OpenCanvas(R"(<Node name="View" size="400 300">
+        <SizeControlVerticalScrollRect content="@Text" vertical="true" verticalScrollbar="@Bar"/>
+        <DescriptionScrollSelector scroll="@" description="@Text" maxValue="2000"/>
+        <Node name="Text" size="400 400"><Text fontSize="30"/></Node>
+        <Node name="Bar" size="20 300"><Scrollbar handle="@Handle"/><Node name="Handle"/></Node></Node>)");
+    const auto scroll = World::Find<ScrollRect>(Search::All);
+    for (const auto& [length, scrolls] : {std::pair{60, false}, {70, true}}) {
+        World::Find<Text>()->text = std::string(length, 'a');
+        World::Find<DescriptionScrollSelector>()->Init();
+        Frames();
+        EXPECT_EQ(scroll->IsEnabled(), scrolls);
+        EXPECT_EQ(static_cast<bool>(FindNode("Bar")), scrolls);
+    }
+    EXPECT_EQ(scroll->verticalScrollbar->Size(), 0.45f);
+}
+
+TEST_F(WidgetsTest, ValidatorsSettleAListAtOnceOrAFrameAfterItAppears) {
+    OpenCanvas(R"(<Node name="List" size="400 300" active="false">
+        <ScrollRect content="@Rows" vertical="true"/><ScrollValidator/>
+        <Node name="Rows" size="100 400"><VerticalLayoutGroup/><ForceLayoutRebuilder/><LayoutValidator/>
+          <Node name="A" size="100 50"/><Node name="B" size="100 50"/></Node>
+        <Node name="Copy"><RichDropdownValidator validateOnEnable="true" dropdownRoot="@.." originalName="Rows"/></Node>
+        </Node>)");
+    const auto scroll = World::Find<ScrollRect>(Search::All);
+    for (int showing = 0; showing < 2; ++showing) {
+        scroll->SetActive(true);
+        EXPECT_FALSE(scroll->IsEnabled());
+        EXPECT_GT(FindNode("A")->Position().y, FindNode("B")->Position().y);
+        Frames(2);
+        EXPECT_TRUE(scroll->IsEnabled());
+        EXPECT_EQ(FindNode("Copy")->Size(), Vec2(100, 400));
+        scroll->SetActive(false);
+    }
 }
 
 TEST(JitterUtilsTest, RangesCountLettersRatherThanBytesOrMarkup) {

@@ -33,7 +33,7 @@ protected:
             <Node name="Controllers"/>
             <Node name="Canvas">
               <Canvas/>
-              <Node name="Hud" from="Ui/GreenButton" anchor="top-left" pos="200 -100"><UIHider/><HideOnSceneLeave/></Node>
+              <Node name="Hud" from="Ui/GreenButton" anchor="top-left" pos="200 -100"><UIHider/></Node>
               <Node name="Own"><UIHider isHudPart="false"/></Node>
               <Node name="Windows" anchor="stretch">
                 <Node name="A" from="Ui/SmallWindow" active="false"><ProbeWindow/></Node>
@@ -206,9 +206,10 @@ TEST_F(WindowsTest, TheHiderFindsTheDisplaysPartsByItself) {
     Settle();
     EXPECT_TRUE(CanTap("Hud"));
 
+    UIWarning::Show("No room", {});
     UIMaster::Instance()->StartRoutine(UIMaster::Instance()->HideObjects());
     Frames();
-    EXPECT_FALSE(FindNode("Hud"));
+    EXPECT_FALSE(FindNode("Warning/Bubble"));
 }
 
 TEST_F(WindowsTest, TheWarningIsReadableAndOnScreenInEveryCorner) {

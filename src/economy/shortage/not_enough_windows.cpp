@@ -47,8 +47,8 @@ void NotEnoughValue::SetValue(int value, std::shared_ptr<Sprite> currencyIcon) {
 }
 
 void NotEnoughButton::SetCallback(Callback<> callback) {
-    m_Button->OnClick.Clear();
-    m_Button->OnClick.Subscribe(std::move(callback));
+    m_Button->OnClick.UnsubscribeAll(this);
+    m_Button->OnClick.Subscribe(this, [callback] { callback(); });
 }
 
 void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {

@@ -1,5 +1,6 @@
 #include "services/settings/settings_controller.hpp"
 
+#include "engine/device/device.hpp"
 #include "engine/storage/prefs.hpp"
 #include "services/settings/settings_window.hpp"
 
@@ -23,6 +24,11 @@ bool SettingsController::IsMusicActive() { return IsOn(kMusic); }
 bool SettingsController::IsSoundActive() { return IsOn(kSound); }
 
 bool SettingsController::IsVibrationActive() { return IsOn(kVibration); }
+
+void SettingsController::VibrateForPress() {
+    constexpr int kMilliseconds = 40;
+    if (IsVibrationActive()) Device::Vibrate(kMilliseconds);
+}
 
 void SettingsController::Init() {
     window->Init();

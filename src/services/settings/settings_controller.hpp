@@ -14,6 +14,8 @@ public:
     static bool IsMusicActive();
     static bool IsSoundActive();
     static bool IsVibrationActive();
+    /// The short buzz of a pressed button, unless vibration is off.
+    static void VibrateForPress();
     static inline Event<bool> OnMusicChange;
     static inline Event<bool> OnSoundChange;
 

@@ -1,9 +1,8 @@
 #include "ui/widgets/button_decorations.hpp"
 
-#include "engine/device/device.hpp"
-#include "engine/storage/prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "services/settings/settings_controller.hpp"
 #include "services/sound/sound_controller.hpp"
 
 namespace qb {
@@ -12,7 +11,7 @@ REGISTER(ButtonClickSound);
 REGISTER(VibrateButton);
 REGISTER(ButtonTextCorrector);
 
-void ButtonClickSound::Awake() {
+void ButtonClickSound::Start() {
     if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.Subscribe(this, &ButtonClickSound::AtClick);
 }
 
@@ -21,12 +20,7 @@ void ButtonClickSound::AtClick() const {
     if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound(soundName);
 }
 
-void VibrateButton::Awake() {
-    constexpr int kMilliseconds = 40;
-    GetComponent<Button>()->OnClick.Subscribe(this, [] {
-        if (Prefs::GetInt("Vibration", 1) == 1) Device::Vibrate(kMilliseconds);
-    });
-}
+void VibrateButton::Start() { GetComponent<Button>()->OnClick.Subscribe(this, &SettingsController::VibrateForPress); }
 
 void ButtonTextCorrector::Awake() {
     m_Button = GetNode().GetComponentInParent<Button>();

@@ -11,7 +11,8 @@ namespace qb {
 
 /// Plays a sound when the button on its node is clicked.
 class ButtonClickSound : public Component {
-    void Awake() override;
+    /// Not on waking: a window that replaces its buttons' listeners as it opens would take this one with them.
+    void Start() override;
     void AtClick() const;
 
     std::string soundName = "tap";
@@ -21,7 +22,7 @@ class ButtonClickSound : public Component {
 
 /// Vibrates when the button on its node is clicked, unless the player has switched that off.
 class VibrateButton : public Component {
-    void Awake() override;
+    void Start() override;
 
     DESCRIBE(VibrateButton, (Component))
 };

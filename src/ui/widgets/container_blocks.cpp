@@ -14,10 +14,9 @@ REGISTER(ContainerBlocks);
 
 void ContainerBlocks::Init(Ref<IPages> pages) {
     m_Pages = std::move(pages);
-    for (const auto& [arrow, step] : {std::pair(m_LeftArrow, -1), std::pair(m_RightArrow, 1)}) {
-        arrow->OnClick.UnsubscribeAll(this);
-        arrow->OnClick.Subscribe(this, [this, step = step] { Step(step); });
-    }
+    for (const Ref<Button>& arrow : {m_LeftArrow, m_RightArrow}) arrow->OnClick.UnsubscribeAll(this);
+    m_LeftArrow->OnClick.Subscribe(this, &ContainerBlocks::OnClickLeftArrow);
+    m_RightArrow->OnClick.Subscribe(this, &ContainerBlocks::OnClickRightArrow);
     m_LeftArrow->SetActive(false);
 }
 

@@ -48,6 +48,8 @@ private:
     void OnBeginDrag(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override;
+    void OnClickLeftArrow() { Step(-1); }
+    void OnClickRightArrow() { Step(1); }
     void Step(int pages);
     void AtMoveEnd();
 

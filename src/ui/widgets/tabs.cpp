@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::array kTabNumbers{"I", "II", "III", "IV", "V"};
 constexpr int kMinTabCount = 2;
+constexpr int kMaxTabCount = kTabNumbers.size();
 /// The whole column, where no preset fits.
 constexpr Vec2 kDefaultColumnSize{100, 750};
 
@@ -62,7 +63,7 @@ const std::vector<Ref<SelectedTab>>& TabsCreator::CreateSelectedTabs(int count) 
 }
 
 TabsScale TabsCreator::ScaleFor(int count) const {
-    count = std::clamp<int>(count, kMinTabCount, kTabNumbers.size());
+    count = std::clamp(count, kMinTabCount, kMaxTabCount);
     const auto preset = std::ranges::find(m_TabsScales, count, &TabsScale::m_TabsCount);
     if (preset != m_TabsScales.end()) return *preset;
     return {.m_TabsCount = count, .m_InteractiveSizeDelta = kDefaultColumnSize / Vec2{1, count}};

@@ -64,7 +64,7 @@ class ScaryJitter : public JitterBase {
 
     IntFromTo m_Range;
     Tween m_Tween;
-    RandomStream m_Random;
+    RandomStream m_Random{1};
 
     DESCRIBE(ScaryJitter, (JitterBase), radius, delay, textToJit)
 };
@@ -82,7 +82,7 @@ private:
     Routine Tremble();
 
     RoutineHandle m_Trembling;
-    RandomStream m_Random;
+    RandomStream m_Random{1};
 
     DESCRIBE(NewWaveJitter, (JitterBase), AngleMultiplier, CurveScale, TextToJit)
 };

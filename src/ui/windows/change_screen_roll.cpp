@@ -6,7 +6,7 @@ namespace qb {
 namespace {
 
 struct RollAnimationInfo {
-    std::string_view animationIn, animationOut;
+    std::string_view AnimationIn, AnimationOut;
 };
 constexpr std::array kRollAnimations{RollAnimationInfo{"Roll In", "Roll Out"},
                                      RollAnimationInfo{"NewIn_YelBlue", "NewOut_YelBlue"}};
@@ -26,12 +26,12 @@ void ChangeScreenRoll::DoRollIn(bool changeRoom) {
     roll.m_OpensWhenClosed = changeRoom;
     roll.SetBackGroundActive(true);
     roll.m_Root->SetActive(true);
-    roll.m_Anim->Play(kRollAnimations.at(roll.m_CurrentAnimationIndex).animationIn);
+    roll.m_Anim->Play(kRollAnimations.at(roll.m_CurrentAnimationIndex).AnimationIn);
 }
 
 void ChangeScreenRoll::DoRollOut() {
     ChangeScreenRoll& roll = *GetInstance();
-    roll.m_OpensWhenClosed = roll.m_Anim->CurrentState() == kRollAnimations.at(roll.m_CurrentAnimationIndex).animationIn;
+    roll.m_OpensWhenClosed = roll.m_Anim->CurrentState() == kRollAnimations.at(roll.m_CurrentAnimationIndex).AnimationIn;
     if (!roll.m_OpensWhenClosed) roll.RollOut();
 }
 
@@ -47,7 +47,7 @@ void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {
 }
 
 void ChangeScreenRoll::RollOut() {
-    m_Anim->Play(kRollAnimations.at(m_CurrentAnimationIndex).animationOut);
+    m_Anim->Play(kRollAnimations.at(m_CurrentAnimationIndex).AnimationOut);
     SetBackGroundActive(false);
 }
 

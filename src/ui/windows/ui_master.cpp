@@ -5,11 +5,10 @@ namespace qb {
 REGISTER(UIMaster, Stage{PhaseM2, 140}, Stage{PhaseC2, 490});
 REGISTER(UIContainer);
 REGISTER(UIContainerMeta);
-REGISTER(HideOnSceneLeave);
 
 Routine UIMaster::HideObjects() {
     co_await EndOfFrame{};
-    for (const Ref<HideOnSceneLeave>& marker : World::FindAll<HideOnSceneLeave>()) marker->SetActive(false);
+    for (const Ref<Node>& object : objectsToHide) object->SetActive(false);
 }
 
 } // namespace qb

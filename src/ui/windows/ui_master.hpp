@@ -28,11 +28,6 @@ public:
              smartInappButton, currencyLine)
 };
 
-/// Marks a node that must disappear as soon as its scene is being left.
-class HideOnSceneLeave : public Component {
-    DESCRIBE(HideOnSceneLeave, (Component))
-};
-
 /// The hub of a play scene's interface.
 class UIMaster : public Controller<UIMaster> {
 public:
@@ -47,7 +42,7 @@ public:
         return Instance()->uiContainer.As<T>();
     }
 
-    /// At the end of the frame, switches off every node marked with HideOnSceneLeave.
+    /// At the end of the frame, switches off what must disappear as soon as the scene is being left.
     Routine HideObjects();
 
 private:
@@ -56,8 +51,9 @@ private:
     Ref<Camera> mainCamera;
     Ref<qb::InterfaceHider> interfaceHider;
     Ref<UIContainer> uiContainer;
+    std::vector<Ref<Node>> objectsToHide;
 
-    DESCRIBE(UIMaster, (Component), generalUiCanvas, overlayUiCanvas, mainCamera, interfaceHider, uiContainer)
+    DESCRIBE(UIMaster, (Component), generalUiCanvas, overlayUiCanvas, mainCamera, interfaceHider, uiContainer, objectsToHide)
 };
 
 } // namespace qb

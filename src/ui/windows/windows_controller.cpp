@@ -8,15 +8,23 @@ REGISTER(WindowsController, Stage{PhaseM2, 90}, Stage{PhaseC2, 320});
 
 void WindowsController::Preload() {
     Controller::Preload();
+    FindAllWindows();
+    SubscribeWindows();
+    background->OnClick.Subscribe(this, &WindowsController::AtBackgroundClick);
+}
+
+void WindowsController::FindAllWindows() {
     for (const Ref<Node>& child : root->Children()) {
-        const Ref<Window> window = child->GetComponent<Window>();
-        if (!window) continue;
-        m_AllWindows.push_back(window);
+        if (const Ref<Window> window = child->GetComponent<Window>()) m_AllWindows.push_back(window);
+    }
+}
+
+void WindowsController::SubscribeWindows() {
+    for (const Ref<Window>& window : m_AllWindows) {
         window->OnBecomeShow.Subscribe(this, &WindowsController::AtWindowBecomeShow);
         window->OnBeckomeHide.Subscribe(this, &WindowsController::AtWindowBecomeHide);
         window->OnEndHide.Subscribe(this, &WindowsController::AtWindowEndHide);
     }
-    background->OnClick.Subscribe(this, &WindowsController::AtBackgroundClick);
 }
 
 bool WindowsController::HasAnyWindowInStack() {

@@ -41,6 +41,9 @@ public:
     void SetCustomBack(const Window& window);
 
 private:
+    void FindAllWindows();
+    void SubscribeWindows();
+
     void AtWindowBecomeShow(const Ref<Window>& sender, bool needEnableWindowInStack);
     void AtWindowBecomeHide(const Ref<Window>& sender);
     void AtWindowEndHide(const Ref<Window>& sender);
