@@ -83,7 +83,7 @@ TEST_F(EnergyTest, RemindsOnlyBelowHalf) {
     SetEnergy(24);
     const PushInfo push = Wallet().GetPushes().at(0);
     EXPECT_EQ(push.Date, Clock::LocalNow().AddSeconds(26 * 120));
-    EXPECT_EQ(push.Message.title, "Full of energy!");
+    EXPECT_EQ(push.Title, "Full of energy!");
 }
 
 class NoEnergyTest : public EconomyTest {

@@ -49,6 +49,8 @@ protected:
         options.setup.settings.saveHost = server.Url();
         options.setup.settings.deviceId = "device";
         AllowError("Request is failed by url");
+        // The player's answer is reported before there is a profile.
+        AllowError("не могу добавить user properties");
         server.On(kGet, Reply(""));
         server.On(kSet, Reply(""));
     }

@@ -1,3 +1,5 @@
+#include "content/resources/balance_master.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/button.hpp"
 #include "services/ads/ads_controller.hpp"
@@ -52,6 +54,29 @@ TEST_F(AdsTest, AWatchedAdMutesTheGameAndPaysOnceEvenAfterARepeatedStart) {
     Skip(5);
     EXPECT_EQ(AudioSource::GlobalVolume(), 1);
     EXPECT_EQ(rewards, "[a][]");
+}
+
+TEST_F(AdsTest, BothFormatsLoadWhenTheNetworkAnswersBeforeTheFlagsArrive) {
+    OpenScene("<Node name='Ads'><AdsController/></Node>");
+    ASSERT_FALSE(BalanceMaster::GetFlagsConfig());
+    const auto ads = World::Find<AdsController>();
+    ads->PreInit();
+    ads->Initing();
+    EXPECT_FALSE(AdsController::IsRewardReady());
+    Frames(3);
+    EXPECT_TRUE(AdsController::IsRewardReady() && AdsController::IsInterAdReady());
+}
+
+TEST_F(AdsTest, OnlyVideosCountOnTheProfileAndEvenWithoutFill) {
+    Start();
+    Network().hasFill = false;
+    EnterRoom();
+    Ask('a');
+    AdsController::Instance()->ShowRewardedInstance({});
+    device->reachability = NetworkReachability::NotReachable;
+    Ask('b');
+    EXPECT_EQ(PlayerController::Instance()->Data().m_ADViewsCounter, 1);
+    EXPECT_EQ(rewards, "");
 }
 
 TEST_F(AdsTest, MishapsPayNothingAndLoadingRecovers) {
@@ -127,6 +152,8 @@ TEST_F(AdsTest, InterstitialsWaitForOrdersActionsAndFocusedTime) {
     Ask('a');
     Skip(15);
     EXPECT_FALSE(ActionsBringAnAd(3));
+    EXPECT_EQ(PlayerController::Instance()->Data().m_InterstitialViewsCounter, 2);
+    EXPECT_EQ(Logged("SendFirstInterstitialEvent"), 1);
 
     for (const auto& [secondsAway, views] : {std::pair{60, 2}, {86'400, 0}}) {
         Restart(secondsAway);

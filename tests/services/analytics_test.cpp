@@ -37,7 +37,7 @@ TEST_F(AnalyticsTest, EventsReachTheirServicesInOrderAndWithTheirTypes) {
     AnalyticEvents::SendEventRestart({1, 2, 3, 4, 5, 6, true});
     AnalyticMaster::Event("unsent").SetNetwork(AnalyticType::Firebase).Submit();
     AnalyticMaster::Event("liked").SetNetwork(AnalyticType::Facebook).Submit();
-    FireBaseSender::Send({" room №1: open ", {{"a key", "a: text"}}});
+    FirebaseAnalyticHelper::LogEvent({" room №1: open ", {{"a key", "a: text"}}});
 
     EXPECT_THAT(
         SentSinceMark(),
@@ -48,6 +48,19 @@ TEST_F(AnalyticsTest, EventsReachTheirServicesInOrderAndWithTheirTypes) {
             R"(Amplitude Restart {"coin":1,"crystal":2,"lvl":3,"id_room":4,"inv":5,"eventAmount":6,"payPerson":true})",
             R"(Firebase Restart {"coin":"1","crystal":2,"lvl":3,"id_room":4,"inv":5,"eventAmount":6,"payPerson":"True"})",
             "Facebook liked {}", R"(Firebase room_N1_open {"a_key":"a: text"})"));
+}
+
+TEST_F(AnalyticsTest, FirebaseHearsOfThePlayerBeforeEachEventOrAnErrorSaysWhyNot) {
+    AllowError("не могу добавить user properties");
+    Start();
+    AnalyticEvents::SendEventDailyReward();
+    EXPECT_EQ(Logged("PlayerController.Instance == null"), 1);
+    EnterRoom();
+    Script("set soft 4321");
+    AnalyticEvents::SendEventDailyReward();
+    Quit();
+    const std::string journal = Data().Read(AnalyticsJournal::kFile).value();
+    EXPECT_LT(journal.find(R"({"coin":"4321"})"), journal.rfind("daily_reward"));
 }
 
 TEST_F(AnalyticsTest, BeforeTheServicesStartFirebaseGetsOnlyRevenue) {
@@ -75,7 +88,8 @@ TEST_F(AnalyticsTest, TheJournalStaysBoundedAndSurvivesAFullDisk) {
     const auto write = [&] { journal.Write("Amplitude", "event", std::string(50'000, 'x'), {}); };
     for (int line = 0; line < 70; ++line) write();
     for (const auto file : {AnalyticsJournal::kFile, AnalyticsJournal::kOlderFile}) {
-        EXPECT_THAT(Data().FileSize(file), testing::AllOf(testing::Gt(0u), testing::Le(AnalyticsJournal::kMaxFileBytes)));
+        EXPECT_THAT(Data().FileSize(file),
+                    testing::AllOf(testing::Gt(0u), testing::Le(AnalyticsJournal::kMaxFileBytes)));
     }
     const test::FullDisk disk;
     EXPECT_NO_THROW(write());

@@ -41,8 +41,8 @@ TEST_F(BugReportTest, AStuckStartOffersToSendTheLog) {
         const auto button = Wait("Panels/BugReport")->GetComponent<Button>();
         button->OnClick();
         button->OnClick();
-        Play(0.5);
         WaitUntil([&] { return Shows(outcome); }, outcome);
+        Play(0.5);
         Tap("BugReportWindow/Body/Ok");
         WaitGone("BugReportWindow");
     }

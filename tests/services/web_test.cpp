@@ -74,6 +74,20 @@ TEST_F(WebTest, AnErrorStatusIsRetriedAndTheReplyIsReadByFieldName) {
     EXPECT_THAT(progress, testing::Each(testing::Ge(0)));
 }
 
+TEST_F(WebTest, ALateTryWaitsLongRatherThanOverflowing) {
+    constexpr int kRefusals = 24;
+    Boot("30");
+    server.Handle("/", [calls = std::make_shared<int>()](const test::ServerRequest&) {
+        using enum test::ServerReply::Fault;
+        return ++*calls <= kRefusals ? test::ServerReply{"", 500} : test::ServerReply{.fault = NeverAnswers};
+    });
+    WebManager::Request(server.Url("/a"), Note());
+    WaitUntil([this] { return server.Requests().size() > kRefusals; });
+    Skip(10);
+    EXPECT_EQ(Logged("trying: "), kRefusals);
+    EXPECT_TRUE(outcomes.empty());
+}
+
 TEST_F(WebTest, WithNoTryAllowedTheRequestStillFails) {
     Boot("0");
     WebManager::Request(server.Url("/a"), Note());

@@ -101,7 +101,7 @@ void InventoryWindow::AtBuyClick() {
 }
 
 void InventoryWindow::AtSlotPaid() {
-    AnalyticEvents::SendEventCoinSpends(BuySlotPrice(), "OpenInventorySlot", "");
+    AnalyticEvents::SendEventCoinSpends(BuySlotPrice(), "OpenInventorySlot", GIKey().ToString());
     ++m_Data->OpenedSlots;
     m_Data->MarkData();
     OnSlotBuy();
@@ -115,7 +115,8 @@ void InventoryWindow::RecalculateScroll() {
     if (hiddenColumns <= 0) return;
     const float widthItem = parent->spacing.x + parent->cellSize.x - static_cast<float>(parent->padding.left / 4);
     m_ScrollTween.Kill();
-    m_ScrollTween = TweenHelper::TweenDOAnchorPosX(&parent->GetNode(), -widthItem * static_cast<float>(hiddenColumns), 1);
+    m_ScrollTween =
+        TweenHelper::TweenDOAnchorPosX(&parent->GetNode(), -widthItem * static_cast<float>(hiddenColumns), 1);
 }
 
 } // namespace qb

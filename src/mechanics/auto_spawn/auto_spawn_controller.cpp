@@ -1,7 +1,7 @@
 #include "mechanics/auto_spawn/auto_spawn_controller.hpp"
 
 #include "mechanics/producers/board_boxes.hpp"
-#include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_master.hpp"
 #include "services/sound/sound_controller.hpp"
 
 namespace qb {
@@ -57,8 +57,11 @@ void AutoSpawnController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box)
     const auto producer = BoxAs<GIBox::AutoSpawn>(box);
     if (!TryPayCrystals(producer->SpeedUpPrice(), "TryBoostClickSpawn")) return;
     producer->StopTimer();
-    AnalyticEvents::SendEventCrystalSpend(producer->SpeedUpPrice(), "AutoSpawnFastComplete",
-                                          producer->Parent()->Key().ToString());
+    AnalyticMaster::Event("crystal_spent")
+        .Where("value", producer->SpeedUpPrice())
+        .Where("type", "AutoSpawnFastComplete")
+        .Where("item_id", producer->Parent()->Key().ToString())
+        .Submit();
 }
 
 void AutoSpawnController::AtPlayAnim() {

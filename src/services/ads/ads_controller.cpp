@@ -22,23 +22,6 @@ constexpr std::string_view kConsentAsked = "ShowGDPR";
 
 IAdProvider& Provider() { return *Outside().ads; }
 
-std::string AppId() { return Settings::Current().Key("adsAppId"); }
-
-std::string UnitOf(AdFormat format) {
-    return Settings::Current().Key(format == AdFormat::Rewarded ? "adsRewardedUnit" : "adsInterstitialUnit");
-}
-
-void Load(AdFormat format) {
-    if (format == AdFormat::Rewarded) Log::Info("ADS >>> Rewarded видео начало загружаться!");
-    Provider().Load(format, UnitOf(format));
-}
-
-/// Asks for a load when nothing is loaded.
-bool Prepare(AdFormat format) {
-    if (!Provider().IsReady(format)) Load(format);
-    return Provider().IsReady(format);
-}
-
 void ShowProgress(float progress) {
     if (const auto view = World::Find<ProgressBundleView>())
         view->DisplayApplovinMAxSdkLoadingProgress(progress, "Initialization");
@@ -49,16 +32,6 @@ void AskForConsentOnce() {
     Prefs::SetInt(kConsentAsked, 1);
     Prefs::Save();
     Provider().ShowConsentDialog();
-}
-
-template <class T>
-Ref<T> FindWindow() {
-    const auto windows = WindowsController::Instance();
-    return windows ? windows->TryGetWindow<T>() : nullptr;
-}
-
-void ShowDummyWindow(Callback<> onClosed) {
-    if (const auto window = FindWindow<DummyAdsWindow>()) window->Set(AppId(), std::move(onClosed)).Show();
 }
 
 void ReportRevenue(const std::string& format, const AdInfo& info) {
@@ -75,15 +48,22 @@ void ReportRevenue(const std::string& format, const AdInfo& info) {
 
 REGISTER(AdsController, Stage{Phase1, -10, kAnalyticProxy}, IgnoreOtherStages{});
 
-bool AdsController::IsDebug() const { return adsConfig.debugAds || TestingFlags::GetValue("DebugAds"); }
-
-bool AdsController::IsReady(AdFormat format) {
-    return !Instance() || Instance()->IsDebug() || Provider().IsReady(format);
+AdsKeys AdsKeys::FromSettings() {
+    const Settings& settings = Settings::Current();
+    return {settings.Key("adsAppId"), settings.Key("adsRewardedUnit"), settings.Key("adsInterstitialUnit")};
 }
 
+bool AdsController::IsDebug() const { return adsConfig.debugAds || TestingFlags::GetValue("DebugAds"); }
+
+bool AdsController::IsRewardedAdReady() const { return IsDebug() || Provider().IsReady(AdFormat::Rewarded); }
+
+bool AdsController::IsInterstitialAdReady() const { return IsDebug() || Provider().IsReady(AdFormat::Interstitial); }
+
 void AdsController::StartOnce() {
+    Log::Info("AppLovin SDK Init: {}", Outside().ads ? "False" : "True");
     ShowProgress(0);
     Log::Info("AppLovin SDK Init started");
+    m_Keys = AdsKeys::FromSettings();
     m_IsMaxSdkInitialized = true;
     if (IsDebug() || !IsEnabled()) {
         Log::Info("AppLovin SDK Init: fake init");
@@ -92,7 +72,7 @@ void AdsController::StartOnce() {
     Log::Info("AppLovin SDK Init: Android fast init");
     ShowProgress(1);
     Provider().OnSdkInitializedEvent.Subscribe(this, &AdsController::AtSdkInitialized);
-    Provider().Initialize(AppId());
+    Provider().Initialize(m_Keys.AppID);
     AskForConsentOnce();
 }
 
@@ -144,7 +124,7 @@ void AdsController::ListenToRewarded() {
     });
     events.OnAdDisplayFailedEvent.Subscribe(this, [this](const AdError& error) {
         Log::Info("Rewarded ad failed to display. We recommend loading the next ad; adUnitId {}; errorCode {}",
-                  UnitOf(AdFormat::Rewarded), error.Message);
+                  m_Keys.RewardUnit, error.Message);
         ReturnScreen(AdFormat::Rewarded);
         AdsErrorWindow::TryShow();
     });
@@ -154,6 +134,16 @@ void AdsController::ListenToRewarded() {
     });
     events.OnAdReceivedRewardEvent.Subscribe(this, &AdsController::AtReward);
     events.OnAdRevenuePaidEvent.Subscribe(this, [](const AdInfo& info) { ReportRevenue("Reward", info); });
+}
+
+void AdsController::Load(AdFormat format) const {
+    if (format == AdFormat::Rewarded) Log::Info("ADS >>> Rewarded видео начало загружаться!");
+    Provider().Load(format, m_Keys.UnitOf(format));
+}
+
+bool AdsController::Prepare(AdFormat format) const {
+    if (!Provider().IsReady(format)) Load(format);
+    return Provider().IsReady(format);
 }
 
 Routine AdsController::LoadAgainSoon(AdFormat format) {
@@ -183,6 +173,12 @@ void AdsController::ShowRewardedInstance(Callback<bool> callback) {
     }
 }
 
+void AdsController::ShowDummyWindow(Callback<> onClosed) const {
+    const auto windows = WindowsController::Instance();
+    const auto window = windows ? windows->TryGetWindow<DummyAdsWindow>() : nullptr;
+    if (window) window->Set(m_Keys.AppID, std::move(onClosed)).Show();
+}
+
 void AdsController::ShowRewarded(Callback<bool> callback) {
     try {
         if (!Prepare(AdFormat::Rewarded)) return;
@@ -196,14 +192,14 @@ void AdsController::ShowRewarded(Callback<bool> callback) {
 void AdsController::ShowInterstitial(Callback<bool> callback) {
     AdsController& ads = *Instance();
     if (ads.IsDebug()) {
-        ShowDummyWindow({kNoOwner, [callback] {
-                             callback(true);
-                             OnInterstitialAdShown();
-                         }});
+        ads.ShowDummyWindow({kNoOwner, [callback] {
+                                 callback(true);
+                                 OnInterstitialAdShown();
+                             }});
     } else if (NoInternetController::HasInternet()) {
         ads.m_InterCallback = std::move(callback);
-        if (Prepare(AdFormat::Interstitial)) ads.CatchScreen(AdFormat::Interstitial);
-        Load(AdFormat::Interstitial);
+        if (ads.Prepare(AdFormat::Interstitial)) ads.CatchScreen(AdFormat::Interstitial);
+        ads.Load(AdFormat::Interstitial);
     }
 }
 

@@ -13,6 +13,20 @@ struct AdsConfig {
     DESCRIBE(AdsConfig, (), debugAds, enabledAds)
 };
 
+/// What the network knows the game and its two kinds of advertisement by.
+struct AdsKeys {
+    /// They are deployment settings, with no built-in value.
+    static AdsKeys FromSettings();
+
+    const std::string& UnitOf(AdFormat format) const {
+        return format == AdFormat::Rewarded ? RewardUnit : InterstitioalUnit;
+    }
+
+    std::string AppID;
+    std::string RewardUnit;
+    std::string InterstitioalUnit;
+};
+
 /// The game's one gateway to advertisements. It keeps them loaded, mutes the game while one plays and reports revenue.
 /// A rewarded callback is only ever called with true: when nothing is shown or earned, it is not called at all.
 class AdsController : public PersistentController<AdsController> {
@@ -25,8 +39,8 @@ public:
     static void ShowInterstitial(Callback<bool> callback);
 
     // True in debug mode, and when the game has no advertisement service.
-    static bool IsRewardReady() { return IsReady(AdFormat::Rewarded); }
-    static bool IsInterAdReady() { return IsReady(AdFormat::Interstitial); }
+    static bool IsRewardReady() { return !Instance() || Instance()->IsRewardedAdReady(); }
+    static bool IsInterAdReady() { return !Instance() || Instance()->IsInterstitialAdReady(); }
 
     /// Start-up waits for this, but not for the network's answer.
     bool IsMaxSdkInitialized() const { return m_IsMaxSdkInitialized; }
@@ -44,14 +58,19 @@ public:
     static inline Event<> OnSomeAdReturnScreen;
 
 private:
-    static bool IsReady(AdFormat format);
+    bool IsRewardedAdReady() const;
+    bool IsInterstitialAdReady() const;
 
     void StartOnce() override;
     void AtSdkInitialized();
     void ListenToInterstitials();
     void ListenToRewarded();
+    void Load(AdFormat format) const;
+    /// Asks for a load when nothing is loaded; true when an advertisement is ready.
+    bool Prepare(AdFormat format) const;
     Routine LoadAgainSoon(AdFormat format);
 
+    void ShowDummyWindow(Callback<> onClosed) const;
     void ShowRewarded(Callback<bool> callback);
     void CatchScreen(AdFormat format);
     void ReturnScreen(AdFormat format);
@@ -59,6 +78,7 @@ private:
     void AtInterstitialPaid(const AdInfo& info);
 
     AdsConfig adsConfig;
+    AdsKeys m_Keys;
     Callback<bool> m_InterCallback;
     Callback<bool> m_RewardedCallback;
     /// The game's volume before the advertisement muted it.

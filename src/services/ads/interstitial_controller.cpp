@@ -9,7 +9,8 @@
 
 namespace qb {
 
-REGISTER(InterstitialController, Stage{Phase3, -5}, IgnoreOtherStages{}, SceneBeanController{.context = BeanContext::GlobalContext});
+REGISTER(InterstitialController, Stage{Phase3, -5}, IgnoreOtherStages{},
+         SceneBeanController{.context = BeanContext::GlobalContext});
 
 void InterstitialController::StartOnce() {
     const ConstantsSheet flags = BalanceMaster::GetFlagsConfig();
@@ -57,18 +58,18 @@ void InterstitialController::AddTap() {
 }
 
 std::optional<std::string_view> InterstitialController::Refusal() const {
-    if (!m_TimeToShowTimer) return "Interstitial disabled";
+    if (!m_TimeToShowTimer) return "Interstitial >>> Interstitial disabled";
     if (!IsInterstitialUnlockedByTasks()) {
-        return "Task < m_AdsInterstitialFirstLaunchFromTask, so too early to show Interstitial";
+        return "Interstitial >>> Task < m_AdsInterstitialFirstLaunchFromTask, so too early to show Interstitial";
     }
-    if (!m_IsTimerBetweenAdsComplete) return "Timer still running, so Too early to show Interstitial";
-    if (SceneController::IsStartNow()) return "Start scene active, so no interstitial man";
+    if (!m_IsTimerBetweenAdsComplete) return "Interstitial >>> Timer still running, so Too early to show Interstitial";
+    if (SceneController::IsStartNow()) return "Interstitial >>> Start scene active, so no interstitial man";
     return std::nullopt;
 }
 
 void InterstitialController::ShowInterstitial() {
     if (const auto refusal = Refusal()) {
-        Log::Info("Interstitial >>> {}", *refusal);
+        Log::Write(LogLevel::Info, std::string(*refusal));
         return;
     }
     Log::Info("Interstitial >>> ShowInterstitial");

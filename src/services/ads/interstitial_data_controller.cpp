@@ -5,6 +5,11 @@ namespace qb {
 REGISTER(InterstitialBaseData);
 REGISTER(InterstitialDataController, Stage{Phase3, -10}, Stage{PhaseM2, -10}, Stage{PhaseC2, -10});
 
+void InterstitialBaseData::ResetDay() {
+    m_TodayDate = TimeMaster::StartOfDay();
+    m_InterstitialTodayViews = 0;
+}
+
 std::shared_ptr<BaseData> InterstitialDataController::ParseData(const std::string& json) {
     try {
         return DataController::ParseData(json);
@@ -15,8 +20,7 @@ std::shared_ptr<BaseData> InterstitialDataController::ParseData(const std::strin
 }
 
 void InterstitialDataController::Init() {
-    const DateTime today = TimeMaster::StartOfDay();
-    if (std::exchange(Data().m_TodayDate, today) != today) Data().m_InterstitialTodayViews = 0;
+    if (Data().m_TodayDate != TimeMaster::StartOfDay()) Data().ResetDay();
 }
 
 } // namespace qb

@@ -7,6 +7,9 @@
 namespace qb {
 
 struct InterstitialBaseData : BaseData {
+    void IncreaseViews() { ++m_InterstitialTodayViews; }
+    void ResetDay();
+
     DateTime m_TodayDate = TimeMaster::StartOfDay();
     int m_InterstitialTodayViews = 0;
 
@@ -17,7 +20,7 @@ struct InterstitialBaseData : BaseData {
 class InterstitialDataController : public Controller<InterstitialDataController>,
                                    public DataController<InterstitialBaseData> {
 public:
-    void AddView() { ++Data().m_InterstitialTodayViews; }
+    void AddView() { Data().IncreaseViews(); }
     int GetViews() const { return Data().m_InterstitialTodayViews; }
 
     int LoadOrder() const override { return 5; }

@@ -1,6 +1,7 @@
 #include "services/analytics/analytic_events.hpp"
 
 #include "board/model/currency_type.hpp"
+#include "meta/decoration/room_object_skin.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/outside_services.hpp"
@@ -26,38 +27,15 @@ void SendToAppsFlyer(const string& name, const AnalyticParams& values = {}) {
     Outside().appsFlyer->SendEvent(name, values);
 }
 
-void SendShopEvent(string currency, int cost, const string& source, const string& itemId) {
-    FireBaseSender::Send(
-        {std::move(currency),
-         {{"status", "spent"}, {"source_type", source}, {"item_id", itemId}, {"cost", cost}, {"costInUsd", 0.0}}});
-}
-
-void SendRoomEvent(std::string_view status, int roomId) {
-    FireBaseSender::Send({"room", {{"status", status}, {"room_type", "story"}, {"room_id", roomId}}});
-}
-
-void SendTaskEvent(const string& type, const string& difficulty, int furnitureId, int skinId, int roomId,
-                   const string& roomType) {
-    FireBaseSender::Send({"task",
-                          {{"task_type", type},
-                           {"task_difficulty", difficulty},
-                           {"furniture_id", furnitureId},
-                           {"slin_id", skinId},
-                           {"room_id", roomId},
-                           {"room_type", roomType}}});
-}
-
-void SendChoseProgress(const string& name, const ProgressSummary& progress) {
-    AnalyticParams params{
+void SendProgress(const string& name, const ProgressSummary& progress) {
+    const AnalyticParams params{
         {"coin", progress.coin},          {"crystal", progress.crystal}, {"lvl", progress.lvl},
         {"id_room", progress.id_room},    {"inv", progress.inv},         {"eventAmount", progress.eventAmount},
         {"payPerson", progress.payPerson}};
     EventNode event = Event(name);
     for (const auto& [key, value] : params) event.Where(key, value);
     event.Submit();
-
-    params["coin"] = std::to_string(progress.coin);
-    FireBaseSender::Send({name, params});
+    FireBaseSender::SendChoseProgress(name, params);
 }
 
 } // namespace
@@ -73,16 +51,16 @@ void SendEventTutorial(const string& eventStatus) { Event("tutorial").Where("sta
 void SendEventLevelUp(int level) {
     SendApfLvlUp(level);
     Event("lvl_up").Where("lvl_now", level).Submit();
-    FireBaseSender::Send({"level_up"});
+    FireBaseSender::SendSimpleEventWithOnlyKey(FireBaseAnalyticKey::LevelUp);
 }
 
-void SendEventRecovery(const ProgressSummary& progress) { SendChoseProgress("Recovery", progress); }
+void SendEventRecovery(const ProgressSummary& progress) { SendProgress("Recovery", progress); }
 
-void SendEventRestart(const ProgressSummary& progress) { SendChoseProgress("Restart", progress); }
+void SendEventRestart(const ProgressSummary& progress) { SendProgress("Restart", progress); }
 
 void SendEventCrystalSpend(int gems, const string& type, const string& itemId) {
     Payment("crystal_spent", gems, type).Where("item_id", itemId).Submit();
-    SendShopEvent("crystal", gems, type, itemId);
+    FireBaseSender::SendShopEvent(FireBaseAnalyticKey::Crystal, CurrencyStatus::spent, gems, type, itemId);
 }
 
 void SendEventCrystalSpendHolidayFurniture(int gems, const string& type, const string& furnitureId) {
@@ -95,7 +73,7 @@ void SendEventCrystalSpentBattlePassBuyLevel(int gems, const string& type, int b
 
 void SendEventCoinSpends(int value, const string& type, const string& itemId) {
     Payment("coin_spent", value, type).Where("item_id", itemId).Submit();
-    SendShopEvent("gold", value, type, itemId);
+    FireBaseSender::SendShopEvent(FireBaseAnalyticKey::Gold, CurrencyStatus::spent, value, type, itemId);
 }
 
 void SendEventEventCurrencySpends(int value, const string& type, const string& itemId) {
@@ -110,12 +88,12 @@ void SendEventShopPurchase(PurchaseCurrency currency, int value, const string& t
 
 void SendEventGetBooster(const string& itemId, int price) {
     Payment("crystal_spent", price, "booster").Where("product_id", itemId).Submit();
-    SendShopEvent("crystal", price, "BoostersShop", itemId);
+    FireBaseSender::SendShopEvent(FireBaseAnalyticKey::Crystal, CurrencyStatus::spent, price, "BoostersShop", itemId);
 }
 
 void SendEventDailyReward() {
     Event("daily_reward").Submit();
-    FireBaseSender::Send({"daily_reward"});
+    FireBaseSender::SendSimpleEventWithOnlyKey(FireBaseAnalyticKey::DailyReward);
 }
 
 void SendEventBoostActivated(const string& type, const string& itemId) {
@@ -131,35 +109,34 @@ void SendEventFailMerge(const string& itemFrom, const string& itemIn) {
     Event("Merge_fail").Where("item1 ", itemFrom).Where("item2", itemIn).Submit();
 }
 
-void SendEventNewItemInCollection(const string& collection, int level) {
-    const string itemId = fmt::format("{}{}", collection, level);
-    Event("new_item").Where("item_id", itemId).Where("type_id", collection).Submit();
-    FireBaseSender::Send({"branch_lvl", {{"item_id", itemId}, {"level", level}, {"type_id", collection}}});
+void SendEventNewItemInCollection(const GIKey& itemId, const string& collection) {
+    Event("new_item").Where("item_id", itemId.ToString()).Where("type_id", collection).Submit();
+    FireBaseSender::SendBrunchUpEvent(itemId);
 }
 
 void SendEventRoomStart(int roomId) {
     Event("story_room_start").Where("room_id", roomId).Submit();
-    SendRoomEvent("open", roomId);
+    FireBaseSender::SendRoomEvent(RoomStatus::open, PlayType::story, roomId);
 }
 
 void SendEventRoomComplete(int roomId) {
     Event("story_room_end").Where("room_id", roomId).Submit();
-    SendRoomEvent("end", roomId);
+    FireBaseSender::SendRoomEvent(RoomStatus::end, PlayType::story, roomId);
 }
 
 void SendEventTaskComplete(int roomId, int furnitureId, int skinId, const string& roomType) {
     Event("task")
         .Where("room_id", roomId)
         .Where("furniture_id", furnitureId)
-        .Where("skin_id", skinId == 0 ? "Default" : fmt::format("State{}", skinId))
+        .Where("skin_id", EnumName(static_cast<RoomObjectSkin>(skinId)))
         .Where("room_type", roomType)
         .Submit();
-    SendTaskEvent("story", "medium", furnitureId, skinId, roomId, roomType);
+    FireBaseSender::SendTaskEvent("story", "medium", furnitureId, skinId, roomId, roomType);
 }
 
 void SendEventDailyComplite(const string& difficulty) {
     Event("dailytask/complete").Where("type", difficulty).Submit();
-    SendTaskEvent("daily", difficulty, 0, 0, 0, "");
+    FireBaseSender::SendTaskEvent("daily", difficulty, 0, 0, 0, "");
 }
 
 void SendEventDailyRewardCompleted(int dayN, const string& item, int total7days) {

@@ -7,6 +7,7 @@
 namespace qb {
 
 enum class PurchaseCurrency;
+struct GIKey;
 
 /// The player's standing, as reported when they choose between the server's save and a new game.
 struct ProgressSummary {
@@ -54,7 +55,7 @@ void SendEventDailyReward();
 void SendEventBoostActivated(const std::string& type, const std::string& itemId);
 void SendEventItemSold(const std::string& itemId, int price);
 void SendEventFailMerge(const std::string& itemFrom, const std::string& itemIn);
-void SendEventNewItemInCollection(const std::string& collection, int level);
+void SendEventNewItemInCollection(const GIKey& itemId, const std::string& collection);
 
 // Orders and rooms.
 void SendEventRoomStart(int roomId);

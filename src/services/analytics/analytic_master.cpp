@@ -15,21 +15,21 @@ EventNode& EventNode::Where(std::string key, Value value) {
 }
 
 EventNode& EventNode::SetNetwork(AnalyticType network) {
-    m_Network = network;
+    m_AnalyticNetwork = network;
     return *this;
 }
 
 void EventNode::Submit() const {
     g_Logs->push_back(*this);
-    if (m_Network == AnalyticType::Amplitude) {
+    if (IsAmplitude()) {
         Outside().amplitude->LogEvent(m_EventID, m_Parametres);
-    } else if (m_Network == AnalyticType::Facebook && Outside().facebook->IsInitialized()) {
+    } else if (IsFacebook() && Outside().facebook->IsInitialized()) {
         Outside().facebook->LogAppEvent(m_EventID, m_Parametres);
     }
 }
 
 std::string EventNode::ToString() const {
-    std::string text = fmt::format("Key: {} In {}", m_EventID, EnumName(m_Network));
+    std::string text = fmt::format("Key: {} In {}", m_EventID, EnumName(m_AnalyticNetwork));
     for (const auto& [key, value] : m_Parametres) text += fmt::format(", [{}: {}]", key, AnalyticText(value));
     return text;
 }

@@ -26,13 +26,15 @@ public:
 
     const std::string& EventID() const { return m_EventID; }
     const AnalyticParams& Parametres() const { return m_Parametres; }
-    AnalyticType AnalyticsNetwork() const { return m_Network; }
+    AnalyticType AnalyticsNetwork() const { return m_AnalyticNetwork; }
+    bool IsAmplitude() const { return m_AnalyticNetwork == AnalyticType::Amplitude; }
+    bool IsFacebook() const { return m_AnalyticNetwork == AnalyticType::Facebook; }
     std::string ToString() const;
 
 private:
     std::string m_EventID;
     AnalyticParams m_Parametres;
-    AnalyticType m_Network = AnalyticType::Amplitude;
+    AnalyticType m_AnalyticNetwork = AnalyticType::Amplitude;
 };
 
 [[nodiscard]] EventNode Event(std::string id);

@@ -15,10 +15,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 void FillUserProperties() {
     const auto player = PlayerController::Instance();
-    if (!player || !player->HasData()) {
-        Log::Warning("не могу добавить user properties в аналитику из-за PlayerController.{} == null",
-                     player ? "data" : "Instance");
-        return;
+    if (!player)
+        return Log::Error("не могу добавить user properties в аналитику из-за PlayerController.Instance == null");
+    if (!player->HasData()) {
+        return Log::Error("не могу добавить user properties в аналитику из-за PlayerController.data == null");
     }
     const PlayerGeneralData& profile = player->Data();
     for (const auto& [name, value] : {std::pair{"coin", profile.coins},
@@ -31,11 +31,20 @@ void FillUserProperties() {
     }
 }
 
-void LogAndSend(const AnalyticsArgs& args) {
+void ShowFirebaseAnalyticLog(const AnalyticsArgs& args) {
     std::string params;
     for (const auto& [key, value] : args.Params) params += fmt::format("[{}: {}]", key, AnalyticText(value));
     Log::Info("Analytics >>> Firebase {}: {}", args.Key, params);
+}
+
+void LogAndSend(const AnalyticsArgs& args) {
+    ShowFirebaseAnalyticLog(args);
     FirebaseAnalyticHelper::LogEvent(args);
+}
+
+void Send(const AnalyticsArgs& args) {
+    FillUserProperties();
+    LogAndSend(args);
 }
 
 } // namespace
@@ -65,10 +74,44 @@ void FirebaseAnalyticHelper::LogEvent(const AnalyticsArgs& args) {
     RunIsolated([&] { Outside().firebase->LogEvent(FirebaseUtils::NormalizeParam(args.Key), params); });
 }
 
-void FireBaseSender::Send(const AnalyticsArgs& args) {
-    FillUserProperties();
-    LogAndSend(args);
+void FireBaseSender::SendRoomEvent(RoomStatus status, PlayType playType, int roomId) {
+    Send({FireBaseAnalyticKey::Room,
+          {{"status", EnumName(status)}, {"room_type", EnumName(playType)}, {"room_id", roomId}}});
 }
+
+void FireBaseSender::SendTaskEvent(const std::string& taskType, const std::string& taskDifficulty, int furnitureId,
+                                   int skinId, int roomId, const std::string& roomType) {
+    Send({FireBaseAnalyticKey::Task,
+          {{"task_type", taskType},
+           {"task_difficulty", taskDifficulty},
+           {"furniture_id", furnitureId},
+           {"slin_id", skinId},
+           {"room_id", roomId},
+           {"room_type", roomType}}});
+}
+
+void FireBaseSender::SendShopEvent(std::string key, CurrencyStatus status, int cost, const std::string& sourceType,
+                                   const std::string& item, float costInUsd) {
+    Send({std::move(key),
+          {{"status", EnumName(status)},
+           {"source_type", sourceType},
+           {"item_id", item},
+           {"cost", cost},
+           {"costInUsd", static_cast<double>(costInUsd)}}});
+}
+
+// The dashboard has the coins as a text.
+void FireBaseSender::SendChoseProgress(std::string nameEvent, AnalyticParams progress) {
+    progress["coin"] = AnalyticText(progress.At("coin"));
+    Send({std::move(nameEvent), std::move(progress)});
+}
+
+void FireBaseSender::SendBrunchUpEvent(const GIKey& item) {
+    Send({FireBaseAnalyticKey::BranchLevel,
+          {{"item_id", item.ToString()}, {"level", item.id}, {"type_id", item.collection}}});
+}
+
+void FireBaseSender::SendSimpleEventWithOnlyKey(std::string key) { Send({std::move(key)}); }
 
 void FireBaseSender::SendInitMessage(const std::string& controller, const std::string& userId) {
     LogAndSend({controller, {{"player_id", userId}}});

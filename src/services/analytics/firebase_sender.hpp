@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/model/gi_key.hpp"
+#include "board/model/play_type.hpp"
 #include "services/analytics/analytic_sinks.hpp"
 
 // The path of an event to Firebase, which is stricter about names and values than the other services.
@@ -28,10 +30,35 @@ void LogEvent(const AnalyticsArgs& args);
 
 } // namespace FirebaseAnalyticHelper
 
+/// The names of events.
+namespace FireBaseAnalyticKey {
+constexpr const char* Crystal = "crystal";
+constexpr const char* Gold = "gold";
+constexpr const char* Room = "room";
+constexpr const char* Task = "task";
+constexpr const char* LevelUp = "level_up";
+constexpr const char* DailyReward = "daily_reward";
+constexpr const char* BranchLevel = "branch_lvl";
+} // namespace FireBaseAnalyticKey
+
+// Sent by their names.
+enum class CurrencyStatus { spent, buy };
+DESCRIBE_ENUM(CurrencyStatus, spent, buy)
+enum class RoomStatus { open, end };
+DESCRIBE_ENUM(RoomStatus, open, end)
+
+/// The Firebase half of the vocabulary. Each event brings the player's properties up to date, is logged, and is sent.
 namespace FireBaseSender {
 
-/// Brings the player's properties up to date, then logs and sends the event.
-void Send(const AnalyticsArgs& args);
+void SendRoomEvent(RoomStatus status, PlayType playType, int roomId);
+void SendTaskEvent(const std::string& taskType, const std::string& taskDifficulty, int furnitureId, int skinId,
+                   int roomId, const std::string& roomType);
+/// `key` names the currency.
+void SendShopEvent(std::string key, CurrencyStatus status, int cost, const std::string& sourceType,
+                   const std::string& item, float costInUsd = 0);
+void SendChoseProgress(std::string nameEvent, AnalyticParams progress);
+void SendBrunchUpEvent(const GIKey& item);
+void SendSimpleEventWithOnlyKey(std::string key);
 /// Without the properties: there is no player yet.
 void SendInitMessage(const std::string& controller, const std::string& userId);
 

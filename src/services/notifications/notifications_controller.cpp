@@ -41,8 +41,8 @@ void NotificationsController::Subscribe() {
 }
 
 void NotificationsController::AtDialogComplete() {
-    const int askingTask = m_LastTask.room == 0 ? m_FirstNotificationAfterTask : m_RepeatNotificationAfterTask;
-    if (!IsNotificationsEnabled() && m_LastTask.id == askingTask) ShowWindow();
+    const int askingTask = m_TaskKey.room == 0 ? m_FirstNotificationAfterTask : m_RepeatNotificationAfterTask;
+    if (!IsNotificationsEnabled() && m_TaskKey.id == askingTask) ShowWindow();
 }
 
 void NotificationsController::ShowWindow() {

@@ -28,7 +28,7 @@ public:
 
     /// Begins to follow the room scene's orders and dialogs, to ask at the right moment.
     void Subscribe();
-    void AtTaskCompleted(TaskKey task) { m_LastTask = task; }
+    void AtTaskCompleted(TaskKey task) { m_TaskKey = task; }
     void AtDialogComplete();
     /// Asks in half a second.
     void ShowWindow();
@@ -44,7 +44,7 @@ private:
     /// None in the start scene.
     std::optional<NotificationsMaster> m_NotificationsMaster;
     // The order completed last, and the orders after which to ask: in the first room, and in each later one.
-    TaskKey m_LastTask;
+    TaskKey m_TaskKey;
     int m_FirstNotificationAfterTask = 12;
     int m_RepeatNotificationAfterTask = 5;
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "services/notifications/push_info.hpp"
+#include <optional>
+
+#include "services/notifications/android_notification_sender.hpp"
 
 namespace qb {
 
@@ -15,8 +17,11 @@ public:
     void SetupNotifications() const;
 
 private:
+    std::size_t SendAll(const std::vector<PushInfo>& pushes) const;
+
     std::vector<Ref<IPushNotificationsController>> m_NotificationsControllers;
-    bool m_IsInitialized = false;
+    /// None until the player has agreed.
+    std::optional<AndroidNotificationSender> m_NotificationSender;
 };
 
 } // namespace qb

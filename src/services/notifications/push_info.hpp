@@ -17,9 +17,13 @@ struct PushText {
 
 /// One reminder: `PushInfo{Clock::LocalNow().AddDays(1), PushText::FromPair(Localize("notification/comeback"))}`.
 struct PushInfo {
+    PushInfo(DateTime date, PushText message)
+        : Date(date), Title(std::move(message.title)), Text(std::move(message.text)) {}
+
     /// By the device's own clock, not the game's.
     DateTime Date;
-    PushText Message;
+    std::string Title;
+    std::string Text;
 };
 
 /// A scene component with reminders to schedule. It is asked each time the player leaves the game.

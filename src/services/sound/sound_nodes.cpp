@@ -36,19 +36,19 @@ void MusicNode::Play() {
 }
 
 Routine MusicNode::PlayList() {
-    for (std::size_t missingInARow = 0; missingInARow < clipPaths.size(); ++currentClipId) {
-        currentClipId %= clipPaths.size();
-        source->clip = ReadMusic(clipPaths[currentClipId]);
-        if (!source->clip) {
-            ++missingInARow;
-            continue;
-        }
-        missingInARow = 0;
+    for (std::size_t missingInARow = 0; missingInARow < clipPaths.size(); ChangeSound()) {
+        source->clip = ReadMusic(clipPaths[currentClipId % clipPaths.size()]);
+        missingInARow = source->clip ? 0 : missingInARow + 1;
+        if (!source->clip) continue;
         source->Play();
         co_await Seconds{source->clip->Length()};
-        source->Stop();
-        source->clip.reset();
     }
+}
+
+void MusicNode::ChangeSound() {
+    source->Stop();
+    source->clip.reset();
+    currentClipId = (currentClipId + 1) % clipPaths.size();
 }
 
 } // namespace qb

@@ -33,6 +33,8 @@ public:
 
 private:
     Routine PlayList();
+    /// Lets go of the clip and moves on to the next path.
+    void ChangeSound();
 
     Ref<AudioSource> source;
     float musicVolumeMul = 0.5f;

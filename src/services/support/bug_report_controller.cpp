@@ -20,23 +20,6 @@ struct BugMessage {
     DESCRIBE(BugMessage, (), player_id, log, message, bundle_id)
 };
 
-/// The log service expects a 12-hour clock.
-std::string TimeStamp() {
-    const DateTime::Parts now = Clock::UtcNow().Split();
-    return fmt::format("{:02}-{:02}-{:04} {:02}:{:02}:{:02}", now.day, now.month, now.year, (now.hour + 11) % 12 + 1,
-                       now.minute, now.second);
-}
-
-std::string_view NameOf(LogLevel level) {
-    switch (level) {
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Exception: return "Exception";
-        case LogLevel::Info: break;
-    }
-    return "Log";
-}
-
 bool IsAccepted(const std::string& reply) {
     try {
         const auto envelope = ReadReply<DataContainer>(reply);
@@ -55,8 +38,10 @@ REGISTER(BugReportController, Stage{Phase1, -15}, SceneBeanController{});
 
 void BugReportController::Init() {
     // A start-up stage may be run again.
-    if (std::exchange(m_IsRecording, true)) return;
-    Log::OnMessage().Subscribe(this, &BugReportController::AtLogMessage);
+    if (m_LogContainer) return;
+    m_LogContainer.emplace();
+    Log::OnMessage().Subscribe(
+        this, [this](LogLevel level, const std::string& message) { m_LogContainer->AddLog(level, message); });
     m_BugSenderButton->AddCallback({this, &BugReportController::SendReport});
     StartRoutine(ShowButtonAfter(kDefaultWait));
 }
@@ -73,17 +58,18 @@ Routine BugReportController::ShowButtonAfter(int seconds) {
     m_BugSenderButton->Enable();
 }
 
-void BugReportController::AtLogMessage(LogLevel level, const std::string& message) {
-    m_Log += fmt::format("[{}] [{}] {}\r\n", TimeStamp(), NameOf(level), message);
+void BugReportController::Tell(std::string message) const {
+    m_BugReportWindow->Init(std::move(message));
+    m_BugReportWindow->Show();
 }
 
 void BugReportController::SendReport() {
     if (std::exchange(m_AlreadySendingReport, true)) return;
-    m_BugReportWindow->Tell("Sending report...");
+    Tell("Sending report...");
     const std::string userId = UserIdController().GetUserId();
     Log::Info("user_id: {} player_id: {}", userId, PlayerIdController().GetPlayerId());
 
-    const BugMessage report{userId, m_Log, "", Settings::Current().appId};
+    const BugMessage report{userId, m_LogContainer->GetLog(), "", Settings::Current().appId};
     ServerPostRequest::PostRequest(report, ServerApiConstants::GetBugReport(), {this, &BugReportController::AtReply});
 }
 
@@ -91,10 +77,10 @@ void BugReportController::AtReply(const std::string& reply, bool succeeded, cons
     m_AlreadySendingReport = false;
     if (succeeded && IsAccepted(reply)) {
         Log::Info("bug report sent");
-        m_BugReportWindow->Tell("Success");
+        Tell("Success");
     } else {
         Log::Error("bug report sending: failed");
-        m_BugReportWindow->Tell("Failed");
+        Tell("Failed");
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/startup/controller.hpp"
+#include "services/support/log_container.hpp"
 
 namespace qb {
 
@@ -16,14 +19,14 @@ public:
 private:
     void Init() override;
     Routine ShowButtonAfter(int seconds);
-    void AtLogMessage(LogLevel level, const std::string& message);
+    void Tell(std::string message) const;
     void SendReport();
     void AtReply(const std::string& reply, bool succeeded, const std::string& error);
 
     Ref<BugSenderButton> m_BugSenderButton;
     Ref<BugReportWindow> m_BugReportWindow;
-    std::string m_Log;
-    bool m_IsRecording = false;
+    /// None until recording has begun.
+    std::optional<LogContainer> m_LogContainer;
     bool m_AlreadySendingReport = false;
 
     DESCRIBE(BugReportController, (), m_BugSenderButton, m_BugReportWindow)

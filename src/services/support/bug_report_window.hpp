@@ -9,16 +9,14 @@ namespace qb {
 /// Tells how the sending of a bug report is going.
 class BugReportWindow : public Window {
 public:
-    /// Shows the message, opening the window unless it is open.
-    void Tell(std::string message);
+    /// The caller then shows the window.
+    void Init(std::string message) { m_Message->text = std::move(message); }
 
 private:
     void Awake() override;
-    void AtBecomeHide() override;
 
     Ref<Text> m_Message;
     Ref<Button> m_OkButton;
-    bool m_IsOpen = false;
 
     DESCRIBE(BugReportWindow, (Window), m_Message, m_OkButton)
 };

@@ -13,7 +13,9 @@ void NoInternetController::Preload() {
 
 void NoInternetController::ShowNoInternetWindow(Callback<> onRetry) {
     Log::Info("No internet");
-    if (!window->IsShowing()) window->Present(std::move(onRetry));
+    if (window->IsShowing()) return;
+    window->Show();
+    onRetry ? window->SetOnRetry(std::move(onRetry)) : window->SetOk();
 }
 
 } // namespace qb

@@ -6,11 +6,14 @@ REGISTER(NoInternetWindow);
 
 void NoInternetWindow::Awake() { okButton->OnClick.Subscribe(this, &NoInternetWindow::AtButtonClick); }
 
-void NoInternetWindow::Present(Callback<> onRetry) {
-    textButton->SetKey(onRetry ? "retry" : "ok");
+void NoInternetWindow::SetOnRetry(Callback<> onRetry) {
+    textButton->SetKey("retry");
     m_OnRetry = std::move(onRetry);
-    Show();
-    m_IsShowing = true;
+}
+
+void NoInternetWindow::SetOk() {
+    textButton->SetKey("ok");
+    m_OnRetry = nullptr;
 }
 
 void NoInternetWindow::AtEndShow() {

@@ -9,13 +9,15 @@ namespace qb {
 /// Says that there is no connection. Its one button retries, or only closes it.
 class NoInternetWindow : public PopupWindow {
 public:
-    /// Opens the window, or draws attention to it if it is open, and arms the button.
-    void Present(Callback<> onRetry);
+    // Each arms the button, in place of whatever it did before.
+    void SetOnRetry(Callback<> onRetry);
+    void SetOk();
     /// Whether it is still appearing.
     bool IsShowing() const { return m_IsShowing; }
 
 private:
     void Awake() override;
+    void AtBecomeShow() override { m_IsShowing = true; }
     void AtEndShow() override;
     void AtBecomeHide() override;
     void AtButtonClick();

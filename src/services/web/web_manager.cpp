@@ -10,7 +10,7 @@
 namespace qb {
 namespace {
 
-constexpr double kConnectionCheckDelay = 1;
+constexpr double kInternetStatementCheckDelay = 1;
 constexpr std::string_view kEmulationKey = "network_reachability_emulation";
 constexpr std::string_view kEmulatedStateKey = "emulated_network_reachability";
 
@@ -39,7 +39,7 @@ public:
     }
 
     const HttpRequest& Request() const { return *m_Request; }
-    void Complete(bool succeeded) const { m_Info->OnRequestCompleted(succeeded); }
+    void Complete(bool succeeded) const { m_Info->InvokeOnCompleted(succeeded); }
 
     Routine Follow(Callback<float> onProgress) const {
         const auto report = [onProgress, info = m_Info](float progress) {
@@ -59,7 +59,7 @@ Routine WatchConnection() {
     while (g_State->connectionStatementChanged.HasSubscribers()) {
         const NetworkReachability current = WebManager::InternetReachability();
         if (std::exchange(known, current) != current) g_State->connectionStatementChanged(current);
-        co_await Seconds{kConnectionCheckDelay};
+        co_await Seconds{kInternetStatementCheckDelay};
     }
 }
 
@@ -115,6 +115,8 @@ Routine WebManager::PostRoutine(std::string url, std::string body, Reader delive
     const HttpRequest& request = attempt.Request();
     if (!request.Succeeded()) {
         Log::Error("SERVER MANAGER ERROR: Request is failed by url [{}]! Error: [{}]", url, request.ErrorText());
+    } else {
+        Log::Info("json {}", request.Body());
     }
     attempt.Complete(deliver(request.Body(), request.ErrorText()));
 }

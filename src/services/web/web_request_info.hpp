@@ -24,6 +24,8 @@ public:
         OnProgress(progress);
     }
 
+    void InvokeOnCompleted(bool success) const { OnRequestCompleted(success); }
+
     Event<float> OnProgress;
     /// Raised only for the try that decides the outcome.
     Event<bool> OnRequestCompleted;
