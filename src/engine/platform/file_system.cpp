@@ -21,6 +21,8 @@ std::function<bool(const Path&)> g_DiskIsFullFor;
     throw Error("cannot {} {}: {}", action, path.string(), std::strerror(code));
 }
 
+std::string Temporary(const Path& path) { return path.string() + ".tmp"; }
+
 class OpenFile {
 public:
     OpenFile(const Path& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
@@ -74,21 +76,24 @@ std::optional<std::string> Read(const Path& path) {
 }
 
 void Replace(const std::vector<Replacement>& replacements) {
-    const auto temporary = [](const Path& path) { return path.string() + ".tmp"; };
     try {
         for (const auto& [path, bytes] : replacements) {
             CreateFolders(path.parent_path());
-            const OpenFile file(temporary(path), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+            const OpenFile file(Temporary(path), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
             WriteAll(file, path, bytes);
             if (fsync(file.Descriptor()) != 0) Fail("write", path);
         }
         for (const auto& [path, bytes] : replacements) {
-            if (rename(temporary(path).c_str(), path.c_str()) != 0) Fail("write", path);
+            if (rename(Temporary(path).c_str(), path.c_str()) != 0) Fail("write", path);
         }
     } catch (const Error&) {
-        for (const auto& [path, bytes] : replacements) unlink(temporary(path).c_str());
+        for (const auto& [path, bytes] : replacements) unlink(Temporary(path).c_str());
         throw;
     }
+}
+
+void FinishReplacing(const Path& path) {
+    if (rename(Temporary(path).c_str(), path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
 }
 
 void Append(const Path& path, std::string_view bytes) {

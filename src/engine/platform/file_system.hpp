@@ -21,8 +21,10 @@ struct Replacement {
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const Path& file);
 /// Leaves each file its old bytes or its new ones, whenever the process or the disk stops, and touches none before all
-/// the new bytes are written. Makes the missing folders.
+/// the new bytes are written; then it takes them in order. Makes the missing folders.
 void Replace(const std::vector<Replacement>& replacements);
+/// For a later file of a Replace that was cut short after its first. Does nothing if the file has its new bytes.
+void FinishReplacing(const Path& file);
 void Append(const Path& file, std::string_view bytes);
 void CreateFolders(const Path& folder);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/errors.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/parse.hpp"
 #include "engine/core/run_state.hpp"
 #include "engine/platform/file_system.hpp"
 
@@ -17,6 +19,9 @@ struct OpenFolder {
 };
 
 RunState<OpenFolder> g_Data;
+
+/// Lists the files of a WriteTogether, from when all their new bytes are on the disk until all are in place.
+constexpr std::string_view kJournal = ".journal";
 
 } // namespace
 
@@ -61,8 +66,35 @@ void Folder::Write(std::string_view name, std::string_view bytes) const {
 
 void Folder::WriteTogether(const std::vector<File>& files) const {
     std::vector<FileSystem::Replacement> replacements;
-    for (const auto& [name, bytes] : files) replacements.push_back({PathOf(name), bytes});
-    FileSystem::Replace(replacements);
+    std::string names;
+    for (const auto& [name, bytes] : files) {
+        replacements.push_back({PathOf(name), bytes});
+        names.append(name) += '\n';
+    }
+    if (files.size() < 2) return FileSystem::Replace(replacements);
+
+    replacements.insert(replacements.begin(), {PathOf(kJournal), names});
+    std::error_code ignored;
+    try {
+        FileSystem::Replace(replacements);
+    } catch (const Error&) {
+        fs::remove(PathOf(kJournal), ignored);
+        throw;
+    }
+    fs::remove(PathOf(kJournal), ignored);
+}
+
+void Folder::FinishInterruptedWrite() const {
+    const auto names = Read(kJournal);
+    if (!names) return;
+    for (const std::string_view name : SplitTrimmed(*names, '\n')) {
+        try {
+            FileSystem::FinishReplacing(PathOf(name));
+        } catch (const Error& failure) {
+            Log::Error("An interrupted save was not finished: {}", failure.what());
+        }
+    }
+    Remove(kJournal);
 }
 
 void Folder::Append(std::string_view name, std::string_view bytes) const { FileSystem::Append(PathOf(name), bytes); }
@@ -82,7 +114,7 @@ void OpenDataFolder(const fs::path& path) {
     g_Data->folder.reset();
     FileSystem::CreateFolders(root);
     g_Data->lock.emplace(root);
-    g_Data->folder.emplace(root);
+    g_Data->folder.emplace(root).FinishInterruptedWrite();
 }
 
 const Folder& DataFolder() { return Require(g_Data->folder, "the data folder"); }

@@ -37,8 +37,10 @@ public:
     // Changes. They make the folders that they need, and throw when the disk refuses.
     /// Atomic: after a failure or a crash the old bytes are still there. Writes nothing when the bytes are the same.
     void Write(std::string_view name, std::string_view bytes) const;
-    /// For files that belong together: none is replaced until all are on the disk, and then all in quick succession.
+    /// For files that belong together: none is replaced until all are on the disk. If the process ends between two
+    /// of them, FinishInterruptedWrite replaces the rest; opening the data folder calls it.
     void WriteTogether(const std::vector<File>& files) const;
+    void FinishInterruptedWrite() const;
     /// For logs; not atomic.
     void Append(std::string_view name, std::string_view bytes) const;
     void CreateFolder(std::string_view name) const;

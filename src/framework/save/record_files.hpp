@@ -17,7 +17,7 @@ bool Exists(const std::string& name);
 std::shared_ptr<BaseData> Load(const std::string& name);
 void SetAside(const std::string& name, std::string_view reason);
 
-// A save stages all its records and then commits them, so that its files change at nearly the same instant.
+// A save stages all its records and then commits them, so that a kill leaves all of it or none.
 // Both log a failure and give false.
 bool Stage(const BaseData& data, const std::string& name);
 /// After a failure the records stay staged, for Load and for the next Commit.
