@@ -28,7 +28,10 @@ TEST(BundleTest, ADamagedDownloadDoesNotOpenAndADamagedFileGivesNoWrongBytes) {
     const std::string whole = qb::ZipOf({{"a.csv", "precious"}, {"b.csv", "sound"}});
     std::string flipped = whole;
     flipped[flipped.find("precious")] = 'P';
-    for (const auto& bytes : {std::string(), std::string("<html>"), whole.substr(0, whole.size() - 9), flipped}) {
+    std::string renamed = whole;
+    renamed[renamed.rfind("a.csv")] = 'c';
+    for (const auto& bytes :
+         {std::string(), std::string("<html>"), whole.substr(0, whole.size() - 9), flipped, renamed}) {
         EXPECT_EQ(Bundle::FromMemory(bytes), nullptr) << bytes;
     }
 

@@ -142,7 +142,7 @@ TEST_F(StorageTest, TheBundleCacheHoldsOnlyWholeVersions) {
     BundleCache::Store("story3", second, "two");
     BundleCache::RemoveOtherVersions("story3", second);
     EXPECT_THAT(BundleCache::Versions("story3"), ElementsAre(second));
-    EXPECT_EQ(FileSystem::Read(BundleCache::PathOf("story3", second)), "two");
+    EXPECT_EQ(DataFolder().Read("Bundles/story3/" + second.ToString() + "/__data"), "two");
 }
 
 TEST_F(StorageTest, TheDeviceIdOutlastsTheRunAndThePrefs) {

@@ -37,7 +37,7 @@ std::shared_ptr<Bundle> AssetBundleCache::LoadFastBundle(const Manifest& manifes
     const auto version = GetHash(manifest, bundleName);
     if (!version) return nullptr;
     Log::Info("Loading {} from cache", bundleName);
-    auto bundle = Bundle::FromFile(BundleCache::PathOf(bundleName, *version));
+    auto bundle = BundleCache::Load(bundleName, *version);
     Log::Info("{} try found in cache", bundleName);
     if (!bundle) {
         Log::Error("The cached bundle [{}] is damaged", bundleName);

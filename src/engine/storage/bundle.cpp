@@ -36,7 +36,7 @@ std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes) {
     const std::shared_ptr<Bundle> bundle(new Bundle);
     bundle->m_Bytes = std::move(bytes);
     zip_source_t* source = zip_source_buffer_create(bundle->m_Bytes.data(), bundle->m_Bytes.size(), 0, nullptr);
-    if (!bundle->Adopt(zip_open_from_source(source, ZIP_RDONLY, nullptr))) {
+    if (!bundle->Adopt(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr))) {
         zip_source_free(source);
         return nullptr;
     }

@@ -17,7 +17,7 @@ class Bundle : public AssetSource {
 public:
     /// Null when the file is missing or is no bundle.
     static std::shared_ptr<Bundle> FromFile(const std::filesystem::path& file);
-    /// For a download: null unless every asset in it is whole.
+    /// For what was downloaded: null unless every asset in it is whole and under its own name.
     static std::shared_ptr<Bundle> FromMemory(std::string bytes);
 
     /// A damaged asset is logged and counts as missing.

@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.hpp"
 #include "engine/core/unicode.hpp"
-#include "engine/storage/folder.hpp"
+#include "engine/storage/bundle.hpp"
 
 namespace engine {
 
@@ -43,8 +43,12 @@ bool Contains(std::string_view name, const VersionHash& version) {
     return IsValidName(name) && FolderOf(name).Exists(FileOf(version));
 }
 
-std::filesystem::path PathOf(std::string_view name, const VersionHash& version) {
-    return Contains(name, version) ? FolderOf(name).PathOf(FileOf(version)) : std::filesystem::path();
+std::shared_ptr<Bundle> Load(std::string_view name, const VersionHash& version) {
+    try {
+        return Bundle::FromMemory(FolderOf(name).Read(FileOf(version)).value_or(""));
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 
 void Store(std::string_view name, const VersionHash& version, std::string_view bytes) {

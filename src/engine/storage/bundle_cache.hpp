@@ -1,11 +1,13 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Bundle;
 
 /// The 128-bit version of a bundle; all zero when unknown. Only its own digits ever become part of a path.
 class VersionHash {
@@ -32,8 +34,8 @@ bool IsValidName(std::string_view name);
 
 std::vector<VersionHash> Versions(std::string_view name);
 bool Contains(std::string_view name, const VersionHash& version);
-/// The file to give to `Bundle::FromFile`; empty when that version is not cached.
-std::filesystem::path PathOf(std::string_view name, const VersionHash& version);
+/// Null when that version is not cached, or any part of it is damaged.
+std::shared_ptr<Bundle> Load(std::string_view name, const VersionHash& version);
 
 /// Atomic; throws when the disk refuses.
 void Store(std::string_view name, const VersionHash& version, std::string_view bytes);
