@@ -11,6 +11,8 @@ namespace {
 using State = std::shared_ptr<ModuleDatas::Base>;
 
 constexpr int kDefaultPrice = 5;
+/// A mistyped count must not use up the memory.
+constexpr int kLongestQueue = 10000;
 constexpr std::string_view kPause = "pause";
 
 /// The fallback is for a missing parameter; one that cannot be read is 0.
@@ -52,9 +54,9 @@ State TryParseGroupedQueue(std::string text) {
         const auto keyAndCount = ParseValue::Split(element, ';');
         if (keyAndCount.size() != 2) return nullptr;
         const GIKey key = GIKey::Parse(keyAndCount[0]);
-        for (auto left = ParseInteger(keyAndCount[1]); left > 0; --left, ++groupSize) {
-            queue.push_back(GIData::Create(key));
-        }
+        const auto count = ParseInteger(keyAndCount[1]);
+        if (count > kLongestQueue - std::ssize(queue)) throw Error("a DropQueue holds at most {} items", kLongestQueue);
+        for (auto left = count; left > 0; --left, ++groupSize) queue.push_back(GIData::Create(key));
     }
     if (groups.empty()) groups.push_back(groupSize);
 
