@@ -75,6 +75,9 @@ void RoomObjectsController::LinkControllers(const std::vector<Ref<BaseController
 std::shared_ptr<BaseData> RoomObjectsController::CreateNewData() {
     const auto data = std::make_shared<RoomObjectsData>();
     data->AllRooms.push_back(CreateRoomData(0));
+    // A player who has lost only this record stays in their room.
+    data->ActiveRoomID = RoomHelper::CurrentActiveRoomForBundleStarter();
+    if (data->ActiveRoomID != 0) data->AllRooms.push_back(CreateRoomData(data->ActiveRoomID));
     Log::Info("RoomObjectsController >>> INIT DEFAULT");
     return data;
 }

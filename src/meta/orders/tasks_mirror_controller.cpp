@@ -6,6 +6,7 @@
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
+#include "framework/save/data_manager.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
@@ -38,9 +39,11 @@ std::shared_ptr<TaskBox> FindByRoomObject(const TaskBoxes& tasks, std::string_vi
     return found == tasks.end() ? nullptr : *found;
 }
 
-void SendEndRoomHoliday() { AnalyticEvents::SendEventEndRoomHoliday(static_cast<int>(PlayTypeMaster::CurrentHoliday())); }
+void SendEndRoomHoliday() {
+    AnalyticEvents::SendEventEndRoomHoliday(static_cast<int>(PlayTypeMaster::CurrentHoliday()));
+}
 
-}  // namespace
+} // namespace
 
 REGISTER(TasksMirrorController, Stage{PhaseM2, 400}, SceneBeanController{});
 
@@ -76,7 +79,8 @@ bool TasksMirrorController::IsTaskCompleted(TaskKey key) const {
     } else if (key.id < 0 || key.id >= std::ssize(room->Tasks)) {
         Log::Info("Слишком большой искомый ID таски [{0}], не смог найти", key.id);
     } else if (room->Tasks[key.id]->Key != key) {
-        Log::Info("В найденной таске по ключу [ID: {0}; Room: {1}] ее ключ не соотвтетствует искомому", key.id, key.room);
+        Log::Info("В найденной таске по ключу [ID: {0}; Room: {1}] ее ключ не соотвтетствует искомому", key.id,
+                  key.room);
     } else {
         return room->Tasks[key.id]->IsCompleted;
     }
@@ -93,8 +97,8 @@ std::vector<GIKey> TasksMirrorController::AllSpawnnerOnField() {
 }
 
 void TasksMirrorController::AtShowTasksRequest(const std::shared_ptr<TaskBox>& focusTask) {
-// A delivery or a change of room may have brought new orders since the scene began.
-UnlockTaskItems();
+    // A delivery or a change of room may have brought new orders since the scene began.
+    UnlockTaskItems();
     window->SetTasks(ActiveTasks());
     if (focusTask) window->FocusTask(*focusTask);
     window->Show();
@@ -142,8 +146,8 @@ void TasksMirrorController::Init() {
     UpdateTasksProgress();
     OpenTaskToShow();
     if (!PlayTypeMaster::IsHolidaysType()) OpenNextRoom();
-PingLastTaskListeners();
-UnlockTaskItems();
+    PingLastTaskListeners();
+    UnlockTaskItems();
 }
 
 void TasksMirrorController::AtRoomChanged(int roomId) {
@@ -158,9 +162,27 @@ void TasksMirrorController::AfterRoomChange() {
 
 void TasksMirrorController::AtDataLoaded() {
     if (PlayTypeMaster::IsHolidaysType()) return LoadHoliday();
-    if (AddFirstRoom()) Data().inited = true;
+    if (AddFirstRoom()) {
+        Data().inited = true;
+        RecoverFromDecoration();
+    }
     LoadRoom(Data().ActiveRoom);
     m_InterstitialController->SetCompleteTask(AmountCompliteTasksRoom(0));
+}
+
+// When only the orders' record was lost, the decoration still shows where the player is and what they have delivered.
+void TasksMirrorController::RecoverFromDecoration() {
+    const auto decoration = DataManager::TryGetData<RoomObjectsData>(RoomObjectsData::kRecordName);
+    if (!decoration) return;
+    for (const RoomObjectsData::RoomData& room : decoration->AllRooms) {
+        if (!RoomMaster::HaveRoom(room.Room, Bundles::kStory)) continue;
+        LoadRoom(room.Room);
+        for (const auto& object : room.AllObjects) {
+            const auto task = FindByRoomObject(RoomBox().AllTaskBoxes(), object->RoomObjectName);
+            if (task && object->IsCompleted()) task->Data()->IsCompleted = true;
+        }
+    }
+    Data().ActiveRoom = Data().GetRoomData(decoration->ActiveRoomID) ? decoration->ActiveRoomID : 0;
 }
 
 void TasksMirrorController::LoadRoom(int roomId) {
@@ -183,7 +205,8 @@ void TasksMirrorController::LoadHoliday() {
 
 void TasksMirrorController::SetRoomObjectStates() {
     for (const auto& task : RoomBox().AllTaskBoxes()) {
-        SetStatus(*task, task->Data()->IsCompleted ? RoomObjectTaskStatus::TaskCompleted : RoomObjectTaskStatus::TaskBlocked);
+        SetStatus(*task,
+                  task->Data()->IsCompleted ? RoomObjectTaskStatus::TaskCompleted : RoomObjectTaskStatus::TaskBlocked);
     }
     SetActiveInProgress(false);
 }
@@ -245,7 +268,8 @@ void TasksMirrorController::CompleteTaskCallback(const std::shared_ptr<TaskBox>&
         EnergyCurrencyController::Instance()->AddValue(RoomBonus::Energy());
         HardCurrencyController::Instance()->AddValue(RoomBonus::Crystals());
     }
-    AnalyticEvents::SendEventTaskComplete(task->Key().room, task->Key().id, object ? static_cast<int>(object->Skin()) : 0,
+    AnalyticEvents::SendEventTaskComplete(task->Key().room, task->Key().id,
+                                          object ? static_cast<int>(object->Skin()) : 0,
                                           isHoliday ? "Holiday" : "story");
 }
 
@@ -272,8 +296,8 @@ void TasksMirrorController::SkipCelebration(const std::shared_ptr<TaskBox>& task
     if (const Ref<RoomObject> object = RoomObjects()->GetRoomObject(task->Config().RoomObject)) {
         object->SetSkin(RoomObjectSkin::State1, true);
     }
-ShowActiveBords();
-if (LastTaskInRoomCompleted()) completeWindow->SetTask(task).Show();
+    ShowActiveBords();
+    if (LastTaskInRoomCompleted()) completeWindow->SetTask(task).Show();
     if (!PlayTypeMaster::IsHolidaysType()) return;
     if (LastTaskInRoomCompleted()) SendEndRoomHoliday();
     OnCompliteHolidayTask(AmountCompliteTasks());
@@ -296,4 +320,4 @@ void TasksMirrorController::AtDialogCompleted() {
     OnCompliteHolidayTask(AmountCompliteTasks());
 }
 
-}  // namespace qb
+} // namespace qb

@@ -61,6 +61,7 @@ public:
 
 private:
     void AtDataLoaded() override;
+    void RecoverFromDecoration();
     void LoadRoom(int roomId);
     void LoadHoliday();
 
