@@ -80,16 +80,6 @@ TEST_F(StartupTest, EveryControllerStartsInItsPlace) {
     ExpectOrder(kCoreOrder);
 }
 
-TEST_F(StartupTest, EveryTemplateAndSceneLoads) {
-    Frames();
-    for (const std::string& name : Resources().NamesWithExtension(".xml")) {
-        // A scene's pieces link to each other, and load only as part of it.
-        const bool isScenePiece = name.starts_with("Scenes/") && std::ranges::count(name, '/') > 1;
-        if (isScenePiece || XmlElement::Parse(*Resources().Read(name)).tag != "Node") continue;
-        EXPECT_NO_THROW(LoadTemplate(name)) << name;
-    }
-}
-
 TEST_F(StartupTest, TheBackKeyLeadsFromTheBoardToTheRoomAndThenOut) {
     EnterBoard();
     Input::SetBackHeld(true);

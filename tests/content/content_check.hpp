@@ -1,0 +1,88 @@
+#pragma once
+
+#include <set>
+
+#include "board/model/gi_config.hpp"
+#include "drive/content_overlay.hpp"
+#include "engine/storage/bundle.hpp"
+
+namespace qb {
+
+struct CharacterState;
+struct DialogsRoomConfig;
+struct RoomObjectConfig;
+struct RoomObjectsConfig;
+struct TaskConfig;
+struct TasksRoomConfig;
+
+/// Reads all the content with the game's own parsers, and lists what is wrong with it as "file:row: fault".
+/// The game must have been started, so that its resources are open.
+class ContentCheck {
+public:
+    explicit ContentCheck(const ContentOverlay& content);
+
+    const std::vector<std::string>& Faults() const { return m_Faults; }
+
+private:
+    /// "balance/QB Balance - Items:12".
+    using Place = std::string;
+
+    struct File {
+        std::string name, text;
+
+        /// The first line on which the text occurs. A "\n" in front makes it the beginning of a line.
+        Place At(std::string_view part) const;
+        Place Line(std::size_t line) const { return fmt::format("{}:{}", name, line); }
+    };
+
+    void Expect(bool holds, const Place& place, std::string_view fault);
+    void ExpectItem(const GIKey& key, const Place& place);
+    void ExpectText(const std::string& key, const Place& place);
+    void ExpectAsset(const AssetSource& source, const std::string& name, const Place& place);
+    /// Runs the check on a bundle's file; a missing file, or one that its parser refuses, is a fault.
+    void Open(const std::string& bundle, const std::string& name, const std::function<void(const File&)>& check);
+    void OpenBalance(std::string_view sheet, const std::function<void(const File&)>& check);
+    Bundle& BundleOf(const std::string& name);
+
+    void ReadTexts(const File& sheet);
+
+    // The balance sheets.
+    void CheckBalance();
+    void CheckItems(const File& sheet);
+    void CheckMerge(const GIConfig& item, bool isTop, const Place& place);
+    void CheckProducers(const GIConfig& item, const Place& place);
+    void CheckTimedModules(const GIConfig& item, const Place& place);
+    void CheckItemTexts(const GIConfig& item, const Place& place);
+    void CheckConstants(const File& sheet);
+    void CheckBubbles(const File& sheet);
+    void CheckField(const File& sheet);
+    void CheckLevels(const File& sheet);
+    void CheckFindMe(const File& sheet);
+    void CheckRecipes(const File& recipeSheet, const File& idSheet);
+    void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
+
+    // The rooms, in the order of the story.
+    void CheckRoom(int room);
+    void CheckObject(const RoomObjectConfig& object, const Place& place);
+    void CheckOrders(const File& sheet, const TasksRoomConfig& orders, const RoomObjectsConfig& objects);
+    void CheckOrdersCanBeFilled(const File& sheet, const TasksRoomConfig& orders);
+    void CheckDialogs(const File& sheet, const DialogsRoomConfig& dialogs, int orderCount);
+    void CheckSpeaker(const CharacterState& side, std::set<int>& onStage, const Place& place);
+    /// All that a player who owns these items can make as often as they like.
+    std::set<GIKey> EndlessSupply(const std::set<GIKey>& owned) const;
+
+    // Scenes, templates, and the names that the code itself asks for.
+    void CheckTemplate(const std::string& name);
+    void CheckNamesIn(const File& file, const XmlElement& element);
+    void CheckSources();
+
+    const ContentOverlay& m_Content;
+    std::map<std::string, std::shared_ptr<Bundle>> m_Bundles;
+    std::set<std::string> m_TextKeys;
+    GIBigConfig m_Items;
+    /// The first board's free items, and the rewards of the rooms checked so far.
+    std::set<GIKey> m_Owned;
+    std::vector<std::string> m_Faults;
+};
+
+} // namespace qb

@@ -1,0 +1,258 @@
+#include "board/sheets/default_field_parser.hpp"
+#include "board/sheets/game_items_table_parser.hpp"
+#include "content/content_check.hpp"
+#include "content/csv/csv_master.hpp"
+#include "content/resources/game_constants_config.hpp"
+#include "economy/levels/levels_config.hpp"
+#include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/events/event_properties.hpp"
+#include "mechanics/take_over/take_over_recipe_config.hpp"
+
+namespace qb {
+namespace {
+
+using namespace ModuleConfigs;
+
+constexpr Point kBoardSize{10, 6};
+constexpr int kFindMeSteps = 12;
+
+std::string RowOf(const GIKey& key) { return fmt::format("\n{},{},", key.collection, key.id); }
+
+} // namespace
+
+void ContentCheck::OpenBalance(std::string_view sheet, const std::function<void(const File&)>& check) {
+    Open("balance", fmt::format("QB Balance - {}", sheet), check);
+}
+
+void ContentCheck::CheckBalance() {
+    const std::pair<const char*, void (ContentCheck::*)(const File&)> sheets[] = {
+        {"Items", &ContentCheck::CheckItems},        {"Const", &ContentCheck::CheckConstants},
+        {"BubbleList", &ContentCheck::CheckBubbles}, {"DefaultField", &ContentCheck::CheckField},
+        {"Levels", &ContentCheck::CheckLevels},      {"FindMe", &ContentCheck::CheckFindMe}};
+    for (const auto& [name, check] : sheets) OpenBalance(name, std::bind_front(check, this));
+    OpenBalance("TakeOverRecipe", [this](const File& recipes) {
+        OpenBalance("TakeOverID", std::bind_front(&ContentCheck::CheckRecipes, this, recipes));
+    });
+    OpenBalance("DailyChestCahort", [this](const File& draws) {
+        OpenBalance("CohortComposition", std::bind_front(&ContentCheck::CheckDailyChests, this, draws));
+    });
+    OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
+    Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
+}
+
+void ContentCheck::CheckItems(const File& sheet) {
+    m_Items = GameItemsTableParser::ParseCSV(sheet.text, {});
+    for (const char* namedInCode : {"Tree1", "Coin3", "XpStar1", "Pots1"})
+        ExpectItem(GIKey::Parse(namedInCode), sheet.name);
+    for (const auto& [name, chain] : m_Items.allConfigs) {
+        int level = 0;
+        for (const GIConfigPtr& item : chain) {
+            const Place place = sheet.At(RowOf(item->key));
+            Expect(item->Level() == ++level, place, "levels must run from 1 without gaps or repeats");
+            Expect(name != "Empty" && !std::isdigit(name.back() & 0xFF), place, "a chain cannot be called " + name);
+            ExpectAsset(Resources(), fmt::format("GIIcons/{}/{}", name, item->key), place);
+            CheckItemTexts(*item, place);
+            CheckMerge(*item, item == chain.back(), place);
+            CheckProducers(*item, place);
+            CheckTimedModules(*item, place);
+        }
+    }
+}
+
+void ContentCheck::CheckItemTexts(const GIConfig& item, const Place& place) {
+    const auto expect = [&](bool isNeeded, std::initializer_list<const char*> patterns) {
+        for (const char* pattern : patterns) {
+            if (isNeeded) ExpectText(fmt::format(fmt::runtime(pattern), item.key, item.key.collection), place);
+        }
+    };
+    Expect(item.gameItemDescription.empty(), place, "a Description would be shown untranslated");
+    expect(true, {"item/{0}"});
+    expect(item.HasModule<Chest>(), {"{0}_closed/info", "{0}_opening/info", "{0}_opened/info"});
+    expect(item.HasModule<Collect>() || item.key.collection == "EnergyChest" || item.key.collection == "PigBank",
+           {"{0}/info"});
+    expect(item.HasModule<Tesla>(), {"{0}/info", "{0}_active/info", "item/{1}/info1", "item/{1}/info2"});
+    expect(item.HasModule<Rewind>() || item.HasModule<Joker>() || item.HasModule<Splitter>() ||
+               item.HasModule<Doubler>() || item.HasModule<WatchSpeedUp>(),
+           {"item/{0}/info"});
+}
+
+void ContentCheck::CheckMerge(const GIConfig& item, bool isTop, const Place& place) {
+    const auto merge = item.GetModule<Merge>();
+    if (!merge) return;
+    const bool hasResult = !merge->mergeResult->Empty();
+    if (hasResult) ExpectItem(merge->mergeResult->key, place);
+    for (const ItemPattern& bonus : merge->bonus) ExpectItem(bonus->key, place);
+    Expect(!merge->canMerge || hasResult, place, "a mergeable item needs a MergeResult");
+    Expect(!merge->canMerge || !isTop, place, "a chain's top level cannot merge");
+    Expect(!merge->allowSplitterMerge || item.Level() > 1, place, "level 1 cannot be split");
+    Expect(!merge->allowJokerMerge || (hasResult && !item.HasModule<Joker>()), place,
+           "a joker has nothing to make of it");
+    Expect(!merge->allowDoublerMerge || !item.HasModule<TakeOver>(), place, "a building cannot be doubled");
+}
+
+void ContentCheck::CheckProducers(const GIConfig& item, const Place& place) {
+    const auto checkCommon = [&](const Producer& producer, bool hasDestroyResult) {
+        Expect(!producer.spawnPool.empty() || item.key.collection == "Dailychest", place, "the SpawnList is empty");
+        for (const auto& drop : producer.spawnPool) {
+            ExpectItem(drop.value->key, place);
+            Expect(drop.weight > 0, place, drop.value->key.ToString() + " has no weight");
+        }
+        Expect(producer.destroyType != GIDestroyType::Transform || hasDestroyResult, place,
+               "Transform needs a DestroyResult");
+    };
+    if (const auto tapped = item.GetModule<ClickSpawn>()) {
+        checkCommon(*tapped, !tapped->destroyResult.empty());
+        for (const auto& result : tapped->destroyResult) ExpectItem(result.value->key, place);
+        Expect(!tapped->canRestore || (tapped->restoreTime > 1 && tapped->restoreAmount > 0 && tapped->resetCount > 0),
+               place, "a restoring producer needs a RestoreTime above 1, a RestoreAmount and a RestCount");
+    }
+    if (const auto automatic = item.GetModule<AutoSpawn>()) {
+        checkCommon(*automatic, !automatic->destroyResult->Empty());
+        if (!automatic->destroyResult->Empty()) ExpectItem(automatic->destroyResult->key, place);
+        Expect(automatic->restoreTime > 0, place, "an auto-spawner needs a RestoreTime");
+    }
+}
+
+void ContentCheck::CheckTimedModules(const GIConfig& item, const Place& place) {
+    const auto producer = item.GetModule<ClickSpawn>();
+    const auto producerIs = [&](bool restoring, GIDestroyType end) {
+        return producer && producer->canRestore == restoring && producer->destroyType == end;
+    };
+    if (const auto chest = item.GetModule<Chest>()) {
+        Expect(chest->openable && producerIs(false, GIDestroyType::Destroy), place,
+               "a chest must be Openable, with a ClickSpawn that does not restore and ends in Destroy");
+    }
+    Expect(!item.HasModule<TakeOver>() || (producerIs(true, GIDestroyType::None) && item.HasModule<Sell>()), place,
+           "a building needs Sell, and a restoring ClickSpawn with DestroyType None");
+    if (const auto tesla = item.GetModule<Tesla>()) {
+        const bool transforms = tesla->destroyType == GIDestroyType::Transform;
+        Expect(transforms || tesla->destroyType == GIDestroyType::Destroy, place,
+               "a Tesla must end in Destroy or Transform");
+        if (transforms) ExpectItem(tesla->destroyResult->key, place);
+    }
+    if (const auto change = item.GetModule<Transformation>()) ExpectItem(change->destroyResult->key, place);
+    if (const auto collect = item.GetModule<Collect>()) {
+        Expect(collect->TryGetCurrencyParams() != nullptr, place, "collecting a SpeedUp does nothing");
+    }
+    Expect(item.HasModule<Chest>() + item.HasModule<Tesla>() + item.HasModule<TakeOver>() +
+                   item.HasModule<Transformation>() <=
+               1,
+           place, "an item can be only one of Chest, Tesla, TakeOver and Transformation");
+}
+
+void ContentCheck::CheckConstants(const File& sheet) {
+    const GameConstantsConfig constants(sheet.text);
+    for (const std::string key :
+         {"MaxEnergy", "EnergyRechargeTime", "EnergyRechargeAmount", "CountAdsPerDay", "EnergyForHardPriceBase",
+          "EnergyForHardPriceMul", "EnergyForHardAddValue", "max_value_ads_bubble"}) {
+        Expect(constants.GetInt(key) > 0, sheet.At('\n' + key + ','), key + " must be a whole number above 0");
+    }
+}
+
+void ContentCheck::CheckBubbles(const File& sheet) {
+    const GameConstantsConfig constants(m_Content.Read("balance", "QB Balance - Const"));
+    for (const auto& [merged, bubbles] : BubbleListConfig::ParceBubbleList(sheet.text).bubbles) {
+        const Place place = sheet.At(fmt::format("\n{},", merged));
+        ExpectItem(merged, place);
+        for (const BubbleContainer& bubble : bubbles) {
+            ExpectItem(bubble.key, place);
+            ExpectItem(bubble.keyAfterBubble, place);
+            Expect(bubble.price > 0 || constants.GetInt("status_bubble_ads") == 1, place,
+                   "a bubble without a price needs status_bubble_ads");
+        }
+    }
+}
+
+void ContentCheck::CheckField(const File& sheet) {
+    const auto rows = SplitTrimmed(sheet.text, '\n').size();
+    for (const auto& item : DefaultFieldParser::ParseCSV(sheet.text)) {
+        const Place place = sheet.Line(rows - item->coordinates.y);
+        ExpectItem(item->key, place);
+        Expect(item->coordinates.x < kBoardSize.x && item->coordinates.y < kBoardSize.y, place,
+               item->key.ToString() + " lies outside the board");
+        if (!item->HasModule(GIModuleType::Locked)) m_Owned.insert(item->key);
+    }
+}
+
+void ContentCheck::CheckLevels(const File& sheet) {
+    int number = 0;
+    for (const LevelConfig& level : LevelsBigConfig::ParseCSV(sheet.text).LevelConfigs) {
+        const Place place = sheet.At(fmt::format("\n{},", level.Level));
+        Expect(level.Level == ++number && level.Xp > 0, place, "row n must be level n, with an XpDelta above 0");
+        for (const auto& reward : level.Rewards) ExpectItem(reward->key, place);
+    }
+    Expect(number >= 15, sheet.name, "the analytics' milestones need at least 15 levels");
+}
+
+void ContentCheck::CheckFindMe(const File& sheet) {
+    const std::set<std::string> actions{"spawn", "merge", "Reward", "market", "autospawn", "transform", "takeover"};
+    std::set<GIKey> routed;
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet.text, TableLayout::WithColumnGroups()).Rows()) {
+        const GIKey key = GIKey::Parse(row.GetValue<std::string>("General", "Key"));
+        const Place place = sheet.At(fmt::format("\n{},", key));
+        ExpectItem(key, place);
+        routed.insert(key);
+        for (int step = 1; step <= kFindMeSteps; ++step) {
+            const auto item = row.GetValue<std::string>(fmt::format("Step{}", step), "item");
+            const auto action = row.GetValue<std::string>(fmt::format("Step{}", step), "act");
+            if (item.empty()) continue;
+            ExpectItem(GIKey::Parse(item), place);
+            Expect(actions.contains(action), place, "unknown action " + action);
+        }
+    }
+    for (const auto& [name, chain] : m_Items.allConfigs) {
+        for (const GIConfigPtr& item : chain)
+            Expect(routed.contains(item->key), sheet.name, "no route to " + item->key.ToString());
+    }
+}
+
+void ContentCheck::CheckRecipes(const File& recipeSheet, const File& idSheet) {
+    const auto recipes =
+        TakeOverRecipeConfig::ParseCSVRecipe(recipeSheet.text, TakeOverIDConfig::ParceCSVID(idSheet.text));
+    for (const auto& [id, recipe] : recipes.itemConfig) {
+        const Place place = recipeSheet.At('\n' + id + ',');
+        std::set<GIKey> seen;
+        for (const ItemRecipeData& ingredient : recipe.itemsRecipe) {
+            ExpectItem(ingredient.key, place);
+            Expect(seen.insert(ingredient.key).second, place, id + " names an ingredient twice");
+        }
+    }
+    for (const auto& [building, ids] : recipes.takeOverIDConfig.idDictionary) {
+        for (const std::string& id : ids) {
+            const Place place = idSheet.At(fmt::format("\n{},{}", building, id));
+            ExpectItem(building, place);
+            Expect(recipes.itemConfig.contains(id), place, "unknown recipe " + id);
+        }
+    }
+    for (const auto& [name, chain] : m_Items.allConfigs) {
+        for (const GIConfigPtr& item : chain) {
+            if (!item->HasModule<TakeOver>()) continue;
+            for (const TypeRecipe type : {TypeRecipe::Soft, TypeRecipe::Medium, TypeRecipe::Hard}) {
+                Expect(!recipes.GetRecipesByKeyAndType(item->key, type).empty(), idSheet.name,
+                       fmt::format("{} has no {} recipe", item->key, EnumName(type)));
+            }
+        }
+    }
+}
+
+void ContentCheck::CheckDailyChests(const File& drawSheet, const File& cohortSheet) {
+    const auto cohorts = DailyChestCSVParser::ParseCSVCohort(cohortSheet.text).CohortComposition;
+    for (const auto& [id, cohort] : cohorts) {
+        for (const ItemCohort& entry : cohort) {
+            ExpectItem(entry.item->key, cohortSheet.At(fmt::format("\n{},{}", id, entry.item->key)));
+        }
+    }
+    for (const auto& [chest, draws] : DailyChestCSVParser::ParceCSVID(drawSheet.text).DailyChestCahort) {
+        const Place place = drawSheet.At(fmt::format("\n{},", chest));
+        int total = 0;
+        for (const AmountIDCohort& draw : draws) {
+            Expect(cohorts.Find(draw.CohorID) != nullptr, place, "unknown cohort " + draw.CohorID);
+            total += draw.Amount;
+        }
+        const GIConfigPtr item = m_Items.GetConfig(chest);
+        const auto producer = item ? item->GetModule<ClickSpawn>() : nullptr;
+        Expect(producer && producer->maxAmount >= total, place, fmt::format("{} cannot hold {} items", chest, total));
+    }
+}
+
+} // namespace qb
