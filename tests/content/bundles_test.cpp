@@ -11,7 +11,10 @@
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "meta/rooms/select_room_controller.hpp"
+#include "meta/rooms/select_room_data.hpp"
+#include "support/damage.hpp"
 #include "support/game_test.hpp"
+#include "support/rounds.hpp"
 
 namespace qb {
 namespace {
@@ -268,6 +271,37 @@ TEST_F(BundlesTest, AFullDiskOrDamagedFilesLoseNothing) {
     device->reachability = NetworkReachability::NotReachable;
     Boot();
     EXPECT_EQ(Edition(), 0);
+}
+
+TEST_F(BundlesTest, ADamagedCacheFileIsFetchedAgainOrThePackagedCopyServes) {
+    AllowFailedRequests();
+    AllowError("is damaged");
+    AllowError("HASH MANIFEST LOG");
+    PublishEdition(1);
+    Boot();
+    Quit();
+    test::Files cache = test::ReadFiles(Data());
+    std::erase_if(cache, [](const auto& file) {
+        return !file.first.starts_with("Bundles/") && !file.first.ends_with(ManifestLoader::kManifestName);
+    });
+    const auto online = device->reachability;
+    const auto preferences = Data().Read("prefs.json").value();
+    for (const test::Damage& damage : test::SomeDamages(cache, test::Rounds(2))) {
+        for (const bool isOnline : {false, true}) {
+            SCOPED_TRACE(damage.description + (isOnline ? ", online" : ", offline"));
+            test::RestoreFiles(Data(), damage.files);
+            Data().Write("prefs.json", preferences);
+            device->reachability = isOnline ? online : NetworkReachability::NotReachable;
+            EXPECT_NO_THROW(EnterBoard());
+            device->reachability = online;
+            EXPECT_NO_THROW(Boot());
+            EXPECT_EQ(Edition(), 1);
+            Quit();
+            for (const auto& name : test::Differences(cache, test::ReadFiles(Data()))) {
+                EXPECT_TRUE(name == damage.file || !cache.contains(name)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(BundlesTest, ReturningToTheStartSceneLoadsAgainWithTheSameController) {

@@ -13,13 +13,6 @@ protected:
     static InventoryController& Storage() { return *InventoryController::Instance(); }
     static int StoredCount() { return static_cast<int>(Storage().Data().StoredItems.size()); }
 
-    void Store(Point cell) {
-        Press(BoardHand::PixelOf(cell));
-        Move(PixelOf(Wait("StorageButton")->Position()));
-        Frames(3);
-        Release();
-        Play(0.7);
-    }
     void OpenWindow() {
         Tap("StorageButton");
         Play(0.4);

@@ -34,6 +34,14 @@ protected:
         BoardHand::DragCell(*this, from, to);
         Play(0.7);
     }
+    /// Drags an item to the storage button.
+    void Store(Point cell) {
+        Press(BoardHand::PixelOf(cell));
+        Move(PixelOf(Wait("StorageButton")->Position()));
+        Frames(3);
+        Release();
+        Play(0.7);
+    }
     /// Lifts an item and holds it over a cell, until Release.
     void HoldOver(Point from, Point to) {
         Press(BoardHand::PixelOf(from));

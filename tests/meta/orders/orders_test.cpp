@@ -12,7 +12,7 @@
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "support/board_test.hpp"
+#include "support/story_test.hpp"
 
 namespace qb {
 namespace {
@@ -23,60 +23,18 @@ constexpr std::string_view kTwoOrders =
     "1,room0/task1,Window,,0,,,,Coin1,,,Tools3,1,,,,\n";
 constexpr std::string_view kOneOrder = "0,room0/task2,Table,,,,,,Coin2,XpStar1,,Tools2,2,,,,\n";
 
-constexpr std::string_view kDeclineReminders = "NotificationWindow/Body/No";
-
-class OrdersTest : public BoardTest {
+class OrdersTest : public StoryTest {
 protected:
-    void SetOrders(std::string_view rows, const std::string& bundle = "story0") {
-        content.Replace(bundle, "TasksCSV", OrderSheet(rows));
-    }
     static Ref<TasksMirrorController> Mirror() { return TasksMirrorController::Instance(); }
     static Ref<RoomObject> Furniture(std::string_view name) {
         return RoomObjectsController::Instance()->GetRoomObject(name);
     }
     int Amount(std::string_view currency) { return static_cast<int>(State()[currency].AsInteger()); }
 
-    /// Waits, in long frames, for a button to come and stay.
-    void TapWhenOffered(std::string_view name) {
-        for (int second = 0, offered = 0; second < kPatienceSeconds && offered < 2; ++second) {
-Skip(1);
-if (CanTap(kDeclineReminders)) Tap(kDeclineReminders);
-offered = CanTap(name) ? offered + 1 : 0;
-}
-Tap(name);
-    }
-    void ChooseOrder() {
-TapWhenOffered("OrdersButton");
-        TapWhenOffered("Deliver");
-        Wait("LookChooser");
-    }
-    void AcceptLook() { TapWhenOffered("Accept"); }
-    void CollectRewards() { TapWhenOffered("Collect"); }
-    
-void SkipDialog() {
-        TapWhenOffered("SkipDialog");
- Skip(1);
-    }
-    void Deliver() {
-        ChooseOrder();
-        AcceptLook();
-        CollectRewards();
-        SkipDialog();
-    }
-    void CloseRoom() {
-        SkipDialog();
-TapWhenOffered("CompliteRoom/Continue");
-        WaitGone("CompliteRoom");
-    }
-
-    void OpenNextRoom() {
-        TapWhenOffered("OrdersButton");
-        TapWhenOffered("NextRoom");
-        SkipDialog();
-    }
     static void SupplyItems(const TaskBox& task) {
         for (const Objective& objective : task.Objectives) {
-            for (int i = 0; i < objective.Required(); ++i) GameItemsMirrorController::Instance()->Data().datas.push_back(GIData::Create(objective.ItemKey()));
+            for (int i = 0; i < objective.Required(); ++i)
+                GameItemsMirrorController::Instance()->Data().datas.push_back(GIData::Create(objective.ItemKey()));
         }
         Mirror()->UpdateTasksProgress();
     }
@@ -105,7 +63,7 @@ TEST_F(OrdersTest, TheBoardCountsAndMarksOnlyFreeItemsOfActiveOrders) {
     Play(1);
     EXPECT_TRUE(Shows("1 / 2") && Shows("Set a tea table"));
     EXPECT_FALSE(CanTap("Deliver"));
-Tap("TasksWindow/Ribbon/Close");
+    Tap("TasksWindow/Ribbon/Close");
     WaitGone("TasksWindow");
 
     DragCell({3, 0}, {4, 0});
@@ -132,9 +90,9 @@ TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
     TapWhenOffered("Look3");
     AcceptLook();
     CollectRewards();
-SkipDialog();
-Play(0.5);
-ExpectTableDelivered(true);
+    SkipDialog();
+    Play(0.5);
+    ExpectTableDelivered(true);
     EXPECT_EQ(Furniture("Table")->Skin(), RoomObjectSkin::State3);
     EXPECT_TRUE(Furniture("Window")->Bord()->GetNode().IsActive());
     EXPECT_TRUE(FindNode("OrdersButton/Ready"));
@@ -185,7 +143,8 @@ TEST_F(OrdersTest, AWantedItemOpensItsChainAndTheOrdersComeBack) {
 
 TEST_F(OrdersTest, TheStripScrollsToAnOrderBeyondTheScreen) {
     std::string rows;
-    for (int id = 0; const char* object : {"Table", "Window", "Floor", "Walls", "Crates"}) rows += fmt::format("{0},room0/task{0},{1},,,,,,Coin1,Coin1,Coin1,,,,,,\n", id++, object);
+    for (int id = 0; const char* object : {"Table", "Window", "Floor", "Walls", "Crates"})
+        rows += fmt::format("{0},room0/task{0},{1},,,,,,Coin1,Coin1,Coin1,,,,,,\n", id++, object);
     SetOrders(rows);
     EnterBoard();
     Tap("OrdersButton");
@@ -278,11 +237,12 @@ TEST_F(OrdersTest, ACrashAtTheLastRewardsStillOpensTheNextRoomAndPaysOnce) {
     EnterRoom();
     ExpectTableDelivered(true);
     EXPECT_EQ(Amount("hard"), crystals + 8);
-OpenNextRoom();
+    OpenNextRoom();
     Script("expect orders.0.room == 1");
 }
 
-// With the real sheets: a missing object, picture or dialog is logged, and an order that never opens leaves its room open.
+// With the real sheets: a missing object, picture or dialog is logged, and an order that never opens leaves its room
+// open.
 TEST_F(OrdersTest, TheWholeStoryCanBeDeliveredAndEndsWithNowhereToGo) {
     EnterRoom();
     TestingFlags::SetValue("SkipMetaAnimations", true);

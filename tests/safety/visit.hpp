@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/damage.hpp"
+#include "support/story_test.hpp"
+
+namespace qb {
+
+/// One player's time with the game, for tests that need many, each with a log and a chance of its own.
+class Visit : public StoryTest {
+public:
+    explicit Visit(const Folder& data);
+
+    /// A new player's first visit, the same every time: it merges, sells, stores, delivers the first room's only
+    /// order and moves on to the second room. `afterStep` is called between the player's actions.
+    void PlayFirstVisit(const std::function<void()>& afterStep = [] {});
+    /// What that leaves in the data folder.
+    static test::Files PlayedFiles();
+
+    using BoardTest::EnterBoard;
+    using BoardTest::EnterRoom;
+    using BoardTest::KeyAt;
+    using BoardTest::Put;
+    using BoardTest::ReopenBoard;
+
+private:
+    void TestBody() override {}
+};
+
+} // namespace qb
