@@ -6,15 +6,25 @@ namespace qb {
 
 REGISTER(GeneralData);
 
+void GeneralData::SetEventGameItems(const std::string& eventName, GIDataList items) {
+    eventDatas[eventName] = std::move(items);
+    MarkData();
+}
+
+void GeneralData::SetHolidayItem(GIDataList items) {
+    holidayDatas = std::move(items);
+    MarkData();
+}
+
+void GeneralData::RemoveEventData(const std::string& eventName) {
+    eventDatas.Erase(eventName);
+    MarkData();
+}
+
 std::shared_ptr<BaseData> BoardDataController::CreateNewData() {
     const auto record = std::make_shared<GeneralData>();
     record->datas = OrEmptyField(BalanceMaster::GetDefaultFieldConfig());
     return record;
-}
-
-void BoardDataController::RemoveEventData(const std::string& eventName) {
-    Data().eventDatas.Erase(eventName);
-    Data().MarkData();
 }
 
 GIDataList BoardDataController::OrEmptyField(const std::shared_ptr<GIDataList>& defaultField) {

@@ -15,6 +15,16 @@ struct GeneralData : BaseData {
     OrderedMap<std::string, GIDataList> eventDatas;
     GIDataList holidayDatas;
 
+    bool HasEventData(const std::string& eventName) const { return eventDatas.Contains(eventName); }
+    /// An event without a board gets an empty one.
+    GIDataList& GetEventGameItems(const std::string& eventName) { return eventDatas[eventName]; }
+    bool HasHolidayData() const { return !holidayDatas.empty(); }
+
+    // These mark the record.
+    void SetEventGameItems(const std::string& eventName, GIDataList items);
+    void SetHolidayItem(GIDataList items);
+    void RemoveEventData(const std::string& eventName);
+
     DESCRIBE(GeneralData, (BaseData), datas, eventDatas, holidayDatas)
 };
 
@@ -25,8 +35,6 @@ public:
     int LoadOrder() const override { return 10; }
     /// A new player's, with the story's default field.
     std::shared_ptr<BaseData> CreateNewData() override;
-
-    void RemoveEventData(const std::string& eventName);
 
 protected:
     ~BoardDataController() = default;

@@ -148,7 +148,13 @@ Ref<ItemClock> GameItem::CreateClockCopy() const { return Instantiate(clock, clo
 
 void GameItem::SetClocksAlpha(float alpha) { clock->SetAlpha(alpha); }
 
-void GameItem::SetTasksMark(bool active, TypeTask type) { taskParent->SetMark(active, type); }
+void GameItem::SetTasksMark(bool active, TypeTask type) {
+    if (active) {
+        taskParent->AddTaskMark(type);
+    } else {
+        taskParent->RemoveTaskMark(type);
+    }
+}
 
 bool GameItem::HasTaskMark() const { return taskParent->HasTaskMark(); }
 

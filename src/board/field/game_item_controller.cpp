@@ -36,21 +36,19 @@ void GameItemController::AtDataLoaded() {
 
 void GameItemController::LoadEventData() {
     m_EventName = EnumName(World::Find<IEventSchedule>()->CurrentEvent());
-    if (Data().eventDatas.Contains(m_EventName)) return;
+    if (Data().HasEventData(m_EventName)) return;
     Log::Info("LoadEventData");
-    Data().eventDatas.Add(m_EventName, OrEmptyField(BalanceMaster::GetDefaultFieldEventConfig(m_EventName)));
-    Data().MarkData();
+    Data().SetEventGameItems(m_EventName, OrEmptyField(BalanceMaster::GetDefaultFieldEventConfig(m_EventName)));
 }
 
 void GameItemController::LoadHolidayData() {
-    if (!Data().holidayDatas.empty()) return;
+    if (Data().HasHolidayData()) return;
     Log::Info("LoadEventData");
-    Data().holidayDatas = OrEmptyField(BalanceMaster::GetDefaultFieldHolidayConfig(PlayTypeMaster::CurrentHoliday()));
-    Data().MarkData();
+    Data().SetHolidayItem(OrEmptyField(BalanceMaster::GetDefaultFieldHolidayConfig(PlayTypeMaster::CurrentHoliday())));
 }
 
 GIDataList& GameItemController::ItemsDataList() const {
-    if (m_PlayType == PlayType::events) return Data().eventDatas[m_EventName];
+    if (m_PlayType == PlayType::events) return Data().GetEventGameItems(m_EventName);
     return m_PlayType == PlayType::holiday ? Data().holidayDatas : Data().datas;
 }
 
@@ -142,8 +140,8 @@ void GameItemController::SwapCells(Point first, Point second) {
 // Searches.
 
 GameItemList GameItemController::AllItems() const {
-    GameItemList items;
-    std::ranges::remove_copy_if(m_GameItems, std::back_inserter(items), IsFree);
+    GameItemList items = m_GameItems.ToList();
+    std::erase_if(items, IsFree);
     return items;
 }
 

@@ -38,7 +38,7 @@ void ClearEventData(const std::string& eventName) {
             "программисту");
         return;
     }
-    record->eventDatas.Erase(eventName);
+    record->RemoveEventData(eventName);
     DataManager::ForceSave(*record, GeneralData::kName);
 }
 

@@ -5,9 +5,9 @@
 #include "board/field/gi_master.hpp"
 #include "board/marks/tile_frame.hpp"
 #include "board/merge/merge_controller.hpp"
-#include "board/model/gi_config_provider.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "content/localization/localization.hpp"
+#include "economy/collection/collection_controller.hpp"
 #include "services/ads/interstitial_controller.hpp"
 #include "ui/effects/selection_effects.hpp"
 #include "ui/windows/ui_warning.hpp"
@@ -19,6 +19,9 @@ REGISTER(MotionController, Stage{PhaseC2, 260}, SceneBeanController{});
 namespace {
 
 using enum GIModuleType;
+
+/// The marks of orders. What an order wants is never merged away by a miss.
+constexpr std::initializer_list<TypeTask> kOrdinalyTasks{TypeTask::Green, TypeTask::Orange};
 
 void FlyBack(const Ref<GameItem>& item) {
     MotionController::SendItemHome(item);
@@ -33,7 +36,7 @@ std::optional<std::string> MergeWarning(const GameItem& item, const GameItem& ta
 
     const bool isBooster = item.Config()->HasModule(Doubler) || item.Config()->HasModule(Joker);
     const bool hasBubble = item.HasBox(Bubble) || target.HasBox(Bubble);
-    if (isBooster || hasBubble || !GIConfigProvider::IsLastInCollection(target.Key())) return std::nullopt;
+    if (isBooster || hasBubble || !CollectionController::Instance()->IsLastInCollection(target.Key())) return std::nullopt;
     return "field_max";
 }
 
@@ -212,8 +215,7 @@ Ref<GameItem> MotionController::FindSmartTarget(const Ref<GameItem>& item) const
     Ref<GameItem> best;
     for (const Point point : points) {
         const Ref<GameItem> other = GIMaster::GetItemAt(point);
-        // What an order wants is never merged away by a miss.
-        if (!other || other == item || other->HasAnyTaskMarksByTypes({TypeTask::Green, TypeTask::Orange})) continue;
+        if (!other || other == item || other->HasAnyTaskMarksByTypes(kOrdinalyTasks)) continue;
         if (!MergeController::Instance()->CanBeMerged(other, item)) continue;
         if (!best || SmartMergeCost(other) < SmartMergeCost(best)) best = other;
     }

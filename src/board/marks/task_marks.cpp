@@ -26,14 +26,16 @@ void TaskMark::SetTask(TypeTask type) {
     m_MarkTaskSprite->sprite = m_Config->GetSpriteByType(type);
 }
 
-void ParentTaskMask::SetMark(bool active, TypeTask type) {
-    const auto shown = std::ranges::find_if(m_Marks, [&](auto& mark) { return IsShown(mark) && mark->Type() == type; });
-    if (active == (shown != m_Marks.end())) return;
-    if (active) {
-        TakeFreeMark()->SetTask(type);
-    } else {
-        (*shown)->SetActive(false);
-    }
+void ParentTaskMask::AddTaskMark(TypeTask type) {
+    if (FindShownMark(type)) return;
+    TakeFreeMark()->SetTask(type);
+    SetTransformChilds();
+}
+
+void ParentTaskMask::RemoveTaskMark(TypeTask type) {
+    const Ref<TaskMark> mark = FindShownMark(type);
+    if (!mark) return;
+    mark->SetActive(false);
     SetTransformChilds();
 }
 
@@ -47,6 +49,11 @@ bool ParentTaskMask::HasAnyTaskMarkTypes(std::initializer_list<TypeTask> types) 
     return std::ranges::any_of(types, [this](TypeTask type) { return HasTaskMarkType(type); });
 }
 
+Ref<TaskMark> ParentTaskMask::FindShownMark(TypeTask type) const {
+    const auto found = std::ranges::find_if(m_Marks, [&](auto& mark) { return IsShown(mark) && mark->Type() == type; });
+    return found != m_Marks.end() ? *found : nullptr;
+}
+
 Ref<TaskMark> ParentTaskMask::TakeFreeMark() {
     const auto hidden = std::ranges::find_if_not(m_Marks, IsShown);
     const Ref<TaskMark> mark =
@@ -55,15 +62,19 @@ Ref<TaskMark> ParentTaskMask::TakeFreeMark() {
     return mark;
 }
 
-/// The row grows ever more slowly, so that any number of marks fits between -1 and 1.
 void ParentTaskMask::SetTransformChilds() {
-    const float gaps = static_cast<float>(AmountTaks() - 1);
-    float x = std::pow(0.5f, gaps) - 1;
-    const float step = (gaps == 0 ? 0 : std::abs(x * 2 / gaps)) + m_DiffDist;
+    float x = GetFirstCoordinate();
     for (const Ref<TaskMark>& mark : m_Marks) {
         mark->GetNode().SetLocalPosition({x, 0});
-        x += step;
+        x += GetDiff() + m_DiffDist;
     }
+}
+
+float ParentTaskMask::GetFirstCoordinate() const { return std::pow(0.5f, static_cast<float>(AmountTaks() - 1)) - 1; }
+
+float ParentTaskMask::GetDiff() const {
+    const int gaps = AmountTaks() - 1;
+    return gaps == 0 ? 0 : std::abs(GetFirstCoordinate() * 2 / static_cast<float>(gaps));
 }
 
 } // namespace qb

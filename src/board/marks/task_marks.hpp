@@ -42,8 +42,9 @@ private:
 /// The row of marks on one item. A mark that is switched off stays in the row, hidden, until it is reused.
 class ParentTaskMask : public Component {
 public:
-    /// Shows at most one mark of each colour.
-    void SetMark(bool active, TypeTask type);
+    // At most one mark of each colour is shown, so either may be repeated.
+    void AddTaskMark(TypeTask type);
+    void RemoveTaskMark(TypeTask type);
 
     // Shown marks.
     int AmountTaks() const;
@@ -53,8 +54,13 @@ public:
     bool HasAnyTaskMarkTypes(std::initializer_list<TypeTask> types) const;
 
 private:
+    Ref<TaskMark> FindShownMark(TypeTask type) const;
     Ref<TaskMark> TakeFreeMark();
+
+    // The row grows ever more slowly, so that any number of marks fits between -1 and 1.
     void SetTransformChilds();
+    float GetFirstCoordinate() const;
+    float GetDiff() const;
 
     Ref<TaskMark> m_MarkTemplate;
     /// Extra room between two marks.

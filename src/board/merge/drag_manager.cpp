@@ -10,6 +10,10 @@
 namespace qb {
 namespace {
 
+void ShowMergeEffect(ShineCircleCreator& glows, Point point) {
+    glows.Pool().Pop()->GetNode().SetPosition(TileController::GetPosition(point));
+}
+
 void HideMergeEffect(ShineCircleCreator& glows) {
     for (const Ref<MergeAllownEffect>& glow : glows.Pool().ActiveElements()) glow->Hide();
 }
@@ -32,14 +36,18 @@ void DragManager::AtBecomesDrag(Ref<GameItem> item) { m_OverlapedPoint = item->C
 
 void DragManager::AtDrag(Ref<GameItem> item, Vec2 position) {
     const std::optional<Point> point = TileController::TryGetPoint(position);
-    if (std::exchange(m_OverlapedPoint, point) == point) return;
+    if (point != m_OverlapedPoint) AtOverlapedPointChange(item, point);
+}
+
+void DragManager::AtOverlapedPointChange(const Ref<GameItem>& item, std::optional<Point> point) {
+    m_OverlapedPoint = point;
     HideMergeEffect(*m_AllowMergeEffectCreator);
     HideJokerMergeEffect();
 
-    const Ref<GameItem> target = GIMaster::GetItemUnder(position);
+    const Ref<GameItem> target = point ? GIMaster::GetItemAt(*point) : nullptr;
     if (!target || target == item || !MergeController::Instance()->CanBeMerged(target, item)) return;
-    const auto& glows = item->Config()->HasModule(GIModuleType::Joker) ? m_JokerMergeEffectCreator : m_AllowMergeEffectCreator;
-    glows->Pool().Pop()->GetNode().SetPosition(TileController::GetPosition(*point));
+    const bool isJoker = item->Config()->HasModule(GIModuleType::Joker);
+    ShowMergeEffect(isJoker ? *m_JokerMergeEffectCreator : *m_AllowMergeEffectCreator, *point);
 }
 
 void DragManager::AtEndsDrag(Ref<GameItem> item) {

@@ -19,6 +19,7 @@ public:
 private:
     void AtBecomesDrag(Ref<GameItem> item);
     void AtDrag(Ref<GameItem> item, Vec2 position);
+    void AtOverlapedPointChange(const Ref<GameItem>& item, std::optional<Point> point);
     void AtEndsDrag(Ref<GameItem> item);
 
     Ref<ShineCircleCreator> m_AllowMergeEffectCreator;

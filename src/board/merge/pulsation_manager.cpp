@@ -48,6 +48,12 @@ PulsationManager::PulsationManager(Ref<PulsationTweenBuilder> tweener) : m_Tween
     SerchPairRequest(kDelayAfterChange);
 }
 
+GameItemList PulsationManager::HintedItems() const {
+    GameItemList items;
+    for (const PulsationNode& node : m_RecomendatedForMerge) items.push_back(node.gameItem);
+    return items;
+}
+
 void PulsationManager::AtItemCreated() {
     if (m_RecomendatedForMerge.empty()) SerchPairRequest(kDelayAfterChange);
 }
@@ -65,7 +71,7 @@ void PulsationManager::AtItemPlaced(Ref<GameItem> item) {
 }
 
 bool PulsationManager::IsHinted(const Ref<GameItem>& item) const {
-    return std::ranges::find(m_RecomendatedForMerge, item) != m_RecomendatedForMerge.end();
+    return std::ranges::find(m_RecomendatedForMerge, item, &PulsationNode::gameItem) != m_RecomendatedForMerge.end();
 }
 
 void PulsationManager::SerchPairRequest(float delay) {
@@ -77,17 +83,22 @@ void PulsationManager::SerchPairRequest(float delay) {
 void PulsationManager::Search() {
     m_SerchRequest = {};
     StopPulsation();
-    m_RecomendatedForMerge = FindRecomendationForMerge();
-    for (const Ref<GameItem>& item : m_RecomendatedForMerge) {
-        item->AppendOuterTween(m_Pulses.emplace_back(m_Tweener->BuildTween(item->IconRenderer()->GetNode())));
-        item->OnRemoving.Subscribe(this, &PulsationManager::ClearPulsation);
-    }
+    CreateTweenForMergePair(FindRecomendationForMerge());
     if (m_RecomendatedForMerge.empty()) SerchPairRequest(kDelayAfterNothingFound);
 }
 
+void PulsationManager::CreateTweenForMergePair(const GameItemList& pair) {
+    for (const Ref<GameItem>& item : pair) {
+        const Tween pulse = m_Tweener->BuildTween(item->IconRenderer()->GetNode());
+        item->AppendOuterTween(pulse);
+        item->OnRemoving.Subscribe(this, &PulsationManager::ClearPulsation);
+        m_RecomendatedForMerge.push_back({item, pulse});
+    }
+}
+
 void PulsationManager::StopPulsation() {
-    for (const Tween& pulse : std::exchange(m_Pulses, {})) pulse.Kill();
-    for (const Ref<GameItem>& item : std::exchange(m_RecomendatedForMerge, {})) {
+    for (const auto& [item, pulse] : std::exchange(m_RecomendatedForMerge, {})) {
+        pulse.Kill();
         item->OnRemoving.UnsubscribeAll(this);
         Node& icon = item->IconRenderer()->GetNode();
         item->AppendOuterTween(Tweens::NewSequence()

@@ -13,13 +13,18 @@ public:
     explicit PulsationManager(Ref<PulsationTweenBuilder> tweener);
 
     /// Two, or none.
-    const std::vector<Ref<GameItem>>& HintedItems() const { return m_RecomendatedForMerge; }
+    std::vector<Ref<GameItem>> HintedItems() const;
 
     /// An item has come onto the field, or has been unlocked.
     void AtItemCreated();
     void AtBecomeOpening(const Ref<GameItem>& chest);
 
 private:
+    struct PulsationNode {
+        Ref<GameItem> gameItem;
+        Tween tween;
+    };
+
     void AtBecomesDrag(Ref<GameItem> item);
     void AtItemPlaced(Ref<GameItem> item);
     bool IsHinted(const Ref<GameItem>& item) const;
@@ -27,12 +32,12 @@ private:
     /// Ignored while a search is already waiting.
     void SerchPairRequest(float delay);
     void Search();
+    void CreateTweenForMergePair(const std::vector<Ref<GameItem>>& pair);
     void StopPulsation();
     void ClearPulsation();
 
     Ref<PulsationTweenBuilder> m_Tweener;
-    std::vector<Ref<GameItem>> m_RecomendatedForMerge;
-    std::vector<Tween> m_Pulses;
+    std::vector<PulsationNode> m_RecomendatedForMerge;
     Tween m_SerchRequest;
 };
 

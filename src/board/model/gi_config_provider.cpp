@@ -52,11 +52,6 @@ std::vector<std::string> KeysGroup() {
     return groups;
 }
 
-bool IsLastInCollection(const GIKey& key) {
-    const GICollection* chain = AllConfigs().Find(key.collection);
-    return chain && chain->back()->key == key;
-}
-
 GIConfigPtr GetSpawnConfig(const std::vector<GIKey>& keys) {
     for (int draw = 0; draw < kSpawnDraws && !keys.empty(); ++draw) {
         GIConfigPtr config = RequireConfig(Draw(keys));

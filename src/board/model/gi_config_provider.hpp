@@ -19,7 +19,6 @@ const OrderedMap<std::string, GICollection>& AllConfigs();
 const GICollection& GetCollection(const std::string& collection);
 const std::vector<std::string>& GetCollectionsGroup(const std::string& group);
 std::vector<std::string> KeysGroup();
-bool IsLastInCollection(const GIKey& key);
 
 // Picking types for offers. Unknown keys throw.
 /// One of the keys that has a price in crystals; the first tree when a few draws find none.

@@ -19,6 +19,8 @@ struct Point {
     static const Point Zero, One, Up, Down, Right, Left;
 
     Point Add(int dx, int dy) const { return {x + dx, y + dy}; }
+    Point AddX(int dx) const { return Add(dx, 0); }
+    Point AddY(int dy) const { return Add(0, dy); }
     /// The upper right cell of a block of this size whose lower left cell is this one.
     Point AddSize(Point size) const { return Add(size.x - 1, size.y - 1); }
     Point DistanceTo(Point target) const { return target - *this; }

@@ -49,4 +49,9 @@ BubbleListConfig BubbleListConfig::ParceBubbleList(std::string_view csv) {
     return list;
 }
 
+std::vector<BubbleContainer> BubbleListConfig::GetBubbleContainers(const GIKey& key) const {
+    const auto found = bubbles.find(key);
+    return found != bubbles.end() ? found->second : std::vector<BubbleContainer>{};
+}
+
 } // namespace qb

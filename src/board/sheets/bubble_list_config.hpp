@@ -24,6 +24,8 @@ struct BubbleListConfig {
 
     /// A key's first row with a chance above 0 counts.
     static BubbleListConfig ParceBubbleList(std::string_view csv);
+    /// Empty for a key that has no row.
+    std::vector<BubbleContainer> GetBubbleContainers(const GIKey& key) const;
 };
 
 } // namespace qb

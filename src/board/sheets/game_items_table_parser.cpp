@@ -10,6 +10,8 @@
 namespace qb::GameItemsTableParser {
 namespace {
 
+using ModulePtr = std::shared_ptr<const ModuleConfigs::Base>;
+
 constexpr float kDefaultSecPrice = 0.015f;
 constexpr int kHour = 3600;
 
@@ -39,8 +41,36 @@ void ReadProducer(const Cells& cells, ModuleConfigs::Producer& producer) {
     producer.ignoreRewindMerge = cells.Flag("IgnoreRewindMerge");
 }
 
-void Read(const Cells& cells, ModuleConfigs::ClickSpawn& producer) {
-    ReadProducer(cells, producer);
+/// The module of a group whose column "In" is switched on; its other columns are read only then.
+template <class Module>
+ModulePtr TryBuild(const Cells& cells, void (*read)(const Cells&, Module&) = nullptr) {
+    if (!cells.Flag("In")) return nullptr;
+    const auto module = std::make_shared<Module>();
+    if (read) read(cells, *module);
+    return module;
+}
+
+ModulePtr TryBuildCollectModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::Collect>({row, "Collect"}, [](const Cells& cells, auto& collect) {
+using Collect = ModuleConfigs::Collect;
+    if (cells.Text("Currency") == "SpeedUp") {
+        collect.parametres = Collect::SpeedUpParams{cells.Get("Count", float{kHour})};
+    } else {
+        collect.parametres = Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Get("Count", 1)};
+    }
+});
+}
+
+ModulePtr TryBuildSellModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::Sell>({row, "Sell"}, [](const Cells& cells, auto& sell) {
+sell.price = cells.Get("Price", 1);
+    sell.cantBeSoldAtHighLevel = cells.Flag("CantBeSoldAtHighLevel");
+});
+}
+
+ModulePtr TryBuildClickSpawnModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::ClickSpawn>({row, "ClickSpawn"}, [](const Cells& cells, auto& producer) {
+ReadProducer(cells, producer);
     producer.startAmount = cells.Get("StartAmount", producer.maxAmount);
     producer.energyPrice = cells.Get("Energy", 1);
     producer.canRestore = cells.Flag("Restores");
@@ -51,70 +81,72 @@ void Read(const Cells& cells, ModuleConfigs::ClickSpawn& producer) {
     producer.resetCount = cells.Get("RestCount", 0);
     producer.resetAmountAds = cells.Get("RestAmAds", 0);
     producer.resetAdsCharge = cells.Get("RestAdsCharge", 0);
+});
 }
 
-void Read(const Cells& cells, ModuleConfigs::AutoSpawn& producer) {
-    ReadProducer(cells, producer);
+ModulePtr TryBuildAutoSpawnModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::AutoSpawn>({row, "AutoSpawn"}, [](const Cells& cells, auto& producer) {
+ReadProducer(cells, producer);
     producer.startAmount = cells.Get("StartAmount", 0);
     producer.secPrice = cells.Get("SecPrice", kDefaultSecPrice);
     producer.destroyResult = cells.Item("DestroyResult");
+});
 }
 
-void Read(const Cells& cells, ModuleConfigs::Collect& collect) {
-    using Collect = ModuleConfigs::Collect;
-    if (cells.Text("Currency") == "SpeedUp") {
-        collect.parametres = Collect::SpeedUpParams{cells.Get<float>("Count", kHour)};
-    } else {
-        collect.parametres = Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Get("Count", 1)};
-    }
-}
-
-void Read(const Cells& cells, ModuleConfigs::Sell& sell) {
-    sell.price = cells.Get("Price", 1);
-    sell.cantBeSoldAtHighLevel = cells.Flag("CantBeSoldAtHighLevel");
-}
-
-void Read(const Cells& cells, ModuleConfigs::Chest& chest) {
-    chest.openable = cells.Flag("Openable");
+ModulePtr TryBuildChestModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::Chest>({row, "Chest"}, [](const Cells& cells, auto& chest) {
+chest.openable = cells.Flag("Openable");
     chest.timeToOpen = cells.Get("Time", 0.0f);
     chest.priceMul = cells.Get("SecPrice", kDefaultSecPrice);
     chest.ignoreRewind = cells.Flag("IgnoreRewindMerge");
+});
 }
 
-void Read(const Cells& cells, ModuleConfigs::Tesla& tesla) {
-    tesla.multiplier = cells.Get("Multiplier", 1.0f);
+ModulePtr TryBuildTeslaModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::Tesla>({row, "Tesla"}, [](const Cells& cells, auto& tesla) {
+tesla.multiplier = cells.Get("Multiplier", 1.0f);
     tesla.lifeTime = cells.Get("Time", 0.0f);
     tesla.destroyType = cells.Get("DestroyType", GIDestroyType::None);
     tesla.destroyResult = cells.Item("DestroyResult");
+});
 }
 
-void Read(const Cells& cells, ModuleConfigs::Transformation& transformation) {
-    transformation.secPrice = cells.Get("PriceSec", 0.04f);
+ModulePtr TryBuildJokerModule(const TableRow& row) { return TryBuild<ModuleConfigs::Joker>({row, "Joker"}); }
+
+ModulePtr TryBuildRewindModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::Rewind>({row, "Rewind"}, [](const Cells& cells, auto& rewind) {
+rewind.maxTimeRewind = cells.Get("ValueRewind", 0.0f);
+});
+}
+
+ModulePtr TryBuildTakeOverModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::TakeOver>({row, "TakeOver"}, [](const Cells& cells, auto& building) {
+building.type = cells.Get("Color", TypeTask::Blue);
+});
+}
+
+ModulePtr TryBuildSplitterModule(const TableRow& row) { return TryBuild<ModuleConfigs::Splitter>({row, "Splitter"}); }
+
+ModulePtr TryBuildDoublerModule(const TableRow& row) { return TryBuild<ModuleConfigs::Doubler>({row, "Doubler"}); }
+
+ModulePtr TryBuildTransformModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::Transformation>({row, "Transformation"}, [](const Cells& cells, auto& transformation) {
+transformation.secPrice = cells.Get("PriceSec", 0.04f);
     transformation.typeTransformation = cells.Get("Type", TypeTransformation::None);
     transformation.transformationTime = cells.Get("TransformTime", 0);
     transformation.destroyResult = cells.Item("DestroyResult");
+});
 }
 
-void Read(const Cells& cells, ModuleConfigs::Rewind& rewind) { rewind.maxTimeRewind = cells.Get("ValueRewind", 0.0f); }
-void Read(const Cells& cells, ModuleConfigs::TakeOver& building) { building.type = cells.Get("Color", TypeTask::Blue); }
-void Read(const Cells& cells, ModuleConfigs::WatchSpeedUp& watch) { watch.timeSpeedUp = cells.Get("Value", kHour); }
-/// For the modules whose only column is "In".
-void Read(const Cells&, ModuleConfigs::Base&) {}
-
-template <class Module>
-void AddModule(GIConfig& config, const Cells& cells) {
-    if (!cells.Flag("In")) return;
-    const auto module = std::make_shared<Module>();
-    Read(cells, *module);
-    config.modules.push_back(module);
+ModulePtr TryBuildSpeedUpBiisterModule(const TableRow& row) {
+return TryBuild<ModuleConfigs::WatchSpeedUp>({row, "WatchSpeedUp"}, [](const Cells& cells, auto& watch) {
+watch.timeSpeedUp = cells.Get("Value", kHour);
+});
 }
 
 WeightedItems BubblesOf(const GIKey& key, const BubbleListConfig& bubbleList) {
-    const auto found = bubbleList.bubbles.find(key);
-    if (found == bubbleList.bubbles.end()) return {};
-
     WeightedItems bubbles;
-    for (const BubbleContainer& entry : found->second) {
+    for (const BubbleContainer& entry : bubbleList.GetBubbleContainers(key)) {
         const auto item = GIData::Create(entry.key);
         item->modules.push_back(ModuleDatas::Bubble::Create(entry.time, entry.price, entry.keyAfterBubble));
         bubbles.push_back({item, static_cast<float>(entry.weight)});
@@ -123,37 +155,26 @@ WeightedItems BubblesOf(const GIKey& key, const BubbleListConfig& bubbleList) {
 }
 
 /// Boosters need this module even on a type that does not merge.
-void AddMergeModule(GIConfig& config, const Cells& cells, const BubbleListConfig& bubbleList) {
+ModulePtr TryBuildMergeModule(const TableRow& row, WeightedItems bubbles) {
+    const Cells cells{row, "Merge"};
     const auto merge = std::make_shared<ModuleConfigs::Merge>();
     merge->mergeResult = cells.Item("MergeResult");
     const GIDataList bonus = TableRowExtentions::ParseGIDataList(cells.row, cells.group, "Bonus");
     merge->bonus.assign(bonus.begin(), bonus.end());
     merge->bonusChance = cells.Get("BubbleChance", 0.0f) / 100;
-    merge->bonusMergeResult = BubblesOf(config.key, bubbleList);
+    merge->bonusMergeResult = std::move(bubbles);
     merge->allowJokerMerge = cells.Flag("AllowJokerMerge");
     merge->allowSplitterMerge = cells.Flag("AllowSplitterMerge");
     merge->allowDoublerMerge = cells.Flag("AllowDoublerMerge");
     merge->canMerge = cells.Flag("In");
-    if (merge->canMerge || merge->allowJokerMerge || merge->allowSplitterMerge || merge->allowDoublerMerge) {
-        config.modules.push_back(merge);
-    }
+    const bool takesBoosters = merge->allowJokerMerge || merge->allowSplitterMerge || merge->allowDoublerMerge;
+    return merge->canMerge || takesBoosters ? merge : nullptr;
 }
 
-void AddModules(GIConfig& config, const TableRow& row, const BubbleListConfig& bubbleList) {
-    AddMergeModule(config, {row, "Merge"}, bubbleList);
-    AddModule<ModuleConfigs::Collect>(config, {row, "Collect"});
-    AddModule<ModuleConfigs::Sell>(config, {row, "Sell"});
-    AddModule<ModuleConfigs::ClickSpawn>(config, {row, "ClickSpawn"});
-    AddModule<ModuleConfigs::AutoSpawn>(config, {row, "AutoSpawn"});
-    AddModule<ModuleConfigs::Chest>(config, {row, "Chest"});
-    AddModule<ModuleConfigs::Tesla>(config, {row, "Tesla"});
-    AddModule<ModuleConfigs::Joker>(config, {row, "Joker"});
-    AddModule<ModuleConfigs::Rewind>(config, {row, "Rewind"});
-    AddModule<ModuleConfigs::TakeOver>(config, {row, "TakeOver"});
-    AddModule<ModuleConfigs::Splitter>(config, {row, "Splitter"});
-    AddModule<ModuleConfigs::Doubler>(config, {row, "Doubler"});
-    AddModule<ModuleConfigs::Transformation>(config, {row, "Transformation"});
-    AddModule<ModuleConfigs::WatchSpeedUp>(config, {row, "WatchSpeedUp"});
+std::vector<ModulePtr> BuildModules(const TableRow& row, WeightedItems bubbles) {
+    std::vector<ModulePtr> modules{TryBuildMergeModule(row, std::move(bubbles)), TryBuildCollectModule(row), TryBuildSellModule(row), TryBuildClickSpawnModule(row), TryBuildAutoSpawnModule(row), TryBuildChestModule(row), TryBuildTeslaModule(row), TryBuildJokerModule(row), TryBuildRewindModule(row), TryBuildTakeOverModule(row), TryBuildSplitterModule(row), TryBuildDoublerModule(row), TryBuildTransformModule(row), TryBuildSpeedUpBiisterModule(row)};
+    std::erase(modules, nullptr);
+    return modules;
 }
 
 /// Null for a row that names no item.
@@ -170,7 +191,7 @@ GIConfigPtr BuildConfig(const TableRow& row, const BubbleListConfig& bubbleList)
     config->isSimple = base.Flag("CommonItem");
     config->group = base.Text("Group");
     if (config->group.empty()) config->group = "Other";
-    AddModules(*config, row, bubbleList);
+    config->modules = BuildModules(row, BubblesOf(config->key, bubbleList));
     return config;
 }
 

@@ -6,6 +6,7 @@
 #include "board/field/play_type_master.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "framework/injection/markers.hpp"
+#include "ui/widgets/layout_helpers.hpp"
 
 namespace qb {
 
@@ -18,7 +19,7 @@ std::optional<Point> TileController::TryGetPoint(Vec2 position) {
 }
 
 Point TileController::GetPointByPositon(Vec2 position) const {
-    const Vec2 cell = (position - m_StartPosition) / Config().Pitch();
+    const Vec2 cell = (position - m_CacedStartPos) / Config().Pitch();
     return {FloorToInt(cell.x), FloorToInt(cell.y)};
 }
 
@@ -33,8 +34,9 @@ void TileController::Adaptate(ResolutionType type) {
     m_CorrectConfig = *config;
 
     const Vec2 extent = Size().ToVec2() * config->Pitch();
-    tilesParent->Parent()->SetPosition(config->rootOffset);
-    m_StartPosition = tilesParent->Position() + (config->spacing - extent) / 2.0f;
+    // The frame and the tiles move together into the middle of the safe area.
+    tilesParent->Parent()->SetPosition(config->rootOffset + Vec2{m_SafeAreaChecker->RectDiff() / 2, 0});
+    m_CacedStartPos = tilesParent->Position() + (config->spacing - extent) / 2.0f;
     outerFrame->size = extent + config->outerFrameSize;
 
     if (m_AllTiles.empty()) CreateTiles();
@@ -59,20 +61,31 @@ void TileController::PlaceTile(Tile& tile, Point point) const {
 }
 
 void TileController::SetGameType(PlayType playType) {
+    if (playType == PlayType::story) return;
     if (playType == PlayType::events) {
-        DressForEvent(Resources().Load<Sprite>("Images/Event/event_background"));
-    } else if (playType == PlayType::holiday) {
-        DressForEvent(KestruneResourceManager::GetHolidaySprite(PlayTypeMaster::CurrentHoliday(), "holiday_background"));
+        LoadEventBack();
+    } else {
+        LoadHolidayBack(PlayTypeMaster::CurrentHoliday(), "holiday_background");
     }
+    SetTileField(eventTile, eventOuterFrame);
 }
 
-void TileController::DressForEvent(std::shared_ptr<Sprite> backgroundSprite) {
-    if (backgroundSprite) background->sprite = std::move(backgroundSprite);
-    outerFrame->sprite = eventOuterFrame;
+void TileController::LoadEventBack() { SetBackground(Resources().Load<Sprite>("Images/Event/event_background")); }
+
+void TileController::LoadHolidayBack(Holidays holiday, std::string_view pictureName) {
+    SetBackground(KestruneResourceManager::GetHolidaySprite(holiday, pictureName));
+}
+
+void TileController::SetBackground(std::shared_ptr<Sprite> sprite) {
+    if (sprite) background->sprite = std::move(sprite);
+}
+
+void TileController::SetTileField(const std::shared_ptr<Sprite>& tileSprite, std::shared_ptr<Sprite> frameSprite) {
+    outerFrame->sprite = std::move(frameSprite);
     const Ref<ISpecialTiles> specialTiles = World::Find<ISpecialTiles>();
     for (const Ref<Tile>& tile : m_Matrix) {
         const auto special = specialTiles ? specialTiles->SpecialTileSprite(tile->Coordinates()) : nullptr;
-        tile->SpriteRen()->sprite = special ? special : eventTile;
+        tile->SpriteRen()->sprite = special ? special : tileSprite;
     }
 }
 

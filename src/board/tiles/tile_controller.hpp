@@ -4,12 +4,15 @@
 
 #include "board/model/play_type.hpp"
 #include "board/model/point_matrix.hpp"
+#include "content/resources/holidays.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/startup/controller.hpp"
 #include "ui/widgets/resolution_adapter.hpp"
 
 namespace qb {
+
+class SafeAreaChecker;
 
 /// The field's measures on one shape of screen, in world units.
 struct TilesConfig {
@@ -56,7 +59,7 @@ public:
     Point Size() const { return Config().size; }
 
     /// The lower left corner of a tile.
-    Vec2 GetMinPositonByPoint(Point point) const { return m_StartPosition + point.ToVec2() * Config().Pitch(); }
+    Vec2 GetMinPositonByPoint(Point point) const { return m_CacedStartPos + point.ToVec2() * Config().Pitch(); }
     Vec2 GetPositonByPoint(Point point) const { return GetMinPositonByPoint(point) + TileSize() / 2; }
     Point GetPointByPositon(Vec2 position) const;
     /// Where the tutorial puts the highlight of a column.
@@ -69,7 +72,13 @@ public:
 private:
     void CreateTiles();
     void PlaceTile(Tile& tile, Point point) const;
-    void DressForEvent(std::shared_ptr<Sprite> backgroundSprite);
+
+    void LoadEventBack();
+    void LoadHolidayBack(Holidays holiday, std::string_view pictureName);
+    /// Without a picture the story's stays.
+    void SetBackground(std::shared_ptr<Sprite> sprite);
+    /// An event's special tiles keep pictures of their own.
+    void SetTileField(const std::shared_ptr<Sprite>& tileSprite, std::shared_ptr<Sprite> frameSprite);
 
     Ref<Image> background;
     std::vector<TilesConfig> configs;
@@ -80,15 +89,16 @@ private:
     Ref<SpriteRenderer> outerFrame;
     std::shared_ptr<Sprite> eventOuterFrame;
     std::shared_ptr<Sprite> eventTile;
+    Ref<SafeAreaChecker> m_SafeAreaChecker;
 
     std::optional<TilesConfig> m_CorrectConfig;
     std::vector<Ref<Tile>> m_AllTiles;
     PointMatrix<Ref<Tile>> m_Matrix;
     /// The lower left corner of the first tile.
-    Vec2 m_StartPosition;
+    Vec2 m_CacedStartPos;
 
     DESCRIBE(TileController, (Component), background, configs, tilesParent, m_TileTemplate, m_TileSprites, outerFrame,
-             eventOuterFrame, eventTile)
+             eventOuterFrame, eventTile, m_SafeAreaChecker)
 };
 
 } // namespace qb
