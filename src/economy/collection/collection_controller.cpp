@@ -34,7 +34,7 @@ void CollectionBaseController::SetWindow(const GIKey& key) {
 
 std::shared_ptr<BaseData> CollectionBaseController::CreateNewData() {
     const auto data = std::make_shared<CollectionData>();
-    data->AddNewItems();
+    data->UpdateNewItems();
     return data;
 }
 
@@ -44,7 +44,7 @@ void CollectionBaseController::InitWindow(const Owner& self) {
 }
 
 void CollectionBaseController::AtDataLoaded() {
-    if (const int added = Data().AddNewItems(); added > 0) {
+    if (const int added = Data().UpdateNewItems(); added > 0) {
         Log::Info("{}: Добавлено {} новых предметов в коллекцию!", "CollectionController", added);
     }
 }

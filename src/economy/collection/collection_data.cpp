@@ -22,7 +22,7 @@ CollectionData::CItem& CollectionData::operator[](const GIKey& key) {
     return items[static_cast<std::size_t>(key.id - 1)];
 }
 
-int CollectionData::AddNewItems() {
+int CollectionData::UpdateNewItems() {
     int added = 0;
     for (const auto& [collection, configs] : GIConfigProvider::AllConfigs()) {
         CGroup& group = nodes[collection];

@@ -34,7 +34,7 @@ struct CollectionData : BaseData {
     CItem& operator[](const GIKey& key);
 
     /// Adds, undiscovered, the items of the sheet that it lacks, and gives their number.
-    int AddNewItems();
+    int UpdateNewItems();
 
     DESCRIBE(CollectionData, (BaseData), nodes)
 };

@@ -15,9 +15,13 @@ REGISTER(ContainerWindowGrid);
 void CollectionWindowItem::SetCItem(const CollectionData::CItem& node, bool showAll) {
     const bool isOpened = node.opened || showAll;
     icon->sprite = isOpened ? IconProvider::GetGISprite(node.key) : nullptr;
+    countLabel->text = std::to_string(node.key.id);
+    SetOpened(isOpened);
+}
+
+void CollectionWindowItem::SetOpened(bool isOpened) {
     icon->SetActive(isOpened);
     lockedIcon->SetActive(!isOpened);
-    countLabel->text = std::to_string(node.key.id);
     countLabel->color = counterColors.GetColor(isOpened);
 }
 

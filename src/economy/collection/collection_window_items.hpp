@@ -20,6 +20,8 @@ public:
     void SetArrow(bool isShown, bool isActive);
 
 private:
+    void SetOpened(bool isOpened);
+
     Ref<Image> icon;
     Ref<Image> arrow;
     Ref<Text> countLabel;

@@ -12,20 +12,9 @@ namespace {
 
 std::string GetItemText(const GIKey& key) { return fmt::format("<color=#C37857>{}</color>", key.LocalizedName()); }
 
-std::string DescriptionOf(const FindMeNode& node, const GIKey& prev) {
-    const std::string key = fmt::format("collection/{}/info", EnumName(node.action));
-    switch (node.action) {
-    case FindMeAction::spawn: return LocalizeFormat(key, GetItemText(prev), GetItemText(node.key));
-    case FindMeAction::Reward:
-    case FindMeAction::market: return LocalizeFormat(key, GetItemText(prev));
-    case FindMeAction::takeover: return Localize(key);
-    default: return LocalizeFormat(key, GetItemText(node.key), GetItemText(prev));
-    }
-}
-
 } // namespace
 
-void FindMeStepCardSide::SetItem(const GIKey& key) {
+void FindMeStepCardSide::SetSmallIcon(const GIKey& key) {
     smallIcon->sprite = IconProvider::GetGISprite(key);
     levelLabel->text = std::to_string(key.id);
     SetLevelActive(true);
@@ -49,29 +38,62 @@ void FindMeStepCard::SetItem(const FindMeNode& node, const GIKey& prev, bool isN
 }
 
 void FindMeStepCard::Fill(const FindMeNode& node, const GIKey& prev) {
-    using enum FindMeAction;
     switch (node.action) {
-    case None: return Log::Error("Не выствлен FindMeAction");
-    case spawn:
-    case takeover: SetItems(prev, node.key, spawn); break;
-    case autospawn:
-    case transform: SetItems(prev, node.key, autospawn); break;
-    case merge: SetItems(node.key, node.key, merge); break;
-    case Reward: SetSource(prev, "ActionIcons/Reward", "collection/reward/title"); break;
-    case market: SetSource(prev, "ActionIcons/Market", "collection/market"); break;
+    case FindMeAction::None: return Log::Error("Не выствлен FindMeAction");
+    case FindMeAction::spawn: return SetSpawn(node.key, prev);
+    case FindMeAction::merge: return SetMerge(node.key, prev);
+    case FindMeAction::autospawn: return SetAutospawn(node.key, prev);
+    case FindMeAction::transform: return SetTransform(node.key, prev);
+    case FindMeAction::takeover: return SetTakeOver(node.key, prev);
+    case FindMeAction::Reward: return SetReward(prev);
+    case FindMeAction::market: return SetMarket(prev);
     }
-    desctiption->text = DescriptionOf(node, prev);
+}
+
+void FindMeStepCard::SetSpawn(const GIKey& source, const GIKey& prev) {
+    SetItems(prev, source, FindMeAction::spawn);
+    desctiption->text = LocalizeFormat("collection/spawn/info", GetItemText(prev), GetItemText(source));
+}
+
+void FindMeStepCard::SetMerge(const GIKey& source, const GIKey& prev) {
+    SetItems(source, source, FindMeAction::merge);
+    desctiption->text = LocalizeFormat("collection/merge/info", GetItemText(source), GetItemText(prev));
+}
+
+void FindMeStepCard::SetAutospawn(const GIKey& source, const GIKey& prev) {
+    SetItems(prev, source, FindMeAction::autospawn);
+    desctiption->text = LocalizeFormat("collection/autospawn/info", GetItemText(source), GetItemText(prev));
+}
+
+void FindMeStepCard::SetTransform(const GIKey& source, const GIKey& prev) {
+    SetItems(prev, source, FindMeAction::autospawn);
+    desctiption->text = LocalizeFormat("collection/transform/info", GetItemText(source), GetItemText(prev));
+}
+
+void FindMeStepCard::SetTakeOver(const GIKey& source, const GIKey& prev) {
+    SetItems(prev, source, FindMeAction::spawn);
+    desctiption->text = Localize("collection/takeover/info");
+}
+
+void FindMeStepCard::SetReward(const GIKey& prev) {
+    SetSource(prev, "ActionIcons/Reward", "collection/reward/title");
+    desctiption->text = LocalizeFormat("collection/reward/info", GetItemText(prev));
+}
+
+void FindMeStepCard::SetMarket(const GIKey& prev) {
+    SetSource(prev, "ActionIcons/Market", "collection/market");
+    desctiption->text = LocalizeFormat("collection/market/info", GetItemText(prev));
 }
 
 void FindMeStepCard::SetItems(const GIKey& left, const GIKey& right, FindMeAction sign) {
-    leftObj->SetItem(left);
-    rightObj->SetItem(right);
+    leftObj->SetSmallIcon(left);
+    rightObj->SetSmallIcon(right);
     actionIcon->sprite = IconProvider::GetFindMeActionSprite(sign);
     titleText->text = right.LocalizedName();
 }
 
 void FindMeStepCard::SetSource(const GIKey& item, std::string_view picture, std::string_view titleKey) {
-    leftObj->SetItem(item);
+    leftObj->SetSmallIcon(item);
     rightObj->SetBigIcon(IconProvider::GetSprite(picture));
     actionIcon->sprite = IconProvider::GetFindMeActionSprite(FindMeAction::spawn);
     titleText->text = Localize(titleKey);

@@ -10,7 +10,7 @@ namespace qb {
 class FindMeStepCardSide : public Component {
 public:
     /// An item, with its level.
-    void SetItem(const GIKey& key);
+    void SetSmallIcon(const GIKey& key);
     /// A source that is no item, and so has no level.
     void SetBigIcon(std::shared_ptr<Sprite> sprite);
 
@@ -33,6 +33,15 @@ public:
 
 private:
     void Fill(const FindMeNode& node, const GIKey& prev);
+    // `source` is the step's own item.
+    void SetSpawn(const GIKey& source, const GIKey& prev);
+    void SetMerge(const GIKey& source, const GIKey& prev);
+    void SetAutospawn(const GIKey& source, const GIKey& prev);
+    void SetTransform(const GIKey& source, const GIKey& prev);
+    void SetTakeOver(const GIKey& source, const GIKey& prev);
+    void SetReward(const GIKey& prev);
+    void SetMarket(const GIKey& prev);
+
     void SetItems(const GIKey& left, const GIKey& right, FindMeAction sign);
     void SetSource(const GIKey& item, std::string_view picture, std::string_view titleKey);
 

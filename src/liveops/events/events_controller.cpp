@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kDay = 86'400;
 constexpr int SEND_EVENT_EVERY_X_POINTS = 100;
-constexpr int kDefaultLoadPatience = 120;
+constexpr int kTimeWaitingLoadBundle = 120;
 
 /// When the pending bundle load began. It outlives the scene, whose controller then never hears of the load's end.
 RunState<std::optional<DateTime>> g_StartLoading;
@@ -39,7 +39,7 @@ bool IsOnEventBoard() { return SceneController::IsCoreNow() && PlayTypeMaster::I
 bool IsLoadOverdue() {
     if (!*g_StartLoading) return false;
     const int patience =
-        BalanceMaster::GetConstantsConfig()->GetInt("TimeToWaitingLoadEventBundle", kDefaultLoadPatience);
+        BalanceMaster::GetConstantsConfig()->GetInt("TimeToWaitingLoadEventBundle", kTimeWaitingLoadBundle);
     return (TimeMaster::Now() - **g_StartLoading).TotalSeconds() > patience;
 }
 
@@ -366,7 +366,6 @@ void EventsController::UpdateIndicator() {
     if (!m_Indicator) return;
     if (!IsStandart() || !EventAvailable()) return m_Indicator->Deactivate();
     m_Indicator->Activate();
-    m_Indicator->SetValue(Value());
 }
 
 void EventsController::ValidateButtonState() {
