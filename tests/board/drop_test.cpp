@@ -73,6 +73,23 @@ TEST_F(DropTest, ADropMovesPushesAsideOrOnAFullFieldExchanges) {
     ExpectAtHome({3, 0});
 }
 
+TEST_F(DropTest, OnlyMovesAndMergesTellOfAFreedTile) {
+    struct Listener : BaseController, ITileBecomesEmptyListener {
+        void AtTileBecomesEmpty(Point point) override { freed.push_back(point); }
+        std::vector<Point> freed;
+    };
+    OpenBoard({"Books1,,,Books1,,,Books4,,,Joker1"});
+    const auto listener = World::SceneRoot().AddChild("Listener")->AddComponent<Listener>();
+    MotionController::Instance()->LinkControllers({listener});
+
+    DragCell({0, 0}, {0, 3});
+    DragCell({0, 3}, {3, 0});
+    DragCell({3, 0}, {6, 0});
+    DragSlowly({9, 0}, {6, 0});
+    EXPECT_EQ(KeyAt({6, 0}) + KeyAt({7, 0}), "Books3Books4");
+    EXPECT_THAT(listener->freed, testing::ElementsAre(Point{0, 0}, Point{0, 3}));
+}
+
 TEST_F(DropTest, AFrozenItemNeitherMovesNorMergesNorGivesWay) {
     OpenBoard({"Books1,,,Books1"});
     ItemAt({3, 0})->AddBox(std::make_shared<GIBox::BlockInteraction>());

@@ -57,6 +57,17 @@ TEST_F(BoardInputTest, WhileInputIsBlockedOnlyExceptedItemsCanBeTapped) {
     EXPECT_EQ(State()["selected"].AsText(), "Books2");
 }
 
+TEST_F(BoardInputTest, TheTapThatClosesAWindowDoesNotReachTheItemBehindIt) {
+    OpenBoard({"Books1"});
+    FillFreeCells("Books8");
+    Tap("Counters/Xp");
+    Play(0.4);
+    DragCell({5, 3}, {4, 3});
+    TapCell({0, 0});
+    WaitGone("LevelUpWindow");
+    EXPECT_FALSE(SelectionController::Instance()->Selected());
+}
+
 TEST_F(BoardInputTest, ABurstTellsOfItsEndOnceAndIsReused) {
     OpenScene("<Node name='Bursts'><MergeEffectsPool mergeEffectPrefab='Board/MergeBurst'/></Node>");
     const auto pool = World::Find<MergeEffectsPool>();

@@ -2,6 +2,7 @@
 
 #include "board/field/board_data.hpp"
 #include "board/model/module_datas.hpp"
+#include "board/model/point_matrix.hpp"
 #include "board/sheets/bubble_list_config.hpp"
 #include "board/sheets/default_field_parser.hpp"
 #include "board/sheets/item_text.hpp"
@@ -16,6 +17,20 @@ std::string Keys(const GIDataList& items) {
     std::string keys;
     for (const auto& item : items) keys += item->key.ToString() + " ";
     return keys;
+}
+
+TEST(PointMatrix, KeepsOuterPointsWhereverItsCornerIs) {
+    struct Peg {
+        Point point;
+        Point Coordinates() const { return point; }
+    };
+    const Peg pegs[]{{{3, 6}}, {{2, 5}}, {{3, 5}}, {{2, 6}}};
+    const auto matrix = PointMatrix<const Peg*>::CreateFromPointed({&pegs[0], &pegs[1], &pegs[2], &pegs[3]});
+    EXPECT_THAT(matrix.ToList(), ElementsAre(&pegs[1], &pegs[2], &pegs[3], &pegs[0]));
+    EXPECT_EQ(matrix.GetValueByIterator({0, 1}), &pegs[3]);
+    EXPECT_FALSE(matrix.TryGetValue({0, 1}));
+    EXPECT_THROW((matrix[{4, 5}]), Error);
+    EXPECT_THAT(matrix.Region({3, 5}, {3, 6}).ToList(), ElementsAre(&pegs[2], &pegs[0]));
 }
 
 TEST(GIKey, SplitsAtTheTrailingDigitsAndOrdersLikeADictionary) {
@@ -59,7 +74,8 @@ TEST(ItemText, ReadsDropQueues) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.parameters);
-        const auto state = ParseGIData("Gen1{#ClickSpawn|" + each.parameters + "}")->GetModule<ModuleDatas::ClickSpawn>();
+        const auto state =
+            ParseGIData("Gen1{#ClickSpawn|" + each.parameters + "}")->GetModule<ModuleDatas::ClickSpawn>();
         EXPECT_EQ(Keys(*state->dropQueue), each.queue);
         EXPECT_EQ(state->contains, each.contains);
         EXPECT_EQ(state->m_DropQueueAmount, each.groups);
@@ -68,7 +84,8 @@ TEST(ItemText, ReadsDropQueues) {
 
 TEST(ItemData, ACopySharesNothingWithItsOriginal) {
     const auto original = ParseGIData("Gen1{#ClickSpawn|DropQueue:[A1;1,pause,B1;2,pause]|#Bubble}");
-    original->GetOrAddModule<ModuleDatas::TakeOver>()->recipeInfo = {{"done"}, {{{{1, "A"}, 2}}, TypeRecipe::Soft, "now"}};
+    original->GetOrAddModule<ModuleDatas::TakeOver>()->recipeInfo = {{"done"},
+                                                                     {{{{1, "A"}, 2}}, TypeRecipe::Soft, "now"}};
     const Value before = ToValue(*original);
 
     const auto copy = original->Copy();

@@ -159,6 +159,23 @@ TEST_F(NoEnergyTest, TheFirstAdvertisementAfterMidnightGivesMoreAndTheDayHasALim
     EXPECT_EQ(Label("Ads/Amount"), "+25");
 }
 
+TEST_F(NoEnergyTest, FocusIsIgnoredUntilTheControllersHaveStarted) {
+    OpenScene("<Node name='Energy'><EnergyCurrencyController/><NoEnergyController/></Node>");
+    Focus(false);
+    Focus(true);
+    EXPECT_TRUE(Unexpected(LogLevel::Exception).empty());
+}
+
+TEST_F(NoEnergyTest, AFailedAdvertisementGivesNothingAndCostsNoneOfTheDays) {
+    Open();
+    RunDry();
+    device->reachability = NetworkReachability::NotReachable;
+    Tap("Ads/Watch");
+    Wait("AdsErrorWindow");
+    EXPECT_EQ(Energy(), 0);
+    EXPECT_EQ(NoEnergyController::Instance()->AdsLeft(), 2);
+}
+
 TEST_F(NoEnergyTest, TheFlagTakesTheAdvertisementAway) {
     SetFlag("AllowEnergyAds", "0");
     Open();

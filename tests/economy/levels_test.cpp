@@ -1,5 +1,6 @@
 #include "economy/economy_test.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 
 namespace qb {
@@ -75,6 +76,20 @@ TEST_F(LevelTest, TheAutosaveKeepsALevelTogetherWithItsRewards) {
     EnterBoard();
     EXPECT_EQ(Xp().Level(), 2);
     EXPECT_EQ(Waiting(), "Coin1Coin2Coin3");
+}
+
+TEST_F(LevelTest, TheBarShowsItsShareAndIsEmptyWithoutAThreshold) {
+    const auto fill = [&] { return Wait("Counters/Xp")->Find("Area/Fill")->GetComponent<Image>()->fillAmount; };
+    Open();
+    Xp().AddValue(4);
+    Play(0.5);
+    EXPECT_FLOAT_EQ(fill(), 0.4f);
+
+    Xp().TestingIncreaseLevel(4);
+    EXPECT_EQ(fill(), 0);
+    Xp().AddValue(4);
+    Play(0.5);
+    EXPECT_EQ(fill(), 0);
 }
 
 TEST_F(LevelTest, AJumpStopsAtTheLastLevelAndAShortenedSheetStillLoads) {
