@@ -20,11 +20,11 @@ protected:
     };
 
     Outcome Shell(std::string_view command) const {
-        const int status = std::system(
-            fmt::format("cd '{}' && export PATH='{}':$PATH XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen "
-                        "SDL_AUDIODRIVER=dummy && {{ {}; }} </dev/null >output 2>errors",
-                        m_Folder.Root().string(), FileSystem::ProgramFolder().string(), command)
-                .c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && export PATH='{}':$PATH XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen "
+                                    "SDL_AUDIODRIVER=dummy && {{ {}; }} </dev/null >output 2>errors",
+                                    m_Folder.Root().string(), FileSystem::ProgramFolder().string(), command)
+                            .c_str());
         return {WEXITSTATUS(status), m_Folder.Read("output").value(), m_Folder.Read("errors").value()};
     }
 
@@ -65,7 +65,8 @@ TEST_F(ProgramsTest, ABadStartGivesOnePlainMessage) {
 
 TEST_F(ProgramsTest, HelpAndVersionTouchNoFiles) {
     EXPECT_THAT(Shell("quillbrook --help").output, HasSubstr("--data-dir"));
-    EXPECT_THAT(Shell("quillbrook --version && echo fine").output, testing::MatchesRegex("Quill Brook [0-9.]+\nfine\n"));
+    EXPECT_THAT(Shell("quillbrook --version && echo fine").output,
+                testing::MatchesRegex("Quill Brook [0-9.]+\nfine\n"));
     EXPECT_FALSE(m_Folder.Exists("quillbrook"));
 }
 
@@ -93,6 +94,18 @@ TEST_F(ProgramsTest, TheDriveToolAnswersEveryLineAndReportsFailureInItsExitCode)
     EXPECT_EQ(Shell("echo frames 1 | quillbrook-drive --scene None").code, 1);
     EXPECT_EQ(Shell("echo dance | quillbrook-drive").code, 1);
     EXPECT_EQ(Shell("echo frames 0 | quillbrook-drive").code, 0);
+}
+
+TEST_F(ProgramsTest, OneSeedGivesOneRunDownToItsPixels) {
+    m_Folder.Write("script",
+                   "wait PlayButton\ntap PlayButton\nplay 2\ntap SkipDialog\ntap SwitchSceneButton\nplay 3\n"
+                   "state\nshot board.png");
+    const auto run = [this] {
+        const Outcome outcome = Shell("quillbrook-drive --quiet --seed 7 --size 320x200 script");
+        EXPECT_EQ(outcome.code, 0) << outcome.output;
+        return outcome.output + m_Folder.Read("board.png").value_or("");
+    };
+    EXPECT_TRUE(run() == run());
 }
 
 TEST(SettingsFileTest, HostsWorkWithAndWithoutTheirFinalSlash) {

@@ -124,6 +124,21 @@ TEST_F(AdsTest, TheDebugWindowPaysOnlyTheLatestRequestAndOnlyOnceItCanClose) {
     EXPECT_EQ(rewards, "b");
 }
 
+TEST_F(AdsTest, AnInterstitialAtASceneSwitchCoversTheCurtainAndCountsEvenIfClosedAtOnce) {
+    SetFlag("InterEventOn", "1");
+    SetFlag("AdsInterstitialEnabled", "1");
+    SetConstant("AdsInterstitialCooldown", "0");
+    SetConstant("AdsInterstitialFirstLaunchFromTask", "0");
+    EnterRoom();
+    Tap("SwitchSceneButton");
+    WaitScene("Core");
+    Frames(3);
+    Tap("PlaceholderAd/Close");
+    EXPECT_FALSE(InterstitialDataController::Instance() && InterstitialDataController::Instance()->HasData());
+    WaitUntil([this] { return CanTap("StorageButton"); });
+    EXPECT_EQ(InterstitialDataController::Instance()->GetViews(), 1);
+}
+
 TEST_F(AdsTest, InterstitialsWaitForOrdersActionsAndFocusedTime) {
     SetFlag("AdsInterstitialEnabled", "1");
     SetFlag("InterEventOn", "1");

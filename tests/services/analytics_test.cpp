@@ -1,17 +1,17 @@
 #include "board/model/currency_type.hpp"
+#include "mechanics/mechanics_test.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/analytic_test_panel.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/analytics/local_analytics.hpp"
-#include "support/game_test.hpp"
 
 namespace qb {
 namespace {
 
 using testing::ElementsAre;
 
-class AnalyticsTest : public GameTest {
+class AnalyticsTest : public MechanicsTest {
 protected:
     /// Ends the run and gives the journal's lines after the event "mark", apart from the user's properties.
     std::vector<std::string> SentSinceMark() {
@@ -48,6 +48,32 @@ TEST_F(AnalyticsTest, EventsReachTheirServicesInOrderAndWithTheirTypes) {
             R"(Amplitude Restart {"coin":1,"crystal":2,"lvl":3,"id_room":4,"inv":5,"eventAmount":6,"payPerson":true})",
             R"(Firebase Restart {"coin":"1","crystal":2,"lvl":3,"id_room":4,"inv":5,"eventAmount":6,"payPerson":"True"})",
             "Facebook liked {}", R"(Firebase room_N1_open {"a_key":"a: text"})"));
+}
+
+TEST_F(AnalyticsTest, PlayOnTheBoardReportsWhatWasSpentWatchedAndSold) {
+    OpenBoard({"Beehive1,,,Tools1{#Locked|Price:7},Tools2{#Locked},Tools3{#Bubble|Price:6},Toolbox1,Toolbox2"});
+    DragCell({1, 0}, {5, 5});
+    AnalyticMaster::Event("mark").Submit();
+    Act({0, 0}, "AutoSpawn");
+    Act({3, 0}, "Locked");
+    Act({5, 0}, "Bubble");
+    Act({4, 0}, "Ads");
+    WatchAd();
+    Act({6, 0}, "Sell");
+    Play(0.5);
+    Tap("SellImportantWindow/Body/Sell");
+
+    using testing::StartsWith;
+    EXPECT_THAT(
+        SentSinceMark(),
+        ElementsAre(
+            testing::ContainsRegex(R"(^Amplitude crystal_spent .*"AutoSpawnFastComplete","item_id":"Beehive1")"),
+            R"(Amplitude crystal_spent {"value":7,"type":"web","item_id":"Tools1"})",
+            StartsWith(R"(Firebase crystal {"status":"spent","source_type":"web","item_id":"Tools1","cost":7)"),
+            R"(Amplitude crystal_spent {"value":6,"type":"bubble","item_id":"Tools3"})", StartsWith("Firebase crystal"),
+            StartsWith("Firebase ReportRevenue"), StartsWith("AppsFlyer Placeholder"),
+            StartsWith(R"(Amplitude viewing_ads {"type":"locked_ads","amount":)"), "AppsFlyer af_ad_view {}",
+            StartsWith(R"(Amplitude item_sale {"item_id":"Toolbox1")")));
 }
 
 TEST_F(AnalyticsTest, FirebaseHearsOfThePlayerBeforeEachEventOrAnErrorSaysWhyNot) {

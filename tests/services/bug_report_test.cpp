@@ -43,6 +43,7 @@ TEST_F(BugReportTest, AStuckStartOffersToSendTheLog) {
         button->OnClick();
         WaitUntil([&] { return Shows(outcome); }, outcome);
         Play(0.5);
+        Script("expect window == BugReportWindow");
         Tap("BugReportWindow/Body/Ok");
         WaitGone("BugReportWindow");
     }

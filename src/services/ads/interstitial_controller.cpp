@@ -3,11 +3,20 @@
 #include "content/resources/balance_master.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "framework/startup/scene_controller.hpp"
+#include "framework/startup/start_managers.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/interstitial_data_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 
 namespace qb {
+namespace {
+
+bool IsSceneStarting() {
+    const auto manager = World::Find<SceneStartManager>();
+    return manager && !manager->IsStarted();
+}
+
+} // namespace
 
 REGISTER(InterstitialController, Stage{Phase3, -5}, IgnoreOtherStages{},
          SceneBeanController{.context = BeanContext::GlobalContext});
@@ -81,12 +90,18 @@ void InterstitialController::ShowInterstitial() {
 
 void InterstitialController::OnInterstitialComplete() {
     Log::Info("Interstitial >>> OnInterstitialComplete");
+    StartRoutine(CountView());
+    StartNewTimeToShowTimer();
+}
+
+// An interstitial that came with a scene switch may end before the new scene has its records.
+Routine InterstitialController::CountView() {
+    while (IsSceneStarting()) co_await NextFrame{};
     if (const auto player = PlayerController::Instance()) player->IncreaseInterstitialViews();
     if (const auto views = InterstitialDataController::Instance(); views && m_InterEventOn) {
         views->AddView();
         AnalyticEvents::SendInterstitialWatchedEvent(views->GetViews());
     }
-    StartNewTimeToShowTimer();
 }
 
 } // namespace qb

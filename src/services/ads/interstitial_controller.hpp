@@ -28,6 +28,7 @@ private:
     /// Why no interstitial may be shown now, if so.
     std::optional<std::string_view> Refusal() const;
     void OnInterstitialComplete();
+    Routine CountView();
 
     /// None while interstitials are switched off.
     std::optional<MasterTimer> m_TimeToShowTimer;
