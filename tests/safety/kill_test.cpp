@@ -139,7 +139,7 @@ TEST_F(KillTest, TheNextStartFindsOneWholeSaveAndReachesTheRoom) {
         EXPECT_TRUE(HoldsOneWholeSave()) << "changed since the last finished save: "
                                          << testing::PrintToString(
                                                 test::Differences(PossibleSaves().front(), Records()));
-        EXPECT_NO_THROW(next.EnterRoom());
+        EXPECT_NO_THROW(next.ReturnToRoom());
         next.Quit();
         EXPECT_THAT(next.Unexpected(LogLevel::Exception), IsEmpty());
         EXPECT_THAT(next.Unexpected(LogLevel::Error), IsEmpty());

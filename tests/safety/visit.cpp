@@ -41,6 +41,18 @@ void Visit::PlayFirstVisit(const std::function<void()>& afterStep) {
     afterStep();
 }
 
+void Visit::ReturnToRoom() {
+    TapWhenOffered("PlayButton");
+    WaitUntil(
+        [this] {
+            for (const char* way : {"SkipDialog", "LookChooser/Frame/Cancel"}) {
+                if (CanTap(way)) Tap(way);
+            }
+            return World::SceneName() == "Meta" && CanTap("SwitchSceneButton");
+        },
+        "the room to open");
+}
+
 test::Files Visit::PlayedFiles() {
     const TempFolder data;
     Visit(data).PlayFirstVisit();

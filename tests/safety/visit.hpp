@@ -16,6 +16,9 @@ public:
     /// What that leaves in the data folder.
     static test::Files PlayedFiles();
 
+    /// Like EnterRoom, but first closes the chooser that opens for a player who was killed on the way to deliver.
+    void ReturnToRoom();
+
     using BoardTest::EnterBoard;
     using BoardTest::EnterRoom;
     using BoardTest::KeyAt;
