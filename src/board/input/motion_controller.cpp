@@ -36,7 +36,8 @@ std::optional<std::string> MergeWarning(const GameItem& item, const GameItem& ta
 
     const bool isBooster = item.Config()->HasModule(Doubler) || item.Config()->HasModule(Joker);
     const bool hasBubble = item.HasBox(Bubble) || target.HasBox(Bubble);
-    if (isBooster || hasBubble || !CollectionController::Instance()->IsLastInCollection(target.Key())) return std::nullopt;
+    if (isBooster || hasBubble || !CollectionController::Instance()->IsLastInCollection(target.Key()))
+        return std::nullopt;
     return "field_max";
 }
 

@@ -51,78 +51,79 @@ ModulePtr TryBuild(const Cells& cells, void (*read)(const Cells&, Module&) = nul
 }
 
 ModulePtr TryBuildCollectModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::Collect>({row, "Collect"}, [](const Cells& cells, auto& collect) {
-using Collect = ModuleConfigs::Collect;
-    if (cells.Text("Currency") == "SpeedUp") {
-        collect.parametres = Collect::SpeedUpParams{cells.Get("Count", float{kHour})};
-    } else {
-        collect.parametres = Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Get("Count", 1)};
-    }
-});
+    return TryBuild<ModuleConfigs::Collect>({row, "Collect"}, [](const Cells& cells, auto& collect) {
+        using Collect = ModuleConfigs::Collect;
+        if (cells.Text("Currency") == "SpeedUp") {
+            collect.parametres = Collect::SpeedUpParams{cells.Get("Count", float{kHour})};
+        } else {
+            collect.parametres =
+                Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Get("Count", 1)};
+        }
+    });
 }
 
 ModulePtr TryBuildSellModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::Sell>({row, "Sell"}, [](const Cells& cells, auto& sell) {
-sell.price = cells.Get("Price", 1);
-    sell.cantBeSoldAtHighLevel = cells.Flag("CantBeSoldAtHighLevel");
-});
+    return TryBuild<ModuleConfigs::Sell>({row, "Sell"}, [](const Cells& cells, auto& sell) {
+        sell.price = cells.Get("Price", 1);
+        sell.cantBeSoldAtHighLevel = cells.Flag("CantBeSoldAtHighLevel");
+    });
 }
 
 ModulePtr TryBuildClickSpawnModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::ClickSpawn>({row, "ClickSpawn"}, [](const Cells& cells, auto& producer) {
-ReadProducer(cells, producer);
-    producer.startAmount = cells.Get("StartAmount", producer.maxAmount);
-    producer.energyPrice = cells.Get("Energy", 1);
-    producer.canRestore = cells.Flag("Restores");
-    producer.speedUpMul = cells.Get("SecPrice", kDefaultSecPrice);
-    producer.destroyResult = cells.Pool("DestroyResult");
-    producer.spawnOrder = cells.Flag("SpawnOrder");
-    producer.resetPrice = cells.Get("RestPrice", 0);
-    producer.resetCount = cells.Get("RestCount", 0);
-    producer.resetAmountAds = cells.Get("RestAmAds", 0);
-    producer.resetAdsCharge = cells.Get("RestAdsCharge", 0);
-});
+    return TryBuild<ModuleConfigs::ClickSpawn>({row, "ClickSpawn"}, [](const Cells& cells, auto& producer) {
+        ReadProducer(cells, producer);
+        producer.startAmount = cells.Get("StartAmount", producer.maxAmount);
+        producer.energyPrice = cells.Get("Energy", 1);
+        producer.canRestore = cells.Flag("Restores");
+        producer.speedUpMul = cells.Get("SecPrice", kDefaultSecPrice);
+        producer.destroyResult = cells.Pool("DestroyResult");
+        producer.spawnOrder = cells.Flag("SpawnOrder");
+        producer.resetPrice = cells.Get("RestPrice", 0);
+        producer.resetCount = cells.Get("RestCount", 0);
+        producer.resetAmountAds = cells.Get("RestAmAds", 0);
+        producer.resetAdsCharge = cells.Get("RestAdsCharge", 0);
+    });
 }
 
 ModulePtr TryBuildAutoSpawnModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::AutoSpawn>({row, "AutoSpawn"}, [](const Cells& cells, auto& producer) {
-ReadProducer(cells, producer);
-    producer.startAmount = cells.Get("StartAmount", 0);
-    producer.secPrice = cells.Get("SecPrice", kDefaultSecPrice);
-    producer.destroyResult = cells.Item("DestroyResult");
-});
+    return TryBuild<ModuleConfigs::AutoSpawn>({row, "AutoSpawn"}, [](const Cells& cells, auto& producer) {
+        ReadProducer(cells, producer);
+        producer.startAmount = cells.Get("StartAmount", 0);
+        producer.secPrice = cells.Get("SecPrice", kDefaultSecPrice);
+        producer.destroyResult = cells.Item("DestroyResult");
+    });
 }
 
 ModulePtr TryBuildChestModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::Chest>({row, "Chest"}, [](const Cells& cells, auto& chest) {
-chest.openable = cells.Flag("Openable");
-    chest.timeToOpen = cells.Get("Time", 0.0f);
-    chest.priceMul = cells.Get("SecPrice", kDefaultSecPrice);
-    chest.ignoreRewind = cells.Flag("IgnoreRewindMerge");
-});
+    return TryBuild<ModuleConfigs::Chest>({row, "Chest"}, [](const Cells& cells, auto& chest) {
+        chest.openable = cells.Flag("Openable");
+        chest.timeToOpen = cells.Get("Time", 0.0f);
+        chest.priceMul = cells.Get("SecPrice", kDefaultSecPrice);
+        chest.ignoreRewind = cells.Flag("IgnoreRewindMerge");
+    });
 }
 
 ModulePtr TryBuildTeslaModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::Tesla>({row, "Tesla"}, [](const Cells& cells, auto& tesla) {
-tesla.multiplier = cells.Get("Multiplier", 1.0f);
-    tesla.lifeTime = cells.Get("Time", 0.0f);
-    tesla.destroyType = cells.Get("DestroyType", GIDestroyType::None);
-    tesla.destroyResult = cells.Item("DestroyResult");
-});
+    return TryBuild<ModuleConfigs::Tesla>({row, "Tesla"}, [](const Cells& cells, auto& tesla) {
+        tesla.multiplier = cells.Get("Multiplier", 1.0f);
+        tesla.lifeTime = cells.Get("Time", 0.0f);
+        tesla.destroyType = cells.Get("DestroyType", GIDestroyType::None);
+        tesla.destroyResult = cells.Item("DestroyResult");
+    });
 }
 
 ModulePtr TryBuildJokerModule(const TableRow& row) { return TryBuild<ModuleConfigs::Joker>({row, "Joker"}); }
 
 ModulePtr TryBuildRewindModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::Rewind>({row, "Rewind"}, [](const Cells& cells, auto& rewind) {
-rewind.maxTimeRewind = cells.Get("ValueRewind", 0.0f);
-});
+    return TryBuild<ModuleConfigs::Rewind>({row, "Rewind"}, [](const Cells& cells, auto& rewind) {
+        rewind.maxTimeRewind = cells.Get("ValueRewind", 0.0f);
+    });
 }
 
 ModulePtr TryBuildTakeOverModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::TakeOver>({row, "TakeOver"}, [](const Cells& cells, auto& building) {
-building.type = cells.Get("Color", TypeTask::Blue);
-});
+    return TryBuild<ModuleConfigs::TakeOver>({row, "TakeOver"}, [](const Cells& cells, auto& building) {
+        building.type = cells.Get("Color", TypeTask::Blue);
+    });
 }
 
 ModulePtr TryBuildSplitterModule(const TableRow& row) { return TryBuild<ModuleConfigs::Splitter>({row, "Splitter"}); }
@@ -130,18 +131,18 @@ ModulePtr TryBuildSplitterModule(const TableRow& row) { return TryBuild<ModuleCo
 ModulePtr TryBuildDoublerModule(const TableRow& row) { return TryBuild<ModuleConfigs::Doubler>({row, "Doubler"}); }
 
 ModulePtr TryBuildTransformModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::Transformation>({row, "Transformation"}, [](const Cells& cells, auto& transformation) {
-transformation.secPrice = cells.Get("PriceSec", 0.04f);
-    transformation.typeTransformation = cells.Get("Type", TypeTransformation::None);
-    transformation.transformationTime = cells.Get("TransformTime", 0);
-    transformation.destroyResult = cells.Item("DestroyResult");
-});
+    return TryBuild<ModuleConfigs::Transformation>(
+        {row, "Transformation"}, [](const Cells& cells, auto& transformation) {
+            transformation.secPrice = cells.Get("PriceSec", 0.04f);
+            transformation.typeTransformation = cells.Get("Type", TypeTransformation::None);
+            transformation.transformationTime = cells.Get("TransformTime", 0);
+            transformation.destroyResult = cells.Item("DestroyResult");
+        });
 }
 
 ModulePtr TryBuildSpeedUpBiisterModule(const TableRow& row) {
-return TryBuild<ModuleConfigs::WatchSpeedUp>({row, "WatchSpeedUp"}, [](const Cells& cells, auto& watch) {
-watch.timeSpeedUp = cells.Get("Value", kHour);
-});
+    return TryBuild<ModuleConfigs::WatchSpeedUp>(
+        {row, "WatchSpeedUp"}, [](const Cells& cells, auto& watch) { watch.timeSpeedUp = cells.Get("Value", kHour); });
 }
 
 WeightedItems BubblesOf(const GIKey& key, const BubbleListConfig& bubbleList) {
@@ -172,7 +173,20 @@ ModulePtr TryBuildMergeModule(const TableRow& row, WeightedItems bubbles) {
 }
 
 std::vector<ModulePtr> BuildModules(const TableRow& row, WeightedItems bubbles) {
-    std::vector<ModulePtr> modules{TryBuildMergeModule(row, std::move(bubbles)), TryBuildCollectModule(row), TryBuildSellModule(row), TryBuildClickSpawnModule(row), TryBuildAutoSpawnModule(row), TryBuildChestModule(row), TryBuildTeslaModule(row), TryBuildJokerModule(row), TryBuildRewindModule(row), TryBuildTakeOverModule(row), TryBuildSplitterModule(row), TryBuildDoublerModule(row), TryBuildTransformModule(row), TryBuildSpeedUpBiisterModule(row)};
+    std::vector<ModulePtr> modules{TryBuildMergeModule(row, std::move(bubbles)),
+                                   TryBuildCollectModule(row),
+                                   TryBuildSellModule(row),
+                                   TryBuildClickSpawnModule(row),
+                                   TryBuildAutoSpawnModule(row),
+                                   TryBuildChestModule(row),
+                                   TryBuildTeslaModule(row),
+                                   TryBuildJokerModule(row),
+                                   TryBuildRewindModule(row),
+                                   TryBuildTakeOverModule(row),
+                                   TryBuildSplitterModule(row),
+                                   TryBuildDoublerModule(row),
+                                   TryBuildTransformModule(row),
+                                   TryBuildSpeedUpBiisterModule(row)};
     std::erase(modules, nullptr);
     return modules;
 }

@@ -50,13 +50,14 @@ void CollectionBaseController::AtDataLoaded() {
 }
 
 void CollectionBaseController::Fill(const GIKey& key, const Ref<GameItem>& item) {
-    collectionWindow->SetCollection(key, Data().Group(key.collection), TestingFlags::GetValue("ShowAllCollection"), item);
+    collectionWindow->SetCollection(key, Data().Group(key.collection), TestingFlags::GetValue("ShowAllCollection"),
+                                    item);
 }
 
 void CollectionController::Preload() {
     Controller::Preload();
-    GIMaster::Field()->OnItemCreated.Subscribe(this,
-                                               [this](const Ref<GameItem>& item) { SetOpenInCollection({item->Key()}); });
+    GIMaster::Field()->OnItemCreated.Subscribe(
+        this, [this](const Ref<GameItem>& item) { SetOpenInCollection({item->Key()}); });
 }
 
 void CollectionMaster::ShowWindow(const GIKey& key, const Ref<GameItem>& gameItem) {

@@ -39,14 +39,14 @@ void FindMeStepCard::SetItem(const FindMeNode& node, const GIKey& prev, bool isN
 
 void FindMeStepCard::Fill(const FindMeNode& node, const GIKey& prev) {
     switch (node.action) {
-    case FindMeAction::None: return Log::Error("Не выствлен FindMeAction");
-    case FindMeAction::spawn: return SetSpawn(node.key, prev);
-    case FindMeAction::merge: return SetMerge(node.key, prev);
-    case FindMeAction::autospawn: return SetAutospawn(node.key, prev);
-    case FindMeAction::transform: return SetTransform(node.key, prev);
-    case FindMeAction::takeover: return SetTakeOver(node.key, prev);
-    case FindMeAction::Reward: return SetReward(prev);
-    case FindMeAction::market: return SetMarket(prev);
+        case FindMeAction::None: return Log::Error("Не выствлен FindMeAction");
+        case FindMeAction::spawn: return SetSpawn(node.key, prev);
+        case FindMeAction::merge: return SetMerge(node.key, prev);
+        case FindMeAction::autospawn: return SetAutospawn(node.key, prev);
+        case FindMeAction::transform: return SetTransform(node.key, prev);
+        case FindMeAction::takeover: return SetTakeOver(node.key, prev);
+        case FindMeAction::Reward: return SetReward(prev);
+        case FindMeAction::market: return SetMarket(prev);
     }
 }
 
