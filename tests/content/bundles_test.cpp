@@ -339,11 +339,11 @@ protected:
     static std::string Story(int room) { return Bundles::Numbered(Bundles::kStory, room); }
 
     static void SaveProgress(int selected, int furthest) {
-        SelectRoomData record;
+        SelectRoom::GeneralData_1_10_0 record;
         record.SelectedRoomID = selected;
         record.ActiveRoomID = furthest;
         for (int room = 0; room < 10; ++room) record.Rooms[PlayType::story].push_back({room});
-        DataManager::ForceSave(record, SelectRoomData::kRecordName);
+        DataManager::ForceSave(record, SelectRoom::kRecordName);
     }
 
     Callback<bool> Noting() {
@@ -435,6 +435,50 @@ TEST_F(RoomDownloadTest, TheSceneWaitsInPlainSightForARoomThatIsNotOnTheDevice) 
     WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the room to open");
     EXPECT_EQ(SelectRoomController::ActiveRoomID(), 3);
 }
+
+/// The fourth room does not come: the server fails, or it hangs and the player cancels.
+class LostRoomTest : public RoomDownloadTest, public testing::WithParamInterface<ServerReply::Fault> {
+protected:
+    void ReloadAndLoseTheRoom() {
+        AllowFailedRequests();
+        for (const char* part : {"you already trying", "Bundle with name [story3]", "Error Room Bundle Loading 3"})
+            AllowError(part);
+        const std::string file = std::string(kFiles) + "story3";
+        server.On(file, {"", 503, GetParam()});
+        World::Find<SceneController>()->LoadScene(Scenes::Meta);
+        Wait("DownloadAssetWindow");
+        if (GetParam() == ServerReply::Fault::NeverAnswers) {
+            Skip(2);
+            Tap("DownloadAssetWindow/Body/Cancel");
+        }
+        WaitGone("DownloadAssetWindow");
+        server.Handle(file, [this](const test::ServerRequest& request) { return ServeFile(request); });
+    }
+};
+
+TEST_P(LostRoomTest, ThePlayersOwnRoomLeadsBackToTheStartAndOnFromThere) {
+    Selection().Data().SelectedRoomID = RoomObjectsController::Instance()->Data().ActiveRoomID = 3;
+    ReloadAndLoseTheRoom();
+    WaitScene("Start");
+    for (int second = 0; second < 120 && !CanTap("PlayButton"); ++second) Skip(1);
+    EnterRoom();
+    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 3);
+}
+
+TEST_P(LostRoomTest, TheNextRoomLeavesThePlayerInTheOldOneWithItsFurniture) {
+    RoomObjectsController::Instance()->Data().ActiveRoomID = 3;
+    ReloadAndLoseTheRoom();
+    Skip(2);
+    if (GetParam() == ServerReply::Fault::None) Tap(kRetry);
+    Skip(2);
+    EXPECT_FALSE(FindNode("DownloadAssetWindow"));
+    Script("expect room == 0\n expect decor.boards has Crates");
+    EXPECT_TRUE(RoomObjectsController::Instance()->GetRoomObject("Fireplace"));
+    EXPECT_TRUE(CanTap("SwitchSceneButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedOrCancelled, LostRoomTest,
+                         testing::Values(ServerReply::Fault::None, ServerReply::Fault::NeverAnswers));
 
 TEST_F(GameTest, AnEventBundleReportsWhetherItLoaded) {
     AllowError("Bundle with name [event4]");

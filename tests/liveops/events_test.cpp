@@ -3,7 +3,7 @@
 #include "liveops/events/event_properties.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
-#include "services/analytics/local_analytics.hpp"
+#include "support/analytics_log.hpp"
 #include "support/board_test.hpp"
 
 namespace qb {
@@ -57,20 +57,7 @@ protected:
         Restart(seconds);
         EnterRoom();
     }
-    /// Ends the run, and gives the parameters of each analytics event of that name.
-    std::vector<Value> Sent(std::string_view name) {
-        Quit();
-        std::vector<Value> sent;
-        const std::string journal = Data().Read(AnalyticsJournal::kFile).value_or("");
-        std::string service;
-        for (const std::string_view text : SplitTrimmed(journal, '\n')) {
-            const Value line = ParseJson(text);
-            if (line["kind"].AsText() == "properties" || line["name"].AsText() != name) continue;
-            if (service.empty()) service = line["service"].AsText();
-            if (line["service"].AsText() == service) sent.push_back(line["params"]);
-        }
-        return sent;
-    }
+    std::vector<Value> Sent(std::string_view name) { return test::SentEvents(*this, name); }
 };
 
 TEST_F(GameTest, TheShippedGameStartsNoEvent) {

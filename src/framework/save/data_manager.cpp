@@ -16,6 +16,7 @@ namespace {
 struct DataNode {
     Ref<IDataController> dataController;
     std::shared_ptr<BaseData> data;
+    bool isKeptInStep = false;
 };
 
 RunState<OrderedMap<std::string, DataNode>> g_AllDataNodes;
@@ -42,6 +43,16 @@ public:
 private:
     std::vector<std::shared_ptr<BaseData>> m_Records;
 };
+
+void ShareMarkAmongRecordsInStep() {
+    const auto isMarked = [](const auto& entry) {
+        return entry.second.isKeptInStep && entry.second.data->HasChanges();
+    };
+    if (std::ranges::none_of(*g_AllDataNodes, isMarked)) return;
+    for (const auto& [name, node] : *g_AllDataNodes) {
+        if (node.isKeptInStep) node.data->MarkData();
+    }
+}
 
 void LogData(std::string_view message) { Log::Info("DATA >>> {}", message); }
 
@@ -178,6 +189,7 @@ void DataManager::SaveAllChange() {
     // A player's file written before the answer would keep the question from ever being asked again.
     if (!CheckDataLoaded() || IsSwitchOn(&DataFullController::IsChoiceAsked)) return;
     PrepareFolder("Save");
+    ShareMarkAmongRecordsInStep();
     SaveBatch batch;
     for (const auto& [name, node] : OrderedMap(*g_AllDataNodes)) {
         if (!node.data->HasChanges()) continue;
@@ -236,6 +248,10 @@ void DataManager::SetMarkControllers(const Controllers& controllers) {
     for (const auto& controller : controllers) {
         if (const auto data = TryGetData(*controller)) data->MarkData();
     }
+}
+
+void DataManager::KeepInStep(const Controllers& controllers) {
+    for (const auto& controller : controllers) g_AllDataNodes->At(GetControllerName(*controller)).isKeptInStep = true;
 }
 
 void DataManager::ForceSave(const BaseData& data, const std::string& nameController) {

@@ -31,6 +31,8 @@ public:
     void ForceSave(const Ref<IDataController>& controller) { ForceSaveControllers({controller}); }
     void ForceSaveControllers(const Controllers& controllers);
     void SetMarkControllers(const Controllers& controllers);
+    /// For the rest of the scene, an autosave that writes one of these loaded records writes them all.
+    static void KeepInStep(const Controllers& controllers);
     /// Writes back a record of another scene, to its file only.
     static void ForceSave(const BaseData& data, const std::string& nameController);
     /// The same, and to its entry of the whole save, which the next full save writes.

@@ -41,12 +41,8 @@ void RoomObject::SetStatus(RoomObjectTaskStatus status) {
 }
 
 void RoomObject::RestoreVisibility() const {
-    switch (Config().behaviour) {
-        case RoomObjectBehaviour::Normal: return SetVisible(Data().IsCompleted());
-        case RoomObjectBehaviour::Trash: return SetVisible(!Data().IsCompleted());
-        case RoomObjectBehaviour::Preset:
-        case RoomObjectBehaviour::Static: return SetVisible(true);
-    }
+    const bool isPermanent = Config().PresetBehaviour() || Config().StaticBehaviour();
+    SetVisible(isPermanent || (Data().IsCompleted() ? Config().NormalBehaviour() : Config().TrashBehaviour()));
 }
 
 void RoomObject::Highlight(RoomObjectHighlight highlightType) const {
@@ -55,9 +51,7 @@ void RoomObject::Highlight(RoomObjectHighlight highlightType) const {
 }
 
 bool RoomObject::IsClickAllown() const {
-    const RoomObjectBehaviour behaviour = Config().behaviour;
-    return Data().IsCompleted() &&
-           (behaviour == RoomObjectBehaviour::Normal || behaviour == RoomObjectBehaviour::Preset);
+    return Data().IsCompleted() && (Config().NormalBehaviour() || Config().PresetBehaviour());
 }
 
 } // namespace qb

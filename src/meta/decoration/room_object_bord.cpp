@@ -3,18 +3,13 @@
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
-namespace {
-
-constexpr float kActivateTime = 0.3f;
-
-} // namespace
 
 REGISTER(RoomObjectBord);
 
 void RoomObjectBord::DoActive(bool active) {
     m_ActivateTween.Kill();
     SetActive(true);
-    m_ActivateTween = TweenHelper::TweenDoScale(GetNode(), active ? 1 : 0, kActivateTime).SetLink(this);
+    m_ActivateTween = TweenHelper::TweenDoScale(GetNode(), active ? 1 : 0, ACTIVATE_TIME).SetLink(this);
     if (active) {
         m_ActivateTween.SetEase(Ease::OutBack);
     } else {

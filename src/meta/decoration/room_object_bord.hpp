@@ -9,6 +9,8 @@ namespace qb {
 /// The sign over a room object that shows its order. It takes a tap before any object does.
 class RoomObjectBord : public Component, public IRayClickable {
 public:
+    static constexpr float ACTIVATE_TIME = 0.3f;
+
     /// Grows into view or shrinks out of it.
     void DoActive(bool active);
     void ForceCompleteShowTween() const { m_ActivateTween.Complete(); }

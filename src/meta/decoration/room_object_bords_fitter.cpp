@@ -22,6 +22,7 @@ void RoomObjectBordsFitter::Fit(const std::vector<Ref<RoomObject>>& objects) {
         ComponentObjectEx::DelayedCall(this, {this, fitNow}, 0);
         return;
     }
+    ValidateCameraBounds();
     // A delivery asks while the room is still panned, but the boards are seen once it has come back.
     const Vec2 pan = roomObjectsRoot->Position();
     roomObjectsRoot->SetPosition({});
@@ -44,9 +45,13 @@ void RoomObjectBordsFitter::Place(const std::vector<Ref<RoomObject>>& objects) c
     }
 }
 
-void RoomObjectBordsFitter::FitInScreen(Node& bord) const {
+void RoomObjectBordsFitter::ValidateCameraBounds() {
     const Vec2 reach = Screen::WorldRect().Size() / 2.0f - bordDelta;
-    bord.SetPosition(glm::clamp(bord.Position(), -reach, reach));
+    m_Bounds = {-reach, reach};
+}
+
+void RoomObjectBordsFitter::FitInScreen(Node& bord) const {
+    bord.SetPosition(glm::clamp(bord.Position(), m_Bounds.min, m_Bounds.max));
 }
 
 void RoomObjectBordsFitter::FitInObstackles(Node& bord) const {

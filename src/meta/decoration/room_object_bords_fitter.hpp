@@ -12,6 +12,7 @@ public:
 
 private:
     void Place(const std::vector<Ref<RoomObject>>& objects) const;
+    void ValidateCameraBounds();
     void FitInScreen(Node& bord) const;
     void FitInObstackles(Node& bord) const;
     /// Whether it had to move.
@@ -26,6 +27,8 @@ private:
     float bordDelta = 1;
     float ngbExtender = 1.05f;
 
+    /// Where a board may stand, around the world's origin.
+    Rect m_Bounds;
     bool m_IsFirstFrame = true;
 
     DESCRIBE(RoomObjectBordsFitter, (Component), toAvoid, roomObjectsRoot, minDelta, bordDelta, ngbExtender)

@@ -41,6 +41,10 @@ struct RoomObjectViewInfo {
     /// Throws when the layer lacks that look.
     const RoomObjectSkinInfo& GetSkinInfo(RoomObjectSkin skin) const;
 
+    // These two are empty and zero for such a look.
+    std::optional<std::string> GetSpriteName(RoomObjectSkin skin) const;
+    Vec2 GetOffset(RoomObjectSkin skin) const;
+
     DESCRIBE(RoomObjectViewInfo, (), position, order, points, skinInfos)
 };
 
@@ -56,9 +60,16 @@ struct RoomObjectConfig {
     Vec2 bordPosition{};
     std::vector<RoomObjectViewInfo> views;
 
+    bool NormalBehaviour() const { return behaviour == RoomObjectBehaviour::Normal; }
+    bool PresetBehaviour() const { return behaviour == RoomObjectBehaviour::Preset; }
     bool TrashBehaviour() const { return behaviour == RoomObjectBehaviour::Trash; }
+    bool StaticBehaviour() const { return behaviour == RoomObjectBehaviour::Static; }
+
     /// The chooser's picture of one of the three looks.
     std::shared_ptr<Sprite> GetIcon(RoomObjectSkin skin) const;
+    std::map<RoomObjectSkin, std::shared_ptr<Sprite>> GetAllIcons() const;
+    /// That look of every layer.
+    std::vector<RoomObjectSkinInfo> GetSkinInfoList(RoomObjectSkin skin) const;
 
     DESCRIBE(RoomObjectConfig, (), behaviour, roName, iconNames, room, taskImage, bordPosition, views)
 };
@@ -72,6 +83,16 @@ struct RoomObjectsConfig {
     std::shared_ptr<RoomObjectConfig> GetConfigByName(std::string_view name) const;
 
     DESCRIBE(RoomObjectsConfig, (), configs, room)
+};
+
+/// Several rooms' configurations in one asset.
+struct RoomObjectsBigConfig {
+    /// Each at its room's number.
+    std::vector<std::shared_ptr<RoomObjectsConfig>> roomConfigs;
+
+    const std::shared_ptr<RoomObjectsConfig>& GetRoomConfig(int room) const { return roomConfigs.at(room); }
+
+    DESCRIBE(RoomObjectsBigConfig, (), roomConfigs)
 };
 
 } // namespace qb

@@ -15,7 +15,7 @@
 namespace qb {
 namespace {
 
-using SavedRoom = RoomObjectsData::RoomData;
+using SavedRoom = RoomObjects::BigData::RoomData;
 
 constexpr float kPanTime = 0.4f;
 
@@ -31,6 +31,14 @@ SavedRoom CreateRoomData(int room) { return NewRoomData(room, RoomMaster::GetRoo
 
 SavedRoom CreateHolidayRoomData(Holidays holiday) {
     return NewRoomData(static_cast<int>(holiday), RoomMaster::GetHolidayRoomConfig(holiday));
+}
+
+void InitDefault(RoomObjects::BigData& data) {
+    data.AllRooms.push_back(CreateRoomData(0));
+    // A player who has lost only this record stays in their room.
+    data.ActiveRoomID = RoomHelper::CurrentActiveRoomForBundleStarter();
+    if (data.ActiveRoomID != 0) data.AllRooms.push_back(CreateRoomData(data.ActiveRoomID));
+    Log::Info("RoomObjectsController >>> INIT DEFAULT");
 }
 
 bool HasRoom(const std::vector<SavedRoom>& rooms, int room) {
@@ -62,8 +70,11 @@ void RoomObjectsController::Preload() {
 }
 
 void RoomObjectsController::Init() {
-    m_SelectRoomController->AtRoomSelectedInWindow(PlayTypeMaster::IsStoryType() ? Data().ActiveRoomID
-                                                                                 : Data().ActiveHolidayRoomID);
+    const bool isStory = PlayTypeMaster::IsStoryType();
+    m_SelectRoomController->AtRoomSelectedInWindow(isStory ? Data().ActiveRoomID : Data().ActiveHolidayRoomID);
+    // The room has to be downloaded first, and may never come: until it does, the player stays in the old one.
+    const int selected = SelectRoomController::ActiveRoomID();
+    if (isStory && Data().ActiveRoomID != selected) AtRoomChanged(selected);
     Adaptate(ResolutionAdapterMaster::Resolution());
     selectObjectPanel->Init();
 }
@@ -73,12 +84,8 @@ void RoomObjectsController::LinkControllers(const std::vector<Ref<BaseController
 }
 
 std::shared_ptr<BaseData> RoomObjectsController::CreateNewData() {
-    const auto data = std::make_shared<RoomObjectsData>();
-    data->AllRooms.push_back(CreateRoomData(0));
-    // A player who has lost only this record stays in their room.
-    data->ActiveRoomID = RoomHelper::CurrentActiveRoomForBundleStarter();
-    if (data->ActiveRoomID != 0) data->AllRooms.push_back(CreateRoomData(data->ActiveRoomID));
-    Log::Info("RoomObjectsController >>> INIT DEFAULT");
+    const auto data = std::make_shared<RoomObjects::BigData>();
+    InitDefault(*data);
     return data;
 }
 
@@ -236,7 +243,6 @@ void RoomObjectsController::AtRoomObjectViewSelected(RoomObjectSkin skin) {
 }
 
 void RoomObjectsController::AtSelectPanelCancel() {
-    m_SwitchState = true;
     selectObjectPanel->TargetObject()->RestoreVisibility();
     SetBordsAndInterfaceVisible(true);
     SetRoomDown();

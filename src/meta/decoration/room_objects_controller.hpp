@@ -18,9 +18,9 @@ class SelectRoomController;
 class SelectRoomObjectPanel;
 
 /// Builds the room from its configuration and the saved decoration, routes taps on its objects and their task boards,
-/// and opens the look chooser. The record is written by the full saves alone.
+/// and opens the look chooser. It never marks its record.
 class RoomObjectsController : public Controller<RoomObjectsController>,
-                              public DataController<RoomObjectsData>,
+                              public DataController<RoomObjects::BigData>,
                               public IMasterController,
                               public IInputBlocker,
                               public IRoomChangeListener,
@@ -40,6 +40,7 @@ public:
     Ref<SelectRoomObjectPanel> SelectObjectPanel() const { return selectObjectPanel; }
     /// False while the chooser serves a delivery; true once it was opened to change a look, or cancelled.
     bool SwitchState() const { return m_SwitchState; }
+    void SetSwitchState(bool value) { m_SwitchState = value; }
     bool BlocksClick() const override;
 
     // Adding rooms to the record.
@@ -102,9 +103,9 @@ private:
     ResolutionType m_TypeAdapter = ResolutionType::Wide;
     bool m_SwitchState = false;
 
-    DESCRIBE(RoomObjectsController, (DataController<RoomObjectsData>), roomObjectTemplate, parent, selectObjectPanel,
-             bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, maxYTweenPositionWide, m_SceneController,
-             m_SelectRoomController)
+    DESCRIBE(RoomObjectsController, (DataController<RoomObjects::BigData>), roomObjectTemplate, parent,
+             selectObjectPanel, bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, maxYTweenPositionWide,
+             m_SceneController, m_SelectRoomController)
 };
 
 } // namespace qb

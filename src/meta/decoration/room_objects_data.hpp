@@ -19,11 +19,13 @@ struct ObjectData {
     DESCRIBE(ObjectData, (), RoomObjectName, Status, SelectedSkin)
 };
 
-/// The saved decoration of every room that the player has entered.
-class RoomObjectsData : public BaseData {
-public:
-    static constexpr char kRecordName[] = "RoomObjects";
+namespace RoomObjects {
 
+constexpr char kRecordName[] = "RoomObjects";
+
+/// The saved decoration of every room that the player has entered.
+class BigData : public BaseData {
+public:
     struct RoomData {
         /// A story room's number, or a holiday's.
         int Room = 0;
@@ -41,8 +43,11 @@ public:
 
     /// The entry of the room that the current kind of play shows, or null.
     RoomData* TryGetRoom();
+    /// For the developer panel: the same by its place in its list. Throws when there is none.
+    RoomData& GetActiveRoom();
 
-    DESCRIBE(RoomObjectsData, (BaseData), ActiveRoomID, AllRooms, AllHolidayRooms, ActiveHolidayRoomID)
+    DESCRIBE(BigData, (BaseData), ActiveRoomID, AllRooms, AllHolidayRooms, ActiveHolidayRoomID)
 };
 
+} // namespace RoomObjects
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "economy/currency/hard_currency_controller.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/task_box.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/ads_windows.hpp"
@@ -13,7 +14,6 @@
 #include "services/testing/testing_flags.hpp"
 #include "services/web/no_internet_controller.hpp"
 #include "ui/windows/small_windows.hpp"
-#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -70,8 +70,9 @@ void SelectRoomObjectPanel::SetTargetObject(const Ref<RoomObject>& targetObject,
         trashIcon->sprite = config.taskImage;
         return;
     }
+    const auto icons = config.GetAllIcons();
     for (const auto& item : items) {
-        item->SetSprite(config.GetIcon(item->State()));
+        item->SetSprite(icons.at(item->State()));
         item->SetBackgroundSprite(item == m_ActiveItem ? activeBack : passiveBack);
         if (isHoliday) item->SetCost(Price(), adsSprite, hardSprite);
     }
@@ -113,6 +114,7 @@ void SelectRoomObjectPanel::AtAccept() {
 void SelectRoomObjectPanel::AtCancel() {
     if (!std::exchange(m_IsChoosing, false)) return;
     m_InterstitialController->AddTap();
+    RoomObjectsController::Instance()->SetSwitchState(true);
     m_TargetObject->SetSkin(m_CachedSkin, true);
     m_TargetObject->Highlight(RoomObjectHighlight::None);
     OnClose();
@@ -158,7 +160,7 @@ void SelectRoomObjectPanel::BuyForAds() {
     if (TestingFlags::GetValue("GetitemWithoutAds")) return GetCurrentRoomObject();
     AnalyticEvents::SendEventViewAdsHoliday(HolidayTask().Config().Name);
     const auto atWatched = [this, item = m_ActiveItem, object = m_TargetObject](bool isRewarded) {
-        if (!isRewarded) return WindowsController::Instance()->TryGetWindow<AdsErrorWindow>()->Show();
+        if (!isRewarded) return AdsErrorWindow::TryShow();
         // The advertisement pays for the look that it was started for, and no other.
         if (item == m_ActiveItem && object == m_TargetObject) GetCurrentRoomObject();
     };
@@ -166,16 +168,16 @@ void SelectRoomObjectPanel::BuyForAds() {
 }
 
 void SelectRoomObjectPanel::BuyForCrystals() {
-    Log::Info("BuyInstalledObject");
+    Log::Error("BuyInstalledObject");
     const int missing = Price() - m_HardCurrencyController->Value();
     if (missing <= 0) return confirmationWindow->SetWindow(Price(), RoomObjectSkin::State3).Show();
     AtCancel();
-    Log::Info("buy cheto tam cancel");
+    Log::Error("buy cheto tam cancel");
     m_HardCurrencyController->GetShortageHandler().NotEnough({missing, "TryOpenWeb"});
 }
 
 void SelectRoomObjectPanel::TryGetCurrentRoomObject() {
-    Log::Info("TryGetCurrentRoomObject");
+    Log::Error("TryGetCurrentRoomObject");
     if (!m_IsChoosing) return;
     const auto atPaid = [this] {
         GetCurrentRoomObject();

@@ -18,6 +18,17 @@ CharacterState BuildCharacterState(const TableRow& row, std::string_view group, 
             .motion = ReadEnum<CharacterMotion>(row, group, "Motion")};
 }
 
+struct PhraseNode {
+    std::string dialogName;
+    Phrase phrase;
+};
+
+PhraseNode BuildPhraseNode(const TableRow& row, int room) {
+    return {row.GetValue<std::string>("Key", "Dialog Name"),
+            {BuildCharacterState(row, "Left Character", room), BuildCharacterState(row, "Right Character", room),
+             row.GetValue<std::string>("Text", "LocalizationKey")}};
+}
+
 } // namespace
 
 const std::shared_ptr<Sprite>& CharacterConfig::GetEmotion(int place) const {
@@ -33,9 +44,8 @@ const DialogConfig* DialogsRoomConfig::GetDialog(std::string_view dialogName) co
 DialogsRoomConfig DialogsParser::ParseCSV(std::string_view csvText, int room) {
     OrderedMap<std::string, std::vector<Phrase>> phrasesByName;
     for (const TableRow& row : CSVMaster::ParseCSV(csvText, TableLayout::WithColumnGroups()).Rows()) {
-        phrasesByName[row.GetValue<std::string>("Key", "Dialog Name")].push_back(
-            {BuildCharacterState(row, "Left Character", room), BuildCharacterState(row, "Right Character", room),
-             row.GetValue<std::string>("Text", "LocalizationKey")});
+        PhraseNode node = BuildPhraseNode(row, room);
+        phrasesByName[node.dialogName].push_back(std::move(node.phrase));
     }
     DialogsRoomConfig config{.room = room};
     for (auto& [name, phrases] : phrasesByName) config.dialogs.push_back({std::move(phrases), room, name});

@@ -75,8 +75,11 @@ struct DialogsRoomConfig {
     int room = 0;
     std::vector<DialogConfig> dialogs;
 
-    /// Null when there is none of that name.
+    // Null when there is none of that name.
     const DialogConfig* GetDialog(std::string_view dialogName) const;
+    const DialogConfig* GetIntro() const { return GetDialog(INTRO); }
+    const DialogConfig* GetOutro() const { return GetDialog(OUTRO); }
+    const DialogConfig* GetTaskDialog(int task) const { return GetDialog(GetTaskDialogName(task)); }
 };
 
 namespace DialogsParser {

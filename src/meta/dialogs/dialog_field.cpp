@@ -39,14 +39,14 @@ Tween DialogField::DoScrumble(const std::string& text, Callback<> completeCallba
 // The count includes the tags' characters, so a line with markup is whole a little before it ends.
 Tween DialogField::DoText(const std::string& text) {
     const auto length = static_cast<float>(CharacterCount(text));
-    const auto show = [this, tagged = StringTagInfo(text)](float count) {
-        label->text = tagged.GetSubstring(RoundToInt(count));
+    const auto show = [this, taggedString = StringTagInfo(text)](float count) {
+        label->text = taggedString.GetSubstring(RoundToInt(count));
     };
     return Tweens::Between(0, length, timeForChar * length, {this, show}).SetEase(Ease::Linear);
 }
 
 void DialogField::AtSkip() {
-    if (m_ScrumbleTween.IsActive()) {
+    if (IsScrumbling()) {
         DoKill();
     } else {
         m_CompleteCallback();

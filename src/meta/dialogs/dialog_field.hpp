@@ -20,6 +20,7 @@ public:
     void DoKill() const { m_ScrumbleTween.Complete(); }
 
 private:
+    bool IsScrumbling() const { return m_ScrumbleTween.IsActive(); }
     Tween DoText(const std::string& text);
     Tween Resize(float from, float to);
 

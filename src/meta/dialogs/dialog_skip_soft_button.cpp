@@ -39,14 +39,13 @@ Tween DialogTweenNextDialogButton::Show() const {
 }
 
 Tween DialogTweenNextDialogButton::Glint() const {
-    const Ref<Node> glow = m_GlowIcon->GetNode();
-    glow->SetLocalPosition(m_PointGlowStart->LocalPosition());
-    glow->SetLocalScale(0);
+    m_GlowTransform->SetLocalPosition(m_PointGlowStart->LocalPosition());
+    m_GlowTransform->SetLocalScale(0);
     m_GlowIcon->color = kGlintColor.WithAlpha(0);
     return Tweens::NewSequence()
-        .Insert(0, TweenDOLocalMove(glow, m_PointGlowEnd->LocalPosition(), 1))
-        .Insert(0, TweenDoScale(glow, Vec2{1.5f, 2}, 0.3f))
-        .Insert(0.3, TweenDoScale(glow, 0, 0.5f))
+        .Insert(0, TweenDOLocalMove(m_GlowTransform, m_PointGlowEnd->LocalPosition(), 1))
+        .Insert(0, TweenDoScale(m_GlowTransform, Vec2{1.5f, 2}, 0.3f))
+        .Insert(0.3, TweenDoScale(m_GlowTransform, 0, 0.5f))
         .Insert(0.1, TweenDOColor(m_GlowIcon, kGlintColor, 0.2f))
         .Insert(0.3, TweenDOFade(m_GlowIcon, 0, 0.3f));
 }

@@ -24,12 +24,13 @@ private:
     /// It covers the inactive icon, except during a press.
     Ref<Image> m_ActivateIcon;
     Ref<Image> m_InactivateIcon;
+    Ref<Node> m_GlowTransform;
     Ref<Image> m_GlowIcon;
     Ref<Node> m_PointGlowStart;
     Ref<Node> m_PointGlowEnd;
 
-    DESCRIBE(DialogTweenNextDialogButton, (Component), m_PivotButton, m_ActivateIcon, m_InactivateIcon, m_GlowIcon,
-             m_PointGlowStart, m_PointGlowEnd)
+    DESCRIBE(DialogTweenNextDialogButton, (Component), m_PivotButton, m_ActivateIcon, m_InactivateIcon, m_GlowTransform,
+             m_GlowIcon, m_PointGlowStart, m_PointGlowEnd)
 };
 
 /// The "next" button, which plays one animation at a time. Its node also holds the Button and the animations.

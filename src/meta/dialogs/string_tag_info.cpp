@@ -49,9 +49,9 @@ std::string StringTagInfo::StringPart::GetSubstring(std::size_t count) const {
 std::string StringTagInfo::GetSubstring(std::size_t length) const {
     std::string text;
     for (const StringPart& part : m_Parts) {
-        text += part.GetSubstring(length);
         const std::size_t visible = engine::CharacterCount(part.normalized);
-        if (visible > length) break;
+        if (visible > length) return text + part.GetSubstring(length);
+        text += part.GetFullString();
         length -= visible;
     }
     return text;

@@ -21,6 +21,7 @@ private:
         std::string normalized;
 
         std::string GetSubstring(std::size_t count) const;
+        std::string GetFullString() const { return GetSubstring(normalized.size()); }
     };
 
     /// Takes one part off the front of the text.

@@ -2,8 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
-#include "content/resources/kestrune_resource_manager.hpp"
-#include "content/resources/text_asset.hpp"
+#include "meta/rooms/content_cache.hpp"
 #include "meta/rooms/room_master.hpp"
 
 namespace qb {
@@ -14,15 +13,15 @@ constexpr int kMaxRewards = 3;
 constexpr int kMaxObjectives = 3;
 constexpr int kDefaultHardPrice = 10;
 
-RunState<std::map<int, std::shared_ptr<const TasksRoomConfig>>> g_CachedConfigs;
-RunState<std::map<Holidays, std::shared_ptr<const TasksHolidayConfig>>> g_CachedHolidayConfigs;
+ContentCache<int, const TasksRoomConfig> g_CachedConfigs;
+ContentCache<Holidays, const TasksHolidayConfig> g_CachedHolidayConfigs;
 
 TaskConfig BuildTaskConfig(const TableRow& row, int room) {
     TaskConfig task{.Key = {room, row.GetValue<int>("Main", "Task")},
                     .Name = row.GetValue<std::string>("Main", "Name"),
                     .RoomObject = row.GetValue<std::string>("Main", "RoomObj"),
                     .TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
- if (task.TaskIconName.empty()) task.TaskIconName = "Box";
+    if (task.TaskIconName.empty()) task.TaskIconName = "Box";
     for (int column = 1; column <= kMaxRequiredTasks; ++column) {
         const int id = row.GetValue<int>("RequeredTasks", std::to_string(column), -1);
         if (id >= 0) task.RequiredTasks.push_back({room, id});
@@ -54,11 +53,6 @@ auto ParseTasks(std::string_view csvText, int room, Config (*build)(const TableR
     return tasks;
 }
 
-auto Cached(auto& cache, auto key, auto read) {
-    if (!cache.contains(key)) cache.emplace(key, read(key));
-    return cache.at(key);
-}
-
 } // namespace
 
 TasksRoomConfig TasksParser::ParseCSV(std::string_view csvText, int room) {
@@ -69,22 +63,12 @@ TasksHolidayConfig TasksParser::ParseCSVHoliday(std::string_view csvText, Holida
     return {holiday, ParseTasks(csvText, static_cast<int>(holiday), BuildHolidayTaskConfig)};
 }
 
-std::shared_ptr<TasksRoomConfig> RoomMaster::GetRoomTasksConfig(int room) {
-    return ParseSheet(KestruneResourceManager::GetRoomCSV(room, "TasksCSV"),
-                      [room](std::string_view text) { return TasksParser::ParseCSV(text, room); });
-}
-
-std::shared_ptr<TasksHolidayConfig> RoomMaster::GetRoomTasksHolidayConfig(Holidays holiday) {
-    return ParseSheet(KestruneResourceManager::GetTasksHolidayCSV(holiday, "QB Balance - TasksHoliday"),
-                      [holiday](std::string_view text) { return TasksParser::ParseCSVHoliday(text, holiday); });
-}
-
 std::shared_ptr<const TasksRoomConfig> TasksUtils::GetTasksRoomConfig(int room) {
-    return Cached(*g_CachedConfigs, room, RoomMaster::GetRoomTasksConfig);
+    return g_CachedConfigs.Get(room, RoomMaster::GetRoomTasksConfig);
 }
 
 std::shared_ptr<const TasksHolidayConfig> TasksUtils::GetTasksHoliday(Holidays holiday) {
-    return Cached(*g_CachedHolidayConfigs, holiday, RoomMaster::GetRoomTasksHolidayConfig);
+    return g_CachedHolidayConfigs.Get(holiday, RoomMaster::GetRoomTasksHolidayConfig);
 }
 
 } // namespace qb

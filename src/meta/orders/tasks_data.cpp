@@ -24,12 +24,19 @@ const RoomTasksHolidayData* TasksBigData::GetActiveRoomHolidayData() const {
 }
 
 std::shared_ptr<BaseData> TasksControllerBinaryBrige::Brige(std::shared_ptr<BaseData> data) {
-    if (const auto tasks = std::dynamic_pointer_cast<TasksBigData>(data)) {
-        int firstRooms = 0;
-        std::erase_if(tasks->RoomDatas,
-                      [&](const RoomTasksData& room) { return room.RoomID == 0 && ++firstRooms > 1; });
-    }
+    const auto tasks = std::dynamic_pointer_cast<TasksBigData>(data);
+    if (tasks && !ValidateData(*tasks)) BrigeData(*tasks);
     return data;
+}
+
+bool TasksControllerBinaryBrige::ValidateData(const TasksBigData& data) {
+    return std::ranges::count(data.RoomDatas, 0, &RoomTasksData::RoomID) <= 1;
+}
+
+void TasksControllerBinaryBrige::BrigeData(TasksBigData& data) {
+    std::vector<RoomTasksData>& rooms = data.RoomDatas;
+    const auto kept = std::ranges::find(rooms, 0, &RoomTasksData::RoomID);
+    rooms.erase(std::ranges::remove(kept + 1, rooms.end(), 0, &RoomTasksData::RoomID).begin(), rooms.end());
 }
 
 } // namespace qb

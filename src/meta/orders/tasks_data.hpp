@@ -51,7 +51,7 @@ int CountCompleted(const auto& roomData) {
     return static_cast<int>(std::ranges::count_if(roomData.Tasks, [](const auto& task) { return task->IsCompleted; }));
 }
 
-/// The saved orders, which the board and the room scene share. It is never marked: full saves write it, together with
+/// The saved orders, which the board and the room scene share. It is only ever written together with
 /// the board and the rewards that a delivery changes.
 struct TasksBigData : BaseData {
     /// In the order in which the rooms were reached.
@@ -80,6 +80,10 @@ struct TasksBigData : BaseData {
 class TasksControllerBinaryBrige : public BinaryBrigeConfig {
 public:
     std::shared_ptr<BaseData> Brige(std::shared_ptr<BaseData> data) override;
+
+private:
+    static bool ValidateData(const TasksBigData& data);
+    static void BrigeData(TasksBigData& data);
 
     DESCRIBE(TasksControllerBinaryBrige, (BinaryBrigeConfig))
 };

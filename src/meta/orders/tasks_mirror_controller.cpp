@@ -25,13 +25,13 @@
 namespace qb {
 namespace {
 
-Ref<RoomObjectsController> RoomObjects() { return RoomObjectsController::Instance(); }
+Ref<RoomObjectsController> Decoration() { return RoomObjectsController::Instance(); }
 bool IsFastTasks() { return TestingFlags::GetValue("FastTasks"); }
 
 void ShowActiveBords() { RoomMaster::SetActiveBordsVisible(true); }
 
 void SetStatus(const TaskBox& task, RoomObjectTaskStatus status, bool hideBord = false) {
-    RoomObjects()->SetRoomObjectState(task.Config().RoomObject, status, hideBord);
+    Decoration()->SetRoomObjectState(task.Config().RoomObject, status, hideBord);
 }
 
 std::shared_ptr<TaskBox> FindByRoomObject(const TaskBoxes& tasks, std::string_view name) {
@@ -108,9 +108,9 @@ void TasksMirrorController::AtTaskBecomsCompleteInWindow(const std::shared_ptr<T
     if (IsFastTasks()) return CompleteTaskCallback(task);
     const Callback<> complete{this, [this, task] { CompleteTaskCallback(task); }};
     if (auto holidayTask = std::dynamic_pointer_cast<HolidayTasksBox>(task)) {
-        RoomObjects()->ActivateRoomObjectSelection(std::move(holidayTask), task->Config().RoomObject, complete);
+        Decoration()->ActivateRoomObjectSelection(std::move(holidayTask), task->Config().RoomObject, complete);
     } else {
-        RoomObjects()->ActivateRoomObjectSelection(task->Config().RoomObject, complete);
+        Decoration()->ActivateRoomObjectSelection(task->Config().RoomObject, complete);
     }
 }
 
@@ -122,25 +122,29 @@ void TasksMirrorController::UpdateTasksProgress() {
             objective.Progress = GameItemsMirrorController::Instance()->GetItemsCount(objective.ItemKey());
         }
         const std::string& name = task->Config().RoomObject;
-        if (const Ref<RoomObject> object = RoomObjects()->GetRoomObject(name)) {
+        if (const Ref<RoomObject> object = Decoration()->GetRoomObject(name)) {
             object->Bord()->SetNotifyActive(task->ReadyToComplete());
             names.push_back(name);
         } else {
             Log::Error("{} not found", name);
         }
     }
-    RoomObjects()->FitBords(names);
+    Decoration()->FitBords(names);
     ValidateCompleteNotify();
 }
 
 void TasksMirrorController::Init() {
-    RoomObjects()->OnTaskBoardClick.Subscribe(this, &TasksMirrorController::AtRoomObjectBordClick);
+    Decoration()->OnTaskBoardClick.Subscribe(this, &TasksMirrorController::AtRoomObjectBordClick);
     DialogController::Instance()->OnDialogComplete.Subscribe(this, ShowActiveBords);
     completeWindow->OnAnimationComplete.Subscribe(this, &TasksMirrorController::AtRewardAnimationComplete);
     NotificationsController::Instance()->Subscribe();
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
+    // A delivery marks none of the records that it changes, but a level's rewards or a look's price mark one of them.
+    DataManager::KeepInStep({this, Decoration(), GameItemsMirrorController::Instance(),
+                             PocketMirrorController::Instance(), HardCurrencyController::Instance(),
+                             m_SelectRoomController});
 
     SetRoomObjectStates();
     UpdateTasksProgress();
@@ -172,9 +176,9 @@ void TasksMirrorController::AtDataLoaded() {
 
 // When only the orders' record was lost, the decoration still shows where the player is and what they have delivered.
 void TasksMirrorController::RecoverFromDecoration() {
-    const auto decoration = DataManager::TryGetData<RoomObjectsData>(RoomObjectsData::kRecordName);
+    const auto decoration = DataManager::TryGetData<RoomObjects::BigData>(RoomObjects::kRecordName);
     if (!decoration) return;
-    for (const RoomObjectsData::RoomData& room : decoration->AllRooms) {
+    for (const RoomObjects::BigData::RoomData& room : decoration->AllRooms) {
         if (!RoomMaster::HaveRoom(room.Room, Bundles::kStory)) continue;
         LoadRoom(room.Room);
         for (const auto& object : room.AllObjects) {
@@ -261,7 +265,7 @@ void TasksMirrorController::CompleteTaskCallback(const std::shared_ptr<TaskBox>&
 
     m_SoundController->PlaySound("Task_complete");
     IsFastTasks() ? SkipCelebration(task) : Celebrate(task);
-    const Ref<RoomObject> object = RoomObjects()->GetRoomObject(task->Config().RoomObject);
+    const Ref<RoomObject> object = Decoration()->GetRoomObject(task->Config().RoomObject);
     if (object) object->Highlight(RoomObjectHighlight::AtSelect);
 
     if (!isHoliday && LastTaskInRoomCompleted()) {
@@ -273,7 +277,6 @@ void TasksMirrorController::CompleteTaskCallback(const std::shared_ptr<TaskBox>&
                                           isHoliday ? "Holiday" : "story");
 }
 
-// None of the three records is marked, so no autosave can write one without the others.
 void TasksMirrorController::ExchangeItems(const TaskBox& task) {
     for (const Objective& objective : task.Objectives) {
         GameItemsMirrorController::Instance()->TryRemoveGameItems(objective.ItemKey(), objective.Required());
@@ -293,7 +296,7 @@ void TasksMirrorController::Celebrate(const std::shared_ptr<TaskBox>& task) {
 
 // A room's last order keeps its window, since the end of the room follows from that.
 void TasksMirrorController::SkipCelebration(const std::shared_ptr<TaskBox>& task) {
-    if (const Ref<RoomObject> object = RoomObjects()->GetRoomObject(task->Config().RoomObject)) {
+    if (const Ref<RoomObject> object = Decoration()->GetRoomObject(task->Config().RoomObject)) {
         object->SetSkin(RoomObjectSkin::State1, true);
     }
     ShowActiveBords();
@@ -312,7 +315,7 @@ void TasksMirrorController::AtRewardAnimationComplete() {
         OnLastTaskComplete();
         PingLastTaskListeners();
     }
-    DialogController::Instance()->ShowDialog(key.room, fmt::format("Task{0}Complete", key.id));
+    DialogController::Instance()->ShowDialog(key.room, DialogsRoomConfig::GetTaskDialogName(key.id));
 }
 
 void TasksMirrorController::AtDialogCompleted() {

@@ -22,11 +22,11 @@ struct StoryPlace {
 };
 
 std::optional<StoryPlace> ReadStoryPlace() {
-    const auto record = DataManager::TryGetData(SelectRoomData::kRecordName);
-    if (const auto data = std::dynamic_pointer_cast<SelectRoomData>(record)) {
+    const auto record = DataManager::TryGetData(SelectRoom::kRecordName);
+    if (const auto data = std::dynamic_pointer_cast<SelectRoom::GeneralData_1_10_0>(record)) {
         return StoryPlace{data->SelectedRoomID, static_cast<int>(data->Rooms.At(PlayType::story).size())};
     }
-    if (const auto data = std::dynamic_pointer_cast<OlderSelectRoomData>(record)) {
+    if (const auto data = std::dynamic_pointer_cast<SelectRoom::GeneralData>(record)) {
         return StoryPlace{data->SelectedRoomID, static_cast<int>(data->Rooms.size())};
     }
     if (record) Log::Error("Классные мосты и код интересный");
@@ -35,15 +35,15 @@ std::optional<StoryPlace> ReadStoryPlace() {
 
 // The room scene switches to the room that this record names, and builds its entry.
 void ChooseFurthestRoom() {
-    const auto objects = DataManager::TryGetData<RoomObjectsData>(RoomObjectsData::kRecordName);
+    const auto objects = DataManager::TryGetData<RoomObjects::BigData>(RoomObjects::kRecordName);
     if (!objects) return Log::Error("Обратитесь к программисту");
     objects->ActiveRoomID = SelectRoomController::LastActiveRoomID();
     MiniGameMaster::ForceSave();
     // On the board it is a mere copy, which the full save knows nothing of.
-    DataManager::ForceSaveWithWholeSave(*objects, RoomObjectsData::kRecordName);
+    DataManager::ForceSaveWithWholeSave(*objects, RoomObjects::kRecordName);
 }
 
-}  // namespace
+} // namespace
 
 REGISTER(TasksWindow, SceneBeanController{});
 
@@ -157,4 +157,4 @@ void TasksWindow::OpenNextRoom() {
     m_SceneController->LoadScene(Scenes::Meta);
 }
 
-}  // namespace qb
+} // namespace qb

@@ -5,6 +5,15 @@
 #include "economy/collection/collection_controller.hpp"
 
 namespace qb {
+namespace {
+
+template <class Cell>
+void RenewCells(std::vector<Ref<Cell>>& cells, SmartPool<Cell>& pool, const Ref<Node>& parent, std::size_t count) {
+    for (const Ref<Cell>& cell : std::exchange(cells, {})) cell->ReturnInPool();
+    while (cells.size() < count) cells.emplace_back(pool.Pop(parent))->GetNode().SetAsLastSibling();
+}
+
+} // namespace
 
 REGISTER(TasksWindowObjective);
 REGISTER(TasksWindowRewardItem);
@@ -44,21 +53,19 @@ void TasksWindowItem::SetBox(std::shared_ptr<TaskBox> box) {
 }
 
 void TasksWindowItem::FillCells() {
-    for (const Ref<IPoolReturner>& cell : std::exchange(m_Cells, {})) cell->ReturnInPool();
-    const auto take = [this](auto& pool, const Ref<Node>& parent) {
-        const auto cell = pool.Pop(parent);
-        cell->GetNode().SetAsLastSibling();
-        m_Cells.push_back(cell);
-        return cell;
-    };
-    for (const Objective& objective : m_Value->Objectives) take(m_Pools->objectives, line)->SetObjective(objective);
-    for (const auto& reward : m_Value->Config().Rewards) take(m_Pools->rewards, rewardsParent)->SetReward(*reward);
+    const auto& objectives = m_Value->Objectives;
+    RenewCells(m_ActiveObjectives, m_Pools->objectivesPool, line, objectives.size());
+    for (std::size_t i = 0; i < objectives.size(); ++i) m_ActiveObjectives[i]->SetObjective(objectives[i]);
+
+    const auto& rewards = m_Value->Config().Rewards;
+    RenewCells(m_ActiveRewards, m_Pools->rewardsPool, rewardsParent, rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i) m_ActiveRewards[i]->SetReward(*rewards[i]);
 }
 
 void TasksWindowItem::FitWidth() const {
     const float cells = static_cast<float>(std::max(m_Value->Objectives.size(), m_Value->Config().Rewards.size()));
-    const float cellWidth = m_Pools->objectives.CurrentTemplate()->GetNode().Size().x;
+    const float cellWidth = m_Pools->objectivesPool.CurrentTemplate()->GetNode().Size().x;
     RectTransformExtention::SetSizeX(GetNode(), baseWidth + cellWidth * std::max(cells, m_MinRow));
 }
 
-}  // namespace qb
+} // namespace qb

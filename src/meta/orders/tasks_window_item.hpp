@@ -49,8 +49,8 @@ class TasksWindowItem : public Component {
 public:
     /// The cells of all cards.
     struct Pools {
-        SmartPool<TasksWindowObjective> objectives;
-        SmartPool<TasksWindowRewardItem> rewards;
+        SmartPool<TasksWindowObjective> objectivesPool;
+        SmartPool<TasksWindowRewardItem> rewardsPool;
     };
 
     Event<Ref<TasksWindowItem>> OnCompleteClick;
@@ -84,10 +84,11 @@ private:
 
     std::shared_ptr<TaskBox> m_Value;
     std::shared_ptr<Pools> m_Pools;
-    std::vector<Ref<IPoolReturner>> m_Cells;
+    std::vector<Ref<TasksWindowObjective>> m_ActiveObjectives;
+    std::vector<Ref<TasksWindowRewardItem>> m_ActiveRewards;
 
     DESCRIBE(TasksWindowItem, (Component), nameLabel, completeButton, line, rewardsParent, subparent, frame, back,
              backSprites, baseWidth, m_MinRow)
 };
 
-}  // namespace qb
+} // namespace qb

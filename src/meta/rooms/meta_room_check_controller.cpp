@@ -30,12 +30,14 @@ bool MetaRoomCheckController::CheckRoom(int roomId) {
         return false;
     }
     Log::Info("meta checker: try to load");
+    downloadAssetWindow->OnCancel.Subscribe(this, &MetaRoomCheckController::AtCancel);
     downloadAssetWindow->Show();
     RoomMaster::LoadRoom(roomId, Bundles::kStory, {this, [this, roomId](bool ok) { AtRoomLoaded(roomId, ok); }}, true);
     return false;
 }
 
 void MetaRoomCheckController::AtRoomLoaded(int roomId, bool succeeded) {
+    downloadAssetWindow->OnCancel.Unsubscribe(this, &MetaRoomCheckController::AtCancel);
     downloadAssetWindow->Dismiss();
     if (succeeded) {
         Log::Info("meta checker: complete download room");
@@ -44,6 +46,12 @@ void MetaRoomCheckController::AtRoomLoaded(int roomId, bool succeeded) {
         Log::Error("meta checker: Error Room Bundle Loading {0}", roomId);
         World::LoadScene("Start");
     }
+}
+
+// Without its room the scene has nothing to show.
+void MetaRoomCheckController::AtCancel() {
+    RoomMaster::StopLoadingRoom();
+    World::LoadScene("Start");
 }
 
 } // namespace qb

@@ -16,6 +16,7 @@ private:
     /// Whether the room is there already. If not, it starts the download or tells the player why it cannot.
     bool CheckRoom(int roomId);
     void AtRoomLoaded(int roomId, bool succeeded);
+    void AtCancel();
 
     Ref<DownloadAssetWindow> downloadAssetWindow;
     bool m_IsChecked = false;

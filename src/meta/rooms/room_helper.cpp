@@ -11,7 +11,7 @@ constexpr int kUnknownRoomCount = 2000;
 
 template <class Record>
 std::shared_ptr<Record> Saved() {
-    return std::dynamic_pointer_cast<Record>(DataManager::TryGetData(SelectRoomData::kRecordName));
+    return std::dynamic_pointer_cast<Record>(DataManager::TryGetData(SelectRoom::kRecordName));
 }
 
 int IdAt(const std::vector<RoomData>* rooms, int place) {
@@ -21,28 +21,28 @@ int IdAt(const std::vector<RoomData>* rooms, int place) {
 } // namespace
 
 int CurrentActiveRoomForBundleStarter() {
-    if (const auto older = Saved<OlderSelectRoomData>()) return IdAt(&older->Rooms, older->SelectedRoomID);
-    const auto record = DataManager::TryGetData<SelectRoomData>(SelectRoomData::kRecordName);
+    if (const auto older = Saved<SelectRoom::GeneralData>()) return IdAt(&older->Rooms, older->SelectedRoomID);
+    const auto record = DataManager::TryGetData<SelectRoom::GeneralData_1_10_0>(SelectRoom::kRecordName);
     return record ? IdAt(record->Rooms.Find(PlayType::story), record->SelectedRoomID) : 0;
 }
 
 int CurrentActiveRoom() {
-    const auto record = Saved<SelectRoomData>();
+    const auto record = Saved<SelectRoom::GeneralData_1_10_0>();
     return record ? std::max(0, record->ActiveRoomData(PlayTypeMaster::CurrentPlayType()).RoomId) : 0;
 }
 
 int LastActiveRoom() {
-    const auto record = Saved<SelectRoomData>();
+    const auto record = Saved<SelectRoom::GeneralData_1_10_0>();
     if (!record) return 0;
     SelectRoomController::UpdateLastActive(*record);
     return std::max(0, record->ActiveRoomID);
 }
 
 int LastRoom() {
-    if (const auto older = Saved<OlderSelectRoomData>(); older && older->ActiveRoomID >= 0) {
+    if (const auto older = Saved<SelectRoom::GeneralData>(); older && older->ActiveRoomID >= 0) {
         return static_cast<int>(older->Rooms.size());
     }
-    const auto record = Saved<SelectRoomData>();
+    const auto record = Saved<SelectRoom::GeneralData_1_10_0>();
     if (!record || record->ActiveRoomID < 0) return kUnknownRoomCount;
     return static_cast<int>(record->Rooms.At(PlayType::story).size());
 }

@@ -214,6 +214,16 @@ std::shared_ptr<TextAsset> GetHolidayLocalization(Holidays holiday) {
     return KestruneResourceManager::GetHolidaysTextAsset(holiday, "QB Balance - LocaleHoliday");
 }
 
+std::shared_ptr<TasksRoomConfig> GetRoomTasksConfig(int room) {
+    return ParseSheet(KestruneResourceManager::GetRoomCSV(room, "TasksCSV"),
+                      [room](std::string_view text) { return TasksParser::ParseCSV(text, room); });
+}
+
+std::shared_ptr<TasksHolidayConfig> GetRoomTasksHolidayConfig(Holidays holiday) {
+    return ParseSheet(KestruneResourceManager::GetTasksHolidayCSV(holiday, "QB Balance - TasksHoliday"),
+                      [holiday](std::string_view text) { return TasksParser::ParseCSVHoliday(text, holiday); });
+}
+
 void SetActiveBordsVisible(bool visible) {
     for (const auto& task : TasksMirrorController::Instance()->ActiveTasks()) {
         const auto object = RoomObjectsController::Instance()->GetRoomObject(task->Config().RoomObject);

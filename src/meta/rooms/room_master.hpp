@@ -54,8 +54,6 @@ void ManageSelectRoomBundle(std::string_view group, bool canUnload, bool isStart
 
 // What all rooms share. Every getter from here on gives null for content that is missing.
 std::shared_ptr<SelectRoomBigConfig> GetCommonRoomConfig();
-std::shared_ptr<TasksRoomConfig> GetRoomTasksConfig(int room);
-std::shared_ptr<TasksHolidayConfig> GetRoomTasksHolidayConfig(Holidays holiday);
 std::shared_ptr<TextAsset> GetRoomDescriptionsLocalization();
 /// A room without a preview gets the default one.
 std::shared_ptr<Sprite> GetRoomPreview(int room);
@@ -75,6 +73,8 @@ std::shared_ptr<TextAsset> GetRoomLocalization(int room);
 std::shared_ptr<TextAsset> GetHolidayLocalization(Holidays holiday);
 
 // Orders.
+std::shared_ptr<TasksRoomConfig> GetRoomTasksConfig(int room);
+std::shared_ptr<TasksHolidayConfig> GetRoomTasksHolidayConfig(Holidays holiday);
 /// Shows or hides the task boards of the active orders.
 void SetActiveBordsVisible(bool visible);
 

@@ -10,7 +10,7 @@ namespace qb {
 class SelectRoomBox {
 public:
     SelectRoomBox() = default;
-    SelectRoomBox(std::shared_ptr<const SelectRoomData> record, int roomId)
+    SelectRoomBox(std::shared_ptr<const SelectRoom::GeneralData_1_10_0> record, int roomId)
         : m_Record(std::move(record)), m_RoomID(roomId) {}
 
     int RoomID() const { return m_RoomID; }
@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Sprite> LoadCharacterImage() const { return RoomMaster::GetCharacterPreview(m_RoomID); }
 
 private:
-    std::shared_ptr<const SelectRoomData> m_Record;
+    std::shared_ptr<const SelectRoom::GeneralData_1_10_0> m_Record;
     int m_RoomID = 0;
 };
 

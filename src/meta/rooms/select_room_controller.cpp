@@ -57,13 +57,13 @@ int SelectRoomController::LastActiveRoomID() { return g_Rooms->lastActive; }
 int SelectRoomController::LastRoomID() { return g_Rooms->last; }
 int SelectRoomController::LastInConfigRoom() { return g_Rooms->inConfig; }
 
-void SelectRoomController::UpdateLastActive(SelectRoomData& record) {
+void SelectRoomController::UpdateLastActive(SelectRoom::GeneralData_1_10_0& record) {
     const int furthest = record.UpdateLastActive();
     g_Rooms->lastActive = furthest == -1 ? ActiveRoomID() : furthest;
 }
 
 std::shared_ptr<BaseData> SelectRoomController::CreateNewData() {
-    const auto data = std::make_shared<SelectRoomData>();
+    const auto data = std::make_shared<SelectRoom::GeneralData_1_10_0>();
     AddLockedRooms(data->Rooms[PlayType::story], config->RoomsCount());
     AddLockedRooms(data->Rooms[PlayType::holiday], 1);
     data->Rooms[PlayType::story].at(0).State = RoomState::Active;
@@ -72,12 +72,12 @@ std::shared_ptr<BaseData> SelectRoomController::CreateNewData() {
 
 std::shared_ptr<BaseData> SelectRoomController::ParseData(const std::string& json) {
     try {
-        if (auto current = BaseData::DeserializeFromJson<SelectRoomData>(json)) return current;
+        if (auto current = BaseData::DeserializeFromJson<SelectRoom::GeneralData_1_10_0>(json)) return current;
     } catch (const std::exception&) {
         // The older form holds a list where this one has a map.
     }
     try {
-        const auto older = BaseData::DeserializeFromJson<OlderSelectRoomData>(json);
+        const auto older = BaseData::DeserializeFromJson<SelectRoom::GeneralData>(json);
         if (auto bridged = SelectRoomControllerBrige().Brige(older)) return bridged;
     } catch (const std::exception& exception) {
         Log::Error("problem with read json SelectRoomController bridge: {}", exception.what());

@@ -18,9 +18,9 @@ class SelectRoomWindow;
 class SoundController;
 
 /// Leads the player through the story's rooms: it knows which are open, switches between them, and plays each room's
-/// beginning and end. The record is written by the full saves alone.
+/// beginning and end. It never marks its record.
 class SelectRoomController : public BaseController,
-                             public DataController<SelectRoomData>,
+                             public DataController<SelectRoom::GeneralData_1_10_0>,
                              public IMasterController,
                              public IInputBlocker {
 public:
@@ -35,7 +35,7 @@ public:
     static int LastInConfigRoom();
     static bool IsLastRoom() { return LastRoomID() == ActiveRoomID(); }
     /// Takes LastActiveRoomID from the record.
-    static void UpdateLastActive(SelectRoomData& record);
+    static void UpdateLastActive(SelectRoom::GeneralData_1_10_0& record);
 
     // Choosing a room.
     void ShowWindow();
@@ -91,7 +91,7 @@ private:
 
     std::vector<Ref<IRoomChangeListener>> m_RoomChangeListeners;
 
-    DESCRIBE(SelectRoomController, (DataController<SelectRoomData>), showWindowButton, window, config,
+    DESCRIBE(SelectRoomController, (DataController<SelectRoom::GeneralData_1_10_0>), showWindowButton, window, config,
              compliteRoomWindow, downloadAssetWindow, m_SoundController, m_SceneController)
 };
 

@@ -4,16 +4,16 @@
 
 namespace qb {
 
-REGISTER(SelectRoomData);
-REGISTER(OlderSelectRoomData);
+REGISTER(SelectRoom::GeneralData_1_10_0);
+REGISTER(SelectRoom::GeneralData);
 REGISTER(SelectRoomControllerBrige);
 
-RoomData& SelectRoomData::ActiveRoomData(PlayType playType) {
+RoomData& SelectRoom::GeneralData_1_10_0::ActiveRoomData(PlayType playType) {
     if (playType != PlayType::holiday) return Rooms.At(PlayType::story).at(SelectedRoomID);
     return Rooms.At(PlayType::holiday).at(static_cast<int>(PlayTypeMaster::CurrentHoliday()));
 }
 
-int SelectRoomData::UpdateLastActive() {
+int SelectRoom::GeneralData_1_10_0::UpdateLastActive() {
     if (ActiveRoomID != 0) return ActiveRoomID;
     const std::vector<RoomData>& story = Rooms.At(PlayType::story);
     for (const RoomState state : {RoomState::Active, RoomState::Completed}) {
@@ -24,9 +24,9 @@ int SelectRoomData::UpdateLastActive() {
 }
 
 std::shared_ptr<BaseData> SelectRoomControllerBrige::Brige(std::shared_ptr<BaseData> data) {
-    const auto older = std::dynamic_pointer_cast<OlderSelectRoomData>(data);
+    const auto older = std::dynamic_pointer_cast<SelectRoom::GeneralData>(data);
     if (!older) return data;
-    const auto current = std::make_shared<SelectRoomData>();
+    const auto current = std::make_shared<SelectRoom::GeneralData_1_10_0>();
     current->Rooms = {{PlayType::story, older->Rooms}, {PlayType::holiday, {RoomData{}}}};
     return current;
 }

@@ -18,11 +18,13 @@ struct RoomData {
     DESCRIBE(RoomData, (), RoomId, State, FirstEntrance)
 };
 
-/// The saved room selection: every room's progress, and where the player is.
-class SelectRoomData : public BaseData {
-public:
-    static constexpr char kRecordName[] = "SelectRoom";
+namespace SelectRoom {
 
+constexpr char kRecordName[] = "SelectRoom";
+
+/// The saved room selection: every room's progress, and where the player is.
+class GeneralData_1_10_0 : public BaseData {
+public:
     /// The place, in the story list, of the room that the player is in.
     int SelectedRoomID = 0;
     /// The furthest story room opened; -1 in a new record.
@@ -35,18 +37,20 @@ public:
     /// Gives `ActiveRoomID`. A stored 0 may predate the field, so it is first worked out from the story list.
     int UpdateLastActive();
 
-    DESCRIBE(SelectRoomData, (BaseData), SelectedRoomID, ActiveRoomID, ActiveHolidayRoomID, Rooms)
+    DESCRIBE(GeneralData_1_10_0, (BaseData), SelectedRoomID, ActiveRoomID, ActiveHolidayRoomID, Rooms)
 };
 
 /// The room selection as it was saved before there were holidays.
-class OlderSelectRoomData : public BaseData {
+class GeneralData : public BaseData {
 public:
     int SelectedRoomID = 0;
     int ActiveRoomID = -1;
     std::vector<RoomData> Rooms;
 
-    DESCRIBE(OlderSelectRoomData, (BaseData), SelectedRoomID, ActiveRoomID, Rooms)
+    DESCRIBE(GeneralData, (BaseData), SelectedRoomID, ActiveRoomID, Rooms)
 };
+
+} // namespace SelectRoom
 
 /// Brings the older record up to date. The rooms keep their progress; the player starts again from the first.
 class SelectRoomControllerBrige : public BinaryBrigeConfig {

@@ -10,6 +10,7 @@ void DownloadAssetWindow::Start() {
 }
 
 void DownloadAssetWindow::Dismiss() {
+    m_IsDismissed = true;
     ShowTween().Complete();
     Hide();
 }

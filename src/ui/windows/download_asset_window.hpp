@@ -8,7 +8,7 @@ namespace qb {
 /// Shown while a room or an event waits for its bundle. Whoever shows it hides it when the download ends.
 class DownloadAssetWindow : public PopupWindow {
 public:
-    /// Hides it even while it is still appearing: a download can end that soon.
+    /// Closes it for good, even while it is still appearing or is covered by the news of a failure.
     void Dismiss();
 
     /// The player closed it, and lets the download go on.
@@ -18,11 +18,14 @@ public:
 
 private:
     void Start() override;
+    void AtBecomeShow() override { m_IsDismissed = false; }
+    bool IsValidateShowWindow() override { return !m_IsDismissed; }
     void AtHideClick();
     void AtCancelClick();
 
     Ref<Button> cancelButton;
     Ref<Button> hideButton;
+    bool m_IsDismissed = false;
 
     DESCRIBE(DownloadAssetWindow, (PopupWindow), cancelButton, hideButton)
 };

@@ -1,14 +1,29 @@
 #include "board/field/play_type_master.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "engine/render/screen.hpp"
+#include "meta/orders/order_sheet.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
-#include "services/analytics/local_analytics.hpp"
+#include "services/ads/local_ad_provider.hpp"
+#include "services/outside_services.hpp"
+#include "support/analytics_log.hpp"
 #include "support/room_test.hpp"
 
 namespace qb {
 namespace {
 
 using enum RoomObjectSkin;
+using testing::ElementsAre;
+using testing::Field;
+
+TEST(RoomObjectConfigTest, ALookThatOneLayerLacksIsBlankThereAndUnusableAsAWhole) {
+    const RoomObjectConfig lamp{
+        .views = {{.skinInfos = {{State1, "stand"}, {State2, "tripod", {1, 2}}}}, {.skinInfos = {{State1, "shade"}}}}};
+    EXPECT_THAT(lamp.GetSkinInfoList(State1), ElementsAre(Field(&RoomObjectSkinInfo::spriteName, "stand"),
+                                                          Field(&RoomObjectSkinInfo::spriteName, "shade")));
+    EXPECT_THROW(lamp.GetSkinInfoList(State2), Error);
+    EXPECT_TRUE(lamp.views[0].GetSpriteName(State2) == "tripod" && lamp.views[0].GetOffset(State2) == Vec2(1, 2));
+    EXPECT_TRUE(!lamp.views[1].GetSpriteName(State2) && lamp.views[1].GetOffset(State2) == Vec2());
+}
 
 class DecorationTest : public RoomTest {
 protected:
@@ -112,10 +127,34 @@ TEST_F(DecorationTest, AnObjectAddedByAnUpdateKeepsItsLook) {
 TEST_F(DecorationTest, ARoomNamedByTheRecordIsEnteredWithoutInheritingTheOldRoomsObjects) {
     EnterRoom();
     Decoration().AddDataRoomCheat(1);
-    const std::size_t objects = Decoration().Data().TryGetRoom()->AllObjects.size();
+    const std::size_t objects = Decoration().Data().GetActiveRoom().AllObjects.size();
     ReloadScene();
     EXPECT_EQ(SelectRoomController::ActiveRoomID(), 1);
     EXPECT_EQ(Decoration().Data().TryGetRoom()->AllObjects.size(), objects);
+}
+
+TEST_F(DecorationTest, AnEarlySaveWithThreeRoomsMovesToTheLastOfThemOnce) {
+    const auto standInFirstRoom = [this] {
+        Selection().AtRoomSelectedInWindow(0);
+        ReloadScene();
+    };
+    EnterRoom();
+    for (const int room : {1, 2}) Selection().AtRoomSelectedInWindow(room);
+    BridgeFlags::SetFlag("fixes", "Room_change_from_1.1.0", "1.6.0", 0);
+    standInFirstRoom();
+    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 2);
+    standInFirstRoom();
+    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 0);
+}
+
+TEST_F(DecorationTest, RoomsInOneAssetAreFoundByTheirPlace) {
+    SetResource("Rooms", R"(<RoomObjectsBigConfig><roomConfigs>
+        <Room/><Room><configs><Object roName="Lamp"/></configs></Room>
+    </roomConfigs></RoomObjectsBigConfig>)");
+    OpenScene("");
+    const auto rooms = Resources().Load<RoomObjectsBigConfig>("Rooms");
+    EXPECT_TRUE(rooms->GetRoomConfig(1)->GetConfigByName("Lamp"));
+    EXPECT_ANY_THROW(rooms->GetRoomConfig(2));
 }
 
 TEST_F(DecorationTest, ABrokenRoomOffersARestartAndKeepsWhatWasBuilt) {
@@ -194,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, RoomContentTest, testing::Values(960, 128
 class HolidayRoomTest : public DecorationTest {
 protected:
     HolidayRoomTest() {
+        for (const char* trace : {"BuyInstalledObject", "TryGetCurrentRoomObject", "buy cheto"}) AllowError(trace);
         std::string objects;
         for (const auto& [name, behaviour, x] :
              {std::tuple{"Lantern", "Normal", 0}, {"Leaves", "Trash", 2}, {"Fence", "Static", 4}}) {
@@ -209,10 +249,8 @@ protected:
                         "<RoomObjectsConfig><configs>" + objects + "</configs></RoomObjectsConfig>");
         content.Replace("halloween", "QB Balance - DialogsHoliday(halloween)", content.Read("story0", "DialogsCSV"));
         content.Replace("halloween", "QB Balance - TasksHoliday(halloween)",
-                        "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
-                        "Task,Name,RoomObj,TaskIcon,HardPrice,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
-                        "0,lantern,Lantern,,30,,,,,,,,Tools3,1,,,,\n"
-                        "1,leaves,Leaves,,,,,,,,,,Tools2,1,,,,\n");
+                        HolidayOrderSheet("30,0,lantern,Lantern,,,,,,,,,Tools3,1,,,,\n"
+                                          ",1,leaves,Leaves,,,,,,,,,Tools2,1,,,,\n"));
         EnterRoom();
         Decoration().AddDataRoomHoliday(Holidays::halloween);
         PlayTypeMaster::SetCurrentHoliday(Holidays::halloween);
@@ -254,11 +292,8 @@ TEST_F(HolidayRoomTest, TheThirdLookIsPaidForOnceAndOnlyAPaymentIsReported) {
     }
     EXPECT_EQ(ObjectNamed("Lantern").Skin(), State3);
     EXPECT_EQ(Crystals().Value(), 5);
-
-    Quit();
-    const std::string journal = Data().Read(AnalyticsJournal::kFile).value_or("");
-    EXPECT_NE(journal.find("crystal_spent"), std::string::npos);
-    EXPECT_EQ(journal.find("crystal_spent"), journal.rfind("crystal_spent"));
+    EXPECT_THAT(test::SentJson(*this, "crystal_spent"),
+                ElementsAre(R"({"value":30,"type":"furniture","furniture_id":"lantern"})"));
 }
 
 TEST_F(HolidayRoomTest, TooFewCrystalsCloseTheChooser) {
@@ -286,6 +321,23 @@ TEST_F(HolidayRoomTest, TheSecondLookNeedsAnAdvertisementAndItsRefusalBlocksNoth
     Skip(5);
     Play(1);
     EXPECT_EQ(deliveries, 2);
+    EXPECT_EQ(ObjectNamed("Lantern").Skin(), State2);
+}
+
+TEST_F(HolidayRoomTest, AFailedAdvertisementIsExplainedAndTheChooserWaitsForAnotherTry) {
+    auto& network = dynamic_cast<LocalAdProvider&>(*Outside().ads).script;
+    network.failsToDisplay = true;
+    Offer("Lantern");
+    Take("Look2");
+    Tap("AdsErrorWindow/Body/Ok");
+    WaitGone("AdsErrorWindow");
+    EXPECT_EQ(deliveries, 0);
+
+    network.failsToDisplay = false;
+    Skip(10);
+    Answer("Accept");
+    Skip(5);
+    EXPECT_EQ(deliveries, 1);
     EXPECT_EQ(ObjectNamed("Lantern").Skin(), State2);
 }
 

@@ -23,13 +23,15 @@ TEST(DialogsParserTest, GroupsScatteredRowsInTheSheetsOrderWhateverTheirSteps) {
                                                4);
     ASSERT_THAT(sheet.dialogs,
                 ElementsAre(Field(&DialogConfig::dialogName, "Outro"), Field(&DialogConfig::dialogName, "Intro")));
-    const auto& outro = sheet.dialogs[0].phrases;
+    const auto& outro = sheet.GetOutro()->phrases;
     ASSERT_THAT(outro, ElementsAre(Field(&Phrase::key, "a"), Field(&Phrase::key, "c")));
     EXPECT_TRUE(outro[0].left.isBig && outro[0].left.emotion == 2 && outro[0].right.IsEmpty());
-    const Phrase& intro = sheet.dialogs[1].phrases.at(0);
+    const Phrase& intro = sheet.GetIntro()->phrases.at(0);
     EXPECT_TRUE(intro.left.IsEmpty());
     EXPECT_EQ(intro.right.characterKey, (CharacterKey{CharacterType::Customer2, 4}));
     EXPECT_EQ(intro.right.motion, CharacterMotion::Swap);
+    EXPECT_FALSE(sheet.GetTaskDialog(1));
+    EXPECT_TRUE(DialogsParser::ParseCSV(kHeader + "Task1Complete,1,,,,,,,,,,a\n", 0).GetTaskDialog(1));
     EXPECT_THROW(DialogsParser::ParseCSV("Key\nDialog Name\nIntro\n", 0), Error);
 }
 

@@ -7,15 +7,19 @@
 #include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/order_sheet.hpp"
-
+#include "meta/orders/task_complete_window.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
+#include "meta/orders/tasks_window_expand_button.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/testing/testing_flags.hpp"
+#include "support/analytics_log.hpp"
 #include "support/story_test.hpp"
 
 namespace qb {
 namespace {
+
+using testing::ElementsAre;
 
 /// The table takes two of Tools2 and pays two items; the window waits for it.
 constexpr std::string_view kTwoOrders =
@@ -30,14 +34,6 @@ protected:
         return RoomObjectsController::Instance()->GetRoomObject(name);
     }
     int Amount(std::string_view currency) { return static_cast<int>(State()[currency].AsInteger()); }
-
-    static void SupplyItems(const TaskBox& task) {
-        for (const Objective& objective : task.Objectives) {
-            for (int i = 0; i < objective.Required(); ++i)
-                GameItemsMirrorController::Instance()->Data().datas.push_back(GIData::Create(objective.ItemKey()));
-        }
-        Mirror()->UpdateTasksProgress();
-    }
 
     /// In the room scene, checks all that the table's delivery changes.
     void ExpectTableDelivered(bool isDelivered) {
@@ -199,6 +195,87 @@ INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedDeliveryTest,
                                          Interruption{4, false}, Interruption{1, true}, Interruption{2, true},
                                          Interruption{4, true}));
 
+TEST_F(OrdersTest, AnAutosaveOfALevelsRewardsKeepsTheWholeDeliveryBeforeIt) {
+    SetOrders(kTwoOrders);
+    content.Replace("balance", "QB Balance - Levels",
+                    "##Header{Columns:2|Start:3}!##,,,,,\nLevel,XpDelta,XpTotal,Reward1,Reward2,Reward3\n"
+                    "1,10,0,,,\n2,20,10,,,\n3,0,30,,,\n");
+    OpenBoard({"Tools2,Tools2,Tools2"});
+    Script("set xp 10");
+    Deliver();
+    TapWhenOffered("Counters/Xp");
+    TapWhenOffered("Body/LevelUp");
+    Skip(70);
+    Kill();
+
+    EnterRoom();
+    EXPECT_EQ(Amount("level"), 2);
+    ExpectTableDelivered(true);
+}
+
+struct LastTaskProbe : Component, ILastTaskListener {
+    void LastTaskComplted(int room, bool lastTaskCompleted) override { told.emplace_back(room, lastTaskCompleted); }
+
+    std::vector<std::pair<int, bool>> told;
+};
+
+TEST_F(OrdersTest, ARoomsEndIsToldToTheListenersAndTheAnalytics) {
+    SetOrders(kOneOrder);
+    OpenBoard({"Tools2,Tools2"});
+    ChooseOrder();
+    const auto probe = FindNode("Canvas/Hud")->AddComponent<LastTaskProbe>();
+    TapWhenOffered("Look3");
+    AcceptLook();
+    CollectRewards();
+    SkipDialog();
+    CloseRoom();
+    World::Find<SelectRoomController>()->AtRoomSelectedInWindow(1);
+    EXPECT_THAT(probe->told, ElementsAre(std::pair(0, true), std::pair(1, false)));
+
+    EXPECT_THAT(test::SentJson(*this, "task"),
+                ElementsAre(R"({"room_id":0,"furniture_id":0,"skin_id":"State3","room_type":"story"})"));
+    EXPECT_THAT(test::SentJson(*this, "story_room_end"), ElementsAre(R"({"room_id":0})"));
+    EXPECT_THAT(test::SentJson(*this, "story_room_start"), ElementsAre(R"({"room_id":1})"));
+    EXPECT_EQ(test::SentEvents(*this, "af_tutorial_completion").size(), 1u);
+    EXPECT_EQ(test::SentEvents(*this, "day_7").size(), 0u);
+}
+
+TEST_F(OrdersTest, TheDevelopersPreviewsPayNothingAndLeaveDeliveriesWorking) {
+    SetOrders(kTwoOrders);
+    EnterRoom();
+    const int crystals = Amount("hard");
+    World::Find<SelectRoomController>()->DEV_ShowRewardWindow();
+    TapWhenOffered("CompliteRoom/Continue");
+    WaitGone("CompliteRoom");
+    World::Find<TaskCompleteWindow>(Search::All)->DEV_Show();
+    Skip(3);
+    EXPECT_TRUE(Shows(GIKey::Parse("Pots7").LocalizedName()));
+    CollectRewards();
+    WaitGone("TaskCompleteWindow");
+    EXPECT_FALSE(FindNode("SkipDialog"));
+    EXPECT_EQ(Amount("hard"), crystals);
+
+    Mirror()->AtTaskBecomsCompleteInWindow(Mirror()->FindActiveTask({0, 0}));
+    AcceptLook();
+    CollectRewards();
+    SkipDialog();
+}
+
+TEST_F(OrdersTest, TheExpandButtonsArrowsEndUpAsItsLastPressSays) {
+    OpenScene(R"(<Node name="Expand"><Button/><TasksWindowExpandButton button="@" arrows="@Arrows"/>
+                   <Node name="Arrows"/></Node>)");
+    const auto expand = World::Find<TasksWindowExpandButton>();
+    std::vector<bool> states;
+    expand->OnClick.Subscribe(kNoOwner, [&] { states.push_back(expand->IsExpanded()); });
+    for (int press = 0; press < 3; ++press) {
+        expand->GetComponent<Button>()->OnClick();
+        Frames(3);
+    }
+    Play(0.5);
+    EXPECT_THAT(states, ElementsAre(true, false, true));
+    EXPECT_EQ(FindNode("Arrows")->LocalScale().x, -1);
+}
+
 class NextRoomTest : public OrdersTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(NextRoomTest, TheLastOrderPaysTheBonusAndTheBoardLeadsOn) {
@@ -249,8 +326,10 @@ TEST_F(OrdersTest, TheWholeStoryCanBeDeliveredAndEndsWithNowhereToGo) {
     for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
         if (room > 0) OpenNextRoom();
         while (!Mirror()->ActiveTasks().empty()) {
-            SupplyItems(*Mirror()->ActiveTasks().back());
-            Deliver();
+            Mirror()->AtTaskBecomsCompleteInWindow(std::shared_ptr(Mirror()->ActiveTasks().back()));
+            AcceptLook();
+            CollectRewards();
+            SkipDialog();
         }
         EXPECT_EQ(Mirror()->AmountCompliteTasksRoom(room), Mirror()->AmountAllTasks());
         CloseRoom();
@@ -340,6 +419,7 @@ TEST_F(HolidayOrdersTest, AHolidayHasItsOwnOrdersBoardAndRewardsAndNoBonus) {
     Play(3);
     EXPECT_EQ(RoomObjectsController::Instance()->Data().ActiveRoomID, 0);
     EXPECT_EQ(RoomObjectsController::Instance()->Data().AllRooms.size(), 1u);
+    EXPECT_THAT(test::SentJson(*this, "holiday_room_end"), ElementsAre(R"({"holiday_room_id":1})"));
 }
 
 } // namespace

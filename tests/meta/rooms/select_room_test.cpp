@@ -106,7 +106,7 @@ TEST_F(SelectRoomTest, TheDevelopersLoaderStopsAtTheRoomAskedFor) {
 
 TEST_F(SelectRoomTest, AnOlderRecordKeepsItsProgressAndRubbishIsRefused) {
     EnterRoom();
-    const auto record = std::dynamic_pointer_cast<SelectRoomData>(Selection().ParseData(
+    const auto record = std::dynamic_pointer_cast<SelectRoom::GeneralData_1_10_0>(Selection().ParseData(
         R"({"SelectedRoomID":1,"ActiveRoomID":1,"Rooms":[{"RoomId":0,"State":0},{"RoomId":1,"State":1}]})"));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Rooms.At(PlayType::story).at(1).State, Active);
