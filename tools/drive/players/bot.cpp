@@ -1,0 +1,184 @@
+#include "drive/players/bot.hpp"
+
+#include "board/field/gi_master.hpp"
+#include "drive/players/board_player.hpp"
+#include "economy/energy/energy_currency_controller.hpp"
+#include "economy/inventory/inventory_controller.hpp"
+#include "economy/levels/xp_currency_controller.hpp"
+#include "engine/core/clock.hpp"
+#include "framework/startup/start_managers.hpp"
+#include "meta/orders/tasks_controller.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+#include "meta/rooms/select_room_controller.hpp"
+#include "ui/windows/window.hpp"
+#include "ui/windows/windows_controller.hpp"
+
+namespace qb {
+namespace {
+
+constexpr std::array kVisitHours{8, 13, 18, 22};
+/// How long it waits for a producer before it ends a visit.
+constexpr double kPatience = 90;
+/// The time to read a line of a dialog, beyond that of the tap.
+constexpr double kReadingTime = 1;
+/// How long it watches a screen that offers nothing yet, before it looks again.
+constexpr double kGlance = 0.25;
+/// One step in so many is a restart.
+constexpr int kStepsPerRestart = 1000;
+constexpr int kMaxStepsPerOrder = 5000;
+constexpr int kMaxStepsToBoard = 200;
+
+/// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
+constexpr std::array kWaysOn{"PlayButton", "NotificationWindow/Body/No", "Body/LevelUp", "Deliver", "Accept",
+                             "Collect",    "CompliteRoom/Continue",      "NextRoom",     "Close"};
+
+/// Of the play scene; empty on the start screen and while a scene starts.
+Ref<TasksHolder> Orders() {
+    const auto start = World::Find<SceneStartManager>();
+    if (!start || !start->IsStarted()) return nullptr;
+    if (const auto board = TasksController::Instance()) return board;
+    return TasksMirrorController::Instance();
+}
+
+bool HasWindow() { return WindowsController::Instance() && WindowsController::Instance()->HasActiveWindow(); }
+
+bool IsAtBoard(Driver& game) {
+    return GIMaster::Field() && Orders() && !HasWindow() && game.CanTap("SwitchSceneButton");
+}
+
+std::string Describe(Driver& game) {
+    const Value state = game.State();
+    return fmt::format("in {}, showing {}", World::SceneName(), WriteJson(state["texts"]));
+}
+
+} // namespace
+
+std::vector<Bot::Room> Bot::Play(int orders) {
+    m_Game.Start();
+    m_Start = Clock::LocalNow();
+    while (m_Delivered < orders && !m_IsStoryOver) {
+        if (++m_StepsSinceOrder > kMaxStepsPerOrder) {
+            throw Error("stuck after {} orders {}", m_Delivered, Describe(m_Game));
+        }
+        const DateTime before = Clock::LocalNow();
+        const int gestures = m_Hand.Gestures();
+        if (m_Chance.Range(0, kStepsPerRestart) == 0) m_Game.Restart();
+        if (Step()) {
+            m_IdleSeconds = 0;
+        } else {
+            Wait();
+        }
+        m_Rooms.back().playSeconds += (Clock::LocalNow() - before).TotalSeconds();
+        m_Rooms.back().gestures += m_Hand.Gestures() - gestures;
+        NoteMechanics();
+        NoteDeliveries();
+        if (m_Rooms.size() > 1 && m_IdleSeconds >= kPatience) ComeBackLater();
+    }
+    ReturnToBoard();
+    return m_Rooms;
+}
+
+bool Bot::Step() {
+    if (ClearScreen()) return true;
+    const Ref<TasksHolder> orders = Orders();
+    const bool hasErrand = orders && (orders->HasAnyTaskReadyCompleted() || orders->ActiveTasks().empty());
+    if (!hasErrand && IsAtBoard(m_Game)) return PlayBoard();
+    const bool staysHere = !hasErrand && GIMaster::Field();
+    if (staysHere || !m_Hand.TryTap(hasErrand ? "OrdersButton" : "SwitchSceneButton")) m_Game.Play(kGlance);
+    return true;
+}
+
+void Bot::ReturnToBoard() {
+    for (int step = 0; !IsAtBoard(m_Game); ++step) {
+        if (step == kMaxStepsToBoard) throw Error("found no way to the board {}", Describe(m_Game));
+        if (!ClearScreen() && (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton"))) m_Game.Play(kGlance);
+    }
+}
+
+bool Bot::ClearScreen() {
+    if (m_Hand.TryTap("TapArea")) {
+        m_Game.Skip(kReadingTime);
+        return true;
+    }
+    return std::ranges::any_of(kWaysOn, [this](const char* button) { return m_Hand.TryTap(button); });
+}
+
+bool Bot::PlayBoard() {
+    if (std::exchange(m_IsWreckDue, false)) {
+        Wreck();
+        return true;
+    }
+    if (XpCurrencyController::Instance()->CanLevelUp() && m_Hand.TryTap("Counters/Xp")) return true;
+    if (BoardPlayer(m_Hand).Move()) return true;
+    if (InventoryController::Instance()->Data().StoredItems.empty() || GIMaster::Field()->IsFull()) return false;
+    EmptyStorage();
+    return true;
+}
+
+void Bot::Wreck() {
+    for (const auto move : {&BoardPlayer::FillBoard, &BoardPlayer::SellAnything, &BoardPlayer::StoreProducer,
+                            &BoardPlayer::SellAnything, &BoardPlayer::FillBoard}) {
+        while (IsAtBoard(m_Game) && (BoardPlayer(m_Hand).*move)()) {
+        }
+    }
+}
+
+void Bot::EmptyStorage() {
+    m_Hand.TryTap("StorageButton");
+    for (auto left = InventoryController::Instance()->Data().StoredItems.size(); left > 0; --left) {
+        m_Hand.TryTap("Slot0");
+    }
+}
+
+// Nobody sits out the energy's recharge, except to finish the first room.
+void Bot::Wait() {
+    m_Game.Skip(1);
+    m_Rooms.back().idleSeconds += 1;
+    m_IdleSeconds += EnergyCurrencyController::Instance()->Value() == 0 ? kPatience : 1;
+}
+
+void Bot::ComeBackLater() {
+    const DateTime now = Clock::LocalNow();
+    const auto hour = std::ranges::upper_bound(kVisitHours, now.Split().hour);
+    const int hours = hour == kVisitHours.end() ? 24 + kVisitHours.front() : *hour;
+    m_Game.Restart((now.Date() + TimeSpan::FromHours(hours) - now).TotalSeconds());
+    ++m_Rooms.back().visits;
+    m_IdleSeconds = 0;
+}
+
+void Bot::NoteMechanics() {
+    if (!GIMaster::Field()) return;
+    const auto meet = [this](GIModuleType kind) {
+        if (m_Met.insert(kind).second) m_Rooms.back().met.insert(kind);
+    };
+    for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) {
+        if (item->IsLocked() || item->IsBubbled()) {
+            meet(item->IsLocked() ? GIModuleType::Locked : GIModuleType::Bubble);
+        } else {
+            for (const auto& module : item->Config()->modules) meet(module->ModuleType());
+        }
+    }
+}
+
+void Bot::NoteDeliveries() {
+    if (!Orders()) return;
+    const std::vector<RoomTasksData>& rooms = Orders()->Data().RoomDatas;
+    int delivered = 0;
+    for (const RoomTasksData& room : rooms) delivered += CountCompleted(room);
+    if (std::exchange(m_Delivered, delivered) == delivered) return;
+
+    m_StepsSinceOrder = 0;
+    m_IsWreckDue = isWrecker;
+    Room& room = m_Rooms.back();
+    if (room.orders++ == 0) room.firstOrderSeconds = room.playSeconds;
+    room.days = (Clock::LocalNow() - m_Start).TotalDays();
+    room.level = XpCurrencyController::Instance()->Level();
+    Log::Info("Bot: order {} after {:.1f} minutes in the room, with {} energy", delivered, room.playSeconds / 60,
+              EnergyCurrencyController::Instance()->Value());
+
+    if (std::cmp_less(CountCompleted(rooms.back()), rooms.back().Tasks.size())) return;
+    m_IsStoryOver = rooms.back().RoomID + 1 >= SelectRoomController::LastInConfigRoom();
+    if (!m_IsStoryOver) m_Rooms.emplace_back();
+}
+
+} // namespace qb

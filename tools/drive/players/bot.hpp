@@ -1,0 +1,67 @@
+#pragma once
+
+#include <set>
+
+#include "board/model/module_types.hpp"
+#include "drive/players/hand.hpp"
+#include "engine/core/random.hpp"
+
+namespace qb {
+
+/// Plays the story as a person who pays nothing and watches no advertisement: the first room in one sitting, and then
+/// four short visits a day. It reads the game's state, but acts only with its hand, and throws when it is stuck.
+class Bot {
+public:
+    /// What a room took.
+    struct Room {
+        int orders = 0;
+        int gestures = 0;
+        int visits = 1;
+        /// With the game open, and the part of that with nothing to do.
+        double playSeconds = 0, idleSeconds = 0;
+        double firstOrderSeconds = 0;
+        /// From the start of the play to the room's last order.
+        double days = 0;
+        int level = 0;
+        /// The kinds of module that came into play on the board for the first time.
+        std::set<GIModuleType> met;
+    };
+
+    explicit Bot(Driver& game) : m_Game(game), m_Hand(game), m_Chance(game.seed) {}
+
+    /// Tries to lose the game after each order: fills the board, hides producers in storage and sells all that it may.
+    bool isWrecker = false;
+
+    /// Until that many of the story's orders are delivered, or all of them. It ends on the board.
+    std::vector<Room> Play(int orders = std::numeric_limits<int>::max());
+    /// One gesture, or a second of waiting. False when the board has nothing to do.
+    bool Step();
+    /// Leaves whatever screen the game shows for the board.
+    void ReturnToBoard();
+
+private:
+    /// Answers a screen that stands between the player and the scene. False when there is none.
+    bool ClearScreen();
+    bool PlayBoard();
+    void Wreck();
+    void EmptyStorage();
+    void Wait();
+    void ComeBackLater();
+    void NoteMechanics();
+    void NoteDeliveries();
+
+    Driver& m_Game;
+    Hand m_Hand;
+    RandomStream m_Chance;
+
+    std::vector<Room> m_Rooms{1};
+    std::set<GIModuleType> m_Met;
+    DateTime m_Start;
+    int m_Delivered = 0;
+    bool m_IsStoryOver = false;
+    bool m_IsWreckDue = false;
+    int m_StepsSinceOrder = 0;
+    double m_IdleSeconds = 0;
+};
+
+} // namespace qb

@@ -1,0 +1,40 @@
+#include "drive/command.hpp"
+#include "drive/players/monkey.hpp"
+
+namespace qb {
+namespace {
+
+double Rounded(double number) { return std::round(number * 10) / 10; }
+
+Value Describe(const Bot::Room& room) {
+    Value::List met;
+    for (const GIModuleType kind : room.met) met.emplace_back(EnumName(kind));
+    return Value::Members{{"orders", room.orders},
+                          {"taps", room.gestures},
+                          {"visits", room.visits},
+                          {"minutes", Rounded(room.playSeconds / 60)},
+                          {"idle_minutes", Rounded(room.idleSeconds / 60)},
+                          {"first_order_seconds", Rounded(room.firstOrderSeconds)},
+                          {"days", Rounded(room.days)},
+                          {"level", room.level},
+                          {"met", std::move(met)}};
+}
+
+Value::Members PlayStory(Driver& game, Arguments& arguments, bool isWrecker) {
+    Bot bot(game);
+    bot.isWrecker = isWrecker;
+    Value::List rooms;
+    for (const Bot::Room& room : arguments.IsEmpty() ? bot.Play() : bot.Play(arguments.Integer())) {
+        rooms.push_back(Describe(room));
+    }
+    return {{"rooms", std::move(rooms)}};
+}
+
+const Command kBot("bot", [](Driver& game, Arguments& arguments) { return PlayStory(game, arguments, false); });
+
+const Command kWrecker("wrecker", [](Driver& game, Arguments& arguments) { return PlayStory(game, arguments, true); });
+
+const Command kMonkey("monkey", [](Driver& game, Arguments& arguments) { Monkey(game).Play(arguments.Integer()); });
+
+} // namespace
+} // namespace qb
