@@ -14,7 +14,9 @@ Sequence XPStarGlowTween::BuildGlowTween(const Ref<Node>& target) const {
 }
 
 Sequence XPStarGlowTween::BuildStarTween(const Ref<Node>& target) const {
-    const auto turn = [&](float angle, float time) { return TweenDORotate(target, angle, time, modeRotateStar).SetEase(Ease::Linear); };
+    const auto turn = [&](float angle, float time) {
+        return TweenDORotate(target, angle, time, modeRotateStar).SetEase(Ease::Linear);
+    };
     return Tweens::NewSequence()
         .Append(turn(rotationStar_min, duration))
         .Append(turn(rotationStar_max, 2 * duration))
@@ -81,7 +83,13 @@ void XpIndicator::ValidateState(float percent) {
     const bool isFull = percent >= 1;
     if (isFull && !m_IsCompleteState) ActivateCompleteState();
     if (!isFull && m_IsCompleteState) ActivateNormalState();
-    if (levelUpHint) levelUpHint->SetActive(m_XpCurrencyController->CanLevelUp());
+    ValidateLabels();
+}
+
+void XpIndicator::ValidateLabels() const {
+    const bool showsHint = levelUpHint && m_XpCurrencyController->CanLevelUp();
+    if (levelUpHint) levelUpHint->SetActive(showsHint);
+    if (progressLabel) progressLabel->text = showsHint ? "" : fmt::format("{} / {}", m_Xp, m_Treshold);
 }
 
 void XpIndicator::ActivateCompleteState() {

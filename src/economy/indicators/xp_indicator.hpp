@@ -50,6 +50,7 @@ private:
     void Settle();
     void SetFillPercent(float percent);
     void ValidateState(float percent);
+    void ValidateLabels() const;
     void ActivateCompleteState();
     void ActivateNormalState();
     void ShowCompleteParts(bool isComplete);
@@ -63,6 +64,8 @@ private:
     Ref<Image> glowStarImage;
     /// Optional: asks in words for a tap, while a level can be collected.
     Ref<Node> levelUpHint;
+    /// Optional: the experience in numbers, which give way to the hint.
+    Ref<Text> progressLabel;
     float tweenTime = 0.4f;
     Ref<XPStarGlowTween> currencyAnimator;
     Inject<XpCurrencyController> m_XpCurrencyController;
@@ -74,7 +77,7 @@ private:
     std::array<Tween, 3> m_StateTweens;
 
     DESCRIBE(XpIndicator, (CurrencyIndicator), progress, star, levelLabel, glow, completePartImage, glowStarImage,
-             levelUpHint, tweenTime, currencyAnimator, m_XpCurrencyController)
+             levelUpHint, progressLabel, tweenTime, currencyAnimator, m_XpCurrencyController)
 };
 
 } // namespace qb
