@@ -59,7 +59,7 @@ TEST_F(OrdersTest, TheBoardCountsAndMarksOnlyFreeItemsOfActiveOrders) {
     Play(1);
     EXPECT_TRUE(Shows("1 / 2") && Shows("Set a tea table"));
     EXPECT_FALSE(CanTap("Deliver"));
-    Tap("TasksWindow/Ribbon/Close");
+    Tap("TasksWindow/Board/Close");
     WaitGone("TasksWindow");
 
     DragCell({3, 0}, {4, 0});
@@ -145,9 +145,9 @@ TEST_F(OrdersTest, TheStripScrollsToAnOrderBeyondTheScreen) {
     EnterBoard();
     Tap("OrdersButton");
     Play(1);
-    for (int swipe = 0; swipe < 3; ++swipe) Drag({1100, 300}, {200, 300});
+    for (int swipe = 0; swipe < 3; ++swipe) Drag({1000, 300}, {300, 300});
     Play(2);
-    Tap(Vec2{430, 625});
+    Tap(Vec2{930, 590});
     AcceptLook();
     EXPECT_TRUE(Mirror()->IsTaskCompleted({0, 4}));
 }
