@@ -30,7 +30,7 @@ TEST_F(InfoPanelTest, NamesAndExplainsTheSelectedItem) {
 
     GIMaster::Field()->RemoveItem(ItemAt({4, 0}));
     Frames(2);
-    EXPECT_TRUE(Shows("Tap an item"));
+    EXPECT_TRUE(Shows("Drag an item"));
 }
 
 TEST_F(InfoPanelTest, AWebOverrulesWhatTheItemItselfWouldAllow) {
