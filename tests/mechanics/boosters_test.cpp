@@ -1,3 +1,5 @@
+#include "board/merge/merge_controller.hpp"
+#include "mechanics/auto_spawn/auto_spawn_box.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 #include "mechanics/mechanics_test.hpp"
@@ -29,6 +31,31 @@ TEST_F(BoostersTest, ARewindKeepsWhatATimerDidNotNeedAndIsSpentByALongerOne) {
     ReopenBoard(600);
     EXPECT_EQ(CountOf("Rewind1"), 0);
     EXPECT_NEAR(BoxAt<GIBox::ClickSpawn>({6, 0})->TimeLeft(), 1200, 30);
+}
+
+TEST_F(BoostersTest, ARewindEndsOnePeriodOfAHiveButFillsATappedProducerToTheTop) {
+    OpenBoard({"Beehive1,,,,Rewind1{#Rewind|ValueRewind:6000},,,Toolbox1"});
+    DragCell({1, 0}, {5, 5});
+    DragCell({4, 0}, {0, 0});
+    EXPECT_EQ(BoxAt<GIBox::AutoSpawn>({0, 0})->Amount(), 3);
+    EXPECT_NEAR(StoreAt({4, 0}), 6000 - 300, 10);
+
+    Balance<ModuleConfigs::ClickSpawn>("Toolbox1").restoreAmount = 13;
+    StateAt<ModuleDatas::ClickSpawn>({7, 0}).contains = 1;
+    Use({7, 0});
+    DragCell({4, 0}, {7, 0});
+    EXPECT_EQ(BoxAt<GIBox::ClickSpawn>({7, 0})->Amount(), 24);
+    EXPECT_NEAR(StoreAt({4, 0}), 6000 - 300 - 2 * 2700, 15);
+}
+
+TEST_F(BoostersTest, RewindsThatMergeLikeOrdinaryItemsKeepBothStores) {
+    OpenBoard({"Tea1"});
+    auto& merge = AddModule<ModuleConfigs::Merge>("Rewind1");
+    merge.canMerge = true;
+    merge.mergeResult = GIData::Create({1, "Rewind"});
+    MergeController::Instance()->Merge(Put("Rewind1{#Rewind|ValueRewind:200}", {3, 3}),
+                                       Put("Rewind1{#Rewind|ValueRewind:300}", {4, 3}));
+    EXPECT_EQ(StoreAt({4, 3}), 500);
 }
 
 TEST_F(BoostersTest, RewindsAndSplittersJoinTheirOwnKind) {

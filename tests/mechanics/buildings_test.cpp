@@ -46,12 +46,27 @@ TEST_F(BuildingsTest, ItProducesOnlyOnceFedAndMarksWhatItStillWants) {
     EXPECT_TRUE(ItemAt({5, 0})->HasTaskMarkByType(TypeTask::Blue));
 }
 
+TEST_F(BuildingsTest, ThePanelCountsEachIngredient) {
+    OpenBoard({"Stall1"});
+    Feed("Tea1");
+    Select({0, 0});
+    EXPECT_TRUE(Shows("1/2"));
+    EXPECT_TRUE(Shows("0/1"));
+}
+
+TEST_F(BuildingsTest, ATestersTapGivesOneOfEachIngredient) {
+    OpenBoard({"Stall1"});
+    TestingFlags::SetValue("SpawnRecipe", true);
+    Use({0, 0});
+    EXPECT_EQ(KeyAt({1, 0}) + KeyAt({2, 0}) + KeyAt({3, 0}), "Tea1Tools1");
+}
+
 TEST_F(BuildingsTest, RecipesRiseWithoutRepeatsAndThenStayHard) {
     OpenBoard({"Stall1"});
     std::vector<std::string> drawn;
     for (int round = 0; round < 5; ++round) {
         drawn.push_back(RecipeAt());
-        Stall()->AtChargeSpent(0);
+        Stall()->ValidateTakeOver(0);
     }
     std::sort(drawn.begin() + 2, drawn.begin() + 4);
     drawn.back().pop_back();

@@ -38,6 +38,14 @@ TEST_F(ClickSpawnTest, ASecondTapSpendsEnergyAndAChargeOnAnItem) {
     EXPECT_EQ(Producer()->Amount(), 23);
 }
 
+TEST_F(ClickSpawnTest, ATestersProducerKeepsItsCharges) {
+    OpenBoard({"Toolbox1"});
+    TestingFlags::SetValue("InfinityAutoSpawn", true);
+    Use(kProducer, 2);
+    EXPECT_EQ(ItemsCount(), 3);
+    EXPECT_EQ(Producer()->Amount(), 24);
+}
+
 TEST_F(ClickSpawnTest, WithoutEnergyItOpensTheWindowAndGivesNothing) {
     OpenBoard({"Toolbox1"});
     EnergyCurrencyController::Instance()->SetValue(0);

@@ -101,6 +101,19 @@ TEST_F(BubbleTest, ANewPlayerGetsNone) {
     EXPECT_EQ(Bubbles(), 0);
 }
 
+TEST_F(BubbleTest, ATesterGetsEveryCandidateWithATenthOfItsLife) {
+    OpenBoard({"Tea2"});
+    TestingFlags::SetValue("LotsOfAmountBubble", true);
+    TestingFlags::SetValue("FastBubbles", true);
+    auto& merge = Balance<ModuleConfigs::Merge>("Tools2");
+    merge.bonusChance = 0;
+    merge.bonusMergeResult.assign(2, {ParsingExtentions::ParseGIData("Tea3{#Bubble|Time:50}"), 0});
+    MergeAPair();
+    EXPECT_EQ(Bubbles(), 2);
+    Skip(5);
+    EXPECT_EQ(Bubbles(), 0);
+}
+
 TEST_F(BubbleTest, ItsItemMergesOnlyOnceOpenedAndThenWithTheRaisedChance) {
     SetConstant("bubble_inc_chance_value", "1");
     OpenBoard({"Tools2{#Bubble|Price:6},,,Tools2"});

@@ -4,6 +4,7 @@
 #include "board/model/gi_config_provider.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
+#include "services/testing/testing_flags.hpp"
 #include "support/board_test.hpp"
 
 namespace qb {
@@ -43,6 +44,13 @@ protected:
     template <class Module>
     static Module& Balance(std::string_view key) {
         return const_cast<Module&>(*GIConfigProvider::RequireConfig(GIKey::Parse(key))->GetModule<Module>());
+    }
+    /// Gives a type one more module for this run.
+    template <class Module>
+    static Module& AddModule(std::string_view key) {
+        const auto module = std::make_shared<Module>();
+        const_cast<GIConfig&>(*GIConfigProvider::RequireConfig(GIKey::Parse(key))).modules.push_back(module);
+        return *module;
     }
     static int ItemsCount() { return GIMaster::Field()->ItemsCount(); }
     static int Energy() { return EnergyCurrencyController::Instance()->Value(); }

@@ -1,5 +1,8 @@
+#include "content/bundles/version_config.hpp"
+#include "framework/save/data_manager.hpp"
 #include "mechanics/mechanics_test.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
+#include "meta/rooms/select_room_data.hpp"
 
 namespace qb {
 namespace {
@@ -55,6 +58,23 @@ TEST_F(PocketTest, AnItemThatArrivesWhileItHidesBringsItBack) {
     Play(1);
     Tap("PocketButton");
     EXPECT_EQ(CountOf("Tea3"), 1);
+}
+
+TEST_F(PocketTest, TheMissedBrickIsGivenOnceAndOnlyInItsVersionAndPastTheFirstRoom) {
+    OpenBoard({"Tree1"});
+    const auto waitingAfterStart = [](const std::string& version, int room) {
+        const_cast<VersionConfig&>(VersionConfig::Packaged()).version = version;
+        const auto rooms = DataManager::TryGetData<SelectRoom::GeneralData_1_10_0>(SelectRoom::kRecordName);
+        rooms->Rooms[PlayType::story].at(0).RoomId = room;
+        DataManager::ForceSave(*rooms, SelectRoom::kRecordName);
+        PocketController::Instance()->Init();
+        return Waiting();
+    };
+    EXPECT_EQ(waitingAfterStart("1.2.1", 1), 0);
+    EXPECT_EQ(waitingAfterStart("1.2.0", 0), 0);
+    EXPECT_EQ(waitingAfterStart("1.2.0", 1), 1);
+    EXPECT_EQ(waitingAfterStart("1.2.0", 1), 1);
+    EXPECT_EQ(PocketController::Instance()->ItemToPop(PlayType::story)->key.ToString(), "Bricks4");
 }
 
 TEST(PocketMigrationTest, KeepsBothOlderQueues) {

@@ -68,6 +68,15 @@ TEST_F(SellingTest, TheLastOfTheBestProducersIsNotForSale) {
     EXPECT_FALSE(isForSale({1, 0}));
     Act({2, 0}, "Locked");
     EXPECT_TRUE(isForSale({1, 0}));
+
+    HoldOver({2, 0}, {3, 0});
+    Move(PixelOf(Wait("StorageButton")->Position()));
+    Frames(2);
+    Release();
+    Play(0.5);
+    ASSERT_EQ(CountOf("Toolbox2"), 1);
+    SelectionController::Instance()->Deselect();
+    EXPECT_TRUE(isForSale({1, 0})) << "its twin in the storage counts";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "content/bundles/bundles.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/mechanics_test.hpp"
+#include "mechanics/pocket/pocket_controller.hpp"
+#include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 #include "mechanics/transformation/transformation_box.hpp"
 #include "meta/rooms/room_master.hpp"
 
@@ -35,12 +37,11 @@ protected:
 
 private:
     static void AddTransformation(std::string_view key, TypeTransformation type, std::string_view result) {
-        const auto module = std::make_shared<ModuleConfigs::Transformation>();
-        module->typeTransformation = type;
-        module->transformationTime = 2000;
-        module->secPrice = 0.01f;
-        module->destroyResult = ParsingExtentions::ParseGIData(result);
-        const_cast<GIConfig&>(*GIConfigProvider::RequireConfig(GIKey::Parse(key))).modules.push_back(module);
+        auto& module = AddModule<ModuleConfigs::Transformation>(key);
+        module.typeTransformation = type;
+        module.transformationTime = 2000;
+        module.secPrice = 0.01f;
+        module.destroyResult = ParsingExtentions::ParseGIData(result);
     }
 };
 
@@ -95,6 +96,37 @@ TEST_F(SpecialTilesTest, OnlyGarbageInTheTrashCanBeHurried) {
     DragCell(kPlain, kTrashcan);
     EXPECT_EQ(KeyAt(kTrashcan), "Coin1");
     EXPECT_EQ(KeyAt(kPlain), "Rewind1");
+}
+
+TEST_F(SpecialTilesTest, ThePocketPutsAnItemOnlyWhereItMayStand) {
+    EnterEvent();
+    FillFreeCells("Tea1");
+    struct Case {
+        std::string key;
+        bool mayFreeze, mayBeBinned;
+    };
+    const Case cases[]{{"Baking1", true, false}, {"Tools1", false, true}, {"Chest1", false, true},
+                       {"Tesla1", false, true},  {"Stall1", false, true}, {"Tea2", true, true}};
+    for (const auto& [key, mayFreeze, mayBeBinned] : cases) {
+        for (const auto& [tile, isAllowed] : {std::pair{kFreezer, mayFreeze}, {kTrashcan, mayBeBinned}}) {
+            GIMaster::Field()->RemoveItem(ItemAt(tile));
+            Pocket::ClearEventData();
+            Pocket::AddItemToQueue(ParsingExtentions::ParseGIData(key), PlayType::events);
+            Play(0.5);
+            Tap("PocketButton");
+            EXPECT_EQ(KeyAt(tile), isAllowed ? key : "") << key << " on " << tile.ToString();
+            EXPECT_EQ(PocketController::Instance()->IsEmpty(PlayType::events), isAllowed);
+            if (!ItemAt(tile)) Put("Tea1", tile);
+        }
+    }
+}
+
+TEST_F(SpecialTilesTest, TheDiagnosticNamesOnlyTheSpecialTilesThatAreTaken) {
+    EnterEvent();
+    Put("Tea1", kTrashcan);
+    AllowError("Trashcan");
+    TileSpecialMechanicsController::Instance()->CheckSpecialTile(GIMaster::Field()->AllItems());
+    EXPECT_EQ(Logged("Trashcan"), 1);
 }
 
 } // namespace

@@ -70,12 +70,19 @@ TEST_F(TimedModulesTest, AHiveFilledForCrystalsWhileHemmedInGoesOnLater) {
     EXPECT_EQ(Hive()->Amount(), 4);
 }
 
+TEST_F(TimedModulesTest, AHiveThatWasSavedEmptyAndWithoutATimerComesBackFull) {
+    OpenBoard({"Beehive1"});
+    Hive()->Data().contains = 0;
+    Hive()->Data().timerActive = false;
+    ReopenBoard(300);
+    EXPECT_EQ(Hive()->Amount(), 4);
+}
+
 TEST_F(TimedModulesTest, AnItemUpgradesItselfOnItsTile) {
     OpenBoard({"Tree1"});
-    const auto upgrade = std::make_shared<ModuleConfigs::AutoUpgrade>();
-    upgrade->target = GIData::Create({5, "Tea"});
-    upgrade->time = 10;
-    const_cast<GIConfig&>(*GIConfigProvider::RequireConfig({1, "Tea"})).modules.push_back(upgrade);
+    auto& upgrade = AddModule<ModuleConfigs::AutoUpgrade>("Tea1");
+    upgrade.target = GIData::Create({5, "Tea"});
+    upgrade.time = 10;
     const auto stored = Put("Tea1", {3, 3})->Data()->Copy();
     Skip(9);
     EXPECT_EQ(KeyAt({3, 3}), "Tea1");
@@ -117,6 +124,20 @@ TEST_F(TimedModulesTest, AdvertisementsAndCrystalsShortenAChestsWait) {
     Act({0, 0}, "Chest");
     EXPECT_EQ(Crystals(), crystals - 5);
     EXPECT_TRUE(Chest()->Data().opened);
+}
+
+TEST_F(TimedModulesTest, WhatEndedWhileTheDeviceSleptIsReadyWhenItWakes) {
+    OpenBoard({"Chest2,,,Toolbox1"});
+    Act({0, 0}, "Chest");
+    const auto toolbox = DrainToolbox({3, 0});
+    Focus(false);
+    for (const auto& timer : {Chest()->Data().openTimer, toolbox->Data().spawnTimer}) {
+        timer->SetStartTime(timer->StartTime().AddSeconds(-3000));
+    }
+    Focus(true);
+    Frames(2);
+    EXPECT_TRUE(Chest()->Data().opened);
+    EXPECT_EQ(toolbox->Amount(), 24);
 }
 
 TEST_F(TimedModulesTest, ATeslaHurriesEveryPeriodOfItsNeighbours) {

@@ -8,6 +8,8 @@ namespace qb {
 
 bool IsOnBoard(const Ref<GameItem>& item) { return item && !item->IsRemovingNow(); }
 
+bool IsFree(const GameItem& item) { return !item.IsLocked() && !item.IsBubbled(); }
+
 bool TryPayCrystals(int price, const std::string& request) {
     const auto crystals = HardCurrencyController::Instance();
     if (crystals->TryBuy(price, {})) return true;

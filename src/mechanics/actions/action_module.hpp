@@ -36,6 +36,8 @@ std::shared_ptr<Box> BoxAs(const std::shared_ptr<GIBox::Base>& box) {
 
 /// Whether the item is still in play. Ask it of any item that was picked before a wait.
 bool IsOnBoard(const Ref<GameItem>& item);
+/// Whether no web, crate or bubble holds the item.
+bool IsFree(const GameItem& item);
 
 /// Takes the crystals, or tells the player how many are missing. `request` names the purchase for the shortage handler.
 bool TryPayCrystals(int price, const std::string& request);

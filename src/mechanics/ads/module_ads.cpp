@@ -1,9 +1,12 @@
 #include "mechanics/ads/module_ads.hpp"
 
 #include "board/field/game_item.hpp"
+#include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 
 namespace qb {
+
+std::string IHaveAdsLogic::GetLabelText() const { return Localize("info_action/open"); }
 
 void DailyAdsData::ValidateDay(std::string_view maxValueKey) {
     if (todayDate != TimeMaster::StartOfDay()) ResetDay(maxValueKey);

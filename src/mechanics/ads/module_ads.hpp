@@ -22,8 +22,8 @@ protected:
 class IHaveAdsLogic {
 public:
     virtual GIModuleType m_TypeModule() const = 0;
-    /// The caption of the advertisement's button.
-    virtual std::string GetLabelText() const = 0;
+    /// The caption of the advertisement's button: "Open", unless the mechanic has a better word.
+    virtual std::string GetLabelText() const;
     /// Reports the day's counts to AdsActionController::ItemInfo. Called whenever the button is about to be shown.
     virtual void SetItemInfo() const = 0;
     /// Gives the reward to an item that is still on the board.

@@ -10,14 +10,6 @@ REGISTER(AutoSpawnController, Stage{PhaseC2, 550}, SceneBeanController{});
 
 namespace {
 
-std::shared_ptr<ModuleDatas::AutoSpawn> AddDefaultModuleData(GIData& item, const ModuleConfigs::AutoSpawn& config) {
-    const auto data = item.GetOrAddModule<ModuleDatas::AutoSpawn>();
-    data->contains = config.startAmount;
-    data->timerActive = config.CanRestore();
-    if (data->timerActive) data->spawnTimer = TimeMaster::GetRefTimer(config.restoreTime);
-    return data;
-}
-
 /// The item's box, if it has charges and no room for them.
 std::shared_ptr<GIBox::AutoSpawn> WaitingBox(const Ref<GameItem>& item) {
     const auto box = item ? item->GetBox<GIBox::AutoSpawn>() : nullptr;
@@ -34,8 +26,11 @@ void AutoSpawnController::Preload() {
 void AutoSpawnController::AtItemCreated(Ref<GameItem> item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::AutoSpawn>();
     if (!config) return;
-    auto data = item->Data()->GetModule<ModuleDatas::AutoSpawn>();
-    if (!data) data = AddDefaultModuleData(*item->Data(), *config);
+    const auto data = GetOrAddDefaultModuleData<ModuleDatas::AutoSpawn>(*item, [&](auto& fresh) {
+        fresh.contains = config->startAmount;
+        fresh.timerActive = config->CanRestore();
+        if (fresh.timerActive) fresh.spawnTimer = TimeMaster::GetRefTimer(config->restoreTime);
+    });
     const auto box = std::make_shared<GIBox::AutoSpawn>(data, config);
     box->OnProduced.Subscribe(this, [this] { m_SoundController->PlaySound("Spawn_in_time"); });
     item->AddBox(box);

@@ -24,9 +24,8 @@ void AutoUpgradeController::Preload() {
 void AutoUpgradeController::AtItemCreated(const Ref<GameItem>& item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::AutoUpgrade>();
     if (!config || !IsOnBoard(item)) return;
-    const bool isNew = !item->Data()->HasModule<ModuleDatas::AutoUpgrade>();
-    const auto data = item->Data()->GetOrAddModule<ModuleDatas::AutoUpgrade>();
-    if (isNew) data->upgradeTimer = TimeMaster::GetRefTimer(config->time);
+    const auto data = GetOrAddDefaultModuleData<ModuleDatas::AutoUpgrade>(
+        *item, [&](auto& fresh) { fresh.upgradeTimer = TimeMaster::GetRefTimer(config->time); });
     if (data->upgradeTimer->IsCompleted()) return UpgradeItem(item, *config);
 
     const auto box = std::make_shared<GIBox::AutoUpgrade>(data, config);

@@ -1,8 +1,8 @@
 #include "mechanics/boosters/doubler_controller.hpp"
 
-#include "board/field/gi_master.hpp"
 #include "board/merge/merge_controller.hpp"
 #include "mechanics/boosters/booster_burst.hpp"
+#include "mechanics/producers/board_boxes.hpp"
 #include "services/analytics/analytic_events.hpp"
 
 namespace qb {
@@ -19,8 +19,7 @@ void DoublerController::Merge(Ref<GameItem> doubler, Ref<GameItem> target) {
     if (IsMergable(*target)) return;
     Log::Info("Doubler {}", doubler->Key());
     GIMaster::Field()->RemoveItem(doubler);
-    const Ref<GameItem> copy = GIMaster::Field()->CreateItem(target->Data()->CopyAt(doubler->Coordinates()));
-    copy->DoCreateFrom(doubler->Position());
+    const Ref<GameItem> copy = CreateFlying(*target->Data(), doubler->Coordinates(), doubler->Position());
     OnMerge(copy);
 
     PlayBoosterBurst(*m_MergeEffectPool, GIGhost::CreateGhost(target), {target});

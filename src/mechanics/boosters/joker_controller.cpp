@@ -24,9 +24,12 @@ void JokerController::Init() {
 }
 
 bool JokerController::CanToMerge(const Ref<GameItem>& joker, const Ref<GameItem>& target) {
-    return IsMergable(*joker) && !IsMergable(*target) &&
-           IsMergableWithBooster(*target, &ModuleConfigs::Merge::allowJokerMerge) &&
-           GIConfigProvider::GetConfig(MergeResultOf(*target).key);
+    return IsMergable(*joker) && IsMergableWithJoker(*target);
+}
+
+bool JokerController::IsMergableWithJoker(const GameItem& item) {
+    return !IsMergable(item) && IsMergableWithBooster(item, &ModuleConfigs::Merge::allowJokerMerge) &&
+           GIConfigProvider::GetConfig(MergeResultOf(item).key);
 }
 
 void JokerController::Merge(Ref<GameItem> joker, Ref<GameItem> target) {

@@ -17,6 +17,10 @@ public:
     bool CanToMerge(const Ref<GameItem>& joker, const Ref<GameItem>& target) override;
     void Merge(Ref<GameItem> joker, Ref<GameItem> target) override;
 
+private:
+    /// A type that allows it, is no joker itself, and has a result to become.
+    static bool IsMergableWithJoker(const GameItem& item);
+
     DESCRIBE(JokerController, ())
 };
 

@@ -1,9 +1,8 @@
 #include "mechanics/boosters/rewind_controller.hpp"
 
-#include "board/field/gi_ghost.hpp"
-#include "board/field/gi_master.hpp"
 #include "framework/time/time_text.hpp"
 #include "mechanics/boosters/rewind_effects.hpp"
+#include "mechanics/producers/board_boxes.hpp"
 #include "mechanics/timers/timed_box.hpp"
 #include "services/analytics/analytic_events.hpp"
 
@@ -40,11 +39,6 @@ bool SpendStore(const GameItem& rewind, const GameItem& target) {
     return false;
 }
 
-Ref<GIGhost> UseUp(const Ref<GameItem>& rewind) {
-    GIMaster::Field()->RemoveItem(rewind);
-    return GIGhost::CreateGhost(rewind);
-}
-
 } // namespace
 
 void GIBox::Rewind::WriteCustomData(const Ref<GameItem>& dragged, const Ref<GameItem>& created) {
@@ -54,13 +48,18 @@ void GIBox::Rewind::WriteCustomData(const Ref<GameItem>& dragged, const Ref<Game
 void RewindController::AtItemCreated(Ref<GameItem> item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::Rewind>();
     if (!config) return;
-    if (!item->Data()->HasModule<ModuleDatas::Rewind>()) Store(*item) = config->maxTimeRewind;
-    item->AddBox(std::make_shared<GIBox::Rewind>(item->Data()->GetModule<ModuleDatas::Rewind>(), config));
+    const auto data = GetOrAddDefaultModuleData<ModuleDatas::Rewind>(
+        *item, [&](auto& fresh) { fresh.currentTimeRewind = config->maxTimeRewind; });
+    item->AddBox(std::make_shared<GIBox::Rewind>(data, config));
 }
 
 bool RewindController::CanToMerge(const Ref<GameItem>& rewind, const Ref<GameItem>& target) {
     return IsMergable(*rewind) &&
-           (IsMergable(*target) || (IsWithinReach(*target) && !RewindableTimers(*target).empty()));
+           (IsMergable(*target) || IsMergableWithRewind(*target));
+}
+
+bool RewindController::IsMergableWithRewind(const GameItem& item) {
+    return IsWithinReach(item) && !RewindableTimers(item).empty();
 }
 
 void RewindController::Merge(Ref<GameItem> rewind, Ref<GameItem> target) {
@@ -74,7 +73,7 @@ void RewindController::Merge(Ref<GameItem> rewind, Ref<GameItem> target) {
 void RewindController::Join(const Ref<GameItem>& rewind, const Ref<GameItem>& target) const {
     const std::string before = SecondsText::ToClockString(Store(*target));
     Store(*target) += Store(*rewind);
-    m_PairTweenBuilder->BuildMergeRewindPairTween(target, UseUp(rewind), before,
+    m_PairTweenBuilder->BuildMergeRewindPairTween(target, DestroyOld(rewind), before,
                                                   SecondsText::ToClockString(Store(*target)));
 }
 
@@ -85,7 +84,11 @@ void RewindController::RewindModules(const Ref<GameItem>& rewind, const Ref<Game
     const float before = clock->CurrentStatus().Percent();
     const bool isSpent = SpendStore(*rewind, *target);
     const float after = clock->IsTimerVisible() ? clock->CurrentStatus().Percent() : 1;
-    m_ClockTweenBuilder->BuildMainTween(target, isSpent ? UseUp(rewind) : nullptr, before, after);
+    if (isSpent) {
+        m_ClockTweenBuilder->BuildDestryClockTween(target, DestroyOld(rewind), before, after);
+    } else {
+        m_ClockTweenBuilder->BuildPartialClockTween(target, before, after);
+    }
 }
 
 } // namespace qb

@@ -33,6 +33,9 @@ public:
     void Merge(Ref<GameItem> rewind, Ref<GameItem> target) override;
 
 private:
+    /// Whether it has a running timer that takes rewinds.
+    static bool IsMergableWithRewind(const GameItem& item);
+
     void Join(const Ref<GameItem>& rewind, const Ref<GameItem>& target) const;
     void RewindModules(const Ref<GameItem>& rewind, const Ref<GameItem>& target) const;
 

@@ -22,7 +22,7 @@ constexpr float kFlickTime = 0.2f;
 constexpr int kDialOrderBonus = 400;
 
 /// The ghost of a spent rewind sinks into its target.
-void Absorb(const Ref<GIGhost>& ghost, Vec2 target) {
+void BuildRewindDestroyTween(const Ref<GIGhost>& ghost, Vec2 target) {
     Tweens::NewSequence()
         .Join(TweenDoScale(ghost->GetNode(), 0.0f, kStepTime))
         .Join(TweenDOMove(ghost->GetNode(), target, kStepTime))
@@ -83,15 +83,19 @@ Tween RewindPairEffect::BuildPulse() const {
 
 void RewindPairTweenBuilder::BuildMergeRewindPairTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost,
                                                        const std::string& startTime, const std::string& endTime) const {
-    Absorb(ghost, target->Position());
+    BuildRewindDestroyTween(ghost, target->Position());
     const Ref<RewindPairEffect> effect = Instantiate(pairEffect, target->GetNode());
     Shake(target).Append(effect->BuildTween(startTime, endTime)).OnKill({&effect->GetNode(), &Node::Destroy});
 }
 
-void RewindClockTweenBuilder::BuildMainTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost, float from,
+void RewindClockTweenBuilder::BuildDestryClockTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost, float from,
                                              float to) {
+    BuildRewindDestroyTween(ghost, target->Position());
+    BuildMainTween(target, from, to);
+}
+
+void RewindClockTweenBuilder::BuildMainTween(const Ref<GameItem>& target, float from, float to) {
     m_Tween.Complete();
-    if (ghost) Absorb(ghost, target->Position());
     if (target->IsRemovingNow()) return;
 
     const Ref<ItemClock> dial = target->CreateClockCopy();

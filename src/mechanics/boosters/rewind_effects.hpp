@@ -48,11 +48,14 @@ private:
 /// Shows a timer's leap on an enlarged copy of its item's clock, one item at a time.
 class RewindClockTweenBuilder : public Component {
 public:
-    /// `from` and `to` are shares of the dial; one that has not moved forward has finished, and runs to full. There is
-    /// no ghost when the rewind has seconds left.
-    void BuildMainTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost, float from, float to);
+    // `from` and `to` are shares of the dial; one that has not moved forward has finished, and runs to full.
+    /// For a rewind that was used up.
+    void BuildDestryClockTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost, float from, float to);
+    /// For one that has seconds left.
+    void BuildPartialClockTween(const Ref<GameItem>& target, float from, float to) { BuildMainTween(target, from, to); }
 
 private:
+    void BuildMainTween(const Ref<GameItem>& target, float from, float to);
     Tween BuildShine(const ItemClock& dial) const;
 
     Ref<Image> shineEffectPrefab;

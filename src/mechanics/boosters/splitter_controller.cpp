@@ -1,9 +1,9 @@
 #include "mechanics/boosters/splitter_controller.hpp"
 
-#include "board/field/gi_master.hpp"
 #include "board/model/gi_config_provider.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/boosters/booster_burst.hpp"
+#include "mechanics/producers/board_boxes.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "ui/effects/destruction_tween_builder.hpp"
 
@@ -45,8 +45,7 @@ void SplitterController::Merge(Ref<GameItem> splitter, Ref<GameItem> target) {
 
 void SplitterController::Join(const Ref<GameItem>& splitter, const Ref<GameItem>& target) const {
     Charges(*target) += Charges(*splitter);
-    const Ref<GIGhost> ghost = GIGhost::CreateGhost(splitter);
-    GIMaster::Field()->RemoveItem(splitter);
+    const Ref<GIGhost> ghost = DestroyOld(splitter);
     destructionTweenBuilder->BuildTween(ghost).OnKill({ghost, &GIGhost::Destroy});
 }
 

@@ -1,6 +1,5 @@
 #include "mechanics/bubble/bubble_controller.hpp"
 
-#include "board/field/gi_ghost.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
@@ -69,12 +68,13 @@ void PlaceBubble(const GIData& pattern, Vec2 from, Point around) {
     if (point != around) CreateFlying(pattern, point, from);
 }
 
-std::shared_ptr<RefTimer> GetLifeTime(const ModuleDatas::Bubble& bubble) {
-    return TimeMaster::GetRefTimer(bubble.lifeTime->TotalTime() * (TestingFlags::GetValue("FastBubbles") ? 0.1f : 1));
+/// Every candidate, whatever the chance and the limit.
+void DebugCreateLotsObBubble(const ModuleConfigs::Merge& config, Vec2 from, Point around) {
+    for (const auto& candidate : config.bonusMergeResult) PlaceBubble(*candidate.value, from, around);
 }
 
-Ref<GameItem> LeaveRest(const Ref<GameItem>& item, const ModuleDatas::Bubble& bubble) {
-    return GIMaster::SwapItem(item, bubble.inBubble->CopyAt(item->Coordinates()));
+std::shared_ptr<RefTimer> GetLifeTime(const ModuleDatas::Bubble& bubble) {
+    return TimeMaster::GetRefTimer(bubble.lifeTime->TotalTime() * (TestingFlags::GetValue("FastBubbles") ? 0.1f : 1));
 }
 
 /// The player may be watching for this very bubble's sake.
@@ -90,7 +90,8 @@ void ResumeBubbles() {
 } // namespace
 
 void BubbleController::Init() {
-    Data().ValidateDay(kMostBubbles);
+    const DateTime today = TimeMaster::StartOfDay();
+    if (std::exchange(Data().m_TodayDate, today) != today) Data().m_CurrentValueAdsViewed = 0;
     AdsController::OnSomeAdCatchScreen.Subscribe(this, [] { PauseSelectedBubble(); });
     AdsController::OnSomeAdReturnScreen.Subscribe(this, [] { ResumeBubbles(); });
 }
@@ -105,7 +106,7 @@ bool BubbleController::NeedIncreaceChanceToBubble(const Ref<GameItem>& to, const
 void BubbleController::CreateBubble(const ModuleConfigs::Merge& config, bool needIncreasedChance, Vec2 position,
                                     Point coordinates) {
     if (TestingFlags::GetValue("LotsOfAmountBubble")) {
-        for (const auto& candidate : config.bonusMergeResult) PlaceBubble(*candidate.value, position, coordinates);
+        DebugCreateLotsObBubble(config, position, coordinates);
     } else if (GIMaster::Field()->IsFull()) {
         UIWarning::Show(Localize("field_full"), position);
     } else if (CanSpawnBubble(config, needIncreasedChance)) {
@@ -121,7 +122,7 @@ void BubbleController::AtItemCreated(Ref<GameItem> item) {
         m_SoundController->PlaySound("bubble_appearance");
     }
     if (data->lifeTime->IsCompleted()) {
-        LeaveRest(item, *data);
+        SwapInPlace(item, *data->inBubble);
         return;
     }
     const auto box = std::make_shared<GIBox::Bubble>(data, m_TweenCreator->CreateBubbleEffect(item));
@@ -138,17 +139,15 @@ void BubbleController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
     UnlockBubble(*bubble);
 }
 
-std::string BubbleController::GetLabelText() const { return Localize("info_action/open"); }
-
 void BubbleController::SetItemInfo() const {
-    AdsActionController::Instance()->ItemInfo(0, Data().currentValueAdsViewed, IsAdsSwitchOn(kAdsStatus));
+    AdsActionController::Instance()->ItemInfo(0, Data().m_CurrentValueAdsViewed, IsAdsSwitchOn(kAdsStatus));
 }
 
 void BubbleController::WatchAds(const Ref<GameItem>& item) {
     const auto bubble = item->GetBox<GIBox::Bubble>();
     if (!bubble) return;
     UnlockBubble(*bubble);
-    AnalyticEvents::SendEventGetUnlockBubbleByAds(item->Key().ToString(), ++Data().adsWatches);
+    AnalyticEvents::SendEventGetUnlockBubbleByAds(item->Key().ToString(), ++Data().m_AdsWatches);
 }
 
 // The two ends of a bubble.
@@ -165,7 +164,7 @@ void BubbleController::UnlockBubble(const GIBox::Bubble& bubble) {
 void BubbleController::MissBubble(const std::shared_ptr<GIBox::Base>& box) {
     const auto bubble = BoxAs<GIBox::Bubble>(box);
     const Ref<GameItem> item = bubble->Parent();
-    const Ref<GameItem> rest = LeaveRest(item, bubble->Data());
+    const Ref<GameItem> rest = SwapInPlace(item, *bubble->Data().inBubble);
     m_SoundController->PlaySound("bubble_open");
     if (!IsOnBoard(rest)) return;
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(item);
@@ -184,7 +183,10 @@ void BubbleController::IncreaseBubbleChange(const Ref<GameItem>& item) {
                          holder->Coordinates().x, holder->Coordinates().y);
     }
     merge->Data().m_ItemFrombubble = true;
+    SetTimerBubbleIncrease(item);
+}
 
+void BubbleController::SetTimerBubbleIncrease(const Ref<GameItem>& item) {
     auto& period = Data().m_BubbleIncreaseChanceTimer;
     if (period && !period->IsCompleted()) return;
     const int seconds = BalanceMaster::GetConstantsConfig()->GetInt("bubble_inc_period", 720);

@@ -12,12 +12,17 @@ namespace qb {
 class BubbleTweenCreator;
 class SoundController;
 
-class BubbleData : public DailyAdsData {
+class BubbleData : public BaseData {
 public:
+    int m_CurrentValueAdsViewed = 0;
+    /// The day that this count belongs to.
+    DateTime m_TodayDate;
+    /// How many bubbles advertisements have opened in the whole game.
+    int m_AdsWatches = 0;
     /// The period in which an item that has left its bubble is likelier to give the next one.
     std::shared_ptr<RefTimer> m_BubbleIncreaseChanceTimer = TimeMaster::DefaultTimer();
 
-    DESCRIBE(BubbleData, (DailyAdsData), m_BubbleIncreaseChanceTimer)
+    DESCRIBE(BubbleData, (BaseData), m_CurrentValueAdsViewed, m_TodayDate, m_AdsWatches, m_BubbleIncreaseChanceTimer)
 };
 
 /// Now and then a merge gives a bonus item in a bubble. Crystals or an advertisement free it; left alone, the bubble
@@ -46,7 +51,6 @@ public:
     void ExecuteAction(const std::shared_ptr<GIBox::Base>& box) override;
 
     GIModuleType m_TypeModule() const override { return ModuleType(); }
-    std::string GetLabelText() const override;
     void SetItemInfo() const override;
     void WatchAds(const Ref<GameItem>& item) override;
 
@@ -57,6 +61,7 @@ private:
 
     // The raised chance.
     void IncreaseBubbleChange(const Ref<GameItem>& item);
+    void SetTimerBubbleIncrease(const Ref<GameItem>& item);
     void AtTimerEnd();
 
     Ref<BubbleTweenCreator> m_TweenCreator;

@@ -1,7 +1,6 @@
 #include "mechanics/chest/chest_controller.hpp"
 
 #include "board/merge/merge_controller.hpp"
-#include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "mechanics/ads/ads_action_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"
@@ -55,8 +54,6 @@ void ChestController::AtTimeBoost(float seconds) {
 void ChestController::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && GIMaster::Field()) AtTimeBoost(0);
 }
-
-std::string ChestController::GetLabelText() const { return Localize("info_action/open"); }
 
 void ChestController::SetItemInfo() const {
     AdsActionController::Instance()->ItemInfo(Data().maxValueAds, 0, IsAdsSwitchOn(kAdsStatus));

@@ -41,7 +41,6 @@ public:
     void AtTimeBoost(float seconds) override;
 
     GIModuleType m_TypeModule() const override { return ModuleType(); }
-    std::string GetLabelText() const override;
     void SetItemInfo() const override;
     void WatchAds(const Ref<GameItem>& item) override;
 

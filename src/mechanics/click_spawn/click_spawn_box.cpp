@@ -5,6 +5,14 @@
 #include "meta/rooms/select_room_controller.hpp"
 
 namespace qb::GIBox {
+namespace {
+
+// The first rooms refill faster. The constants sheet may say otherwise.
+constexpr float kFirstRoomBoost = 0.02222f;
+constexpr float kSecondRoomBoost = 0.04444f;
+constexpr float kThirdRoomBoost = 0.08888f;
+
+} // namespace
 
 void ClickSpawn::AtAttach() {
     CreditAbsence(Data().timerActive);
@@ -59,6 +67,12 @@ void ClickSpawn::ReturnToDropQueue(const GIData& item) {
     queue->insert(queue->begin(), item.Copy());
 }
 
+// The countdown runs on frame time, and so falls behind the stored timer while the device sleeps.
+void ClickSpawn::AtTimerTick(const TimerStatus& status) {
+    Producer::AtTimerTick(status);
+    if (Data().spawnTimer->IsCompleted()) StopTimer();
+}
+
 void ClickSpawn::AtBoxTimerComplite() {
     if (!Config().canRestore) return;
     const bool wasRunning = Data().timerActive;
@@ -111,9 +125,9 @@ float ClickSpawn::CalculateRoomBoost() {
     if (PlayTypeMaster::IsEventsType()) return 1;
     const auto constants = BalanceMaster::GetConstantsConfig();
     switch (SelectRoomController::LastRoomID()) {
-        case 0: return constants->GetFloat("FirstRoomSpeedUp", 0.02222f);
-        case 1: return constants->GetFloat("SecondRoomSpeedUp", 0.04444f);
-        case 2: return constants->GetFloat("ThirdRoomSpeedUp", 0.08888f);
+        case 0: return constants->GetFloat("FirstRoomSpeedUp", kFirstRoomBoost);
+        case 1: return constants->GetFloat("SecondRoomSpeedUp", kSecondRoomBoost);
+        case 2: return constants->GetFloat("ThirdRoomSpeedUp", kThirdRoomBoost);
         default: return 1;
     }
 }

@@ -62,6 +62,7 @@ public:
 
 private:
     void AtAttach() override;
+    void AtTimerTick(const TimerStatus& status) override;
     void AtCountdownEnd() override { StopTimer(); }
 
     bool IsTimerCanBeStarted() const { return Config().canRestore && !IsMaxAmount(); }

@@ -1,6 +1,5 @@
 #include "mechanics/click_spawn/click_spawn_controller.hpp"
 
-#include "board/field/gi_ghost.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
@@ -67,12 +66,10 @@ void ClickSpawnController::Init() { Data().ValidateDay("max_value_ads_clickspawn
 void ClickSpawnController::AtItemCreated(Ref<GameItem> item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::ClickSpawn>();
     if (!config) return;
-    const bool isNew = !item->Data()->HasModule<ModuleDatas::ClickSpawn>();
-    const auto data = item->Data()->GetOrAddModule<ModuleDatas::ClickSpawn>();
-    if (isNew) {
-        data->contains = config->startAmount;
-        data->m_AmountRestoresAdsCharge = config->resetAdsCharge;
-    }
+    const auto data = GetOrAddDefaultModuleData<ModuleDatas::ClickSpawn>(*item, [&](auto& fresh) {
+        fresh.contains = config->startAmount;
+        fresh.m_AmountRestoresAdsCharge = config->resetAdsCharge;
+    });
     const auto box = std::make_shared<GIBox::ClickSpawn>(data, config, GetRestore().GetRestoreValidator());
     item->AddBox(box);
     if (IsAdsSwitchOn(kAdsStatus) && !item->HasBox(GIModuleType::Ads)) AddAdsModule(item, box);
@@ -115,7 +112,7 @@ ClickResult ClickSpawnController::Interact(Ref<GameItem> producer) {
 
 ClickResult ClickSpawnController::AtChargeSpent(GIBox::ClickSpawn& box) {
     if (box.Amount() == 0 && box.Config().destroyType != GIDestroyType::None) return RemoveSpentProducer(box);
-    if (const auto building = box.Parent()->GetBox<IRecipeHolder>()) building->AtChargeSpent(box.Amount());
+    if (const auto building = box.Parent()->GetBox<IRecipeHolder>()) building->ValidateTakeOver(box.Amount());
     // Selecting an emptied producer anew brings its refill actions onto the panel.
     return box.Amount() == 0 ? ClickResult::Select : ClickResult::None;
 }

@@ -1,10 +1,10 @@
 #include "mechanics/info_panel/info_panel.hpp"
 
 #include "board/field/game_item.hpp"
-#include "board/field/icon_provider.hpp"
 #include "content/localization/localization.hpp"
 #include "mechanics/info_panel/item_texts.hpp"
 #include "mechanics/item_info/game_item_info_controller.hpp"
+#include "mechanics/locked/locked_box.hpp"
 
 namespace qb {
 
@@ -45,9 +45,7 @@ BoxList ActionBoxes(const GameItem& item) {
 
 /// A crate does not give away what it holds.
 std::shared_ptr<Sprite> PictureOf(const GameItem& item) {
-    if (!item.IsHardLocked()) return item.Icon();
-    const int skin = item.Data()->GetModule<ModuleDatas::Locked>()->randomSkin;
-    return IconProvider::GetSprite(fmt::format("Images/LockBox{}", skin));
+    return item.IsHardLocked() ? item.GetBox<GIBox::Locked>()->CratePicture() : item.Icon();
 }
 
 } // namespace
@@ -118,7 +116,7 @@ void InfoPanel::SetItem(Ref<GameItem> item) {
     nameLabel->text = ItemTexts::GetGameItemName(*item);
     descriptionLabel->text = ItemTexts::GetGameItemDescription(*item);
     const auto building = item->GetBox<IRecipeHolder>();
-    if (building && !item->IsLocked() && !item->IsBubbled() && item->Config()->gameItemDescription.empty()) {
+    if (building && IsFree(*item) && item->Config()->gameItemDescription.empty()) {
         SetRecipe(*building);
     }
     if (const auto rewind = item->Data()->GetModule<ModuleDatas::Rewind>()) {

@@ -30,6 +30,10 @@ Ref<SpriteRenderer> AddCover(GameItem& item, std::string_view templatePath) {
 
 } // namespace
 
+std::shared_ptr<Sprite> Locked::CratePicture() const {
+    return IconProvider::GetSprite(fmt::format("Images/LockBox{}", Data().randomSkin));
+}
+
 ModuleFilter Locked::InteractionsFilter() const {
     return IsCrated() ? ModuleFilter::Full() : ModuleFilter{FilterType::White, {GIModuleType::Merge}};
 }
@@ -46,31 +50,31 @@ void Locked::AtAttach() {
 }
 
 void Locked::AddMoveLocker() {
-    m_Web = AddCover(*Parent(), "Board/Web");
-    m_Web->GetNode().SetLocalScale(GetWebSize());
+    m_MoveLocker = AddCover(*Parent(), "Board/Web");
+    m_MoveLocker->GetNode().SetLocalScale(GetWebSize());
     Parent()->SetOverrideMaterial(Resources().Load<Material>("Materials/LockedMat"));
 }
 
 void Locked::AddMergeLocker() {
     if (Data().randomSkin == 0) Data().randomSkin = Random::Range(1, kCrateSkins + 1);
-    m_Crate = AddCover(*Parent(), "Board/LockBox");
-    m_Crate->sprite = IconProvider::GetSprite(fmt::format("Images/LockBox{}", Data().randomSkin));
+    m_MergeLocker = AddCover(*Parent(), "Board/LockBox");
+    m_MergeLocker->sprite = CratePicture();
     ShowItem(false);
 }
 
 void Locked::ShowItem(bool isShown) const {
-    m_Web->SetActive(isShown);
+    m_MoveLocker->SetActive(isShown);
     Parent()->IconRenderer()->SetEnabled(isShown);
 }
 
 void Locked::RemoveMergeLocker(DestructionTweenBuilder& destruction) {
     const Ref<GameItem> item = Parent();
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(item);
-    ghost->IconRenderer()->sprite = m_Crate->sprite;
-    ghost->IconRenderer()->size = m_Crate->size;
-    ghost->IconRenderer()->sortingOrder = m_Crate->sortingOrder + 1;
+    ghost->IconRenderer()->sprite = m_MergeLocker->sprite;
+    ghost->IconRenderer()->size = m_MergeLocker->size;
+    ghost->IconRenderer()->sortingOrder = m_MergeLocker->sortingOrder + 1;
     destruction.BuildTween(ghost).OnKill({ghost, &GIGhost::Destroy});
-    m_Crate->GetNode().Destroy();
+    m_MergeLocker->GetNode().Destroy();
 
     ShowItem(true);
     item->GetNode().SetLocalScale(0);
@@ -83,7 +87,7 @@ void Locked::RemoveMergeLocker(DestructionTweenBuilder& destruction) {
 
 void Locked::RemoveMoveLocker() {
     const Ref<GameItem> item = Parent();
-    const Ref<Node> web = m_Web->GetNode();
+    const Ref<Node> web = m_MoveLocker->GetNode();
     item->AppendOuterTween(TweenDoScale(web, 0.0f, kClearTime).OnKill({web, &Node::Destroy}));
     item->SetDefaultMaterial();
     item->SetClocksAlpha(1);

@@ -24,6 +24,7 @@ public:
     bool IsCrated() const { return Data().blocksWisible; }
     /// A negative price leaves merging as the only way out.
     bool IsForSale() const { return Data().unlockPrice >= 0; }
+    std::shared_ptr<Sprite> CratePicture() const;
 
     /// Breaks the crate.
     void RemoveMergeLocker(DestructionTweenBuilder& destruction);
@@ -45,8 +46,9 @@ private:
     void AddMergeLocker();
     void ShowItem(bool isShown) const;
 
-    Ref<SpriteRenderer> m_Web;
-    Ref<SpriteRenderer> m_Crate;
+    /// The web, and the crate.
+    Ref<SpriteRenderer> m_MoveLocker;
+    Ref<SpriteRenderer> m_MergeLocker;
 };
 
 } // namespace GIBox

@@ -2,7 +2,6 @@
 
 #include "board/field/gi_master.hpp"
 #include "board/merge/merge_controller.hpp"
-#include "content/localization/localization.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/ads/ads_action_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
@@ -67,8 +66,6 @@ void LockedController::Unlock(GIBox::Locked& lock) {
     lock.RemoveMoveLocker();
     OnItemActionUnlock(lock.Parent());
 }
-
-std::string LockedController::GetLabelText() const { return Localize("info_action/open"); }
 
 void LockedController::SetItemInfo() const {
     AdsActionController::Instance()->ItemInfo(Data().maxValueAds, Data().currentValueAdsViewed,

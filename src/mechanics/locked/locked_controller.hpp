@@ -31,7 +31,6 @@ public:
     void ExecuteAction(const std::shared_ptr<GIBox::Base>& box) override;
 
     GIModuleType m_TypeModule() const override { return ModuleType(); }
-    std::string GetLabelText() const override;
     void SetItemInfo() const override;
     void WatchAds(const Ref<GameItem>& item) override;
 

@@ -15,8 +15,8 @@ public:
 
     /// The present recipe, for the info panel.
     virtual std::vector<Ingredient> Ingredients() const = 0;
-    /// A tap has taken one of the producer's charges.
-    virtual void AtChargeSpent(int chargesLeft) = 0;
+    /// A tap has taken one of the producer's charges. After the last, the next recipe is drawn.
+    virtual void ValidateTakeOver(int chargesLeft) = 0;
 
 protected:
     ~IRecipeHolder() = default;

@@ -1,12 +1,11 @@
 #include "mechanics/sell/sell_controller.hpp"
 
-#include "board/field/gi_ghost.hpp"
-#include "board/field/gi_master.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 #include "mechanics/info_panel/info_panel_controller.hpp"
 #include "mechanics/locked/locked_controller.hpp"
+#include "mechanics/producers/board_boxes.hpp"
 #include "mechanics/sell/sell_important_window.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "ui/tweens/tween_helper.hpp"
@@ -17,9 +16,8 @@ REGISTER(SellController, Stage{PhaseC2, 520}, SceneBeanController{});
 
 namespace {
 
-void BuildSellTween(const Ref<GameItem>& item) {
+void BuildSellTween(const Ref<GIGhost>& ghost) {
     constexpr float kStepTime = 0.3f;
-    const Ref<GIGhost> ghost = GIGhost::CreateGhost(item);
     Tweens::NewSequence()
         .Append(TweenHelper::TweenDoScale(ghost->GetNode(), 1.4f, kStepTime).SetEase(Ease::InOutFlash))
         .Append(TweenHelper::TweenDoScale(ghost->GetNode(), 0.0f, kStepTime).SetEase(Ease::InOutFlash))
@@ -34,12 +32,11 @@ int SellPrice(const GameItem& item) {
 
 void SellController::Preload() {
     Controller::Preload();
-    GIMaster::Field()->OnItemRemoved.Subscribe(this,
-                                               [this](const Ref<GameItem>& item) { m_HighLevel.TryRemoveItem(item); });
+    GIMaster::Field()->OnItemRemoved.Subscribe(this, &SellController::AtItemRemove);
 }
 
 void SellController::Init() {
-    sellImportantWindow->OnSellClick.Subscribe(this, &SellController::AtSellConfirmed);
+    sellImportantWindow->OnSellClick.Subscribe(this, &SellController::AtSellImportant);
     BubbleController::Instance()->OnBubbleUnlock.Subscribe(this, &SellController::ProtectIfLimited);
     LockedController::Instance()->OnItemActionUnlock.Subscribe(this, &SellController::ProtectIfLimited);
 }
@@ -70,7 +67,7 @@ void SellController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
     }
 }
 
-void SellController::AtSellConfirmed(const Ref<GameItem>& item) {
+void SellController::AtSellImportant(const Ref<GameItem>& item) {
     // A timer may have taken the item while the question was on the screen.
     if (!IsOnBoard(item)) return;
     AtSell(item);
@@ -81,8 +78,7 @@ void SellController::AtSellConfirmed(const Ref<GameItem>& item) {
 void SellController::AtSell(const Ref<GameItem>& item) {
     const int price = SellPrice(*item);
     Log::Info("Sell for {}", price);
-    GIMaster::Field()->RemoveItem(item);
-    BuildSellTween(item);
+    BuildSellTween(DestroyOld(item));
     m_SoftCurrencyController->SetValue(SaturatingAdd(m_SoftCurrencyController->Value(), price));
     SelectionController::Instance()->Deselect();
     if (item->Config()->HasModule(GIModuleType::ClickSpawn)) {

@@ -42,7 +42,8 @@ public:
 
 private:
     void AtSell(const Ref<GameItem>& item);
-    void AtSellConfirmed(const Ref<GameItem>& item);
+    void AtSellImportant(const Ref<GameItem>& item);
+    void AtItemRemove(const Ref<GameItem>& item) { m_HighLevel.TryRemoveItem(item); }
     void ProtectIfLimited(const Ref<GameItem>& item);
 
     Ref<SellImportantWindow> sellImportantWindow;

@@ -2,6 +2,7 @@
 
 #include "board/field/game_item.hpp"
 #include "economy/inventory/inventory_controller.hpp"
+#include "mechanics/actions/action_module.hpp"
 
 namespace qb {
 namespace {
@@ -14,7 +15,7 @@ bool CheckInventory(const GIKey& key) {
 } // namespace
 
 void HighLevelClickSpawn::TryAddHighLevel(const Ref<GameItem>& item) {
-    if (item->HasBox(GIModuleType::Locked) || item->HasBox(GIModuleType::Bubble)) return;
+    if (!IsFree(*item)) return;
     Top& top = m_HighLevel[item->Key().collection];
     if (item->Key().id > top.level) top = {item->Key().id, {}};
     if (item->Key().id == top.level && std::ranges::count(top.items, item) == 0) top.items.push_back(item);

@@ -14,6 +14,13 @@ REGISTER(TileSpecialMechanicsController, Stage{PhaseC2, 610});
 
 namespace {
 
+/// Logs a point that the sheet does not cover.
+std::optional<SpecialTileLogic> FindTile(const SpecialTiles& board, Point point) {
+    if (const auto tile = board.tiles.find(point); tile != board.tiles.end()) return tile->second;
+    Log::Error("Не найден тайл по координаm  x -{} y- {} ", point.x, point.y);
+    return std::nullopt;
+}
+
 bool CheckModuleDraggItem(const GameItem& item, SpecialTileLogic logic) {
     const auto boxes = item.GetBoxes<IHaveSpecialTileLogic>();
     if (boxes.size() == 1) return boxes.front()->AbleToBeingHere(logic);
@@ -65,9 +72,17 @@ bool TileSpecialMechanicsController::ValidateAbleToBeingThisPoint(Point point, c
 bool TileSpecialMechanicsController::ValidateSpecialTiles(const Ref<GameItem>& item, Point endPoint) {
     const auto board = CurrentSpecialTiles();
     if (!board) return true;
-    if (board->tiles.contains(endPoint)) return CheckModuleDraggItem(*item, GetLogicByPoint(endPoint));
-    Log::Error("Не найден тайл по координаm  x -{} y- {} ", endPoint.x, endPoint.y);
-    return false;
+    const auto logic = FindTile(*board, endPoint);
+    return logic && CheckModuleDraggItem(*item, *logic);
+}
+
+void TileSpecialMechanicsController::CheckSpecialTile(const std::vector<Ref<GameItem>>& items) {
+    const auto board = CurrentSpecialTiles();
+    if (!board) return;
+    for (const Ref<GameItem>& item : items) {
+        const auto logic = FindTile(*board, item->Coordinates());
+        if (logic && logic != SpecialTileLogic::None) Log::Error("{}", EnumName(*logic));
+    }
 }
 
 std::shared_ptr<Sprite> TileSpecialMechanicsController::SpecialTileSprite(Point point) {

@@ -35,6 +35,9 @@ public:
     bool ValidateSpecialTiles(const Ref<GameItem>& item, Point endPoint) override;
     std::shared_ptr<Sprite> SpecialTileSprite(Point point) override;
 
+    /// For finding faults in an event's board: logs each item that stands on a special tile, or on none of the sheet's.
+    void CheckSpecialTile(const std::vector<Ref<GameItem>>& items);
+
 private:
     std::vector<qb::SpecialTileSprite> specialTileSprites;
     Ref<EventsController> m_EventsController;

@@ -32,6 +32,9 @@ std::vector<IRecipeHolder::Ingredient> TakeOver::Ingredients() const {
 }
 
 int TakeOver::GetCountItemsIn() const {
+    if (!m_Recipes->GetCurrentRecipe(Recipe().idRecipe)) {
+        Log::Error("Can't find TakeOver Recipe by id [{}] in TakeOverManager.GetCountItemsin", Recipe().idRecipe);
+    }
     int count = 0;
     for (const Ingredient& ingredient : Ingredients()) count += ingredient.done;
     return count;
@@ -42,7 +45,7 @@ void TakeOver::CopyFrom(const TakeOver& other) {
     OnBlockInteractionChange();
 }
 
-void TakeOver::AtChargeSpent(int chargesLeft) {
+void TakeOver::ValidateTakeOver(int chargesLeft) {
     if (chargesLeft > 0) return;
     ChangeRecipe();
     OnBlockInteractionChange();

@@ -28,7 +28,7 @@ public:
     /// Goes on with another building's recipe and history.
     void CopyFrom(const TakeOver& other);
     std::vector<Ingredient> Ingredients() const override;
-    void AtChargeSpent(int chargesLeft) override;
+    void ValidateTakeOver(int chargesLeft) override;
 
     /// While it waits for ingredients it merges but does not produce; afterwards the other way round.
     ModuleFilter InteractionsFilter() const override;

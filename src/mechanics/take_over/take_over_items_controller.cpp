@@ -10,12 +10,6 @@ namespace qb {
 
 REGISTER(TakeOverItemsController, Stage{PhaseC2, 430});
 
-namespace {
-
-bool IsFree(const GameItem& item) { return !item.IsLocked() && !item.IsBubbled(); }
-
-} // namespace
-
 void TakeOverMerger::Merge(const Ref<GameItem>& from, const Ref<GameItem>& to, const Ref<GameItem>& created) {
     const auto dragged = from->GetBox<GIBox::TakeOver>();
     const auto target = to->GetBox<GIBox::TakeOver>();
@@ -53,7 +47,15 @@ bool TakeOverItemsController::CanToTakeOverMerge(const Ref<GameItem>& dragged, c
 
 bool TakeOverItemsController::TryAddRecipeInTakeOverItem(const Ref<GameItem>& building,
                                                          const Ref<GameItem>& ingredient) {
-    return BoxAs<GIBox::TakeOver>(building->GetBox(GIModuleType::TakeOver))->TryFeed(ingredient->Key());
+    const auto box = building->GetBox<GIBox::TakeOver>();
+    if (!box) {
+        Log::Error("не найден Bох у {}", building->Key());
+        return false;
+    }
+    if (!building->HasBox(GIModuleType::ClickSpawn)) {
+        Log::Error("Не найден модуль {{ClickSpawn}} -  запомните шаги и обратитесь к программисту ");
+    }
+    return box->TryFeed(ingredient->Key());
 }
 
 ClickResult TakeOverItemsController::Interact(Ref<GameItem> item) {

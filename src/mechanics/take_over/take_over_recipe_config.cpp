@@ -76,14 +76,19 @@ std::optional<InfoDataRecipe> TakeOverRecipeConfig::GetCurrentRecipe(const std::
     return found == itemConfig.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::vector<InfoDataRecipe> TakeOverRecipeConfig::GetRecipesByKeyAndType(const GIKey& building, TypeRecipe type) const {
+std::vector<InfoDataRecipe> TakeOverRecipeConfig::GetRecipesByKey(const GIKey& building) const {
     const auto ids = takeOverIDConfig.idDictionary.find(building);
     if (ids == takeOverIDConfig.idDictionary.end()) return {};
     std::vector<InfoDataRecipe> recipes;
     for (const std::string& id : ids->second) {
-        const auto recipe = GetCurrentRecipe(id);
-        if (recipe && recipe->typeRecipe == type) recipes.push_back(*recipe);
+        if (const auto recipe = GetCurrentRecipe(id)) recipes.push_back(*recipe);
     }
+    return recipes;
+}
+
+std::vector<InfoDataRecipe> TakeOverRecipeConfig::GetRecipesByKeyAndType(const GIKey& building, TypeRecipe type) const {
+    std::vector<InfoDataRecipe> recipes = GetRecipesByKey(building);
+    std::erase_if(recipes, [type](const InfoDataRecipe& recipe) { return recipe.typeRecipe != type; });
     return recipes;
 }
 

@@ -20,6 +20,8 @@ struct TakeOverRecipeConfig {
     static TakeOverRecipeConfig ParseCSVRecipe(std::string_view csv, TakeOverIDConfig ids);
 
     std::optional<InfoDataRecipe> GetCurrentRecipe(const std::string& id) const;
+    /// In the order of the id sheet.
+    std::vector<InfoDataRecipe> GetRecipesByKey(const GIKey& building) const;
     std::vector<InfoDataRecipe> GetRecipesByKeyAndType(const GIKey& building, TypeRecipe type) const;
     /// Nothing once the building has used all of this type.
     std::optional<InfoDataRecipe> GetRandomRecipe(const GIKey& building, TypeRecipe type,

@@ -18,9 +18,11 @@ AdsContinueBooster& AdsContinueBooster::SetWindow(const Ref<GIBox::Tesla>& box) 
 
 void AdsContinueBooster::Awake() {
     close->OnClick.Subscribe(this, &Window::Hide);
-    agree->OnClick.Subscribe(this, [this] {
-        if (HasOffer()) OnAgreeClick(m_Box);
-    });
+    agree->OnClick.Subscribe(this, &AdsContinueBooster::AtAgreeClick);
+}
+
+void AdsContinueBooster::AtAgreeClick() {
+    if (HasOffer()) OnAgreeClick(m_Box);
 }
 
 void AdsContinueBooster::Update() {

@@ -22,6 +22,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void AtAgreeClick();
     void AtBecomeHide() override;
     bool IsValidateShowWindow() override { return HasOffer(); }
 

@@ -137,7 +137,7 @@ void TeslaController::Finish(const Ref<GIBox::Tesla>& tesla) {
     if (config.destroyType == GIDestroyType::Destroy) {
         GIMaster::Field()->RemoveItem(item);
     } else if (config.destroyType == GIDestroyType::Transform) {
-        GIMaster::SwapItem(item, config.destroyResult->CopyAt(item->Coordinates()));
+        SwapInPlace(item, *config.destroyResult);
     }
 }
 

@@ -51,8 +51,7 @@ protected:
     /// Replaces the running countdown. Even one that is over ends only in the next tween update.
     const std::shared_ptr<TweenTimer>& StartCountdown(std::shared_ptr<RefTimer> timer) {
         StopCountdown();
-        m_Countdown = TweenTimer::Create(std::move(timer), {this, &Timed::AtCountdownEnd},
-                                         {this, [this](const TimerStatus& status) { OnTimerTick(status); }});
+        m_Countdown = TweenTimer::Create(std::move(timer), {this, &Timed::AtCountdownEnd}, {this, &Timed::AtTimerTick});
         return m_Countdown;
     }
     void StopCountdown() {
@@ -64,6 +63,7 @@ protected:
         OnTimerActiveChange(false);
         OnTimerComplete(std::static_pointer_cast<Base>(this->shared_from_this()));
     }
+    virtual void AtTimerTick(const TimerStatus& status) { OnTimerTick(status); }
     virtual void AtCountdownEnd() { CompleteCountdown(); }
 
 private:

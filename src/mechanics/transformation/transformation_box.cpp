@@ -1,6 +1,6 @@
 #include "mechanics/transformation/transformation_box.hpp"
 
-#include "board/field/gi_master.hpp"
+#include "mechanics/producers/board_boxes.hpp"
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 
 namespace qb::GIBox {
@@ -56,7 +56,11 @@ RewindResult Transformation::RewindTime(float seconds) {
 
 void Transformation::StopTimer() {
     CompleteCountdown();
-    const auto result = GIMaster::SwapItem(Parent(), Config().destroyResult->CopyAt(Parent()->Coordinates()));
+    DestructionGameItem();
+}
+
+void Transformation::DestructionGameItem() const {
+    const Ref<GameItem> result = SwapInPlace(Parent(), *Config().destroyResult);
     if (IsOnBoard(result)) result->DoCreate();
 }
 

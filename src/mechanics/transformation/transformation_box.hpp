@@ -41,6 +41,7 @@ public:
 private:
     bool IsGarbage() const { return Config().typeTransformation == TypeTransformation::Garbage; }
     void AtCountdownEnd() override { StopTimer(); }
+    void DestructionGameItem() const;
     void StartTimer();
     void FreezeTimer();
     std::shared_ptr<RefTimer> TimerWithSecondsLeft(int seconds) const;

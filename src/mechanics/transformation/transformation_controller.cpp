@@ -44,14 +44,12 @@ void TransformationController::Init() {
 void TransformationController::AtItemCreated(Ref<GameItem> item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::Transformation>();
     if (!config) return;
-    const bool isNew = !item->Data()->HasModule<ModuleDatas::Transformation>();
-    const auto data = item->Data()->GetOrAddModule<ModuleDatas::Transformation>();
-    if (isNew) {
-        data->m_leftTime = static_cast<float>(config->transformationTime);
-        data->lifeTimer = TimeMaster::GetRefTimer(data->m_leftTime);
-    }
+    const auto data = GetOrAddDefaultModuleData<ModuleDatas::Transformation>(*item, [&](auto& fresh) {
+        fresh.m_leftTime = static_cast<float>(config->transformationTime);
+        fresh.lifeTimer = TimeMaster::GetRefTimer(fresh.m_leftTime);
+    });
     item->AddBox(std::make_shared<GIBox::Transformation>(data, config));
-    if (!item->IsLocked() && !item->IsBubbled()) TestOwnTile(item);
+    if (IsFree(*item)) TestOwnTile(item);
 }
 
 void TransformationController::TestOwnTile(const Ref<GameItem>& item) const {
