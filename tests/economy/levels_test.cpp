@@ -30,6 +30,7 @@ TEST_F(LevelTest, EachConfirmedLevelPaysItsRewardsUpToTheLast) {
     Xp().AddValue(9);
     Play(0.5);
     EXPECT_FALSE(FindNode("LevelUpHint"));
+    EXPECT_EQ(Label("Xp/Progress"), "9 / 10");
     Xp().AddValue(56);
     EXPECT_TRUE(FindNode("LevelUpHint"));
     EXPECT_EQ(Xp().Level(), 1);
