@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "engine/core/errors.hpp"
 
@@ -22,6 +23,29 @@ std::uint8_t* Row(const Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
 }
 
+bool IsPlainRgb(const Surface& surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+}
+
+void CopyOpaque(const std::uint8_t* source, std::span<Bitmap::Pixel> row) {
+    for (Bitmap::Pixel& pixel : row) {
+        pixel = {source[0], source[1], source[2], 255};
+        source += 3;
+    }
+}
+
+void CopyPremultiplied(const std::uint8_t* source, std::span<Bitmap::Pixel> row) {
+    std::memcpy(row.data(), source, row.size_bytes());
+    for (Bitmap::Pixel& pixel : row) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        const auto scaled = [&](int channel) {
+            return static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+        };
+        pixel = alpha == 0 ? Bitmap::Pixel{} : Bitmap::Pixel{scaled(0), scaled(1), scaled(2), pixel[3]};
+    }
+}
+
 } // namespace
 
 Bitmap DecodePng(std::string_view bytes) {
@@ -29,19 +53,13 @@ Bitmap DecodePng(std::string_view bytes) {
     [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG);
     Surface surface =
         Checked(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 && !IsPlainRgb(surface))
         surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const std::uint8_t* source = Row(surface, y);
-        for (int x = 0; x < bitmap.Width(); ++x, source += 4) {
-            const auto premultiplied = [&](int channel) {
-                return static_cast<std::uint8_t>((source[channel] * source[3] + 127) / 255);
-            };
-            bitmap.At(x, y) = {premultiplied(0), premultiplied(1), premultiplied(2), source[3]};
-        }
-    }
+    const int width = surface->w;
+    const auto copyRow = IsPlainRgb(surface) ? CopyOpaque : CopyPremultiplied;
+    Bitmap bitmap(width, surface->h);
+    for (int y = 0; y < bitmap.Height(); ++y) copyRow(Row(surface, y), std::span(&bitmap.At(0, y), width));
     return bitmap;
 }
 
