@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/core/errors.hpp"
 #include "engine/core/random.hpp"
 #include "engine/drawing_fixture.hpp"
+#include "engine/platform/gl_surface.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
@@ -199,6 +202,48 @@ TEST_F(PixelTest, NoOutlineCoversANeighbouringLetter) {
     EXPECT_EQ(colorsAlongTheMiddle(), std::pair(white, 0));
     EXPECT_GT(white, 50);
     EXPECT_GT(red, 50);
+}
+
+TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePictureOfDrawingAll) {
+    const Ref<Node> root = BuildCanvas(R"(
+        <Node name="Glass" size="700 500"><Image color="#ffffff80"/></Node>
+        <Node name="Red" pos="100 0" size="200 200"><Image color="#ff0000c0"/></Node>
+        <Node name="Label" pos="-500 300" size="400 100"><Text text="10" fontSize="80"/></Node>
+        <Node name="Mask" pos="500 -300" size="300 300" rotation="30">
+          <Image/><Mask/>
+          <Node name="Blue" size="600 100"><Image color="#0000ff"/></Node>
+        </Node>)");
+    const Ref<Node> red = root->Find("Red");
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            red->SetAnchoredPosition({-233, 117});
+        },
+        [&] { red->SetAsFirstSibling(); },
+        [&] { red->SetActive(false); },
+        [&] { root->Find("Label")->GetComponent<Text>()->text = "9"; },
+        [&] {
+            root->Find("Mask")->SetSize({200, 200});
+        },
+        [&] { root->Find("Mask/Blue")->SetLocalRotation(45); },
+        [] {
+            Screen::SetSize({320, 240});
+        },
+    };
+    GlSurface surface(GlSurface::Kind::Offscreen, "", 1, 1);
+    GlBackend& backend = surface.Backend();
+    backend.Play(painter.Paint());
+    for (const auto& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        change();
+        const DrawList& list = painter.Paint();
+        const Bitmap patched = backend.Capture(list);
+        EXPECT_FALSE(backend.Play(list));
+        backend.ForgetPicture();
+        const Bitmap whole = backend.Capture(list);
+        EXPECT_EQ(
+            std::memcmp(&patched.At(0, 0), &whole.At(0, 0), sizeof(Bitmap::Pixel) * whole.Width() * whole.Height()), 0);
+    }
 }
 
 TEST_F(DrawingTest, ParticlesKeepTheirRateAndLeaveTheGamesChanceAlone) {

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/core/errors.hpp"
-#include "engine/render/draw_list.hpp"
 
 namespace engine {
 namespace {
@@ -29,6 +28,9 @@ void main() {
     pixelColor = color;
     pixelShading = shading;
     gl_Position = vec4((position - view.xy) * view.zw - 1.0, 0.0, 1.0);
+#ifdef WIPE
+    gl_Position.z = 0.5;
+#endif
 })";
 
 // Often run by the processor, so it has no branches and reads one mipmap level; the bias leans to the sharper one.
@@ -41,7 +43,11 @@ flat in vec4 pixelShading;
 out vec4 result;
 
 void main() {
+#ifdef WIPE
+    vec4 texel = vec4(1.0);
+#else
     vec4 texel = texture(picture, pixelUv, -0.4);
+#endif
 #ifdef MASK
     if (texel.a < 0.5)
         discard;
@@ -101,7 +107,8 @@ public:
         Job& job = m_Jobs.emplace_back(Job{texture, patch});
         job.decode = Decoding([picture, patch, levelCount] {
             std::vector<Bitmap> levels;
-            levels.push_back(picture->MakePixels().Extended(patch.margin, patch.width, patch.height));
+            levels.push_back(picture->MakePixels());
+            if (patch.margin > 0) levels[0] = levels[0].Extended(patch.margin, patch.width, patch.height);
             while (std::ssize(levels) < levelCount) levels.push_back(levels.back().Halved());
             return levels;
         });
@@ -149,11 +156,11 @@ void Apply(Stencil stencil) {
     glColorMask(drawsColor, drawsColor, drawsColor, drawsColor);
 }
 
-void Scissor(const Rect& area, const Rect& view, const Viewport& viewport) {
+void Scissor(const Rect& area, const DrawList& list) {
+    const Rect& view = list.View();
     const auto toPixels = [&](Vec2 point) {
-        const Vec2 share = (point - view.min) / view.Size();
-        return std::pair{viewport.x + static_cast<int>(std::lround(share.x * static_cast<float>(viewport.width))),
-                         viewport.y + static_cast<int>(std::lround(share.y * static_cast<float>(viewport.height)))};
+        const Vec2 pixel = (point - view.min) / view.Size() * list.ScreenSize();
+        return std::pair{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))};
     };
     const Rect visible = Overlap(area, view);
     const auto [left, bottom] = toPixels(visible.min);
@@ -161,50 +168,23 @@ void Scissor(const Rect& area, const Rect& view, const Viewport& viewport) {
     glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
-void Clear(Color background, const Viewport& viewport) {
-    Apply(Stencil{});
-    glDisable(GL_SCISSOR_TEST);
-    if (viewport.x > 0 || viewport.y > 0) {
-        glClearColor(0.16f, 0.1f, 0.07f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    }
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+void DrawQuads(std::size_t first, std::size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kQuadIndices.size()), GL_UNSIGNED_INT,
+                   BufferOffset(first * sizeof(kQuadIndices)));
 }
 
-// A framebuffer in memory, which is drawn to for as long as this lives.
-class MemoryTarget {
-public:
-    MemoryTarget(int width, int height) {
-        glGenFramebuffers(1, &m_Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-        glGenRenderbuffers(2, m_Buffers.data());
-        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        };
-        attach(m_Buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(m_Buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-    }
-    MemoryTarget(const MemoryTarget&) = delete;
-    MemoryTarget& operator=(const MemoryTarget&) = delete;
-    ~MemoryTarget() {
-        glDeleteFramebuffers(1, &m_Framebuffer);
-        glDeleteRenderbuffers(2, m_Buffers.data());
-    }
-
-private:
-    GLuint m_Framebuffer = 0;
-    std::array<GLuint, 2> m_Buffers{};
-};
+void DropMasks() {
+    Apply(Stencil{});
+    glDisable(GL_SCISSOR_TEST);
+}
 
 } // namespace
 
 GlBackend::GlBackend()
-    : m_PlainProgram(Link("")), m_ShadingProgram(Link("#define SHADING\n")), m_MaskProgram(Link("#define MASK\n")) {
+    : m_PlainProgram(Link("")),
+      m_ShadingProgram(Link("#define SHADING\n")),
+      m_MaskProgram(Link("#define MASK\n")),
+      m_WipeProgram(Link("#define WIPE\n")) {
     std::array<GLuint, 2> buffers{};
     glGenBuffers(2, buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -213,33 +193,91 @@ GlBackend::GlBackend()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, shading));
+    glGenFramebuffers(1, &m_Picture.framebuffer);
+    glGenRenderbuffers(1, &m_Picture.colors);
+    glGenRenderbuffers(1, &m_Picture.depthAndStencil);
 
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glClearDepthf(0);
 }
 
-void GlBackend::Play(const DrawList& list, const Viewport& viewport) {
+bool GlBackend::Play(const DrawList& list) {
+    BindPicture(list.ScreenSize());
+    const std::span<const Rect> changes = m_Damage.Compare(list);
+    if (changes.empty()) return false;
     FreeUnusedTextures();
     LoadTextures(list);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    Clear(list.Background(), viewport);
-    if (std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.stencil != Stencil{}; }))
-        glClear(GL_STENCIL_BUFFER_BIT);
-    UploadQuads(list);
-    for (const Batch& batch : list.Batches()) Draw(batch, list, viewport);
+    Wipe(changes, list);
+    UploadQuads(list.Quads());
+    for (const Batch& batch : list.Batches()) Draw(batch, list);
+    return true;
+}
+
+void GlBackend::Show(const Viewport& viewport) const {
+    DropMasks();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (viewport.x > 0 || viewport.y > 0) {
+        glClearColor(0.16f, 0.1f, 0.07f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, m_Picture.size.x, m_Picture.size.y, viewport.x, viewport.y, viewport.x + viewport.width,
+                      viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap GlBackend::Capture(const DrawList& list) {
-    Bitmap picture(static_cast<int>(list.ScreenSize().x), static_cast<int>(list.ScreenSize().y));
-    const MemoryTarget target(picture.Width(), picture.Height());
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw Error("Cannot draw a picture of {}x{}", picture.Width(), picture.Height());
-    Play(list, {0, 0, picture.Width(), picture.Height()});
+    Play(list);
+    Bitmap picture(m_Picture.size.x, m_Picture.size.y);
     for (int y = 0; y < picture.Height(); ++y)
         glReadPixels(0, y, picture.Width(), 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.At(0, picture.Height() - 1 - y));
     return picture;
+}
+
+void GlBackend::BindPicture(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Picture.framebuffer);
+    if (size == m_Picture.size) return;
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    ForgetPicture();
+    m_Picture.size = {};
+    attach(m_Picture.colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(m_Picture.depthAndStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Error("Cannot draw a picture of {}x{}", size.x, size.y);
+    glViewport(0, 0, size.x, size.y);
+    m_Picture.size = size;
+}
+
+// The areas get the background and the only depth that lies behind the quads, so the depth test keeps all else as it
+// is.
+void GlBackend::Wipe(std::span<const Rect> areas, const DrawList& list) {
+    const bool isPart = areas.front() != list.View();
+    DropMasks();
+    Switch(GL_DEPTH_TEST, isPart);
+    glDepthMask(GL_TRUE);
+    glClearColor(list.Background().r, list.Background().g, list.Background().b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isPart ? 0 : GL_COLOR_BUFFER_BIT));
+    if (!isPart) return;
+
+    const Bitmap::Pixel background = Premultiplied(list.Background().WithAlpha(1));
+    m_WipeQuads.resize(areas.size());
+    std::ranges::transform(areas, m_WipeQuads.begin(), [&](const Rect& area) {
+        const auto vertex = [&, corners = CornersOf(area)](int index) {
+            return Vertex{corners[index], {}, background};
+        };
+        return std::array{vertex(0), vertex(1), vertex(2), vertex(3)};
+    });
+    glDepthFunc(GL_ALWAYS);
+    Use(m_WipeProgram, list.View());
+    UploadQuads(m_WipeQuads);
+    DrawQuads(0, m_WipeQuads.size());
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
 }
 
 GlBackend::Program GlBackend::Link(const char* defines) {
@@ -257,8 +295,12 @@ GlBackend::Program GlBackend::Link(const char* defines) {
     return {program, glGetUniformLocation(program, "view")};
 }
 
-void GlBackend::UploadQuads(const DrawList& list) {
-    const auto quads = list.Quads();
+void GlBackend::Use(const Program& program, const Rect& view) {
+    glUseProgram(program.name);
+    glUniform4f(program.viewUniform, view.min.x, view.min.y, 2 / view.Width(), 2 / view.Height());
+}
+
+void GlBackend::UploadQuads(std::span<const std::array<Vertex, 4>> quads) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     if (quads.size() <= m_IndexedQuads) return;
 
@@ -292,18 +334,14 @@ void GlBackend::FreeUnusedTextures() {
     });
 }
 
-void GlBackend::Draw(const Batch& batch, const DrawList& list, const Viewport& viewport) {
-    const Rect& view = list.View();
+void GlBackend::Draw(const Batch& batch, const DrawList& list) {
     const Program& colorProgram = batch.hasShading ? m_ShadingProgram : m_PlainProgram;
-    const Program& program = batch.stencil.writtenBits != 0 ? m_MaskProgram : colorProgram;
-    glUseProgram(program.name);
-    glUniform4f(program.viewUniform, view.min.x, view.min.y, 2 / view.Width(), 2 / view.Height());
+    Use(batch.stencil.writtenBits != 0 ? m_MaskProgram : colorProgram, list.View());
     glBindTexture(GL_TEXTURE_2D, m_Textures.at(batch.texture).name);
     Apply(batch.stencil);
     Switch(GL_SCISSOR_TEST, batch.clip.has_value());
-    if (batch.clip) Scissor(*batch.clip, view, viewport);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kQuadIndices.size()), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstQuad * sizeof(kQuadIndices)));
+    if (batch.clip) Scissor(*batch.clip, list);
+    DrawQuads(batch.firstQuad, batch.quadCount);
 }
 
 } // namespace engine

@@ -4,13 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "engine/render/bitmap.hpp"
+#include "engine/render/damage_tracker.hpp"
 
 namespace engine {
-
-class DrawList;
-struct Batch;
-struct Texture;
 
 /// A rectangle of the framebuffer in pixels, from its lower left.
 struct Viewport {
@@ -26,9 +22,15 @@ class GlBackend {
 public:
     GlBackend();
 
-    /// Draws into the window; what lies outside the viewport becomes a dark border.
-    void Play(const DrawList& list, const Viewport& viewport);
-    /// Draws into memory, at the list's screen size.
+    /// Brings its picture, which is kept in memory at the list's screen size, up to date. Only what differs from the
+    /// list before is drawn; false when that is nothing.
+    bool Play(const DrawList& list);
+    /// The next list is drawn whole.
+    void ForgetPicture() { m_Damage.Forget(); }
+
+    /// Copies the picture into the window; what lies outside the viewport becomes a dark border.
+    void Show(const Viewport& viewport) const;
+    /// Plays the list and reads the picture.
     Bitmap Capture(const DrawList& list);
 
 private:
@@ -40,16 +42,27 @@ private:
         unsigned name = 0;
         std::size_t patchCount = 0;
     };
+    struct KeptPicture {
+        unsigned framebuffer = 0, colors = 0, depthAndStencil = 0;
+        glm::ivec2 size{};
+    };
 
     static Program Link(const char* defines);
-    void UploadQuads(const DrawList& list);
+    static void Use(const Program& program, const Rect& view);
+    void BindPicture(glm::ivec2 size);
+    void Wipe(std::span<const Rect> areas, const DrawList& list);
+    void UploadQuads(std::span<const std::array<Vertex, 4>> quads);
     void LoadTextures(const DrawList& list);
     void FreeUnusedTextures();
-    void Draw(const Batch& batch, const DrawList& list, const Viewport& viewport);
+    void Draw(const Batch& batch, const DrawList& list);
 
     Program m_PlainProgram;
     Program m_ShadingProgram;
     Program m_MaskProgram;
+    Program m_WipeProgram;
+    KeptPicture m_Picture;
+    DamageTracker m_Damage;
+    std::vector<std::array<Vertex, 4>> m_WipeQuads;
     std::size_t m_IndexedQuads = 0;
     std::map<std::weak_ptr<const Texture>, LoadedTexture, std::owner_less<>> m_Textures;
 };

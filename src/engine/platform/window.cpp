@@ -52,6 +52,7 @@ WindowEvents Window::PollEvents() {
         if (event.type == SDL_QUIT) {
             events.quit = true;
         } else if (event.type == SDL_WINDOWEVENT) {
+            m_IsShowing = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focus = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focus = false;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitPicture();
@@ -67,7 +68,10 @@ bool Window::IsVisible() const {
 }
 
 void Window::Present(const DrawList& list) {
-    m_Surface.Backend().Play(list, m_Viewport);
+    GlBackend& backend = m_Surface.Backend();
+    const bool hasChanged = backend.Play(list);
+    if (std::exchange(m_IsShowing, true) && !hasChanged) return;
+    backend.Show(m_Viewport);
     SDL_GL_SwapWindow(m_Surface.SystemWindow());
 }
 

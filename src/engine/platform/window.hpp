@@ -35,7 +35,7 @@ public:
     WindowEvents PollEvents();
     /// False while minimised or hidden, when there is no point in drawing.
     bool IsVisible() const;
-    /// Shows a frame, waiting for the display's refresh where the driver can.
+    /// Shows a frame, waiting for the display's refresh where the driver can. A still screen is left alone.
     void Present(const DrawList& list);
 
 private:
@@ -48,6 +48,8 @@ private:
     Viewport m_Viewport;
     Vec2 m_DrawableSize{};
     Vec2 m_WindowSize{};
+    /// Whether the system can be trusted to have kept the last frame on the screen.
+    bool m_IsShowing = false;
 };
 
 } // namespace engine
