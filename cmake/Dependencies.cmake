@@ -2,9 +2,11 @@ find_package(PkgConfig REQUIRED)
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 
 pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libutf8proc libcurl nlohmann_json pugixml libzip zlib glm fmt CLI11)
+pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(dependencies INTERFACE)

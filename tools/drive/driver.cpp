@@ -74,8 +74,8 @@ Value Buttons() {
     Value::List buttons;
     for (const TapTarget& target : ReachableTapTargets()) {
         const Vec2 pixel = Flipped(target.point);
-        buttons.push_back(Value::Members{
-            {"path", target.node->Path()}, {"px", std::lround(pixel.x)}, {"py", std::lround(pixel.y)}});
+        buttons.push_back(
+            Value::Members{{"path", target.node->Path()}, {"px", std::lround(pixel.x)}, {"py", std::lround(pixel.y)}});
     }
     return buttons;
 }
@@ -148,7 +148,11 @@ void Driver::Step(double seconds) {
     Start();
     if (Time::Frame() == 0) UseContent();
     Http::Wait(std::min(seconds, kServerPatience));
+    if (!m_FrameCosts) return World::RunFrame(seconds);
+    const double start = Process::ThreadCpuSeconds();
     World::RunFrame(seconds);
+    Paint();
+    m_FrameCosts->push_back(Process::ThreadCpuSeconds() - start);
 }
 
 const DrawList& Driver::Paint() {
@@ -193,11 +197,13 @@ void Driver::WaitScene(std::string_view scene) {
 }
 
 double Driver::MeasureFrame() {
-    Start();
-    const double start = Process::ThreadCpuSeconds();
-    Step(kFrameSeconds);
-    Paint();
-    return Process::ThreadCpuSeconds() - start;
+    return MeasureFrames([this] { Frames(); }).front();
+}
+
+std::vector<double> Driver::MeasureFrames(const std::function<void()>& action) {
+    m_FrameCosts.emplace();
+    action();
+    return *std::exchange(m_FrameCosts, std::nullopt);
 }
 
 void Driver::DeliverInput() {
@@ -316,6 +322,11 @@ std::vector<std::string> Driver::Unexpected(LogLevel level) const {
         if (line.level == level && std::ranges::none_of(m_AllowedErrors, allows)) messages.push_back(line.message);
     }
     return messages;
+}
+
+void Driver::ForgetInformation() {
+    std::erase_if(m_Log, [](const LogLine& line) { return line.level == LogLevel::Info; });
+    m_Log.shrink_to_fit();
 }
 
 int Driver::Logged(std::string_view part) const {

@@ -68,6 +68,8 @@ public:
     void WaitScene(std::string_view scene);
     /// One frame and its draw list, as the window's loop would make them. Gives the processor time in seconds.
     double MeasureFrame();
+    /// The same for every frame that the action takes.
+    std::vector<double> MeasureFrames(const std::function<void()>& action);
 
     // The player's hand.
     /// Gives the node a few seconds to come within reach, and fails when something keeps covering it.
@@ -94,6 +96,7 @@ public:
     /// The answer to the command `state`.
     Value State();
     void Shot(const std::filesystem::path& file);
+    const DrawList& Paint();
 
     // What went wrong, over all runs.
     /// Errors and exceptions whose message contains this text are expected.
@@ -102,6 +105,8 @@ public:
     std::vector<std::string> Unexpected(LogLevel level) const;
     /// How many lines of the log, of any level, contain the text.
     int Logged(std::string_view part) const;
+    /// Frees the lines of the log that tell of nothing wrong.
+    void ForgetInformation();
 
 private:
     struct LogLine {
@@ -111,7 +116,6 @@ private:
 
     void UseContent();
     void Step(double seconds);
-    const DrawList& Paint();
     void DeliverInput();
     std::optional<Vec2> TapPoint(std::string_view name);
 
@@ -123,6 +127,8 @@ private:
     /// Owns the subscription to the log.
     Object m_LogListener;
     int m_Runs = 0;
+    /// Set while frames are measured.
+    std::optional<std::vector<double>> m_FrameCosts;
     std::optional<Application> m_Application;
     std::unique_ptr<ScenePainter> m_Painter;
 };

@@ -1,0 +1,139 @@
+// What the game's own work costs in a frame, up to and with its draw list.
+
+#include "drive/board_hand.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/tween/tween.hpp"
+#include "measurements/allocations.hpp"
+#include "measurements/late_game.hpp"
+#include "measurements/table.hpp"
+#include "ui/windows/windows_controller.hpp"
+
+namespace qb {
+namespace {
+
+constexpr double kBusyFrameBound = 2;
+
+using Costs = std::vector<double>;
+
+void Append(Costs& costs, const Costs& more) { costs.insert(costs.end(), more.begin(), more.end()); }
+
+Rows BusyFrameRows(const std::string& doing, const Costs& costs) {
+    return {{doing + ": frame, 99th percentile", Percentile(costs, 0.99) * kMilliseconds, "ms", kBusyFrameBound},
+            {doing + ": worst frame", Percentile(costs, 1) * kMilliseconds, "ms"}};
+}
+
+/// What a frame with a change alters: a text, the tweens that run, the nodes and their sizes, the music, or the log,
+/// as an autosave does. Animations that only run on are no change.
+auto StateOf(LateGame& game) {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const Ref<AudioSource>& source : World::FindAll<AudioSource>()) clips.push_back(source->clip);
+    return std::tuple(game.Texts(), Tweens::ActiveCount(), Node::StructureVersion(), clips, Log::Count(LogLevel::Info));
+}
+
+double AllocationsInQuietFrames(LateGame& game) {
+    std::uint64_t allocations = 0;
+    for (int frame = 0; frame < Rounds(3600); ++frame) {
+        const auto stateBefore = StateOf(game);
+        const std::uint64_t before = AllocationCount();
+        game.Frames();
+        game.Paint();
+        const std::uint64_t made = AllocationCount() - before;
+        if (StateOf(game) == stateBefore) allocations += made;
+    }
+    return static_cast<double>(allocations);
+}
+
+const Measurement kFullBoard(10, "FullBoard", []() -> Rows {
+    LateGame game;
+    game.EnterBoard();
+    BoardHand::TapCell(game, LateGame::kChestCell);
+    game.Play(2);
+    const Costs costs = game.MeasureFrames([&] { game.Frames(Rounds(3600)); });
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    return {{"full board: frame, median", Median(costs) * kMilliseconds, "ms", 0.33},
+            {"full board: allocations in a minute's frames without a change", allocations, "", 0},
+            {"full board: draw calls", static_cast<double>(game.Paint().Batches().size()), "", 15}};
+});
+
+const Measurement kMerging(20, "Merging", []() -> Rows {
+    LateGame game;
+    game.EnterBoard();
+    Costs costs;
+    for (int merge = 0; merge < Rounds(200); ++merge) {
+        game.LayPair();
+        game.Play(0.1);
+        Append(costs, game.MeasureFrames([&] { game.MergePair(); }));
+        Append(costs, game.MeasureFrames([&] { game.Play(0.4); }));
+    }
+    game.CheckHealth();
+    return BusyFrameRows("dragging and merging", costs);
+});
+
+/// Opens each of a scene's windows once, and measures the frames until it stands.
+class WindowTour {
+public:
+    WindowTour(LateGame& game, Costs& costs) : m_Game(game), m_Costs(costs) {}
+
+    /// Each button opens a window over that of the one before.
+    void OpenByTaps(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) Open([&] { m_Game.Tap(button); });
+        CloseAll();
+    }
+
+    /// Those that only a turn of events brings up, with the content that their templates give them.
+    void OpenTheRest() {
+        for (const Ref<Window>& window : World::FindAll<Window>(Search::All)) {
+            if (std::ranges::count(m_Seen, window) > 0) continue;
+            Open([&] { window->Show(); });
+            CloseAll();
+        }
+    }
+
+private:
+    void Open(const std::function<void()>& open) {
+        const auto openAndWait = [&] {
+            open();
+            m_Game.Play(0.4);
+        };
+        Append(m_Costs, m_Game.MeasureFrames(openAndWait));
+        m_Seen.push_back(WindowsController::Instance()->ActiveWindow());
+    }
+
+    void CloseAll() {
+        m_Game.WaitUntil(
+            [] {
+                const Ref<Window> window = WindowsController::Instance()->ActiveWindow();
+                if (window) window->Hide();
+                return !window;
+            },
+            "the windows to close");
+        m_Game.Play(0.4);
+    }
+
+    LateGame& m_Game;
+    Costs& m_Costs;
+    std::vector<Ref<Window>> m_Seen;
+};
+
+const Measurement kWindows(30, "Windows", []() -> Rows {
+    Costs costs;
+    for (int round = 0; round < Rounds(3); ++round) {
+        LateGame game;
+        WindowTour tour(game, costs);
+        game.EnterRoom();
+        for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
+        tour.OpenTheRest();
+        game.SwitchScene();
+        for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
+        BoardHand::TapCell(game, LateGame::kPlainItemCell);
+        tour.OpenByTaps({"InfoButton", "Body/FindMe"});
+        tour.OpenTheRest();
+        game.CheckHealth();
+    }
+    return BusyFrameRows("opening every window", costs);
+});
+
+} // namespace
+} // namespace qb

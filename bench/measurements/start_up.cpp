@@ -1,0 +1,74 @@
+#include "measurements/start_up.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/file_system.hpp"
+#include "engine/platform/mixer.hpp"
+#include "engine/platform/process.hpp"
+#include "engine/platform/system_device.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/scene_painter.hpp"
+#include "engine/ui/button.hpp"
+#include "measurements/late_game.hpp"
+#include "measurements/table.hpp"
+
+namespace qb {
+namespace {
+
+bool ShowsPlayButton() {
+    return std::ranges::any_of(World::FindAll<Button>(),
+                               [](const auto& button) { return button->Name() == "PlayButton"; });
+}
+
+/// Seconds by the wall clock, from the launch of one of the build's programs to its end.
+double TimeProgram(const char* name, std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), FileSystem::ProgramFolder() / name);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    const double start = Process::RealSeconds();
+    pid_t child = 0;
+    int status = 0;
+    const bool hasRun = posix_spawn(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0 &&
+                        waitpid(child, &status, 0) == child;
+    if (!hasRun || status != 0) throw Error("{} failed", name);
+    return Process::RealSeconds() - start;
+}
+
+const Measurement kStartUp(70, "StartUp", []() -> Rows {
+    setenv("SDL_VIDEODRIVER", "offscreen", false);
+    setenv("SDL_AUDIODRIVER", "dummy", false);
+    const LateGame save;
+    std::vector<double> bare, game;
+    for (int round = 0; round < Rounds(11); ++round) {
+        bare.push_back(TimeProgram("quillbrook-bare-window"));
+        game.push_back(TimeProgram("quillbrook-bench", {kStartOption, save.Data().Root()}));
+    }
+    return {{"start to the play button, against a bare window", Median(game) / Median(bare), "times", 4},
+            {"start to the play button, median", Median(game) * kMilliseconds, "ms"}};
+});
+
+} // namespace
+
+void StartAndExit(const std::filesystem::path& dataFolder) {
+    const Application application({.dataFolder = dataFolder}, std::make_shared<SystemDevice>());
+    Window window({});
+    SDL_GL_SetSwapInterval(0);
+    Mixer::Open();
+    ScenePainter painter;
+    for (int frame = 0; !ShowsPlayButton(); ++frame) {
+        if (frame * Driver::kFrameSeconds > Driver::kPatienceSeconds) throw Error("the play button never came");
+        window.PollEvents();
+        World::RunFrame(Driver::kFrameSeconds);
+        window.Present(painter.Paint());
+    }
+    glFinish();
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace qb
