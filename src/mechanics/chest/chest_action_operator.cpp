@@ -9,6 +9,10 @@ namespace qb {
 class ChestActionOperator : public BoxOperator<GIBox::Chest, GIModuleType::Chest> {
 public:
     std::string GetKeyLabel() const override { return "info_action/open"; }
+    void Deactivate() override {
+        BoxOperator::Deactivate();
+        m_ShownTime.clear();
+    }
 
 private:
     void Init() override {
@@ -21,8 +25,7 @@ private:
     void Refresh() override {
         const GIBox::Chest& chest = Box();
         if (chest.IsOpening()) {
-            const std::string timeLeft = TextLib::ToHoursTime(std::max(chest.TimeLeft(), 1.0f));
-            block->SetCurrencyIcon(gemSprt).SetMainLabelText(fmt::format("{} ({})", Localize(GetKeyLabel()), timeLeft));
+            ShowTimeLeft(TextLib::ToHoursTime(std::max(chest.TimeLeft(), 1.0f)));
             SetPrice(chest.SpeedUpPrice());
         } else {
             block->SetCurrencyIcon(clockSprt).SetButtonLabelText(TextLib::ToHoursTime(chest.Config().TimeToOpen()));
@@ -30,8 +33,15 @@ private:
         }
     }
 
+    void ShowTimeLeft(const std::string& time) {
+        if (std::exchange(m_ShownTime, time) == time) return;
+        block->SetCurrencyIcon(gemSprt).SetMainLabelText(fmt::format("{} ({})", Localize(GetKeyLabel()), time));
+    }
+
     std::shared_ptr<Sprite> clockSprt;
     std::shared_ptr<Sprite> gemSprt;
+    /// The countdown ticks in every frame, but its text changes once a second.
+    std::string m_ShownTime;
 
     DESCRIBE(ChestActionOperator, (ModuleActionOperatorSimple), clockSprt, gemSprt)
 };
