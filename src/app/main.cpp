@@ -23,10 +23,11 @@ void RunInRealTime(Application& application, Window& window) {
     while (!Process::WasAskedToQuit() && !World::IsQuitRequested()) {
         const WindowEvents events = window.PollEvents();
         if (events.quit) return;
-        if (events.focus) application.SetFocus(*events.focus);
 
         const double previousStart = std::exchange(frameStart, Process::RealSeconds());
         World::RunFrame(frameStart - previousStart);
+        // After the frame, or a sleep that ends with the focus coming back would be credited twice.
+        if (events.focus) application.SetFocus(*events.focus);
         if (window.IsVisible()) RunIsolated([&] { window.Present(painter.Paint()); });
 
         const double frameEnd = frameStart + 1.0 / Device::TargetFrameRate() - kSleepMargin;

@@ -50,6 +50,17 @@ TEST_F(EnergyTest, ConvertsPeriodsOfAnOlderBalance) {
     EXPECT_EQ(Energy(), 26);
 }
 
+TEST_F(EnergyTest, KeepsPaceThroughTheMachinesSleep) {
+    Open();
+    SetEnergy(10);
+    World::RunFrame(5 * 120 + 20);
+    EXPECT_EQ(Energy(), 15);
+    Skip(101);
+    EXPECT_EQ(Energy(), 16);
+    World::RunFrame(1e6);
+    EXPECT_EQ(Energy(), 50);
+}
+
 TEST_F(EnergyTest, ReturningFromTheBackgroundLeavesOneCountdown) {
     Open();
     SetEnergy(10);

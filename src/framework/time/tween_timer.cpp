@@ -1,8 +1,15 @@
 #include "framework/time/tween_timer.hpp"
 
+#include "engine/core/clock.hpp"
 #include "framework/time/time_master.hpp"
 
 namespace qb {
+namespace {
+
+/// A longer frame is a stall or the machine's sleep, in which many periods may have ended.
+constexpr double kLongestOrdinaryFrame = 2;
+
+} // namespace
 
 std::shared_ptr<TweenTimer> TweenTimer::Create(std::shared_ptr<RefTimer> timer, Callback<> complete,
                                                Callback<TimerStatus> tick) {
@@ -51,8 +58,11 @@ void TweenTimer::AtTick(float time) {
 void TweenTimer::AtComplete() {
     CompleteCallback();
     if (!m_Repeating || m_IsKilled) return;
-    m_Timer->SetStartTime(TimeMaster::Now());
-    RunFrom(0);
+    const int periods = Time::PreciseDelta() > kLongestOrdinaryFrame ? m_Timer->RemovePeriods() : 0;
+    for (int period = 1; period < periods && !m_IsKilled; ++period) CompleteCallback();
+    if (m_IsKilled) return;
+    if (periods <= 0) m_Timer->SetStartTime(TimeMaster::Now());
+    RunFrom(periods > 0 ? m_Timer->Passed() : 0);
 }
 
 } // namespace qb
