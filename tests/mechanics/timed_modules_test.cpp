@@ -55,6 +55,15 @@ TEST_F(TimedModulesTest, AHiveRefillsWhileAwayAndThrowsWhereItIsPutDown) {
     EXPECT_TRUE(BoxAt<GIBox::AutoSpawn>({5, 3})->IsTimerVisible());
 }
 
+TEST_F(TimedModulesTest, AHiveKeepsPaceThroughTheMachinesSleep) {
+    OpenBoard({"Beehive1"});
+    Balance<ModuleConfigs::AutoSpawn>("Beehive1").restoreAmount = 1;
+    const int before = Hive()->Amount();
+    World::RunFrame(2 * 300 + 100);
+    EXPECT_EQ(Hive()->Amount(), before + 2);
+    EXPECT_NEAR(Hive()->TimeLeft(), 200, 10);
+}
+
 TEST_F(TimedModulesTest, AHiveFilledForCrystalsWhileHemmedInGoesOnLater) {
     OpenBoard({"Beehive1"});
     Balance<ModuleConfigs::AutoSpawn>("Beehive1").restoreAmount = 4;

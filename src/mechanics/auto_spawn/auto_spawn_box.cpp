@@ -66,6 +66,9 @@ void AutoSpawn::CheckDestruction() const {
     }
 }
 
+// After a stall or the machine's sleep, more than one period may have ended.
+void AutoSpawn::AtCountdownEnd() { Data().spawnTimer->PeriodsCount() > 1 ? SkipTime(0) : StopTimer(); }
+
 void AutoSpawn::StopTimer() {
     Data().timerActive = false;
     CompleteCountdown();

@@ -33,7 +33,7 @@ public:
 
 private:
     void AtAttach() override;
-    void AtCountdownEnd() override { StopTimer(); }
+    void AtCountdownEnd() override;
     void AtItemInteractionChange();
 
     void FixDataIn_1_2_0();
