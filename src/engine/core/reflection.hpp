@@ -21,8 +21,8 @@
 
 /// Makes a described class known by name, in its own .cpp: `REGISTER(SellController, Stage<PhaseC2>(200));`
 /// Whatever follows the name is kept as the class's markers.
-#define REGISTER(Class, ...)                                                   \
-    [[maybe_unused]] static const bool BOOST_PP_CAT(kIsRegistered, __LINE__) = \
+#define REGISTER(Class, ...)                                                      \
+    [[maybe_unused]] static const bool BOOST_PP_CAT(kIsRegistered, __COUNTER__) = \
         ::engine::RegisterClass<Class>(#Class __VA_OPT__(, ) __VA_ARGS__)
 
 namespace engine {

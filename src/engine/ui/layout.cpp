@@ -68,7 +68,7 @@ void RebuildIfChanged() {
     layout.structureVersion = Node::StructureVersion();
 }
 
-const FrameHook kHook(FramePhase::Layout, &RebuildIfChanged);
+const FrameHook kLayoutHook(FramePhase::Layout, &RebuildIfChanged);
 
 float NaturalSize(const Node& node, Axis axis) {
     if (const auto group = EnabledComponent<LayoutGroup>(node)) return group->Measure(axis);

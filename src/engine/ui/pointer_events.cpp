@@ -141,7 +141,7 @@ private:
 
 RunState<Dispatcher> g_Dispatcher;
 
-const FrameHook kHook(FramePhase::Input, [] {
+const FrameHook kPointerHook(FramePhase::Input, [] {
     Input::Poll();
     g_Dispatcher->Step();
 });

@@ -12,7 +12,7 @@ constexpr std::array kRollAnimations{RollAnimationInfo{"Roll In", "Roll Out"},
                                      RollAnimationInfo{"NewIn_YelBlue", "NewOut_YelBlue"}};
 constexpr std::string_view kPath = "Misc/ChangeScreenRoll";
 
-Ref<ChangeScreenRoll> g_Instance;
+Ref<ChangeScreenRoll> g_Curtain;
 
 } // namespace
 
@@ -36,9 +36,9 @@ void ChangeScreenRoll::DoRollOut() {
 }
 
 Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
-    if (!g_Instance) g_Instance = World::Find<ChangeScreenRoll>();
-    if (!g_Instance) g_Instance = Instantiate<ChangeScreenRoll>(kPath);
-    return g_Instance;
+    if (!g_Curtain) g_Curtain = World::Find<ChangeScreenRoll>();
+    if (!g_Curtain) g_Curtain = Instantiate<ChangeScreenRoll>(kPath);
+    return g_Curtain;
 }
 
 void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {

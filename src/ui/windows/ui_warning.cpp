@@ -14,7 +14,7 @@ namespace {
 /// Beyond this share of the screen's width or height, the bubble opens the other way.
 constexpr float kMirrorBeyond = 0.8f;
 
-Ref<UIWarning> g_Instance;
+Ref<UIWarning> g_Toast;
 
 } // namespace
 
@@ -25,8 +25,8 @@ void UIWarning::Show(std::string text, Vec2 position) {
 }
 
 Ref<UIWarning> UIWarning::GetInstance() {
-    if (!g_Instance) g_Instance = World::Find<UIWarning>();
-    return g_Instance;
+    if (!g_Toast) g_Toast = World::Find<UIWarning>();
+    return g_Toast;
 }
 
 void UIWarning::AtClick() {
