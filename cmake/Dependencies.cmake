@@ -11,4 +11,4 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE PkgConfig::libraries Boost::headers)
-target_compile_definitions(dependencies INTERFACE GLM_FORCE_CTOR_INIT QUILLBROOK_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(dependencies INTERFACE GLM_FORCE_CTOR_INIT ZLIB_CONST QUILLBROOK_VERSION="${PROJECT_VERSION}")

@@ -117,7 +117,10 @@ TEST_F(DropTest, OnlyAQuickMissMergesAndNeverWithWhatAnOrderWants) {
 
     DragCell({4, 0}, {0, 0});
     Put("Books4", {2, 0});
-    DragCell({0, 0}, {2, 0});
+    HoldOver({0, 0}, {1, 0});
+    Move(BoardHand::PixelOf({2, 0}));
+    Release();
+    Play(0.7);
     EXPECT_EQ(KeyAt({2, 0}) + KeyAt({3, 0}), "Books4Books2");
 }
 

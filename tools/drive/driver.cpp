@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kTapPatience = 5;
 constexpr int kDragSteps = 12;
+constexpr double kAimSeconds = 0.2;
 /// The longest real wait for a server in one frame.
 constexpr double kServerPatience = 0.1;
 
@@ -238,6 +239,8 @@ void Driver::Tap(Vec2 pixel) {
 void Driver::Drag(Vec2 from, Vec2 to) {
     Press(from);
     for (int step = 1; step <= kDragSteps; ++step) Move(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+    // A hand that aims comes to rest before it lets go; the board takes anything quicker for a flick.
+    Play(kAimSeconds);
     Release();
 }
 

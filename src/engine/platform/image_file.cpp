@@ -14,7 +14,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface Checked(SDL_Surface* surface) {
+Surface Owned(SDL_Surface* surface) {
     if (!surface) throw Error("Cannot handle a picture: {}", SDL_GetError());
     return {surface, SDL_FreeSurface};
 }
@@ -52,9 +52,9 @@ Bitmap DecodePng(std::string_view bytes) {
     // Left to the first load, this would race between threads.
     [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG);
     Surface surface =
-        Checked(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+        Owned(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32 && !IsPlainRgb(surface))
-        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        surface = Owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     const int width = surface->w;
     const auto copyRow = IsPlainRgb(surface) ? CopyOpaque : CopyPremultiplied;
@@ -66,7 +66,7 @@ Bitmap DecodePng(std::string_view bytes) {
 void SavePng(const Bitmap& opaquePicture, const std::filesystem::path& file) {
     const int width = opaquePicture.Width();
     const int height = opaquePicture.Height();
-    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    const Surface surface = Owned(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) std::memcpy(Row(surface, y) + 3 * x, opaquePicture.At(x, y).data(), 3);
     }

@@ -1,6 +1,5 @@
 #include "framework/save/save_encoders.hpp"
 
-#define ZLIB_CONST
 #include <zlib.h>
 
 #include "framework/prelude.hpp"

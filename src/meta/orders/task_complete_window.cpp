@@ -13,7 +13,7 @@ namespace {
 
 /// Lets the player see the new object first.
 constexpr float kShowDelay = 1;
-constexpr float kFadeTime = 1;
+constexpr float kWindowFadeTime = 1;
 constexpr float kTargetFadeTime = 0.4f;
 
 }  // namespace
@@ -72,13 +72,13 @@ void TaskCompleteWindow::AtEndHide() {
 Tween TaskCompleteWindow::CreateShowTween() {
     windowGroup->alpha = 0;
     windowGroup->blocksRaycasts = true;
-    return Tweens::NewSequence().AppendInterval(kShowDelay).Append(TweenDOFade(windowGroup, 1, kFadeTime));
+    return Tweens::NewSequence().AppendInterval(kShowDelay).Append(TweenDOFade(windowGroup, 1, kWindowFadeTime));
 }
 
 // The dialog that starts meanwhile takes taps at once.
 Tween TaskCompleteWindow::CreateHideTween() {
     windowGroup->blocksRaycasts = false;
-    return TweenDOFade(windowGroup, 0, kFadeTime);
+    return TweenDOFade(windowGroup, 0, kWindowFadeTime);
 }
 
 void TaskCompleteWindow::SetRewards(const std::vector<GIKey>& rewards) const {
