@@ -57,7 +57,7 @@ const Measurement kStartUp(70, "StartUp", []() -> Rows {
 
 void StartAndExit(const std::filesystem::path& dataFolder) {
     const Application application({.dataFolder = dataFolder}, std::make_shared<SystemDevice>());
-    Window window({});
+    engine::Window window({});
     SDL_GL_SetSwapInterval(0);
     Mixer::Open();
     ScenePainter painter;
