@@ -25,7 +25,8 @@ constexpr double kReadingTime = 1;
 constexpr double kGlance = 0.25;
 /// One step in so many is a restart.
 constexpr int kStepsPerRestart = 1000;
-constexpr int kMaxStepsPerOrder = 5000;
+/// A second of waiting is a step too, and the wrecker waits hours for energy in its first sitting.
+constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
