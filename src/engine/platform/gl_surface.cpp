@@ -4,6 +4,11 @@
 
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/errors.hpp"
 
 namespace engine {
@@ -33,6 +38,22 @@ bool FellBackOnMemory() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs after the graphics driver has unloaded itself, so what the driver keeps for the life of the
+// process would show as leaks of an unknown module. Keeping every library that is loaded now lets the check name them.
+void KeepTheDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepTheDriverLoaded() {}
+#endif
+
 } // namespace
 
 GlSurface::Video::Video(Kind kind) {
@@ -54,7 +75,9 @@ GlSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 GlSurface::GlSurface(Kind kind, const std::string& title, int width, int height)
     : m_Video(kind),
       m_Window(OpenWindow(kind, title, width, height), SDL_DestroyWindow),
-      m_Context(Checked(SDL_GL_CreateContext(m_Window.get())), SDL_GL_DeleteContext) {}
+      m_Context(Checked(SDL_GL_CreateContext(m_Window.get())), SDL_GL_DeleteContext) {
+    KeepTheDriverLoaded();
+}
 
 GlBackend& GlSurface::Backend() {
     SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
