@@ -102,6 +102,8 @@ public:
     /// One frame's step towards the pointer.
     void LerpTo(Vec2 position);
     bool IsAnimatingMotion() const { return m_MoveTween.IsPlaying(); }
+    /// Still popping in, or on its way from whatever made it.
+    bool IsAppearing() const { return m_CreateTween.IsPlaying(); }
     void DoFlyTo(Vec2 target, Callback<> onComplete = {});
     /// Pops in where it stands.
     Tween DoCreate();

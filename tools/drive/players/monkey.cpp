@@ -42,7 +42,7 @@ void CheckBoard() {
 void CheckItemsAreHome() {
     for (const Ref<GameItem>& item : Items()) {
         const float offset = glm::distance(Driver::PixelOf(item->Position()), BoardHand::PixelOf(item->Coordinates()));
-        if (item->IsDraging() || (offset > 2 && !item->IsAnimatingMotion())) {
+        if (item->IsDraging() || (offset > 2 && !item->IsAnimatingMotion() && !item->IsAppearing())) {
             throw Error("{} was left {} pixels from {}", item->Key(), offset, item->Coordinates().ToString());
         }
     }
