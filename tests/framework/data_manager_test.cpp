@@ -1,5 +1,8 @@
 #include "framework/save/data_manager.hpp"
 
+#include <zlib.h>
+
+#include "framework/save/little_endian.hpp"
 #include "framework/save/record_files.hpp"
 #include "framework/time/time_master.hpp"
 #include "support/game_test.hpp"
@@ -45,6 +48,14 @@ REGISTER(TestPurse);
 namespace {
 
 constexpr std::string_view kJarFile = "Data/Jar.data";
+
+/// A whole record file whose header names another class.
+std::string NamingClass(const std::string& file, std::string_view name) {
+    constexpr std::size_t kHeaderSize = 8;
+    const std::string body = std::string(name) + file.substr(file.find('\0', kHeaderSize));
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    return "QBR1" + LittleEndian::Write(static_cast<std::uint32_t>(checksum)) + body;
+}
 
 class DataManagerTest : public GameTest {
 protected:
@@ -154,8 +165,13 @@ TEST_F(DataManagerTest, AnUnreadableFileIsKeptAsideAndItsRecordStartsAnew) {
     const std::string good = Data().Read("Data/Purse.data").value();
     std::string flipped = good;
     flipped.back() ^= 1;
-    const std::vector<std::string> contents{"", good.substr(0, 6), good.substr(0, good.size() - 1), flipped,
-                                            RecordFiles::Encode(OldJarData())};
+    const std::vector<std::string> contents{"",
+                                            good.substr(0, 6),
+                                            good.substr(0, good.size() - 1),
+                                            flipped,
+                                            RecordFiles::Encode(OldJarData()),
+                                            NamingClass(good, "DataManager"),
+                                            NamingClass(good, "NoSuchRecord")};
 
     for (const std::string& content : contents) {
         Quit();

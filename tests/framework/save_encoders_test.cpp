@@ -1,11 +1,7 @@
 #include "framework/save/save_encoders.hpp"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-
-#include "framework/prelude.hpp"
 #include "framework/save/little_endian.hpp"
+#include "framework/shell_tools.hpp"
 
 namespace qb {
 namespace {
@@ -13,14 +9,6 @@ namespace {
 constexpr std::string_view kText = R"({"name":"Чай"})";
 /// Made by the shell: the length, then `gzip -9n` of the text, all through `base64`.
 constexpr std::string_view kPacked = "EQAAAB+LCAAAAAAAAgOrVspLzE1VslK6sPzChgs7lWoBmdHsIREAAAA=";
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return output;
-}
 
 TEST(SaveEncoders, ReadWhatOtherToolsWrote) {
     EXPECT_EQ(CompressedDataEncoder::Decode(kPacked), kText);
@@ -37,10 +25,9 @@ TEST(SaveEncoders, WriteWhatOtherToolsRead) {
     for (const int lines : {5000, 1, 1}) {
         for (int i = 0; i < lines; ++i) text += fmt::format("строка {}\n", i);
         const std::string encoded = CompressedDataEncoder::Encode(text);
-        const std::string payload = "printf %s " + encoded + " | base64 -d | ";
-        EXPECT_EQ(std::stoul(Shell(payload + "od -An -tu4 -N4 --endian=little")), text.size());
-        EXPECT_EQ(Shell(payload + "tail -c +5 | gzip -d"), text);
+        EXPECT_EQ(test::ShellUnpack(encoded), text);
         EXPECT_EQ(CompressedDataEncoder::Decode(encoded), text);
+        EXPECT_EQ(CompressedDataEncoder::Decode(test::ShellPack(text)), text);
     }
     EXPECT_EQ(Base64SaveDataEncoder::Encode("a"), "YQ==");
     EXPECT_EQ(Base64SaveDataEncoder::Encode("ab"), "YWI=");

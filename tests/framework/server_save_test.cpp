@@ -6,6 +6,7 @@
 #include "framework/save/player_identity.hpp"
 #include "framework/save/save_encoders.hpp"
 #include "framework/save/server_data_loader.hpp"
+#include "framework/shell_tools.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "support/game_test.hpp"
 
@@ -101,6 +102,32 @@ TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
     EnterRoom();
     EXPECT_TRUE(IsVeteran());
     EXPECT_EQ(State()["soft"], Value(4321));
+}
+
+TEST_F(ServerSaveTest, TheSavesAreWhatTheShellsToolsMakeAndRead) {
+    const auto entry = [](const char* name, std::string_view json) {
+        return Value::Members{{"ObjectType", name}, {"Object", test::ShellPack(json)}};
+    };
+    const std::string save = WriteJson(Value::List{entry("PlayerController", R"({"level": 7, "coins": 4321})"),
+                                                   entry("DateSaveDataController", R"({"Os": "Old phone"})"),
+                                                   entry("SoftCurrencyController", R"({"value": 4321})")});
+    server.On(kGet, Reply(test::ShellPack(save)));
+    Wait(kWindow);
+    Tap("LoadGame");
+    EnterRoom();
+    EXPECT_EQ(State()["soft"], Value(4321));
+
+    const std::string file = Data().Read("Data/save.json").value();
+    EXPECT_THAT(file, testing::StartsWith("[\n  {\n    \"ObjectType\": \"PlayerController\",\n    \"Object\": \""));
+    const Value sent = ParseJson(test::ShellUnpack(Upload(1)["data"].AsText()));
+    for (const Value& wholeSave : {ParseJson(file), sent}) {
+        std::map<std::string, Value> records;
+        for (const Value& record : wholeSave.AsList()) {
+            records[record["ObjectType"].AsText()] = ParseJson(test::ShellUnpack(record["Object"].AsText()));
+        }
+        EXPECT_EQ(records.at("PlayerController")["coins"], Value(4321));
+        EXPECT_EQ(records.at("DateSaveDataController")["Os"], Value("Old phone"));
+    }
 }
 
 TEST_F(ServerSaveTest, TheQuestionComesBackUntilItIsAnswered) {
@@ -215,6 +242,21 @@ TEST_F(ServerSaveTest, ADamagedWholeSaveIsKeptAsideAndTheRecordFilesServe) {
     }
     Quit();
     EXPECT_EQ(Data().Read("Data/save.json.damaged"), R"([{"ObjectTy)");
+    EXPECT_EQ(RecordIn(Data().Read("Data/save.json").value(), "DateSaveDataController")["Os"], Value("Mine"));
+}
+
+TEST_F(ServerSaveTest, AFullDiskKeepsTheOldWholeSaveUntilTheNextSave) {
+    AllowError("The whole save was not written");
+    WaitPlayButton();
+    MiniGameMaster::ForceSave();
+    const std::string before = Data().Read("Data/save.json").value();
+    DateSaveDataController::Instance()->Data().Os = "Mine";
+    {
+        const test::FullDisk disk("save.json");
+        MiniGameMaster::ForceSave();
+        EXPECT_EQ(Data().Read("Data/save.json"), before);
+    }
+    MiniGameMaster::ForceSave();
     EXPECT_EQ(RecordIn(Data().Read("Data/save.json").value(), "DateSaveDataController")["Os"], Value("Mine"));
 }
 

@@ -95,6 +95,17 @@ TEST_F(StartupTest, TheBackKeyLeadsFromTheBoardToTheRoomAndThenOut) {
     EXPECT_EQ(Logged("Quit"), 1);
 }
 
+TEST_F(StartupTest, TheBackKeyHeldWhileTheBoardStartsWaitsForTheBoard) {
+    EnterRoom();
+    World::Find<SceneController>()->LoadScene(Scenes::Core);
+    WaitScene("Core");
+    ASSERT_FALSE(World::Find<SceneStartManager>()->IsStarted());
+    Input::SetBackHeld(true);
+    WaitUntil([] { return SceneController::IsMetaNow(); }, "the room");
+    Input::SetBackHeld(false);
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
 TEST_F(StartupTest, LosingFocusOrQuittingBeforeTheRecordsAreLoadedSavesNothing) {
     Frames(2);
     Focus(false);
