@@ -122,7 +122,7 @@ Sequence LevelUpTweenBuilder::BuildRewardShowTween() const {
     const Sequence part = Tweens::NewSequence().Insert(0, DoLight(glow, 1, config.glowShowTime));
     for (std::size_t i = 0; i < m_ActiveImages.size(); ++i) {
         const float turn = config.rewardShowDelta * static_cast<float>(i);
-        part.Insert(config.lightShowDelay + turn, DoLight(lights[i], 1, config.lightShowTime));
+        part.Insert(config.lightShowDelay + turn, DoLight(lights.at(i), 1, config.lightShowTime));
         part.Insert(config.rewardShowDelay + turn,
                     DoOverscaleShow(m_ActiveImages[i]->GetNode(), config.rewardShowInfo));
     }
@@ -142,7 +142,7 @@ Sequence LevelUpTweenBuilder::BuildAllRewardsFlyAwayTween() const {
                     Tweens::NewSequence()
                         .Append(scale(config.flyAwayPreScaleValue, config.flyAwayPreScaleTime))
                         .Append(scale(0, config.flyAwaySmallScaleTime))
-                        .Join(DoLight(lights[i], 0, config.lightShowTime)));
+                        .Join(DoLight(lights.at(i), 0, config.lightShowTime)));
     }
     return part;
 }
