@@ -135,6 +135,15 @@ TEST_F(NoEnergyTest, CrystalsBuyEnergyOncePerTapAndCostMoreUntilTheNextDay) {
     EXPECT_EQ(NoEnergyController::Instance()->TotalResoresCount(), 1);
 }
 
+TEST_F(NoEnergyTest, ThePurchasesOfAWholeGameStopAtTheLargestNumber) {
+    Open();
+    NoEnergyController::Instance()->Data().totalResores = INT_MAX;
+    RunDry();
+    Tap("Crystals/Buy");
+    WaitGone("NoEnergyWindow");
+    EXPECT_EQ(NoEnergyController::Instance()->TotalResoresCount(), INT_MAX);
+}
+
 TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadBack) {
     Open();
     SetCrystals(3);

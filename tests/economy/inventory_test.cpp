@@ -87,6 +87,14 @@ TEST_F(InventoryTest, SlotsGrowDearerButFreeOnesDoNotRaiseThePrice) {
     EXPECT_EQ(PlayerController::Instance()->Data().inventorySlots, 8);
 }
 
+TEST(SlotPriceTest, StopsGrowingAtTheLargestNumber) {
+    const InventoryConfig config{.startSlotsCount = 5, .firstPrice = 100};
+    for (const auto& [slots, free, price] :
+         {std::tuple{7, 0, 184}, {INT_MAX, 0, INT_MAX}, {INT_MAX, INT_MIN, INT_MAX}}) {
+        EXPECT_EQ(config.GetSlotUnlockPrice(slots, free), price) << slots << ", " << free;
+    }
+}
+
 TEST_F(InventoryTest, TheOfferStaysInReachAsTheGridOutgrowsTheWindow) {
     OpenBoard({"Tools1"});
     SoftCurrencyController::Instance()->SetValue(1000);

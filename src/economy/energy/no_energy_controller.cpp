@@ -33,7 +33,7 @@ int NoEnergyController::CurrentPrice() const {
 
 void NoEnergyController::Init() {
     m_RestorerByAds = std::make_unique<RestorerEnergyByAds>(Data().m_RestoreDataByAds,
-        Callback<>{this, &NoEnergyController::UpdateWindowState});
+                                                            Callback<>{this, &NoEnergyController::UpdateWindowState});
     window->OnAdsClick.Subscribe(this, &NoEnergyController::AtRestoreForAdsButtonClicked);
     window->OnRestoreForCurrencyClick.Subscribe(this, &NoEnergyController::AtRestoreForHardCurrencyButtonClicked);
     UpdateWindowState();
@@ -80,8 +80,8 @@ void NoEnergyController::AtRestoreForHardCurrencyButtonClicked() {
 void NoEnergyController::BuyCallback(int price) {
     AddEnergy(m_Balance.addEnergyAmount);
     AnalyticEvents::SendEventCrystalSpend(price, kRequest, GIKey{5, "Energy"}.ToString());
-    ++Data().restores;
-    ++Data().totalResores;
+    Data().restores = SaturatingAdd(Data().restores, 1);
+    Data().totalResores = SaturatingAdd(Data().totalResores, 1);
     UpdateWindowState();
     window->Hide();
 }
@@ -95,7 +95,7 @@ void NoEnergyController::AtAdsWatched(bool isWatched) {
         if (const auto error = WindowsController::Instance()->TryGetWindow<AdsErrorWindow>()) error->Show();
         return;
     }
-    ++Data().adsWatched;
+    Data().adsWatched = SaturatingAdd(Data().adsWatched, 1);
     window->SetAdsLeft(AdsLeft());
     AddEnergy(m_RestorerByAds->GetRestoreValue());
     m_RestorerByAds->ToCompleteRestore();

@@ -31,7 +31,7 @@ public:
     void ShowNoEnergyWindow();
 
     int CurrentPrice() const;
-    int AdsLeft() const { return m_Balance.adsPerDayTotal - Data().adsWatched; }
+    int AdsLeft() const { return ToInt(static_cast<double>(m_Balance.adsPerDayTotal) - Data().adsWatched); }
     int DailyRestores() const { return Data().restores; }
     int TotalResoresCount() const { return Data().totalResores; }
 

@@ -36,8 +36,8 @@ void PostponeTimers(const GIData& item, TimeSpan span) {
 } // namespace
 
 void InventoryController::OpenFreeSlot() {
-    ++Data().FreeOpenedSlots;
-    ++Data().OpenedSlots;
+    Data().FreeOpenedSlots = SaturatingAdd(Data().FreeOpenedSlots, 1);
+    Data().OpenedSlots = SaturatingAdd(Data().OpenedSlots, 1);
     Data().MarkData();
     OnSlotBuy(SlotsTotal());
 }

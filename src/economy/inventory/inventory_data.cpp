@@ -8,8 +8,15 @@ REGISTER(InventoryData);
 
 int InventoryConfig::GetSlotUnlockPrice(int slot, int free) const {
     constexpr float kGrowth = 1.36f;
+    constexpr auto kLargest = static_cast<float>(std::numeric_limits<int>::max());
     float price = static_cast<float>(firstPrice);
-    for (int bought = slot - startSlotsCount - free; bought > 0; --bought) price = std::floor(price * kGrowth);
+    const long long bought = static_cast<long long>(slot) - startSlotsCount - free;
+    // Past the largest price, or once it stands still, the remaining steps change nothing.
+    for (long long step = 0; step < bought && std::abs(price) < kLargest; ++step) {
+        const float next = std::floor(price * kGrowth);
+        if (next == price) break;
+        price = next;
+    }
     return FloorToInt(price);
 }
 

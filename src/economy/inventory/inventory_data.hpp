@@ -20,7 +20,7 @@ struct InventoryData : BaseData {
     /// All of the player's slots, and how many of them were rewards.
     int OpenedSlots = 0, FreeOpenedSlots = 0;
 
-    int FreeSlots() const { return OpenedSlots - static_cast<int>(StoredItems.size()); }
+    int FreeSlots() const { return ToInt(static_cast<double>(OpenedSlots) - static_cast<double>(StoredItems.size())); }
 
     DESCRIBE(InventoryData, (BaseData), StoredItems, OpenedSlots, FreeOpenedSlots)
 };

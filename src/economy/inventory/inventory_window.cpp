@@ -102,7 +102,7 @@ void InventoryWindow::AtBuyClick() {
 
 void InventoryWindow::AtSlotPaid() {
     AnalyticEvents::SendEventCoinSpends(BuySlotPrice(), "OpenInventorySlot", GIKey().ToString());
-    ++m_Data->OpenedSlots;
+    m_Data->OpenedSlots = SaturatingAdd(m_Data->OpenedSlots, 1);
     m_Data->MarkData();
     OnSlotBuy();
     Repaint();
