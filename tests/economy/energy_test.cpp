@@ -165,9 +165,12 @@ TEST_F(NoEnergyTest, TheFirstAdvertisementAfterMidnightGivesMoreAndTheDayHasALim
     now = DateTime::From({2025, 3, 12, 23, 58});
     Open();
     RunDry();
-    Tap("Ads/Watch");
+    const Vec2 watch = PixelOf(Wait("Ads/Watch")->Position());
+    Tap(watch);
+    Tap(watch);
     WatchAd();
     EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(NoEnergyController::Instance()->AdsLeft(), 1);
 
     ReopenBoard();
     RunDry();
