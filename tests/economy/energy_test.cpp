@@ -50,6 +50,16 @@ TEST_F(EnergyTest, ConvertsPeriodsOfAnOlderBalance) {
     EXPECT_EQ(Energy(), 26);
 }
 
+// A clock set back counts the periods backwards, down to no energy at all.
+TEST_F(EnergyTest, AClockSetBackTakesEnergyAway) {
+    Open();
+    SetEnergy(10);
+    ReopenBoard(-500);
+    EXPECT_LT(Energy(), 10);
+    ReopenBoard(-100'000);
+    EXPECT_EQ(Label("Energy/Counter/Label"), "0");
+}
+
 TEST_F(EnergyTest, KeepsPaceThroughTheMachinesSleep) {
     Open();
     SetEnergy(10);
