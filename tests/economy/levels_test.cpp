@@ -66,6 +66,17 @@ TEST_F(LevelTest, ASecondClickDuringTheShowEarnsNothing) {
     EXPECT_FALSE(CanTap("Body/LevelUp"));
 }
 
+TEST_F(LevelTest, TestersCanSkipTheShow) {
+    Open();
+    TestingFlags::SetValue("SkipMetaAnimations", true);
+    Xp().AddValue(10);
+    Tap("Counters/Xp");
+    Play(0.4);
+    Tap("Body/LevelUp");
+    Play(0.5);
+    EXPECT_EQ(Xp().Level(), 2);
+}
+
 TEST_F(LevelTest, TheAutosaveKeepsALevelTogetherWithItsRewards) {
     Open();
     Xp().AddValue(10);
