@@ -93,7 +93,8 @@ TEST_F(DialogsTest, TapsFinishALineAndThenBringTheNextWhileCharactersComeAndGo) 
 }
 
 TEST_F(DialogsTest, EndsOnceHoweverItIsHurriedWhileClosing) {
-    Begin("Read,1,,Hazel,0,TRUE,Enter,,,,,room0/intro/1\n");
+    const std::string line = "Read,1,,Hazel,0,TRUE,Enter,,,,,room0/intro/1\n";
+    Begin(line);
     Play(4);
     Tap("TapArea");
     Tap("SkipDialog");
@@ -103,7 +104,13 @@ TEST_F(DialogsTest, EndsOnceHoweverItIsHurriedWhileClosing) {
     Tap("SkipDialog");
     for (int tap = 0; tap < 3; ++tap) Tap("TapArea");
     Play(2);
-    EXPECT_THAT(ended, ElementsAre("0/Read", "0/Outro"));
+    // Skipped on its last line, written out in full: a tap has no next line to go to.
+    DialogController::Instance()->ShowDialog(DialogsParser::ParseCSV(kHeader + line, 0).dialogs.at(0));
+    Play(4);
+    Tap("SkipDialog");
+    Tap("TapArea");
+    Play(2);
+    EXPECT_THAT(ended, ElementsAre("0/Read", "0/Outro", "0/Read"));
 }
 
 TEST_F(DialogsTest, WhatIsMissingEndsAtOnceUnderItsOwnName) {
