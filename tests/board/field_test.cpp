@@ -95,6 +95,15 @@ TEST_F(FieldTest, ItemsThatCannotBePlacedStaySavedAndTheRestLoad) {
     EXPECT_GT(Logged("Не найден конфиг предмета Tools99"), 0);
 }
 
+TEST_F(FieldTest, AnItemIsTakenOffTheBoardOnlyOnce) {
+    OpenBoard({"Tools1"});
+    const Ref<GameItem> old = ItemAt({0, 0});
+    GIMaster::SwapItem(old, GIData::Create({2, "Tools"}, {0, 0}));
+    GIMaster::Field()->RemoveItem(old);
+    EXPECT_EQ(KeyAt({0, 0}), "Tools2");
+    EXPECT_EQ(GIMaster::Field()->ItemsCount(), 1);
+}
+
 TEST_F(FieldTest, AMissingDefaultFieldGivesAnEmptyBoardThatWorks) {
     AllowError("default field");
     content.Remove("balance", "QB Balance - DefaultField");

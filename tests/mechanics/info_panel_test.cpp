@@ -33,13 +33,14 @@ TEST_F(InfoPanelTest, NamesAndExplainsTheSelectedItem) {
     EXPECT_TRUE(Shows("Drag an item"));
 }
 
-TEST_F(InfoPanelTest, AWebOverrulesWhatTheItemItselfWouldAllow) {
-    OpenBoard({"Tesla1,Tesla1{#Locked|Price:5},Chest1{#Locked|Price:5}"});
-    Select({0, 0});
-    EXPECT_EQ(Actions(), "Sell Tesla");
-    for (const int x : {1, 2}) {
+TEST_F(InfoPanelTest, AWebACrateOrABubbleOverrulesWhatTheItemItselfWouldAllow) {
+    OpenBoard(
+        {"Tesla1,Tesla1{#Locked|Price:5},Chest1{#Locked|Price:5},Chest1{#Locked|BlockVisible:1},"
+         "Tesla1{#Locked|BlockVisible:1},Chest1{#Bubble|Price:3}"});
+    const std::string_view expected[]{"Sell Tesla", "Locked Ads", "Locked Ads", "", "", "Bubble Ads"};
+    for (int x = 0; x < std::ssize(expected); ++x) {
         Select({x, 0});
-        EXPECT_EQ(Actions(), "Locked Ads");
+        EXPECT_EQ(Actions(), expected[x]) << KeyAt({x, 0}) << " at " << x;
     }
     Act({0, 0}, "Tesla");
     EXPECT_EQ(Actions(), "Tesla");

@@ -1,5 +1,8 @@
+#include "engine/ui/button.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
+#include "mechanics/chest/chest_box.hpp"
 #include "mechanics/mechanics_test.hpp"
+#include "mechanics/tesla/tesla_box.hpp"
 
 namespace qb {
 namespace {
@@ -141,6 +144,27 @@ TEST_F(BubbleTest, ItBurstsIntoItsRestWhetherThePlayerIsThereOrAway) {
     Skip(30);
     EXPECT_EQ(KeyAt({1, 0}), "Coin2");
     EXPECT_FALSE(Offers("Bubble"));
+}
+
+TEST_F(BubbleTest, WhatBurstWhileAwayLeavesNothingOfItselfAtWork) {
+    OpenBoard({"Chest2,Tesla1{#Bubble|Time:100|InBubble:Coin1}"});
+    Act({0, 0}, "Chest");
+    auto& tesla = *ItemAt({1, 0})->Data()->GetOrAddModule<ModuleDatas::Tesla>();
+    tesla.activated = true;
+    tesla.lifeTimer = std::make_shared<RefSkipableTimer>(7200);
+    ReopenBoard(200);
+    EXPECT_EQ(KeyAt({1, 0}), "Coin1");
+    EXPECT_EQ(BoxAt<GIBox::Chest>({0, 0})->SpeedUpMultiplyer(), 1);
+}
+
+TEST_F(BubbleTest, ItsButtonDoesNothingOnceATimerHasTakenItsItem) {
+    OpenBoard({"Tools2{#Bubble|Price:6}"});
+    SetCrystals(6);
+    Select({0, 0});
+    const Ref<Button> open = FindNode("Actions/Bubble/Button")->GetComponent<Button>();
+    GIMaster::Field()->RemoveItem(ItemAt({0, 0}));
+    open->OnClick();
+    EXPECT_EQ(Crystals(), 6);
 }
 
 TEST_F(BubbleTest, APricelessOneWaitsForTheAdvertisementThatOpensIt) {

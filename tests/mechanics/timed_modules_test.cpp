@@ -15,12 +15,15 @@ protected:
     static float SpeedAt(Point cell) { return BoxAt<ISpeedUpReciver>(cell)->SpeedUpMultiplyer(); }
     static void Remove(Point cell) { GIMaster::Field()->RemoveItem(ItemAt(cell)); }
 
-    /// Comes back to a board that greets the player with a window.
-    void ReopenToWindow(double secondsAway) {
+    /// Comes back to the board through the room, where the balance may be changed for the new run. A window that greets
+    /// the player on the board stays open.
+    void ReopenFromRoom(double secondsAway, const std::function<void()>& rebalance = nullptr) {
         Restart(secondsAway);
         EnterRoom();
+        if (rebalance) rebalance();
         Tap("SwitchSceneButton");
         WaitScene("Core");
+        Play(1);
     }
     /// A toolbox whose wait of 2700 seconds has just begun.
     std::shared_ptr<GIBox::ClickSpawn> DrainToolbox(Point cell) {
@@ -87,11 +90,14 @@ TEST_F(TimedModulesTest, AHiveThatWasSavedEmptyAndWithoutATimerComesBackFull) {
     EXPECT_EQ(Hive()->Amount(), 4);
 }
 
-TEST_F(TimedModulesTest, AnItemUpgradesItselfOnItsTile) {
+TEST_F(TimedModulesTest, AnItemUpgradesItselfOnItsTileWhetherThePlayerIsThereOrAway) {
+    const auto addUpgrade = [](float time) {
+        auto& upgrade = AddModule<ModuleConfigs::AutoUpgrade>("Tea1");
+        upgrade.target = GIData::Create({5, "Tea"});
+        upgrade.time = time;
+    };
     OpenBoard({"Tree1"});
-    auto& upgrade = AddModule<ModuleConfigs::AutoUpgrade>("Tea1");
-    upgrade.target = GIData::Create({5, "Tea"});
-    upgrade.time = 10;
+    addUpgrade(10);
     const auto stored = Put("Tea1", {3, 3})->Data()->Copy();
     Skip(9);
     EXPECT_EQ(KeyAt({3, 3}), "Tea1");
@@ -101,6 +107,14 @@ TEST_F(TimedModulesTest, AnItemUpgradesItselfOnItsTile) {
     GIMaster::Field()->CreateItem(stored->CopyAt({4, 4}));
     EXPECT_EQ(KeyAt({4, 4}), "Tea5");
     EXPECT_EQ(ItemsCount(), 3);
+
+    Balance<ModuleConfigs::AutoUpgrade>("Tea1").time = 100;
+    Put("Tea1", {5, 5});
+    ReopenFromRoom(60, [&] { addUpgrade(10); });
+    EXPECT_EQ(KeyAt({5, 5}), "Tea1");
+    ReopenFromRoom(40, [&] { addUpgrade(10); });
+    EXPECT_EQ(KeyAt({5, 5}), "Tea5");
+    EXPECT_EQ(ItemsCount(), 4);
 }
 
 TEST_F(TimedModulesTest, ChestsOpenOneAtATimeAndGiveNothingUntilThen) {
@@ -133,6 +147,20 @@ TEST_F(TimedModulesTest, AdvertisementsAndCrystalsShortenAChestsWait) {
     Act({0, 0}, "Chest");
     EXPECT_EQ(Crystals(), crystals - 5);
     EXPECT_TRUE(Chest()->Data().opened);
+}
+
+TEST_F(TimedModulesTest, AnAdvertisementShortensAChestByItsSecondsOnTopOfATeslasGain) {
+    OpenBoard({"Chest2,Tesla1"});
+    Act({1, 0}, "Tesla");
+    Act({0, 0}, "Chest");
+    Skip(100);
+    const float before = Chest()->TimeLeft();
+    EXPECT_NEAR(before, 900 - 3 * 100, 6);
+    const DateTime watching = TimeMaster::Now();
+    Act({0, 0}, "Ads");
+    WatchAd();
+    const double watched = (TimeMaster::Now() - watching).TotalSeconds();
+    EXPECT_NEAR(Chest()->TimeLeft(), before - 480 - 3 * watched, 6);
 }
 
 TEST_F(TimedModulesTest, WhatEndedWhileTheDeviceSleptIsReadyWhenItWakes) {
@@ -182,6 +210,18 @@ TEST_F(TimedModulesTest, ATeslasGainIsCreditedOnceAcrossRestartsAndSkips) {
     EXPECT_NEAR(lead(), 1800, 6);
 }
 
+TEST_F(TimedModulesTest, ATeslasGainWhileAwayEndsEachPeriodOnce) {
+    OpenBoard({"Toolbox1,Tesla1"});
+    const auto oneChargeAPeriod = [] { Balance<ModuleConfigs::ClickSpawn>("Toolbox1").restoreAmount = 1; };
+    oneChargeAPeriod();
+    Act({1, 0}, "Tesla");
+    DrainToolbox({0, 0});
+    ReopenFromRoom(1000, oneChargeAPeriod);
+    const auto toolbox = BoxAt<GIBox::ClickSpawn>({0, 0});
+    EXPECT_EQ(toolbox->Amount(), 1);
+    EXPECT_NEAR(toolbox->TimeLeft(), 2700 - (3 * 1000 - 2700), 15);
+}
+
 TEST_F(TimedModulesTest, ATeslasLinksFollowEveryKindOfDrop) {
     OpenBoard({"Chest2,Tesla1"});
     Act({1, 0}, "Tesla");
@@ -211,7 +251,7 @@ TEST_F(TimedModulesTest, ATeslasLinksFollowEveryKindOfDrop) {
 TEST_F(TimedModulesTest, ASpentTeslaOffersOneMoreHourOnce) {
     OpenBoard({"Chest2,Tesla1"});
     Act({1, 0}, "Tesla");
-    ReopenToWindow(7200);
+    ReopenFromRoom(7200);
     Tap("AdsContinueBooster/Body/Agree");
     WatchAd();
     EXPECT_TRUE(State()["window"].IsNull());
@@ -224,11 +264,22 @@ TEST_F(TimedModulesTest, ASpentTeslaOffersOneMoreHourOnce) {
     EXPECT_EQ(SpeedAt({0, 0}), 1);
 }
 
+TEST_F(TimedModulesTest, AnAdvertisementForATeslaThatHasGoneMeanwhileGrantsNothing) {
+    OpenBoard({"Chest2,Tesla1"});
+    Act({1, 0}, "Tesla");
+    ReopenFromRoom(7200);
+    Tap("AdsContinueBooster/Body/Agree");
+    Remove({1, 0});
+    WatchAd();
+    EXPECT_EQ(ItemsCount(), 1);
+    EXPECT_EQ(SpeedAt({0, 0}), 1);
+}
+
 TEST_F(TimedModulesTest, DecliningInAnyWayEndsEachSpentTeslaOnce) {
     OpenBoard({"Tesla1,Tesla1"});
     Act({0, 0}, "Tesla");
     Act({1, 0}, "Tesla");
-    ReopenToWindow(7200);
+    ReopenFromRoom(7200);
     Tap("AdsContinueBooster/Close");
     Play(1.5);
     EXPECT_EQ(CountOf("Energy3"), 1);
