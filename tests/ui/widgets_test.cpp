@@ -188,6 +188,30 @@ TEST_F(WidgetsTest, AFrameAndARotatorMoveOnlyWhileSwitchedOn) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(WidgetsTest, ASpinnerTurnsAboutTheAxesItIsGiven) {
+    struct Case {
+        std::string_view axes;
+        float rotation;
+        Vec2 scale;
+    };
+    // A quarter turn, then half a turn: about X or Y the picture goes edge-on, then shows its back.
+    for (const auto& [axes, rotation, scale] :
+         {Case{"", 0, {2, 2}}, {"Z", 90, {2, 2}}, {"X", 0, {2, 0}}, {"Y", 0, {0, 2}}}) {
+        const auto turns = [&](char axis) { return axes.find(axis) != axes.npos; };
+        OpenScene(
+            fmt::format("<Node name='Coin' scale='2 2'><QBRotator XRotation='{}' YRotation='{}' ZRotation='{}' "
+                        "XAngularSpeed='180' YAngularSpeed='180' ZAngularSpeed='180'/></Node>",
+                        turns('X'), turns('Y'), turns('Z')));
+        const Ref<Node> coin = FindNode("Coin");
+        Play(0.5);
+        EXPECT_NEAR(std::remainder(coin->Rotation() - rotation, 360.0f), 0, 4) << axes;
+        EXPECT_NEAR(glm::distance(coin->LocalScale(), scale), 0, 0.2) << axes;
+        Play(0.5);
+        EXPECT_NEAR(coin->LocalScale().x * coin->LocalScale().y, scale == Vec2{2} ? 4 : -4, 0.2) << axes;
+        Quit();
+    }
+}
+
 TEST_F(WidgetsTest, ATitleTakesThePlaceAndTheArcOfItsWording) {
     AllowError("logoPosition was not found");
     OpenCanvas(R"(<Node name="Title" size="900 100"><Text text="Well done"/><TextOnCircle/>
@@ -245,7 +269,8 @@ TEST(JitterUtilsTest, RangesCountLettersRatherThanBytesOrMarkup) {
 }
 
 TEST_F(WidgetsTest, JittersOutliveATextThatGetsShorter) {
-    OpenCanvas(R"(<Node name="Label" from="Ui/WaveText" size="900 80" text="Down by the &lt;wave>rippling brook&lt;/wave>">
+    OpenCanvas(
+        R"(<Node name="Label" from="Ui/WaveText" size="900 80" text="Down by the &lt;wave>rippling brook&lt;/wave>">
         <ScaryJitter textToJit="brook"/></Node>)");
     Play(0.3);
     EXPECT_EQ(Logged("Tag found from:12 to:26"), 1);

@@ -14,8 +14,13 @@ REGISTER(Rotator);
 REGISTER(RadialLoader, Stage{PhaseM3, 20});
 
 void QBRotator::Update() {
-    if (!ZRotation) return;
-    GetNode().SetLocalRotation(std::fmod(GetNode().LocalRotation() + ZAngularSpeed * Time::Delta(), 360.0f));
+    Node& node = GetNode();
+    if (ZRotation) node.SetLocalRotation(std::fmod(node.LocalRotation() + ZAngularSpeed * Time::Delta(), 360.0f));
+    if (!XRotation && !YRotation) return;
+    if (XRotation) m_Turned.x = std::fmod(m_Turned.x + XAngularSpeed * Time::Delta(), 360.0f);
+    if (YRotation) m_Turned.y = std::fmod(m_Turned.y + YAngularSpeed * Time::Delta(), 360.0f);
+    // A turn about X tilts the height away from the camera, one about Y the width.
+    node.SetLocalScale(m_Scale * Vec2{std::cos(Radians(m_Turned.y)), std::cos(Radians(m_Turned.x))});
 }
 
 void Rotator::Activate() {

@@ -5,15 +5,25 @@
 
 namespace qb {
 
-/// Turns its node at a constant speed.
+/// Turns its node at a constant speed. A turn about X or Y is seen edge-on, as the node's height or width swinging
+/// through zero, like a coin spun on a table.
 class QBRotator : public Component {
+    void Start() override { m_Scale = GetNode().LocalScale(); }
     void Update() override;
 
-    /// Degrees a second, counter-clockwise.
+    /// Degrees a second; about Z counter-clockwise.
+    float XAngularSpeed = 360;
+    bool XRotation = false;
+    float YAngularSpeed = 360;
+    bool YRotation = false;
     float ZAngularSpeed = 360;
     bool ZRotation = true;
 
-    DESCRIBE(QBRotator, (Component), ZAngularSpeed, ZRotation)
+    /// The scale that the turns about X and Y foreshorten.
+    Vec2 m_Scale{1};
+    Vec2 m_Turned{0};
+
+    DESCRIBE(QBRotator, (Component), XAngularSpeed, XRotation, YAngularSpeed, YRotation, ZAngularSpeed, ZRotation)
 };
 
 /// Turns its node clockwise while activated.
