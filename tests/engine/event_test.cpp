@@ -63,6 +63,26 @@ TEST(EventTest, UnsubscribesOneSubscriptionOfOneMethod) {
     EXPECT_EQ(listener.calls, 1);
 }
 
+TEST(EventTest, AHandlerMayUnsubscribeItselfWhileItRuns) {
+    struct Leaver : Listener {
+        void Leave() {
+            ++calls;
+            event->Unsubscribe(this, &Leaver::Leave);
+        }
+        Event<>* event = nullptr;
+    };
+    Event<> event;
+    Leaver leaver;
+    Listener other;
+    leaver.event = &event;
+    event.Subscribe(&leaver, &Leaver::Leave);
+    event.Subscribe(&other, &Listener::Count);
+    event();
+    event();
+    EXPECT_EQ(leaver.calls, 1);
+    EXPECT_EQ(other.calls, 2);
+}
+
 TEST(EventTest, AHandlerMayDestroyItselfTheNextListenerAndTheEvent) {
     auto event = std::make_unique<Event<>>();
     auto first = std::make_shared<Listener>();
