@@ -71,11 +71,14 @@ TEST_F(ProgramsTest, HelpAndVersionTouchNoFiles) {
 }
 
 TEST_F(ProgramsTest, ASignalIsAnOrderlyQuit) {
-    const Outcome outcome = Shell(
-        "quillbrook --size 320x200 & for try in $(seq 600); do [ -e quillbrook/.lock ] || sleep 0.1; done; "
-        "sleep 1; kill -TERM $!; wait $!");
-    EXPECT_EQ(outcome.code, 0) << outcome.errors;
-    EXPECT_TRUE(m_Folder.Exists("quillbrook/prefs.json"));
+    for (const char* signal : {"TERM", "INT"}) {
+        const Outcome outcome = Shell(fmt::format(
+            "rm -rf quillbrook; quillbrook --size 320x200 & "
+            "for try in $(seq 600); do [ -e quillbrook/.lock ] || sleep 0.1; done; sleep 1; kill -{} $!; wait $!",
+            signal));
+        EXPECT_EQ(outcome.code, 0) << signal << outcome.errors;
+        EXPECT_TRUE(m_Folder.Exists("quillbrook/prefs.json")) << signal;
+    }
 }
 
 TEST_F(ProgramsTest, TheDriveToolAnswersEveryLineAndReportsFailureInItsExitCode) {
