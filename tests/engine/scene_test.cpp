@@ -39,6 +39,68 @@ struct Probe : Component {
 };
 REGISTER(Probe);
 
+/// Does one thing that could pull the ground from under the tree, from inside one of its own callbacks, and counts
+/// the callbacks of everyone so that a test can see each life end as it began.
+struct Saboteur : Component {
+    struct Tally {
+        int awake = 0, enable = 0, disable = 0, destroy = 0;
+        /// Frames that a routine went on after its node was doomed: none once the node has gone.
+        int lingered = 0;
+    };
+    static RunState<Tally> tally;
+
+    void Awake() override {
+        ++tally->awake;
+        Act("awake");
+    }
+    void OnEnable() override {
+        ++tally->enable;
+        Act("enable");
+    }
+    void Start() override { Act("start"); }
+    void Update() override { Act("update"); }
+    void LateUpdate() override { Act("late"); }
+    void OnDisable() override {
+        ++tally->disable;
+        Act("disable");
+    }
+    void OnDestroy() override {
+        ++tally->destroy;
+        Act("destroy");
+    }
+
+    void Act(std::string_view now) {
+        if (now != when || std::exchange(hasActed, true)) return;
+        Node& node = GetNode();
+        const Ref<Node> parent = node.Parent();
+        if (deed == "destroys its node") node.Destroy();
+        if (deed == "removes itself") Remove();
+        if (deed == "switches its node off") node.SetActive(false);
+        if (deed == "switches its node off and on") {
+            node.SetActive(false);
+            node.SetActive(true);
+        }
+        if (deed == "switches its parent off") parent->SetActive(false);
+        if (deed == "destroys its parent") parent->Destroy();
+        if (deed == "destroys its sibling") parent->Find("Sibling")->Destroy();
+        if (deed == "leaves its parent") node.SetParent(nullptr);
+        if (deed == "adds a child") node.AddChild("Child")->AddComponent<Saboteur>();
+        if (deed == "starts a routine") StartRoutine(Linger());
+    }
+    /// Runs on, reading its component, for as long as the scheduler lets it.
+    Routine Linger() {
+        GetNode().Destroy();
+        for (;;) {
+            co_await NextFrame{};
+            tally->lingered += hasActed;
+        }
+    }
+
+    std::string when, deed;
+    bool hasActed = false;
+};
+RunState<Saboteur::Tally> Saboteur::tally;
+
 using SceneTest = WorldTest;
 
 TEST_F(SceneTest, ActivationWakesAtOnceAndDestructionWaitsForTheFrameEnd) {
@@ -56,6 +118,45 @@ TEST_F(SceneTest, ActivationWakesAtOnceAndDestructionWaitsForTheFrameEnd) {
     Frames(1);
     EXPECT_EQ(TakeTrace(), "b.start b.disable b.destroy ");
     EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneTest, EveryLifeEndsAsItBeganWhateverItsCallbacksDo) {
+    const char* deeds[] = {"destroys its node",
+                           "removes itself",
+                           "switches its node off",
+                           "switches its node off and on",
+                           "switches its parent off",
+                           "destroys its parent",
+                           "destroys its sibling",
+                           "leaves its parent",
+                           "adds a child",
+                           "starts a routine"};
+    for (const char* when : {"awake", "enable", "start", "update", "late", "disable", "destroy"}) {
+        for (const char* deed : deeds) {
+            SCOPED_TRACE(fmt::format("{} {}", when, deed));
+            const auto parent = NewNode("Parent");
+            parent->SetActive(false);
+            const auto saboteur = parent->AddChild("Self")->AddComponent<Saboteur>();
+            saboteur->when = when;
+            saboteur->deed = deed;
+            parent->AddChild("Sibling")->AddComponent<Saboteur>();
+            parent->SetActive(true);
+            Frames(2);
+            if (parent) {
+                parent->SetActive(false);
+                parent->SetActive(true);
+            }
+            Frames(1);
+            World::Quit();
+            Frames(2);
+            const Saboteur::Tally& tally = *Saboteur::tally;
+            EXPECT_GE(tally.awake, 2);
+            EXPECT_EQ(tally.destroy, tally.awake);
+            EXPECT_EQ(tally.disable, tally.enable);
+            EXPECT_LE(tally.lingered, 1);
+            *Saboteur::tally = {};
+        }
+    }
 }
 
 TEST_F(SceneTest, RoutinesNestAndEndWithTheirNodeOrAnException) {
