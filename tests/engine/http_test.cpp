@@ -59,15 +59,23 @@ TEST_F(HttpTest, TellsNetworkErrorsFromHttpErrors) {
 
 TEST_F(HttpTest, ASilentServerEndsInATimeOutOrAnAbort) {
     m_Server.On("/", {.fault = Fault::NeverAnswers});
+    m_Server.On("/half", {std::string(100'000, 'x'), 200, Fault::StallsHalfway});
     const auto waiting = HttpRequest::Get(m_Server.Url("/"), 5);
     const auto aborted = HttpRequest::Get(m_Server.Url("/"), 5);
-    Http::Wait(0.05);
+    const auto stalled = HttpRequest::Get(m_Server.Url("/half"), 5);
+    for (int poll = 0; poll < 100 && stalled->Progress() < 0.5f; ++poll) {
+        Http::Wait(0.05);
+        Http::Poll(0);
+    }
+    EXPECT_EQ(waiting->Progress(), 0);
+    EXPECT_EQ(stalled->Progress(), 0.5f);
     aborted->Abort();
     Http::Poll(4.5);
     EXPECT_EQ(aborted->ErrorText(), "Request aborted");
-    EXPECT_FALSE(waiting->IsDone());
+    EXPECT_FALSE(waiting->IsDone() || stalled->IsDone());
     Http::Poll(0.5);
     EXPECT_EQ(waiting->ErrorText(), "Request timeout");
+    EXPECT_TRUE(stalled->IsNetworkError() && stalled->Body().empty());
 }
 
 TEST_F(HttpTest, ATransferOutlivesItsCallerAndHandlersCannotHarmEachOther) {

@@ -37,11 +37,17 @@ struct TestServer::State {
             {request.method, request.path, request.params, request.get_header_value("Content-Type"), request.body});
         response.status = reply.status;
         if (reply.fault == ServerReply::Fault::None) return response.set_content(reply.body, kContentType);
-        response.set_content_provider(reply.body.size() + 1, kContentType,
-                                      [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          sink.write(body.data(), body.size() / 2);
-                                          return false;
-                                      });
+        const bool stalls = reply.fault == ServerReply::Fault::StallsHalfway;
+        response.set_content_provider(
+            reply.body.size() + (stalls ? 0 : 1), kContentType,
+            [this, stalls, body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size() / 2);
+                if (stalls) {
+                    std::unique_lock lock(mutex);
+                    stopping.wait(lock, [this] { return isStopping; });
+                }
+                return false;
+            });
     }
 
     std::unique_ptr<httplib::Server> server;

@@ -18,7 +18,8 @@ struct ServerRequest {
 };
 
 struct ServerReply {
-    enum class Fault { None, NeverAnswers, CutsTheBody };
+    /// CutsTheBody ends the connection half-way through the body; StallsHalfway waits there until the server stops.
+    enum class Fault { None, NeverAnswers, CutsTheBody, StallsHalfway };
 
     std::string body;
     int status = 200;
