@@ -38,7 +38,8 @@ TEST_F(LayoutTest, PlacesChildren) {
             <Node name="B" LayoutElement.ignoreLayout="true"/>)",
          "200 60 200 40, 0 0 40 20"},
         {R"(<GridLayoutGroup cellSize="190 50" spacing="20 10"/>)", "0 45 190 50, 210 45 190 50, 0 105 190 50"},
-        {R"(<GridLayoutGroup cellSize="50 50" rows="2" childAlignment="TopLeft"/>)", "0 0 50 50, 0 50 50 50, 50 0 50 50"},
+        {R"(<GridLayoutGroup cellSize="50 50" rows="2" childAlignment="TopLeft"/>)",
+         "0 0 50 50, 0 50 50 50, 50 0 50 50"},
     };
     for (const auto& [group, places] : cases) {
         Show(fmt::format(R"(<Node name="Group" size="400 200">

@@ -118,7 +118,8 @@ TEST_F(ButtonTest, IsATapTargetOnlyWhereATapWouldReachIt) {
 }
 
 TEST_F(PointerTest, EnterAndExitFireWhileHeldAndWhenCovered) {
-    Show(R"(<Node name="Zone" size="200 200"><Image/><EventTrigger/><Node name="Icon" size="50 50"><Image/></Node></Node>
+    Show(
+        R"(<Node name="Zone" size="200 200"><Image/><EventTrigger/><Node name="Icon" size="50 50"><Image/></Node></Node>
             <Node name="Cover" size="900 900" active="false"><Image/></Node>)");
     std::string log;
     Get<EventTrigger>("Zone")->On(EventTriggerType::PointerEnter).Subscribe(kNoOwner, [&] { log += '('; });
@@ -184,7 +185,8 @@ TEST_F(PointerTest, SliderFollowsThePointerWithinItsRange) {
 }
 
 TEST_F(PointerTest, FindsEveryEnabledColliderUnderAPoint) {
-    root = Build(R"(<Node name="Cup" pos="10 0" scale="2 2"><PolygonCollider points="0 0, 3 0, 3 3, 2 3, 2 1, 1 1, 1 3, 0 3"/></Node>
+    root = Build(
+        R"(<Node name="Cup" pos="10 0" scale="2 2"><PolygonCollider points="0 0, 3 0, 3 3, 2 3, 2 1, 1 1, 1 3, 0 3"/></Node>
                     <Node name="Box" pos="10 0"><BoxCollider size="8 2" offset="0 1"/></Node>
                     <Node name="Off"><BoxCollider size="99 99" enabled="false"/></Node>
                     <Node name="Flat" scale="0 0"><BoxCollider/></Node>)");

@@ -68,10 +68,16 @@ TEST(ReflectionTest, ReplacesListsSkipsUnknownMembersAndKeepsDefaults) {
 }
 
 TEST(ReflectionTest, RefusesMismatchesAndForeignClasses) {
-    for (const std::string& json :
-         {std::string(R"({"counts":{"a":1}})"), {R"({"counts":["1"]})"}, {R"({"counts":[4000000000]})"},
-          {R"({"picked":"31.2.2024 00:00:00"})"}, {R"({"shapes":[{"$type":"Stranger"}]})"},
-          {R"({"shapes":[{"$type":"Nobody"}]})"}, {R"({"shapes":[null]})"}, {"[]"}, {"{"}, std::string(100'000, '[')}) {
+    for (const std::string& json : {std::string(R"({"counts":{"a":1}})"),
+                                    {R"({"counts":["1"]})"},
+                                    {R"({"counts":[4000000000]})"},
+                                    {R"({"picked":"31.2.2024 00:00:00"})"},
+                                    {R"({"shapes":[{"$type":"Stranger"}]})"},
+                                    {R"({"shapes":[{"$type":"Nobody"}]})"},
+                                    {R"({"shapes":[null]})"},
+                                    {"[]"},
+                                    {"{"},
+                                    std::string(100'000, '[')}) {
         EXPECT_THROW(Read(json), Error) << json.substr(0, 60);
     }
 }

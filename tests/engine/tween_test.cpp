@@ -60,7 +60,9 @@ TEST_F(TweenTest, ChildrenReadTheirStartValueInTurn) {
 }
 
 TEST_F(TweenTest, SequencesLoopBothWays) {
-    const auto build = [this] { return Tweens::NewSequence().Append(MoveTo(10, 1)).AppendCallback(Note("x")).Append(MoveTo(20, 1)); };
+    const auto build = [this] {
+        return Tweens::NewSequence().Append(MoveTo(10, 1)).AppendCallback(Note("x")).Append(MoveTo(20, 1));
+    };
     const Tween restarting = build().SetLoops(Tween::kForever);
     Pass(4.5);
     EXPECT_EQ(value, 5);
@@ -77,7 +79,11 @@ TEST_F(TweenTest, SequencesLoopBothWays) {
 
 TEST_F(TweenTest, OnlyAKillWithCompletionRunsTheCallbacks) {
     const auto build = [this] {
-        return Tweens::NewSequence().Append(MoveTo(10, 1)).AppendCallback(Note("a")).OnComplete(Note("b")).OnKill(Note("k"));
+        return Tweens::NewSequence()
+            .Append(MoveTo(10, 1))
+            .AppendCallback(Note("a"))
+            .OnComplete(Note("b"))
+            .OnKill(Note("k"));
     };
     build().Kill();
     EXPECT_EQ(trace, "k");
@@ -92,10 +98,11 @@ TEST_F(TweenTest, OnlyAKillWithCompletionRunsTheCallbacks) {
 TEST_F(TweenTest, ATweenMayKillAndReplaceItselfFromItsCallbacks) {
     Tween tween = MoveTo(10, 1);
     tween.OnUpdate({kNoOwner, [&] { tween.Kill(true); }}).OnComplete({kNoOwner, [&] {
-        trace += tween.IsPlaying() ? "playing" : "done";
-        Tweens::KillAll(true);
-        tween = MoveTo(0, 1);
-    }});
+                                                                          trace +=
+                                                                              tween.IsPlaying() ? "playing" : "done";
+                                                                          Tweens::KillAll(true);
+                                                                          tween = MoveTo(0, 1);
+                                                                      }});
     Pass(0.25);
     EXPECT_EQ(trace, "done");
     EXPECT_EQ(value, 10);

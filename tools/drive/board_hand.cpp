@@ -84,7 +84,8 @@ const Command kSetBoard("setboard", [](Driver& game, Arguments& arguments) {
     BoardHand::SetBoard(game, rows);
 });
 
-const Command kTapCell("tapcell", [](Driver& game, Arguments& arguments) { BoardHand::TapCell(game, NextCell(arguments)); });
+const Command kTapCell("tapcell",
+                       [](Driver& game, Arguments& arguments) { BoardHand::TapCell(game, NextCell(arguments)); });
 
 const Command kDragCell("dragcell", [](Driver& game, Arguments& arguments) {
     const Point from = NextCell(arguments);

@@ -17,7 +17,8 @@ public:
     void Replace(const std::string& bundle, const std::string& asset, const std::string& bytes);
     void Remove(const std::string& bundle, const std::string& asset);
     /// Replaces or adds a row of a key,value sheet.
-    void SetValue(const std::string& bundle, const std::string& sheet, const std::string& key, const std::string& value);
+    void SetValue(const std::string& bundle, const std::string& sheet, const std::string& key,
+                  const std::string& value);
 
     /// The bundle's file, as a content server would send it.
     std::string BundleBytes(const std::string& bundle) const;

@@ -28,5 +28,5 @@ const StateField kOrders("orders", []() -> Value {
     return orders;
 });
 
-}  // namespace
-}  // namespace qb
+} // namespace
+} // namespace qb

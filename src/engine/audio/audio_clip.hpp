@@ -10,7 +10,9 @@ class AudioClip {
 public:
     /// Throws when the bytes are not Ogg Vorbis.
     explicit AudioClip(std::string bytes);
-    static std::shared_ptr<AudioClip> Decode(std::string bytes) { return std::make_shared<AudioClip>(std::move(bytes)); }
+    static std::shared_ptr<AudioClip> Decode(std::string bytes) {
+        return std::make_shared<AudioClip>(std::move(bytes));
+    }
 
     /// In seconds; known with or without a sound device.
     float Length() const { return m_Length; }

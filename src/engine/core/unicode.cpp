@@ -40,15 +40,13 @@ std::string ToUpper(std::string_view text) { return MapCase(text, utf8proc_toupp
 
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
-    for (; !text.empty(); ++count)
-        text.remove_prefix(FirstCharacter(text).size);
+    for (; !text.empty(); ++count) text.remove_prefix(FirstCharacter(text).size);
     return count;
 }
 
 std::string Utf8Prefix(std::string_view text, std::size_t count) {
     std::size_t size = 0;
-    for (; count > 0 && size < text.size(); --count)
-        size += FirstCharacter(text.substr(size)).size;
+    for (; count > 0 && size < text.size(); --count) size += FirstCharacter(text.substr(size)).size;
     return std::string(text.substr(0, size));
 }
 

@@ -60,7 +60,8 @@ public:
 
     Object& Resolve(std::string_view link, Filter accepts) const override {
         const bool isTemplate = !link.starts_with('@');
-        Node& node = *(isTemplate ? LoadTemplate(link) : FindNode(link.starts_with("@/") ? m_Root : m_Holder, link.substr(1)));
+        Node& node =
+            *(isTemplate ? LoadTemplate(link) : FindNode(link.starts_with("@/") ? m_Root : m_Holder, link.substr(1)));
         if (accepts(node)) return node;
         for (const auto& component : node.OwnedComponents()) {
             if (accepts(*component)) return *component;
@@ -170,7 +171,8 @@ private:
         for (PendingFields& earlier : m_Pending) {
             if (earlier.component != component) continue;
             std::erase_if(earlier.fields, [&](const auto& field) {
-                return !field.first.starts_with('$') && std::ranges::count(fields, field.first, &Value::Members::value_type::first) > 0;
+                return !field.first.starts_with('$') &&
+                       std::ranges::count(fields, field.first, &Value::Members::value_type::first) > 0;
             });
         }
         m_Pending.push_back({component, std::move(fields), place});
@@ -180,14 +182,16 @@ private:
     void SetAttribute(Node& node, std::string_view name, std::string_view value, Place place) {
         if (SetNodeAttribute(node, name, value)) return;
         if (const std::size_t dot = name.rfind('.'); dot != name.npos) {
-            return SetFields(FindOrAddComponent(node, name.substr(0, dot)), {{std::string(name.substr(dot + 1)), value}}, place);
+            return SetFields(FindOrAddComponent(node, name.substr(0, dot)),
+                             {{std::string(name.substr(dot + 1)), value}}, place);
         }
         bool isKnown = false;
         for (const Parameter& parameter : m_Parameters) {
             if (parameter.node != &node || parameter.name != name) continue;
             const std::size_t colon = parameter.target.find(':');
             if (colon == parameter.target.npos) throw Error("the parameter \"{}\" needs to=\"Path:target\"", name);
-            SetAttribute(*FindNode(node, parameter.target.substr(0, colon)), parameter.target.substr(colon + 1), value, place);
+            SetAttribute(*FindNode(node, parameter.target.substr(0, colon)), parameter.target.substr(colon + 1), value,
+                         place);
             isKnown = true;
         }
         if (!isKnown) throw Error("{} has no attribute or parameter \"{}\"", node.Path(), name);

@@ -155,7 +155,8 @@ Tween Tween::Insert(double time, const Tween& child) const {
     });
 }
 Tween Tween::AppendInterval(double seconds) const {
-    return Edit([&](Timeline& t) { AsSequence(t).lastAppendTime = std::exchange(t.length, t.length + Length(seconds)); });
+    return Edit(
+        [&](Timeline& t) { AsSequence(t).lastAppendTime = std::exchange(t.length, t.length + Length(seconds)); });
 }
 Tween Tween::PrependInterval(double seconds) const {
     return Edit([&](Timeline& t) { AsSequence(t).Shift(Length(seconds)); });
@@ -201,7 +202,8 @@ Tween Tweens::Custom(double duration, Callback<> begin, Callback<float> apply) {
 }
 
 Tween Tweens::Between(float from, float to, double duration, Callback<float> report) {
-    return Custom(duration, {}, {kNoOwner, [=](float share) { report(share == 1 ? to : LerpUnclamped(from, to, share)); }});
+    return Custom(duration, {},
+                  {kNoOwner, [=](float share) { report(share == 1 ? to : LerpUnclamped(from, to, share)); }});
 }
 
 Tween Tweens::DelayedCall(double seconds, Callback<> callback) {
