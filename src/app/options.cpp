@@ -40,7 +40,8 @@ void ReadDataFolder(const std::string& folder, Options& options) {
 
 void AddOption(CLI::App& parser, const ExtraOption& option) {
     if (option.valueName.empty()) {
-        parser.add_flag_callback(option.name, [take = option.take] { take({}); }, option.help);
+        parser.add_flag_callback(
+            option.name, [take = option.take] { take({}); }, option.help);
     } else {
         parser.add_option_function<std::string>(option.name, option.take, option.help)->type_name(option.valueName);
     }

@@ -119,7 +119,8 @@ TEST(CellTest, ReadsNumbersFlagsAndNamesStrictly) {
 }
 
 TEST(CellTest, ReadsDurations) {
-    const std::pair<const char*, double> cases[] = {{"1d2h30m", 95400}, {"45s7", 45}, {"90", 0}, {"1h 30m", 9}, {"", 9}};
+    const std::pair<const char*, double> cases[] = {
+        {"1d2h30m", 95400}, {"45s7", 45}, {"90", 0}, {"1h 30m", 9}, {"", 9}};
     for (const auto& [text, seconds] : cases) {
         EXPECT_EQ(ParseValue::Time(text, TimeSpan::FromSeconds(9)), TimeSpan::FromSeconds(seconds)) << text;
     }

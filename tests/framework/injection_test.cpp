@@ -44,7 +44,8 @@ struct Recipes : Object {
     DESCRIBE(Recipes, ())
 };
 } // namespace Pantry
-REGISTER(Pantry::Recipes, Corvane::Configurator{{Corvane::Bean::MadeBy(&Pantry::Recipes::Bake, Corvane::Scope::Prototype)}});
+REGISTER(Pantry::Recipes,
+         Corvane::Configurator{{Corvane::Bean::MadeBy(&Pantry::Recipes::Bake, Corvane::Scope::Prototype)}});
 
 class InjectionTest : public WorldTest {
 protected:
@@ -57,7 +58,9 @@ protected:
         context->InitContext(components);
         return context;
     }
-    static auto FailsWith(const char* text) { return testing::ThrowsMessage<CorvaneException>(testing::HasSubstr(text)); }
+    static auto FailsWith(const char* text) {
+        return testing::ThrowsMessage<CorvaneException>(testing::HasSubstr(text));
+    }
 };
 
 TEST_F(InjectionTest, AGlobalBeanIsWiredAgainToTheNextScenesBeans) {

@@ -10,7 +10,8 @@ namespace qb::test {
 class FullDisk {
 public:
     explicit FullDisk(const std::string& part = {}) {
-        engine::FileSystem::SimulateFullDisk([part](const auto& path) { return path.string().find(part) != part.npos; });
+        engine::FileSystem::SimulateFullDisk(
+            [part](const auto& path) { return path.string().find(part) != part.npos; });
     }
     ~FullDisk() { engine::FileSystem::SimulateFullDisk(nullptr); }
 };

@@ -68,7 +68,10 @@ TEST_F(TweensTest, AFlightBendsToTheSideAskedFor) {
 
 TEST_F(TweensTest, AQueueShowsEachItemOnlyForItsOwnFlight) {
     QueueFlyTweener::DoQueueFly([&] { return thing->AddChild("Coin"); },
-                                [](const Ref<Node>& coin) { return TweenDOMove(coin, {1, 1}, 0.2f); }, 2);
+                                [](const Ref<Node>& coin) {
+                                    return TweenDOMove(coin, {1, 1}, 0.2f);
+                                },
+                                2);
     Play(0.1);
     EXPECT_TRUE(thing->Child(0)->IsActive());
     EXPECT_FALSE(thing->Child(1)->IsActive());

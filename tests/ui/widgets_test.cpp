@@ -91,8 +91,9 @@ TEST_F(WidgetsTest, AFillBarWithoutAMaximumIsEmpty) {
 }
 
 TEST_F(WidgetsTest, ListItemsShrinkTowardsTheEnds) {
-    OpenScene("<Node name='A' pos='-4 0'/><Node name='B' pos='-2 0'/><Node name='C' pos='2 0'/>"
-              "<Node name='D' pos='4 0'/><Node name='Item'/>");
+    OpenScene(
+        "<Node name='A' pos='-4 0'/><Node name='B' pos='-2 0'/><Node name='C' pos='2 0'/>"
+        "<Node name='D' pos='4 0'/><Node name='Item'/>");
     const HorScaleAnchors anchors{FindNode("A"), FindNode("B"), FindNode("D"), FindNode("C"), 0.5f};
     Node& item = *FindNode("Item");
     for (const Vec2& expected : {Vec2{-9, 0.5f}, Vec2{-3, 0.75f}, Vec2{0, 1}, Vec2{3.5f, 0.625f}, Vec2{9, 0.5f}}) {

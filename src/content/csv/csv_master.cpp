@@ -20,8 +20,7 @@ LocalizedTexts ParseLocalization(std::string_view csv, std::string_view keyCol, 
     LocalizedTexts texts;
     for (const TableRow& row : ParseCSV(csv, layout, SkipInfo::NoRegionsOrEmpty()).Rows()) {
         const auto key = row.GetValue<std::string>(keyCol);
-        if (key.empty())
-            continue;
+        if (key.empty()) continue;
         if (!texts.emplace(lowercase ? ToLower(key) : key, row.GetValue<std::string>(localeCol)).second)
             Log::Info("Localization contains key {}", key);
     }

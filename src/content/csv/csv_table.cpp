@@ -22,13 +22,11 @@ const CSVCell& TableRow::GetValue(std::string_view groupName, std::string_view c
 CSVTable::CSVTable(const HeaderValuesSource& header, std::vector<CSVCells> rows)
     : m_Header(std::make_shared<TableHeaderValues>(header)) {
     m_Rows.reserve(rows.size());
-    for (CSVCells& values : rows)
-        m_Rows.emplace_back(m_Header, std::move(values));
+    for (CSVCells& values : rows) m_Rows.emplace_back(m_Header, std::move(values));
 }
 
 const TableRow& CSVTable::GetRow(int row) const {
-    if (row < 0 || row >= RowsCount())
-        throw Error("There is no row {} in a table of {} rows", row, RowsCount());
+    if (row < 0 || row >= RowsCount()) throw Error("There is no row {} in a table of {} rows", row, RowsCount());
     return m_Rows[row];
 }
 

@@ -25,11 +25,11 @@ public:
     /// Parsed slots: `GetValue<int>("Price")`, `GetValue<int>("Price", 5)`, `GetValue<int>("Reward", "Count", 1)`.
     /// A second text is always a column name, never a default.
     template <class T, class Default = T>
-        requires(!std::convertible_to<Default, std::string_view>)
-    T GetValue(std::string_view columnName, const Default& defaultValue) const {
-        return ParseValue::Auto<T>(GetValue(columnName), defaultValue);
-    }
-    template <class T> T GetValue(std::string_view columnName) const {
+    requires(!std::convertible_to<Default, std::string_view>) T
+        GetValue(std::string_view columnName, const Default& defaultValue)
+    const { return ParseValue::Auto<T>(GetValue(columnName), defaultValue); }
+    template <class T>
+    T GetValue(std::string_view columnName) const {
         return ParseValue::Auto<T>(GetValue(columnName));
     }
     template <class T>
@@ -69,12 +69,14 @@ public:
     const CSVCell& GetValue(std::string_view groupName, std::string_view columnName, int row) const {
         return GetRow(row).GetValue(groupName, columnName);
     }
-    template <class T, class... Place> T GetValue(const Place&... place) const {
+    template <class T, class... Place>
+    T GetValue(const Place&... place) const {
         return ParseValue::Auto<T>(GetValue(place...));
     }
 
     /// One entry for each row; a repeated key throws.
-    template <class K, class V> std::map<K, V, std::less<>> ToDictionary(auto keySelector, auto valueSelector) const {
+    template <class K, class V>
+    std::map<K, V, std::less<>> ToDictionary(auto keySelector, auto valueSelector) const {
         std::map<K, V, std::less<>> dictionary;
         for (const TableRow& row : m_Rows)
             if (!dictionary.emplace(keySelector(row), valueSelector(row)).second)
@@ -83,7 +85,8 @@ public:
     }
 
     /// One record for each row. Defined in smart_formatter.hpp.
-    template <class T> std::vector<T> ConvertAll() const;
+    template <class T>
+    std::vector<T> ConvertAll() const;
 
 private:
     std::shared_ptr<const TableHeaderValues> m_Header;

@@ -22,19 +22,19 @@ std::string_view Trim(std::string_view text, std::string_view characters) {
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
-template <class Number> std::optional<Number> ReadNumber(std::string_view text) {
+template <class Number>
+std::optional<Number> ReadNumber(std::string_view text) {
     text = Trim(text, kBlanks);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number))
-        return std::nullopt;
+    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
-template <class Number> Number ReadFraction(CellText text, Number defaultValue) {
+template <class Number>
+Number ReadFraction(CellText text, Number defaultValue) {
     std::string digits = String(text);
     std::ranges::replace(digits, ',', '.');
     return ReadNumber<Number>(digits).value_or(defaultValue);
@@ -42,16 +42,11 @@ template <class Number> Number ReadFraction(CellText text, Number defaultValue) 
 
 std::optional<int> SecondsInUnit(char unit) {
     switch (unit) {
-    case 'd':
-        return 24 * 60 * 60;
-    case 'h':
-        return 60 * 60;
-    case 'm':
-        return 60;
-    case 's':
-        return 1;
-    default:
-        return std::nullopt;
+        case 'd': return 24 * 60 * 60;
+        case 'h': return 60 * 60;
+        case 'm': return 60;
+        case 's': return 1;
+        default: return std::nullopt;
     }
 }
 
@@ -64,16 +59,14 @@ float Float(CellText text, float defaultValue) { return ReadFraction(text, defau
 double Double(CellText text, double defaultValue) { return ReadFraction(text, defaultValue); }
 
 bool Bool(CellText text, bool defaultValue) {
-    if (!text || text->empty())
-        return defaultValue;
+    if (!text || text->empty()) return defaultValue;
     return *text == "1" || ToUpper(*text) == "TRUE";
 }
 
 std::string String(CellText text) { return std::string(text.value_or("")); }
 
 TimeSpan Time(CellText text, TimeSpan defaultValue) {
-    if (!text || text->empty())
-        return defaultValue;
+    if (!text || text->empty()) return defaultValue;
     double seconds = 0;
     std::string digits;
     for (const char character : *text) {
@@ -82,21 +75,17 @@ TimeSpan Time(CellText text, TimeSpan defaultValue) {
             continue;
         }
         const auto unit = SecondsInUnit(character);
-        if (!unit)
-            return defaultValue;
+        if (!unit) return defaultValue;
         const auto count = ReadNumber<int>(std::exchange(digits, {}));
-        if (!count)
-            throw Error("The duration \"{}\" has no readable number before '{}'", *text, character);
+        if (!count) throw Error("The duration \"{}\" has no readable number before '{}'", *text, character);
         seconds += static_cast<double>(*count) * *unit;
     }
-    if (seconds > kLongestDuration)
-        throw Error("The duration \"{}\" is too long", *text);
+    if (seconds > kLongestDuration) throw Error("The duration \"{}\" is too long", *text);
     return TimeSpan::FromSeconds(seconds);
 }
 
 std::vector<std::string_view> SplitList(CellText text) {
-    if (!text || text->empty())
-        return {};
+    if (!text || text->empty()) return {};
     return Split(Trim(*text, std::string{ARRAY_START, ARRAY_END}), ARRAY_SEPARATOR);
 }
 
@@ -104,14 +93,12 @@ std::pair<std::string_view, float> SplitWeight(std::string_view piece) {
     const auto colon = piece.find(VALUE_SEPARATOR);
     const auto closingBrace = piece.find(CELL_PARAMS_END);
     const bool braced = piece.find(CELL_PARAMS_START) != piece.npos && closingBrace != piece.npos;
-    if (colon == piece.npos || colon == 0 || (braced && closingBrace >= colon))
-        return {piece, 0.0f};
+    if (colon == piece.npos || colon == 0 || (braced && closingBrace >= colon)) return {piece, 0.0f};
     return {piece.substr(0, colon), Float(piece.substr(colon + 1))};
 }
 
 std::string Required(CellText text) {
-    if (!text)
-        throw Error("The row ends before a cell that it must have");
+    if (!text) throw Error("The row ends before a cell that it must have");
     return std::string(*text);
 }
 

@@ -16,16 +16,23 @@ namespace qb {
 class ScriptedCell;
 
 /// Values with their weights, in the order written: [a:2,b:0.5]
-template <class T> using WeightList = std::vector<std::pair<T, float>>;
+template <class T>
+using WeightList = std::vector<std::pair<T, float>>;
 
 namespace SupportedTypes {
 
-template <class T, class... Types> constexpr bool kIsOneOf = (std::is_same_v<T, Types> || ...);
-template <class T> constexpr bool kIsSingle = kIsOneOf<T, int, float, double, bool, std::string, TimeSpan, ScriptedCell>;
-template <class T> constexpr bool kIsList = false;
-template <class T> constexpr bool kIsList<std::vector<T>> = kIsSingle<T>;
-template <class T> constexpr bool kIsWeightList = false;
-template <class T> constexpr bool kIsWeightList<WeightList<T>> = kIsSingle<T>;
+template <class T, class... Types>
+constexpr bool kIsOneOf = (std::is_same_v<T, Types> || ...);
+template <class T>
+constexpr bool kIsSingle = kIsOneOf<T, int, float, double, bool, std::string, TimeSpan, ScriptedCell>;
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = kIsSingle<T>;
+template <class T>
+constexpr bool kIsWeightList = false;
+template <class T>
+constexpr bool kIsWeightList<WeightList<T>> = kIsSingle<T>;
 
 template <class T>
 concept IsTypeSupported = std::is_enum_v<T> || kIsSingle<T> || kIsList<T> || kIsWeightList<T>;
@@ -39,7 +46,8 @@ using CellText = std::optional<std::string_view>;
 
 /// Any supported type: `Auto<int>(text, 5)`, `Auto<std::vector<float>>(text)`, `Auto<WeightList<std::string>>(text)`.
 /// An enumeration is read by member name. Enumerations and scripted cells throw on an absent text.
-template <class T> T Auto(CellText text, const T& defaultValue = {});
+template <class T>
+T Auto(CellText text, const T& defaultValue = {});
 
 /// Decimal numbers, with optional blanks around. Both "2.5" and "2,5" are two and a half on every device.
 int Int(CellText text, int defaultValue = 0);
@@ -57,14 +65,15 @@ std::vector<std::string_view> SplitList(CellText text);
 std::pair<std::string_view, float> SplitWeight(std::string_view piece);
 
 /// Lists in which an unreadable element becomes `elementDefault`.
-template <class T> std::vector<T> GenericList(CellText text, const T& elementDefault = {}) {
+template <class T>
+std::vector<T> GenericList(CellText text, const T& elementDefault = {}) {
     std::vector<T> list;
-    for (const std::string_view piece : SplitList(text))
-        list.push_back(Auto<T>(piece, elementDefault));
+    for (const std::string_view piece : SplitList(text)) list.push_back(Auto<T>(piece, elementDefault));
     return list;
 }
 
-template <class T> WeightList<T> GenericWeightList(CellText text, const T& elementDefault = {}) {
+template <class T>
+WeightList<T> GenericWeightList(CellText text, const T& elementDefault = {}) {
     WeightList<T> list;
     for (const std::string_view piece : SplitList(text)) {
         const auto [value, weight] = SplitWeight(piece);
@@ -76,7 +85,8 @@ template <class T> WeightList<T> GenericWeightList(CellText text, const T& eleme
 /// The text of a cell that must be present.
 std::string Required(CellText text);
 
-template <class T> T Auto(CellText text, const T& defaultValue) {
+template <class T>
+T Auto(CellText text, const T& defaultValue) {
     static_assert(SupportedTypes::IsTypeSupported<T>, "A cell cannot hold this type: read its parts one by one.");
     if constexpr (std::is_enum_v<T>) {
         return EnumFromName<T>(Required(text)).value_or(defaultValue);

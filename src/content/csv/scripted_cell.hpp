@@ -14,13 +14,15 @@ public:
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
     /// The default stands in for a missing key and for an unreadable value.
-    template <class T> T GetValue(std::string_view key, const T& defaultValue = {}) const {
+    template <class T>
+    T GetValue(std::string_view key, const T& defaultValue = {}) const {
         const std::string* text = Find(key);
         return text ? ParseValue::Auto<T>(*text, defaultValue) : defaultValue;
     }
 
     /// Nothing for a missing key; an unreadable value is zero.
-    template <class T> std::optional<T> TryGetValue(std::string_view key) const {
+    template <class T>
+    std::optional<T> TryGetValue(std::string_view key) const {
         return HasKey(key) ? std::optional<T>(GetValue<T>(key)) : std::nullopt;
     }
 

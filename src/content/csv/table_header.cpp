@@ -12,10 +12,8 @@ std::vector<TableColumnGroupInfo> FillGroups(const CSVCells& names, int start, i
     std::vector<TableColumnGroupInfo> groups;
     for (int column = start; column <= end; ++column) {
         const CSVCell& name = names.at(column);
-        if (!name || name->empty())
-            continue;
-        if (!groups.empty())
-            groups.back().end = column - 1;
+        if (!name || name->empty()) continue;
+        if (!groups.empty()) groups.back().end = column - 1;
         groups.push_back({*name, column, end});
     }
     return groups;
@@ -28,11 +26,9 @@ const MappingItem* FindItem(const std::vector<MappingItem>& items, std::string_v
 
 std::vector<MappingItem> BuildMapping(const std::vector<CSVCells>& rows, int level, int start, int end) {
     std::vector<MappingItem> items;
-    if (level == std::ssize(rows))
-        return items;
+    if (level == std::ssize(rows)) return items;
     for (const TableColumnGroupInfo& group : FillGroups(rows[level], start, end)) {
-        if (FindItem(items, group.title))
-            throw Error("The mapping rows repeat the name {}", group.title);
+        if (FindItem(items, group.title)) throw Error("The mapping rows repeat the name {}", group.title);
         items.push_back({group, level, BuildMapping(rows, level + 1, group.start, group.end)});
     }
     return items;
@@ -41,35 +37,31 @@ std::vector<MappingItem> BuildMapping(const std::vector<CSVCells>& rows, int lev
 } // namespace
 
 TableHeaderValues::TableHeaderValues(const HeaderValuesSource& source)
-    : m_Width(source.width), m_Info(source.info), m_Title(source.title),
+    : m_Width(source.width),
+      m_Info(source.info),
+      m_Title(source.title),
       m_Mapping(BuildMapping(source.mapping, 0, 0, source.width - 1)) {
-    if (m_Info.HasMapping() && source.mapping.empty())
-        throw Error("The table ends before its mapping rows");
-    if (source.groupsArr)
-        m_Groups = FillGroups(*source.groupsArr, 0, m_Width - 1);
+    if (m_Info.HasMapping() && source.mapping.empty()) throw Error("The table ends before its mapping rows");
+    if (source.groupsArr) m_Groups = FillGroups(*source.groupsArr, 0, m_Width - 1);
     if (source.namesArr) {
         m_Columns.emplace();
-        for (int column = 0; column < m_Width; ++column)
-            m_Columns->push_back({source.namesArr->at(column), column});
+        for (int column = 0; column < m_Width; ++column) m_Columns->push_back({source.namesArr->at(column), column});
     }
 }
 
 const std::vector<TableColumnInfo>& TableHeaderValues::Columns() const {
-    if (!m_Columns)
-        throw Error("The table has no row of column names");
+    if (!m_Columns) throw Error("The table has no row of column names");
     return *m_Columns;
 }
 
 const std::vector<TableColumnGroupInfo>& TableHeaderValues::Groups() const {
-    if (!m_Groups)
-        throw Error("The table has no row of group names");
+    if (!m_Groups) throw Error("The table has no row of group names");
     return *m_Groups;
 }
 
 int TableHeaderValues::GetColumnIndex(std::string_view columnName) const {
     for (const TableColumnInfo& info : Columns())
-        if (info.title == columnName)
-            return info.column;
+        if (info.title == columnName) return info.column;
     return 0;
 }
 
@@ -77,8 +69,7 @@ int TableHeaderValues::GetColumnIndex(std::string_view groupName, std::string_vi
     const auto group = std::ranges::find(Groups(), groupName, &TableColumnGroupInfo::title);
     const auto [start, end] = group == Groups().end() ? std::pair(0, 0) : std::pair(group->start, group->end);
     for (int column = start; column <= end; ++column)
-        if (Columns().at(column).title == columnName)
-            return column;
+        if (Columns().at(column).title == columnName) return column;
     throw Error("Cant find column name [{0}] in group [{1} ({2}:{3})]", columnName, groupName, start, end);
 }
 
@@ -86,8 +77,7 @@ int TableHeaderValues::GetColumnIndexByMapping(const std::vector<std::string>& m
     const MappingItem* item = nullptr;
     for (auto name = mappingStack.rbegin(); name != mappingStack.rend(); ++name) {
         item = FindItem(item ? item->nestedItems : m_Mapping, *name);
-        if (!item)
-            break;
+        if (!item) break;
     }
     return item ? item->Column() : -1;
 }

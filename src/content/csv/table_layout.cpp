@@ -12,8 +12,7 @@ TableLayout TableLayout::FromScriptedCell(const ScriptedCell& source) {
                        .columnRow = source.GetValue<int>(AUTO_HEADER_COLUMNS),
                        .startRow = source.TryGetValue<int>(AUTO_HEADER_START).value_or(1)};
     if (const auto rows = source.TryGetValue<std::vector<int>>(AUTO_HEADER_MAPPING)) {
-        if (rows->empty())
-            throw Error("The layout cell names no mapping row");
+        if (rows->empty()) throw Error("The layout cell names no mapping row");
         layout.SetMappingSize(rows->front(), rows->size() > 1 ? (*rows)[1] : rows->front());
     }
     return layout;

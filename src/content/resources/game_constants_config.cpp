@@ -21,8 +21,7 @@ bool GameConstantsConfig::GetBool(std::string_view key, bool def) const { return
 
 std::optional<std::string_view> GameConstantsConfig::Find(std::string_view key) const {
     const auto found = m_Dict.find(key);
-    if (found == m_Dict.end())
-        return std::nullopt;
+    if (found == m_Dict.end()) return std::nullopt;
     return found->second;
 }
 

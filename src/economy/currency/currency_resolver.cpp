@@ -20,12 +20,12 @@ Ref<ICurrencyController> CurrencyResolver::Resolve(CurrencyType type) const {
 
 Ref<ICurrencyController> CurrencyResolver::InGameCurrency(PurchaseCurrency currency) const {
     switch (currency) {
-    case PurchaseCurrency::Free:
-    case PurchaseCurrency::Ads:
-    case PurchaseCurrency::Soft: return Resolve(CurrencyType::Soft);
-    case PurchaseCurrency::Hard: return Resolve(CurrencyType::Hard);
-    case PurchaseCurrency::Event: return Resolve(CurrencyType::Event);
-    case PurchaseCurrency::Real: break;
+        case PurchaseCurrency::Free:
+        case PurchaseCurrency::Ads:
+        case PurchaseCurrency::Soft: return Resolve(CurrencyType::Soft);
+        case PurchaseCurrency::Hard: return Resolve(CurrencyType::Hard);
+        case PurchaseCurrency::Event: return Resolve(CurrencyType::Event);
+        case PurchaseCurrency::Real: break;
     }
     return nullptr;
 }

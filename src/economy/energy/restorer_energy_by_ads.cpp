@@ -7,7 +7,8 @@
 namespace qb {
 
 RestorerEnergyByAds::RestorerEnergyByAds(std::shared_ptr<RestoreEnergyDataByAds> data, Callback<> onChanged)
-    : m_RestoreEnergyDataByAds(std::move(data)), m_CompleteTimerCallback(std::move(onChanged)),
+    : m_RestoreEnergyDataByAds(std::move(data)),
+      m_CompleteTimerCallback(std::move(onChanged)),
       m_FirstReatoreValue(BalanceMaster::GetConstantsConfig()->GetInt("EnergyAddAdsFirst", 25)),
       m_RestoreValue(BalanceMaster::GetConstantsConfig()->GetInt("EnergyAddAds", 10)) {
     ConfigureTimer();

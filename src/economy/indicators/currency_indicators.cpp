@@ -16,7 +16,9 @@ REGISTER(EnergyIndicator, SceneBeanController{}, InitMethod(&CurrencyIndicator::
 
 ICurrencyController& SoftCurrencyIndicator::Wallet() const { return *m_SoftCurrencyController; }
 ICurrencyController& HardCurrencyIndicator::Wallet() const { return *m_HardCurrencyController; }
-ICurrencyController& EventCurrencyIndicator::Wallet() const { return *m_CurrencyResolver->Resolve(CurrencyType::Event); }
+ICurrencyController& EventCurrencyIndicator::Wallet() const {
+    return *m_CurrencyResolver->Resolve(CurrencyType::Event);
+}
 ICurrencyController& EnergyIndicator::Wallet() const { return *m_EnergyCurrencyController; }
 
 void EventCurrencyIndicator::Activate() {

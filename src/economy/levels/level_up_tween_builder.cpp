@@ -137,7 +137,9 @@ Sequence LevelUpTweenBuilder::BuildAllRewardsFlyAwayTween() const {
     const std::size_t count = m_ActiveImages.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Ref<Node> reward = m_ActiveImages[count - 1 - i]->GetNode();
-        const auto scale = [&](float to, float time) { return TweenDoScale(reward, to, time).SetEase(Ease::InOutSine); };
+        const auto scale = [&](float to, float time) {
+            return TweenDoScale(reward, to, time).SetEase(Ease::InOutSine);
+        };
         part.Insert(config.flyAwayDelay + config.flyAwayDelta * static_cast<float>(i),
                     Tweens::NewSequence()
                         .Append(scale(config.flyAwayPreScaleValue, config.flyAwayPreScaleTime))

@@ -29,9 +29,10 @@ struct PlayerGeneralData : BaseData {
     int eventCurrncy = 0;
     int customIdfa = 0, customIdfaCounter = 0, systemIdfaCounter = 0;
 
-    DESCRIBE(PlayerGeneralData, (BaseData), firstSession, lastSession, totalRuns, level, xp, inventorySlots, completedTasks,
-             coins, gems, energy, eventActive, eventRuns, eventCurrncy, activeRoom, lastRoom, m_ADViewsCounter,
-             m_InterstitialViewsCounter, customIdfa, systemIdfa, customIdfaCounter, systemIdfaCounter, m_PayingPerson)
+    DESCRIBE(PlayerGeneralData, (BaseData), firstSession, lastSession, totalRuns, level, xp, inventorySlots,
+             completedTasks, coins, gems, energy, eventActive, eventRuns, eventCurrncy, activeRoom, lastRoom,
+             m_ADViewsCounter, m_InterstitialViewsCounter, customIdfa, systemIdfa, customIdfaCounter, systemIdfaCounter,
+             m_PayingPerson)
 };
 
 /// The player's profile, in all three scenes. It feeds the analytics their user properties and the first-launch and

@@ -18,7 +18,9 @@ void EventShortageHanlder::NotEnough(const ShortageInfo& info) {
     NotEnoughMessenger::ShowWarning(info, "not_enough_event");
 }
 
-void UnexpectedShortageHandler::NotEnough(const ShortageInfo&) { Log::Error("The shortage handler wasn't spelled out"); }
+void UnexpectedShortageHandler::NotEnough(const ShortageInfo&) {
+    Log::Error("The shortage handler wasn't spelled out");
+}
 
 void NotEnoughMessenger::ShowWarning(const ShortageInfo& info, std::string_view waringKey) {
     UIWarning::Show(Localize(waringKey), info.PositionCall());

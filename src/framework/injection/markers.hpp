@@ -3,7 +3,8 @@
 // How classes declare themselves to Corvane, the dependency-injection container. The markers follow the class name in
 // REGISTER and are not inherited:
 //
-//     REGISTER(CurrencyResolver, SceneBeanController{}, Implements<ICurrencyResolver>(), InitMethod(&CurrencyResolver::Init));
+//     REGISTER(CurrencyResolver, SceneBeanController{}, Implements<ICurrencyResolver>(),
+//     InitMethod(&CurrencyResolver::Init));
 
 #include "framework/prelude.hpp"
 
@@ -125,7 +126,9 @@ template <class T>
 class engine::TypeFor<qb::Inject<T>> final : public qb::InjectionPoint {
     using Field = qb::Inject<T>;
 
-    void Assign(void* to, const void* from) const override { *static_cast<Field*>(to) = *static_cast<const Field*>(from); }
+    void Assign(void* to, const void* from) const override {
+        *static_cast<Field*>(to) = *static_cast<const Field*>(from);
+    }
     void Fill(void* address, qb::IObjectFactory& factory) const override {
         Field& field = *static_cast<Field*>(address);
         field = factory.GetBean<T>(field.qualifier.value);
@@ -136,7 +139,9 @@ template <class T>
 class engine::TypeFor<qb::InjectList<T>> final : public qb::InjectionPoint {
     using Field = qb::InjectList<T>;
 
-    void Assign(void* to, const void* from) const override { *static_cast<Field*>(to) = *static_cast<const Field*>(from); }
+    void Assign(void* to, const void* from) const override {
+        *static_cast<Field*>(to) = *static_cast<const Field*>(from);
+    }
     void Fill(void* address, qb::IObjectFactory& factory) const override {
         Field& field = *static_cast<Field*>(address);
         field.clear();

@@ -149,8 +149,9 @@ void SimpleObjectFactory::FindPostProcessors() {
         const auto processor = entry.bean.As<IBeanPostProcessor>();
         if (processor) (processor.As<IOrdered>() ? m_OrderedPostProcessors : m_PostProcessors).push_back(processor);
     }
-    std::ranges::stable_sort(m_OrderedPostProcessors, {},
-                             [](const Ref<IBeanPostProcessor>& processor) { return processor.As<IOrdered>()->Order(); });
+    std::ranges::stable_sort(m_OrderedPostProcessors, {}, [](const Ref<IBeanPostProcessor>& processor) {
+        return processor.As<IOrdered>()->Order();
+    });
 }
 
 Ref<Object> SimpleObjectFactory::PostProcess(Step step, Ref<Object> bean, const std::string& name,

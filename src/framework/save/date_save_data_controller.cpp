@@ -13,8 +13,11 @@ REGISTER(DateSaveBaseData);
 REGISTER(DateSaveDataController, Stage{Phase3, 0, kAnalyticProxy}, Stage{PhaseM2, 50}, Stage{PhaseC2, 0});
 
 DateSaveBaseData::DateSaveBaseData()
-    : Time(Clock::LocalNow()), Platform(OrError(Device::OperatingSystemFamily())), Os(OrError(Device::OperatingSystem())),
-      Ipv4(Device::Address(IpVersion::V4)), Ipv6(Device::Address(IpVersion::V6)) {}
+    : Time(Clock::LocalNow()),
+      Platform(OrError(Device::OperatingSystemFamily())),
+      Os(OrError(Device::OperatingSystem())),
+      Ipv4(Device::Address(IpVersion::V4)),
+      Ipv6(Device::Address(IpVersion::V6)) {}
 
 std::shared_ptr<BaseData> DateSaveDataController::CreateNewData() {
     Log::Info("Date Save: new data created");

@@ -101,7 +101,9 @@ void Load(std::shared_ptr<DataFull> serverData, Callback<bool> onSaveLoaded) {
     const UserID body{UserIdController().GetUserId(), ""};
     Log::Info("Loading From Server");
     Log::Info("user_id:{}", body.user_id);
-    const auto handle = [serverData](const std::optional<std::string>& text) { return ReadDownload(text, *serverData); };
+    const auto handle = [serverData](const std::optional<std::string>& text) {
+        return ReadDownload(text, *serverData);
+    };
     Post(body, ServerApiConstants::GetUserSave(), handle, std::move(onSaveLoaded));
 }
 

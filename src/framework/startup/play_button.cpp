@@ -9,7 +9,9 @@ namespace qb {
 REGISTER(PlayButtonView);
 REGISTER(PlayButtonEnabler, Stage{Phase4, 10, kAnalyticProxy});
 
-void PlayButtonView::AddListener(Callback<> action) { ButtonExtention::SetClickCallback(*m_PlayButton, std::move(action)); }
+void PlayButtonView::AddListener(Callback<> action) {
+    ButtonExtention::SetClickCallback(*m_PlayButton, std::move(action));
+}
 
 void PlayButtonView::Enable() const { m_PlayButton->SetActive(true); }
 

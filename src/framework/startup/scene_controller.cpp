@@ -27,7 +27,9 @@ REGISTER(BlackScreen, Stage{PhaseM3, 20});
 
 REGISTER(SceneController, Stage{Phase4, 100}, Stage{PhaseM2, 170}, Stage{PhaseC2, 290}, SceneBeanController{});
 
-Scenes SceneController::SceneByName(std::string_view name) { return EnumFromName<Scenes>(name).value_or(Scenes::Start); }
+Scenes SceneController::SceneByName(std::string_view name) {
+    return EnumFromName<Scenes>(name).value_or(Scenes::Start);
+}
 
 OperationStatus SceneController::Initing() {
     if (m_LoadSceneButton) m_LoadSceneButton->OnClick.Subscribe(this, &SceneController::OnClickLoadSceneButton);

@@ -54,8 +54,7 @@ void RewindController::AtItemCreated(Ref<GameItem> item) {
 }
 
 bool RewindController::CanToMerge(const Ref<GameItem>& rewind, const Ref<GameItem>& target) {
-    return IsMergable(*rewind) &&
-           (IsMergable(*target) || IsMergableWithRewind(*target));
+    return IsMergable(*rewind) && (IsMergable(*target) || IsMergableWithRewind(*target));
 }
 
 bool RewindController::IsMergableWithRewind(const GameItem& item) {

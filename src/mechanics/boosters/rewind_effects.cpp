@@ -89,7 +89,7 @@ void RewindPairTweenBuilder::BuildMergeRewindPairTween(const Ref<GameItem>& targ
 }
 
 void RewindClockTweenBuilder::BuildDestryClockTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost, float from,
-                                             float to) {
+                                                    float to) {
     BuildRewindDestroyTween(ghost, target->Position());
     BuildMainTween(target, from, to);
 }

@@ -22,7 +22,7 @@ constexpr float kBackAlpha = 0.7f;
 /// Of the room, in world units.
 constexpr int kHalfWidth = 8, kHalfHeight = 4;
 
-}  // namespace
+} // namespace
 
 REGISTER(CompliteRoomItem);
 REGISTER(GiftSkeletonAnimation);
@@ -76,7 +76,7 @@ void CompliteRoom::AtBecomeShow() {
 void CompliteRoom::AtEndShow() {
     Window::AtEndShow();
     counters->DoVisible(true);
-m_EffectsCrt = StartRoutine(Fireworks());
+    m_EffectsCrt = StartRoutine(Fireworks());
 }
 
 void CompliteRoom::AtBecomeHide() {
@@ -124,4 +124,4 @@ Routine CompliteRoom::Fireworks() {
     }
 }
 
-}  // namespace qb
+} // namespace qb

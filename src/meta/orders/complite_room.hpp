@@ -83,8 +83,8 @@ private:
     Ref<Image> back;
     Ref<UIHider> uIHider;
     /// The one part of the display that comes back, for the icons to land in.
-Ref<UIHider> counters;
-Ref<GiftSkeletonAnimation> giftAnimation;
+    Ref<UIHider> counters;
+    Ref<GiftSkeletonAnimation> giftAnimation;
 
     RoutineHandle m_EffectsCrt;
 

@@ -20,4 +20,4 @@ Ref<GameItem> FieldService::GetItemOnField(const GIKey& key) {
     return items.front();
 }
 
-}  // namespace qb
+} // namespace qb

@@ -10,4 +10,4 @@ GameItemList GetItemsOnField(const GIKey& key);
 /// The first of them; throws when there is none.
 Ref<GameItem> GetItemOnField(const GIKey& key);
 
-}  // namespace qb::FieldService
+} // namespace qb::FieldService

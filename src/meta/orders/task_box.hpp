@@ -68,10 +68,10 @@ public:
     TaskBoxes GetActiveTasks() const;
 
 protected:
- RoomTasksBox(int roomId, TaskBoxes boxes) : m_RoomID(roomId), m_AllTaskBoxes(std::move(boxes)) {}
+    RoomTasksBox(int roomId, TaskBoxes boxes) : m_RoomID(roomId), m_AllTaskBoxes(std::move(boxes)) {}
 
 private:
- bool IsCompleted(TaskKey key) const;
+    bool IsCompleted(TaskKey key) const;
 
     int m_RoomID = 0;
     TaskBoxes m_AllTaskBoxes;

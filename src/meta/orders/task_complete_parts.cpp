@@ -22,7 +22,7 @@ Tween DoHop(const Ref<Node>& node, float height, float time) {
     return Tweens::Between(0, 1, time, {node, place});
 }
 
-}  // namespace
+} // namespace
 
 REGISTER(TaskCompleteGhost);
 REGISTER(TaskCompleteWindowItem);
@@ -52,8 +52,9 @@ Tween TaskCompleteGhost::DoHideGlow(const TaskCompleteTweenConfig& config) const
 Tween TaskCompleteGhost::DoJump(const TaskCompleteTweenConfig& config) const {
     const Sequence jump = Tweens::NewSequence();
     for (const auto& [scale, time] : config.jumpParams) jump.Append(TweenDoScale(icon->GetNode(), scale, time));
-    return jump.Insert(config.ghostSingleJumpDelay,
-                       DoHop(icon->GetNode(), config.ghostJumpForce, config.ghostJumpTime).SetEase(config.ghostJumpEase));
+    return jump.Insert(
+        config.ghostSingleJumpDelay,
+        DoHop(icon->GetNode(), config.ghostJumpForce, config.ghostJumpTime).SetEase(config.ghostJumpEase));
 }
 
 Tween TaskCompleteGhost::DoFly(const Ref<Node>& target, const TaskCompleteTweenConfig& config) const {
@@ -103,4 +104,4 @@ void TaskCompleteTitle::Set() const {
     for (const Ref<StarPositionAdapter>& star : m_StarPositionAdapters) star->Adaptate(wordType);
 }
 
-}  // namespace qb
+} // namespace qb

@@ -84,7 +84,8 @@ private:
     Ref<TitleAdapter> m_LogoAdapter;
     std::string m_LocalizationKey = "tasks/rewards";
 
-    DESCRIBE(TaskCompleteTitle, (Component), m_ArcText, m_Text, m_StarPositionAdapters, m_LogoAdapter, m_LocalizationKey)
+    DESCRIBE(TaskCompleteTitle, (Component), m_ArcText, m_Text, m_StarPositionAdapters, m_LogoAdapter,
+             m_LocalizationKey)
 };
 
-}  // namespace qb
+} // namespace qb

@@ -52,4 +52,4 @@ struct TaskCompleteTweenConfig {
              flyAwayPostFadeEase, coreButtonScaleValue, coreButtonScaleTime)
 };
 
-}  // namespace qb
+} // namespace qb

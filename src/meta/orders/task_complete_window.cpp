@@ -16,7 +16,7 @@ constexpr float kShowDelay = 1;
 constexpr float kWindowFadeTime = 1;
 constexpr float kTargetFadeTime = 0.4f;
 
-}  // namespace
+} // namespace
 
 REGISTER(TaskCompleteWindow);
 
@@ -122,15 +122,17 @@ Tween TaskCompleteWindow::BuildTween() const {
 
 Tween TaskCompleteWindow::BuildStartPart(const Ghosts& ghosts) const {
     const TaskCompleteTweenConfig& config = *tweenConfig;
-    const Sequence flash = Tweens::NewSequence()
-                               .Append(TweenDOFade(flashGlow, 1, config.flashGlowShowTime).SetEase(config.flashGlowShowEase))
-                               .AppendInterval(config.flashGlowHoldTime)
-                               .Append(TweenDOFade(flashGlow, 0, config.flashGlowFadeTime).SetEase(config.flashGlowHideEase))
-                               .Join(TweenDOFade(m_GhostsTarget, 1, config.flashGlowFadeTime));
-    const Sequence star = Tweens::NewSequence()
-                              .Append(TweenDOFade(starGlow, 1, config.starGlowShowTime).SetEase(config.starGlowShowEase))
-                              .AppendInterval(config.starGlowHoldTime)
-                              .Append(TweenDOFade(starGlow, 0, config.starGlowFadeTime).SetEase(config.starGlowHideEase));
+    const Sequence flash =
+        Tweens::NewSequence()
+            .Append(TweenDOFade(flashGlow, 1, config.flashGlowShowTime).SetEase(config.flashGlowShowEase))
+            .AppendInterval(config.flashGlowHoldTime)
+            .Append(TweenDOFade(flashGlow, 0, config.flashGlowFadeTime).SetEase(config.flashGlowHideEase))
+            .Join(TweenDOFade(m_GhostsTarget, 1, config.flashGlowFadeTime));
+    const Sequence star =
+        Tweens::NewSequence()
+            .Append(TweenDOFade(starGlow, 1, config.starGlowShowTime).SetEase(config.starGlowShowEase))
+            .AppendInterval(config.starGlowHoldTime)
+            .Append(TweenDOFade(starGlow, 0, config.starGlowFadeTime).SetEase(config.starGlowHideEase));
     const Sequence part = Tweens::NewSequence()
                               .Insert(0, flash)
                               .Insert(config.starGlowDelay, star)
@@ -159,4 +161,4 @@ void TaskCompleteWindow::AtAnimationEnd() {
     if (!std::exchange(m_DebugShow, false)) OnAnimationComplete();
 }
 
-}  // namespace qb
+} // namespace qb

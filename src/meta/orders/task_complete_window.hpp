@@ -60,8 +60,8 @@ private:
     Tween m_AnimTween;
     bool m_DebugShow = false;
 
-    DESCRIBE(TaskCompleteWindow, (Window), completeButton, items, windowGroup, contentGroup, m_Logo, flashGlow, starGlow,
-             tweenConfig)
+    DESCRIBE(TaskCompleteWindow, (Window), completeButton, items, windowGroup, contentGroup, m_Logo, flashGlow,
+             starGlow, tweenConfig)
 };
 
-}  // namespace qb
+} // namespace qb

@@ -21,7 +21,7 @@ std::unique_ptr<Box> MakeRoomBox(const auto* saved, const auto& sheet) {
     return std::make_unique<Box>(saved ? *saved : Box::CreateDataByConfig(config), config);
 }
 
-}  // namespace
+} // namespace
 
 REGISTER(TasksController, Stage{PhaseC2, 451}, SceneBeanController{});
 
@@ -47,9 +47,9 @@ void TasksController::Init() {
     field->OnItemCreated.Subscribe(this, &TasksController::AtItemCreated);
     field->OnItemRemoved.Subscribe(this, &TasksController::AtItemRemoved);
     for (const Ref<GameItem>& item : field->AllItems()) Watch(item);
-ValidateAllTasksProgress();
-ValidateMarksForAllItems();
-UnlockTaskItems();
+    ValidateAllTasksProgress();
+    ValidateMarksForAllItems();
+    UnlockTaskItems();
 }
 
 void TasksController::SetGameType(PlayType playType) { tasksButton->SetActive(playType != PlayType::events); }
@@ -62,8 +62,8 @@ void TasksController::AtDataLoaded() {
 
 std::unique_ptr<RoomTasksBox> TasksController::SelectRoom() const {
     if (PlayTypeMaster::IsHolidaysType()) {
-        return MakeRoomBox<RoomTasksHolidayBox>(Data().GetActiveRoomHolidayData(),
-                           RoomMaster::GetRoomTasksHolidayConfig(PlayTypeMaster::CurrentHoliday()));
+        return MakeRoomBox<RoomTasksHolidayBox>(
+            Data().GetActiveRoomHolidayData(), RoomMaster::GetRoomTasksHolidayConfig(PlayTypeMaster::CurrentHoliday()));
     }
     return MakeRoomBox<RoomTasksBox>(Data().GetActiveRoomData(), RoomMaster::GetRoomTasksConfig(Data().ActiveRoom));
 }
@@ -91,7 +91,8 @@ void TasksController::ValidateTasksProgress(const GIKey& key) {
 }
 
 void TasksController::ValidateMarksForAllItems() const {
-for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) item->SetTasksMark(IsItemUsedInStoryTasks(item), TypeTask::Green);
+    for (const Ref<GameItem>& item : GIMaster::Field()->AllItems())
+        item->SetTasksMark(IsItemUsedInStoryTasks(item), TypeTask::Green);
 }
 
 bool TasksController::IsItemUsedInStoryTasks(const Ref<GameItem>& item) const {
@@ -129,4 +130,4 @@ void TasksController::AtTaskShow(const std::shared_ptr<TaskBox>& task) {
     m_SceneController->LoadScene(Scenes::Meta);
 }
 
-}  // namespace qb
+} // namespace qb

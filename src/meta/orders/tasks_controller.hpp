@@ -46,11 +46,11 @@ private:
     void ValidateAllTasksProgress();
     void ValidateTasksProgress(const GIKey& key);
     void ValidateMarksForAllItems() const;
- bool IsItemUsedInStoryTasks(const Ref<GameItem>& item) const;
+    bool IsItemUsedInStoryTasks(const Ref<GameItem>& item) const;
     void Watch(const Ref<GameItem>& item);
     void AtItemCreated(const Ref<GameItem>& item);
     void AtLockedItemActionUnlock(const Ref<GameItem>& item);
- void AtItemRemoved(const Ref<GameItem>& item);
+    void AtItemRemoved(const Ref<GameItem>& item);
 
     void ShowWindow();
     void AtTaskShow(const std::shared_ptr<TaskBox>& task);

@@ -51,4 +51,4 @@ void TasksHolder::UnlockTaskItems() const {
 
 void TasksHolder::ValidateCompleteNotify() const { completeTaskNotify->SetActive(HasAnyTaskReadyCompleted()); }
 
-}  // namespace qb
+} // namespace qb

@@ -38,7 +38,7 @@ protected:
     const RoomTasksBox& RoomBox() const { return Require(m_ActiveRoomBox, "the room's orders"); }
     void RefreshActiveTasks() { m_ActiveTasks = RoomBox().GetActiveTasks(); }
     /// Lets the collection show the items that are asked for, found or not.
-void UnlockTaskItems() const;
+    void UnlockTaskItems() const;
     /// Shows the notice on the orders button while an order is ready.
     void ValidateCompleteNotify() const;
 

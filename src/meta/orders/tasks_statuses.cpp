@@ -7,4 +7,4 @@ namespace qb {
 REGISTER(CoreTasksStatuses, SceneBeanController{}, Implements<ITasksStatuses>());
 REGISTER(MetaTasksStatuses, SceneBeanController{}, Implements<ITasksStatuses>());
 
-}  // namespace qb
+} // namespace qb

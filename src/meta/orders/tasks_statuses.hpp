@@ -32,4 +32,4 @@ class MetaTasksStatuses : public TasksStatuses {
     DESCRIBE(MetaTasksStatuses, (TasksStatuses))
 };
 
-}  // namespace qb
+} // namespace qb

@@ -68,4 +68,4 @@ private:
              m_ImagePreviewRoom, m_ImagePreviewCharacter, m_SceneController)
 };
 
-}  // namespace qb
+} // namespace qb

@@ -5,7 +5,8 @@
 namespace qb {
 
 REGISTER(SoundData);
-REGISTER(SoundController, Stage{Phase3, 10, kAnalyticProxy}, Stage{PhaseM2, 10}, Stage{PhaseC2, 50}, SceneBeanController{});
+REGISTER(SoundController, Stage{Phase3, 10, kAnalyticProxy}, Stage{PhaseM2, 10}, Stage{PhaseC2, 50},
+         SceneBeanController{});
 
 void SoundController::Preload() {
     Controller::Preload();

@@ -29,7 +29,8 @@ void ServerPostRequest::Exchange(const std::string& url, std::optional<std::stri
 
 void ServerPostRequest::Send(const std::string& url, std::optional<std::string> body, Finished onFinished) {
     const auto request = HttpRequest::Send({.url = url, .body = std::move(body), .timeout = RequestTimeout});
-    request->OnDone.Subscribe(Instance(), [onFinished](const std::shared_ptr<HttpRequest>& done) { onFinished(*done); });
+    request->OnDone.Subscribe(Instance(),
+                              [onFinished](const std::shared_ptr<HttpRequest>& done) { onFinished(*done); });
 }
 
 } // namespace qb

@@ -45,7 +45,8 @@ private:
     using Finished = Callback<std::reference_wrapper<const HttpRequest>>;
 
     static void PostText(std::string body, const std::string& url, ReplyCallback<std::string> onComplete);
-    static void Exchange(const std::string& url, std::optional<std::string> body, ReplyCallback<std::string> onComplete);
+    static void Exchange(const std::string& url, std::optional<std::string> body,
+                         ReplyCallback<std::string> onComplete);
     static void Send(const std::string& url, std::optional<std::string> body, Finished onFinished);
 
     DESCRIBE(ServerPostRequest, ())

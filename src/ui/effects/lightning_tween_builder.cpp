@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kTargetSettleTime = 0.5f;
 
-Sequence BackAndForth(Ease ease) { return Tweens::NewSequence().SetLoops(Tween::kForever, LoopType::Yoyo).SetEase(ease); }
+Sequence BackAndForth(Ease ease) {
+    return Tweens::NewSequence().SetLoops(Tween::kForever, LoopType::Yoyo).SetEase(ease);
+}
 
 } // namespace
 

@@ -39,12 +39,17 @@ REGISTER(RedDot2);
 
 void RedDotTweener::StartTween() {
     m_Tween.Kill();
-    m_Tween = Hop(dot, a, b, 0.5f, time, time2).Append(TweenDoScale(dot, 1, time)).AppendInterval(jumpDelay).SetLink(this);
+    m_Tween =
+        Hop(dot, a, b, 0.5f, time, time2).Append(TweenDoScale(dot, 1, time)).AppendInterval(jumpDelay).SetLink(this);
 }
 
 // The wait pauses with the dot, which may well be hidden before its first hop.
-void RedDotTweener::Start() { m_Tween = Tweens::DelayedCall(initDelay, {this, &RedDotTweener::StartTween}).SetLink(this); }
+void RedDotTweener::Start() {
+    m_Tween = Tweens::DelayedCall(initDelay, {this, &RedDotTweener::StartTween}).SetLink(this);
+}
 
-void RedDot2::Start() { Hop(dot, target, target2, 0.3f, time, time2).Append(TweenDoScale(dot, 0.75f, time)).SetLink(this); }
+void RedDot2::Start() {
+    Hop(dot, target, target2, 0.3f, time, time2).Append(TweenDoScale(dot, 0.75f, time)).SetLink(this);
+}
 
 } // namespace qb

@@ -4,7 +4,9 @@ namespace qb {
 namespace {
 
 Tween SpinClockwise(const Ref<Node>& node, float turnTime) {
-    return TweenHelper::TweenDORotate(node, -360, turnTime, RotateMode::Beyond360).SetLoops(Tween::kForever).SetLink(node);
+    return TweenHelper::TweenDORotate(node, -360, turnTime, RotateMode::Beyond360)
+        .SetLoops(Tween::kForever)
+        .SetLink(node);
 }
 
 } // namespace

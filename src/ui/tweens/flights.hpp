@@ -20,7 +20,8 @@ Tween DoBezier(const Ref<Node>& fly, Vec2 a, Vec2 b, float time, float extremumF
 namespace QueueFlyTweener {
 
 /// Many small flights, one after another. All items are made at once; each shows when its flight starts and is
-/// destroyed when it ends. Flight i starts at `spawningCurve(i / count)` seconds, by default easing in and out over one.
+/// destroyed when it ends. Flight i starts at `spawningCurve(i / count)` seconds, by default easing in and out over
+/// one.
 Tween DoQueueFly(const std::function<Ref<Node>()>& itemCtorFunc,
                  const std::function<Tween(const Ref<Node>&)>& flyTweenFunc, int count = 5,
                  const std::optional<Curve>& spawningCurve = {});

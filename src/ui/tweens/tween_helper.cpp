@@ -63,7 +63,8 @@ constexpr NodeVector kPivot{&Node::Pivot, &Node::SetPivot, kLostRect};
 
 enum class Along { Both, X, Y };
 
-Tween VectorTo(const Ref<Node>& target, NodeVector vector, Along axis, Vec2 end, float duration, bool snapping = false) {
+Tween VectorTo(const Ref<Node>& target, NodeVector vector, Along axis, Vec2 end, float duration,
+               bool snapping = false) {
     const auto span = [=](Node& node) { return std::pair((node.*vector.get)(), end); };
     const auto write = [=](Node& node, Vec2 value) {
         if (snapping) value = glm::roundEven(value);
@@ -206,7 +207,8 @@ Tween TweenDOPivotX(const Ref<Node>& target, float endValue, float duration) {
 
 Tween TweenDoScrollHorizontalNormalized(const Ref<ScrollRect>& target, float endValue, float duration) {
     const auto span = [=](ScrollRect& scroll) { return std::pair(scroll.NormalizedPosition().x, endValue); };
-    return Guarded<float>(target, kLostScroll, duration, span, std::mem_fn(&ScrollRect::SetHorizontalNormalizedPosition))
+    return Guarded<float>(target, kLostScroll, duration, span,
+                          std::mem_fn(&ScrollRect::SetHorizontalNormalizedPosition))
         .SetTarget(target);
 }
 

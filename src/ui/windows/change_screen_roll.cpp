@@ -31,7 +31,8 @@ void ChangeScreenRoll::DoRollIn(bool changeRoom) {
 
 void ChangeScreenRoll::DoRollOut() {
     ChangeScreenRoll& roll = *GetInstance();
-    roll.m_OpensWhenClosed = roll.m_Anim->CurrentState() == kRollAnimations.at(roll.m_CurrentAnimationIndex).AnimationIn;
+    roll.m_OpensWhenClosed =
+        roll.m_Anim->CurrentState() == kRollAnimations.at(roll.m_CurrentAnimationIndex).AnimationIn;
     if (!roll.m_OpensWhenClosed) roll.RollOut();
 }
 

@@ -53,7 +53,8 @@ private:
     Ref<UIContainer> uiContainer;
     std::vector<Ref<Node>> objectsToHide;
 
-    DESCRIBE(UIMaster, (Component), generalUiCanvas, overlayUiCanvas, mainCamera, interfaceHider, uiContainer, objectsToHide)
+    DESCRIBE(UIMaster, (Component), generalUiCanvas, overlayUiCanvas, mainCamera, interfaceHider, uiContainer,
+             objectsToHide)
 };
 
 } // namespace qb

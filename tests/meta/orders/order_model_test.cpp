@@ -13,10 +13,11 @@ std::vector<int> IdsOf(const TaskBoxes& tasks) {
 }
 
 TEST(OrderSheetTest, SortsByIdAndSkipsWhatIsHalfFilled) {
-    const TasksRoomConfig config = TasksParser::ParseCSV(OrderSheet("5,last,Lamp,Sun,0,,4,-1,,Coin2,,Tools1,,Tools2,3,,1\n"
-                                                                    "3,first,Rug,,,,,,,,,,,,,,\n"
-                                                                    "3,second,Vase,,,,,,,,,,,,,,\n"),
-                                                         2);
+    const TasksRoomConfig config =
+        TasksParser::ParseCSV(OrderSheet("5,last,Lamp,Sun,0,,4,-1,,Coin2,,Tools1,,Tools2,3,,1\n"
+                                         "3,first,Rug,,,,,,,,,,,,,,\n"
+                                         "3,second,Vase,,,,,,,,,,,,,,\n"),
+                              2);
     ASSERT_EQ(config.Tasks.size(), 3u);
     EXPECT_EQ(config.Tasks[0]->Name, "first");
     EXPECT_EQ(config.Tasks[0]->TaskIconName, "Box");
@@ -31,8 +32,8 @@ TEST(OrderSheetTest, SortsByIdAndSkipsWhatIsHalfFilled) {
 }
 
 TEST(OrderSheetTest, AHolidayNeedsItsPriceColumn) {
-    const auto config = TasksParser::ParseCSVHoliday(HolidayOrderSheet(",0,a,Rug,,,,,,,,,,,,,,\n25,1,b,Lamp,,,,,,,,,,,,,,\n"),
-                                                     Holidays::halloween);
+    const auto config = TasksParser::ParseCSVHoliday(
+        HolidayOrderSheet(",0,a,Rug,,,,,,,,,,,,,,\n25,1,b,Lamp,,,,,,,,,,,,,,\n"), Holidays::halloween);
     EXPECT_EQ(config.Tasks.at(0)->Price, 10);
     EXPECT_EQ(config.Tasks.at(1)->Price, 25);
     EXPECT_EQ(config.Tasks.at(1)->Key, (TaskKey{1, 1}));
@@ -67,5 +68,5 @@ TEST(TasksRecordTest, MigrationKeepsOnlyTheFirstEntryOfTheFirstRoom) {
     EXPECT_EQ(record->RoomDatas[1].RoomID, 1);
 }
 
-}  // namespace
-}  // namespace qb
+} // namespace
+} // namespace qb

@@ -18,4 +18,4 @@ inline std::string HolidayOrderSheet(std::string_view rows) {
            std::string(rows);
 }
 
-}  // namespace qb
+} // namespace qb
