@@ -6,6 +6,7 @@
 #include "board/model/gi_config_provider.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "content/localization/localization.hpp"
+#include "economy/inventory/inventory_controller.hpp"
 #include "support/board_test.hpp"
 
 namespace qb {
@@ -173,6 +174,20 @@ TEST_F(DropTest, ADragGoesOnWithASwappedItemAndEndsWithARemovedOne) {
     EXPECT_EQ(Glows(), 0);
     Release();
     EXPECT_EQ(CountOf("Books3"), 2);
+}
+
+TEST_F(DropTest, AfterAVisitToTheRoomADragIsHeardOnlyByTheBoardOnShow) {
+    OpenBoard({"Books1,,,Books2"});
+    SwitchScene();
+    SwitchScene();
+    HoldOver({0, 0}, {0, 3});
+    GIMaster::SwapItem(ItemAt({0, 0}), GIData::Create({3, "Books"}, {0, 0}));
+    Move(PixelOf(Wait("StorageButton")->Position()));
+    Frames(3);
+    Release();
+    Play(0.7);
+    EXPECT_EQ(CountOf("Books3"), 0);
+    EXPECT_EQ(InventoryController::Instance()->Data().StoredItems.size(), 1u);
 }
 
 TEST_F(DropTest, AMergeResultCanBeMergedAgainWhileItIsStillAppearing) {

@@ -127,6 +127,18 @@ TEST_F(FieldTest, AHolidayHasABoardOfItsOwnThatIsRefilledOnlyWhenEmpty) {
     EXPECT_EQ(field->Data().datas.size(), 1u);
 }
 
+TEST_F(FieldTest, TheStepThatEndsHolidayPlayLeavesTheOtherBoardsAlone) {
+    Start();
+    PlayTypeMasterBrige step;
+    for (const auto& [saved, migrated] : {std::pair{PlayType::story, PlayType::story},
+                                          {PlayType::events, PlayType::events},
+                                          {PlayType::holiday, PlayType::story}}) {
+        const auto record = std::make_shared<PlayTypeData>();
+        record->_playType = saved;
+        EXPECT_EQ(std::dynamic_pointer_cast<PlayTypeData>(step.Brige(record))->_playType, migrated) << EnumName(saved);
+    }
+}
+
 TEST_F(FieldTest, AnEndedEventsBoardIsDeletedFromTheRoomToo) {
     EnterBoard();
     GIMaster::Field()->Data().eventDatas = {{"event1", {}}, {"event2", {}}};
