@@ -9,6 +9,7 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/hit_test.hpp"
@@ -93,7 +94,8 @@ TEST_F(DrawingTest, TheAtlasKeepsPicturesApartAndWinsBackTheRoomOfUnusedOnes) {
         pictures.push_back(std::make_shared<BlankPicture>(random.Range(1, 400), random.Range(1, 400)));
         const TextureRegion region = atlas.Place(*pictures.back());
         const Rect rect{glm::min(region.lowerLeft, region.upperRight), glm::max(region.lowerLeft, region.upperRight)};
-        ASSERT_TRUE(rect.min.x > 0 && rect.min.y > 0 && rect.max.x < 1 && rect.max.y < 1);
+        const Texture& page = *region.texture;
+        ASSERT_TRUE(rect.min.x > 0 && rect.min.y > 0 && rect.max.x < page.width && rect.max.y < page.height);
         for (const auto& [texture, other] : places) ASSERT_FALSE(texture == region.texture && other.Overlaps(rect));
         places.emplace_back(region.texture, rect);
     }
@@ -107,6 +109,26 @@ TEST_F(DrawingTest, TheAtlasKeepsPicturesApartAndWinsBackTheRoomOfUnusedOnes) {
     const std::weak_ptr texture = atlas.Place(*big).texture->weak_from_this();
     big.reset();
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(DrawingTest, APageGrowsWithoutLosingWhatItHolds) {
+    BuildCanvas(R"(<Node name="Gem" size="600"><Image sprite="Images/Currency/HARD"/></Node>)");
+    GlSurface surface(GlSurface::Kind::Offscreen, "", 1, 1);
+    GlBackend& backend = surface.Backend();
+    const Bitmap before = backend.Capture(painter.Paint());
+
+    const Texture& page = *Atlas::Shared().Place(*Resources().Load<Sprite>("Images/Currency/HARD")).texture;
+    const int height = page.height;
+    ASSERT_LT(height, page.width) << "a page starts with what the first pictures need";
+    std::vector<std::shared_ptr<Picture>> others;
+    while (page.height == height) {
+        others.push_back(std::make_shared<BlankPicture>(300, 300));
+        Atlas::Shared().Place(*others.back());
+    }
+    backend.ForgetPicture();
+    const Bitmap after = backend.Capture(painter.Paint());
+    EXPECT_EQ(std::memcmp(&before.At(0, 0), &after.At(0, 0), sizeof(Bitmap::Pixel) * after.Width() * after.Height()),
+              0);
 }
 
 TEST_F(DrawingTest, SpritesReadTheirSettingsAndRefuseOtherFiles) {

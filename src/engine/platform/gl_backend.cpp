@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kVertexShader = R"(
 uniform vec4 view;
+uniform sampler2D picture;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -23,8 +24,11 @@ out vec2 pixelUv;
 out vec4 pixelColor;
 flat out vec4 pixelShading;
 
+// Coordinates come in texels, so that a texture can grow without moving what it holds.
 void main() {
-    pixelUv = uv;
+#ifndef WIPE
+    pixelUv = uv / vec2(textureSize(picture, 0));
+#endif
     pixelColor = color;
     pixelShading = shading;
     gl_Position = vec4((position - view.xy) * view.zw - 1.0, 0.0, 1.0);
@@ -89,7 +93,7 @@ GLuint CreateTexture(const Texture& texture) {
     return name;
 }
 
-void Upload(const Texture::Patch& patch, const std::vector<Bitmap>& levels) {
+void UploadLevels(const Texture::Patch& patch, const std::vector<Bitmap>& levels) {
     int level = 0;
     for (const Bitmap& pixels : levels) {
         glTexSubImage2D(GL_TEXTURE_2D, level, patch.x >> level, patch.y >> level, pixels.Width(), pixels.Height(),
@@ -98,13 +102,15 @@ void Upload(const Texture::Patch& patch, const std::vector<Bitmap>& levels) {
     }
 }
 
-// Fills patches of textures. The first frame of a scene brings a hundred pictures, so every core decodes them.
+// Fills patches of textures. The first frame of a scene brings a hundred pictures, so every core decodes them, and
+// they start before the textures are made, which takes the driver a while too.
 class PatchLoader {
 public:
-    void Add(GLuint texture, int levelCount, const Texture::Patch& patch) {
+    /// `texture` is read only when the patch is uploaded.
+    void Add(const GLuint& texture, int levelCount, const Texture::Patch& patch) {
         const auto picture = patch.picture.lock();
         if (!picture) return;
-        Job& job = m_Jobs.emplace_back(Job{texture, patch});
+        Job& job = m_Jobs.emplace_back(Job{&texture, patch});
         job.decode = Decoding([picture, patch, levelCount] {
             std::vector<Bitmap> levels;
             levels.push_back(picture->MakePixels());
@@ -114,36 +120,39 @@ public:
         });
     }
 
+    /// No patch may be added after this.
+    void StartDecoding() {
+        const std::size_t threadCount = std::min<std::size_t>(std::thread::hardware_concurrency(), m_Jobs.size());
+        while (m_Helpers.size() + 1 < threadCount) m_Helpers.emplace_back([this] { Decode(); });
+    }
+
     // A damaged picture is reported and left out.
-    void Run() {
+    void Upload() {
         if (m_Jobs.empty()) return;
-        DecodeAll();
+        Decode();
+        m_Helpers.clear();
         for (Job& job : m_Jobs) {
-            glBindTexture(GL_TEXTURE_2D, job.texture);
-            RunIsolated([&] { Upload(job.patch, job.decode.get_future().get()); });
+            glBindTexture(GL_TEXTURE_2D, *job.texture);
+            RunIsolated([&] { UploadLevels(job.patch, job.decode.get_future().get()); });
         }
     }
 
 private:
     using Decoding = std::packaged_task<std::vector<Bitmap>()>;
     struct Job {
-        GLuint texture = 0;
+        const GLuint* texture = nullptr;
         Texture::Patch patch;
         Decoding decode;
     };
 
-    void DecodeAll() {
-        std::atomic<std::size_t> next = 0;
-        const auto work = [&] {
-            for (std::size_t index = next++; index < m_Jobs.size(); index = next++) m_Jobs[index].decode();
-        };
-        const std::size_t threadCount = std::min<std::size_t>(std::thread::hardware_concurrency(), m_Jobs.size());
-        std::vector<std::jthread> helpers;
-        while (helpers.size() + 1 < threadCount) helpers.emplace_back(work);
-        work();
+    void Decode() {
+        for (std::size_t index = m_Next++; index < m_Jobs.size(); index = m_Next++) m_Jobs[index].decode();
     }
 
     std::vector<Job> m_Jobs;
+    std::atomic<std::size_t> m_Next = 0;
+    /// Declared last, so that they are joined before the jobs go.
+    std::vector<std::jthread> m_Helpers;
 };
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -194,6 +203,7 @@ GlBackend::GlBackend()
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, shading));
     glGenFramebuffers(1, &m_Picture.framebuffer);
+    glGenFramebuffers(1, &m_CopySource);
     glGenRenderbuffers(1, &m_Picture.colors);
     glGenRenderbuffers(1, &m_Picture.depthAndStencil);
 
@@ -315,15 +325,45 @@ void GlBackend::UploadQuads(std::span<const std::array<Vertex, 4>> quads) {
 
 void GlBackend::LoadTextures(const DrawList& list) {
     PatchLoader loader;
+    std::vector<std::pair<const Texture*, LoadedTexture*>> changed;
     for (const Batch& batch : list.Batches()) {
         const Texture& texture = *batch.texture;
         LoadedTexture& loaded = m_Textures[batch.texture];
-        if (loaded.name == 0) loaded.name = CreateTexture(texture);
+        const bool isCurrent =
+            loaded.name != 0 && loaded.height == texture.height && loaded.patchCount == texture.patches.size();
+        if (isCurrent || std::ranges::find(changed, &loaded, &decltype(changed)::value_type::second) != changed.end())
+            continue;
+        changed.emplace_back(&texture, &loaded);
         for (; loaded.patchCount < texture.patches.size(); ++loaded.patchCount) {
             loader.Add(loaded.name, texture.levels, texture.patches[loaded.patchCount]);
         }
     }
-    loader.Run();
+    if (changed.empty()) return;
+    loader.StartDecoding();
+    for (const auto& [texture, loaded] : changed) {
+        if (loaded->name == 0) {
+            loaded->name = CreateTexture(*texture);
+        } else if (loaded->height != texture->height) {
+            Grow(*loaded, *texture);
+        }
+        loaded->height = texture->height;
+    }
+    loader.Upload();
+}
+
+// A grown texture is a new one with the old one's texels copied to its top.
+void GlBackend::Grow(LoadedTexture& loaded, const Texture& texture) {
+    const GLuint grown = CreateTexture(texture);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_CopySource);
+    for (int level = 0; level < texture.levels; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, loaded.name, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, std::max(1, texture.width >> level),
+                            std::max(1, loaded.height >> level));
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Picture.framebuffer);
+    glDeleteTextures(1, &loaded.name);
+    loaded.name = grown;
 }
 
 void GlBackend::FreeUnusedTextures() {

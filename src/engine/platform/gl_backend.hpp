@@ -40,6 +40,7 @@ private:
     };
     struct LoadedTexture {
         unsigned name = 0;
+        int height = 0;
         std::size_t patchCount = 0;
     };
     struct KeptPicture {
@@ -53,6 +54,7 @@ private:
     void Wipe(std::span<const Rect> areas, const DrawList& list);
     void UploadQuads(std::span<const std::array<Vertex, 4>> quads);
     void LoadTextures(const DrawList& list);
+    void Grow(LoadedTexture& loaded, const Texture& texture);
     void FreeUnusedTextures();
     void Draw(const Batch& batch, const DrawList& list);
 
@@ -61,6 +63,7 @@ private:
     Program m_MaskProgram;
     Program m_WipeProgram;
     KeptPicture m_Picture;
+    unsigned m_CopySource = 0;
     DamageTracker m_Damage;
     std::vector<std::array<Vertex, 4>> m_WipeQuads;
     std::size_t m_IndexedQuads = 0;

@@ -11,7 +11,8 @@ namespace {
 constexpr int kLevels = 4;
 // One texel of the smallest level: cells are aligned to it and padded by it, so no level mixes two pictures.
 constexpr int kMargin = 1 << (kLevels - 1);
-// Fifteen padded item icons.
+// Fifteen padded item icons across. A page starts as tall as its first row and doubles to a square as rows are added,
+// for a texture's memory is costly to set up, and the start screen needs only a little of it.
 constexpr int kPageSize = 15 * (256 + 2 * kMargin);
 constexpr int kLargestSharedSide = 1280;
 constexpr int kLargestSharedArea = 420 * 420;
@@ -53,7 +54,7 @@ TextureRegion WholeTexture(std::shared_ptr<Texture>& texture, const Picture& pic
         texture = MakeTexture(picture.PixelWidth(), picture.PixelHeight(), repeats);
         texture->patches.push_back({picture.weak_from_this(), 0, 0, texture->width, texture->height, 0});
     }
-    return {texture.get(), {0, 1}, {1, 0}};
+    return {texture.get(), {0, texture->height}, {texture->width, 0}};
 }
 
 } // namespace
@@ -89,10 +90,7 @@ TextureRegion Atlas::Pack(const Picture& picture) {
     Shelf& shelf = ShelfFor(width, height);
     shelf.page->patches.push_back({picture.weak_from_this(), shelf.usedWidth, shelf.y, width, height, kMargin});
 
-    const auto coordinates = [&](int x, int y) {
-        return Vec2{static_cast<float>(shelf.usedWidth + kMargin + x) / kPageSize,
-                    static_cast<float>(shelf.y + kMargin + y) / kPageSize};
-    };
+    const auto coordinates = [&](int x, int y) { return Vec2{shelf.usedWidth + kMargin + x, shelf.y + kMargin + y}; };
     const TextureRegion region{shelf.page, coordinates(0, picture.PixelHeight()), coordinates(picture.PixelWidth(), 0)};
     shelf.usedWidth += width;
     return region;
@@ -105,10 +103,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     }
     int y = m_Shelves.empty() ? kPageSize : m_Shelves.back().y + m_Shelves.back().height;
     if (y + height > kPageSize) {
-        m_Pages.push_back(MakeTexture(kPageSize, kPageSize, false));
+        m_Pages.push_back(MakeTexture(kPageSize, height, false));
         y = 0;
     }
-    return m_Shelves.emplace_back(Shelf{m_Pages.back().get(), y, height, 0});
+    Texture& page = *m_Pages.back();
+    if (y + height > page.height) page.height = std::min(kPageSize, std::max(y + height, 2 * page.height));
+    return m_Shelves.emplace_back(Shelf{&page, y, height, 0});
 }
 
 } // namespace engine

@@ -24,13 +24,15 @@ struct Texture : std::enable_shared_from_this<Texture> {
     };
 
     int width = 0;
+    /// A page of the atlas grows taller as it fills; what it held keeps its place.
     int height = 0;
     int levels = 1;
     bool repeats = false;
     std::vector<Patch> patches;
 };
 
-/// The part of a texture that shows one picture. It is good for the current frame.
+/// The part of a texture that shows one picture, in texels from the texture's upper left. It is good for the current
+/// frame.
 struct TextureRegion {
     const Texture* texture = nullptr;
     Vec2 lowerLeft{};
