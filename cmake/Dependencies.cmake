@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libutf8proc libcurl nlohmann_json pugixml libzip zlib glm fmt CLI11)
+    sdl2 SDL2_mixer libpng glesv2 freetype2 harfbuzz libutf8proc libcurl nlohmann_json pugixml libzip zlib glm fmt CLI11)
 pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -15,13 +15,17 @@ and say on its root element how the game treats the sprite:
     data-repeat="true"                      the picture tiles
 
 A file whose name starts with "_" is only there to be used by others and is not packed.
+
+Every PNG is stored without row filters: the game decodes it in about half the time, for a tenth more bytes.
 """
 
 import base64
 import re
 import struct
+import tempfile
 import zlib
 from functools import lru_cache
+from pathlib import Path
 
 from .common import CACHE, NODE_MODULES, AssetError, cached, replace_file, run
 
@@ -41,7 +45,8 @@ def emoji(code_point):
     for name in (code_point, code_point + "-fe0f"):
         path = EMOJI / f"{name}.webp"
         if path.is_file():
-            return cached(path.read_bytes(), lambda: run(["dwebp", "-quiet", path, "-o", "-"]))
+            return cached(b"unfiltered:" + path.read_bytes(),
+                          lambda: _unfiltered(run(["dwebp", "-quiet", path, "-o", "-"])))
     raise AssetError(f"the emoji package has no icon {code_point}")
 
 
@@ -52,7 +57,8 @@ def render(path):
     settings = dict(SPRITE_ATTRIBUTE.findall(_root_tag(drawing, path)[0]))
     command = ["rsvg-convert", "--unlimited", "--zoom", settings.get("density", "1")]
     source = drawing.encode()
-    picture = cached(source, lambda: run(command, source, {"FONTCONFIG_FILE": _font_configuration()}))
+    picture = cached(b"unfiltered:" + source,
+                     lambda: _unfiltered(run(command, source, {"FONTCONFIG_FILE": _font_configuration()})))
     return _with_text_chunk(picture, "sprite", ";".join(f"{key}={value}" for key, value in settings.items()))
 
 
@@ -90,6 +96,14 @@ def _font_configuration():
     replace_file(path, f"<fontconfig><dir>{FONT.parent.resolve()}</dir>"
                        f"<cachedir>{CACHE.resolve()}/fonts</cachedir></fontconfig>".encode())
     return str(path)
+
+
+def _unfiltered(picture):
+    with tempfile.TemporaryDirectory() as folder:
+        source, result = Path(folder) / "filtered.png", Path(folder) / "unfiltered.png"
+        source.write_bytes(picture)
+        run(["optipng", "-quiet", "-force", "-nx", "-f0", "-zc9", "-zm8", "-zs0", "-out", result, source])
+        return result.read_bytes()
 
 
 def _with_text_chunk(picture, keyword, text):

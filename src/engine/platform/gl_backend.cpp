@@ -204,7 +204,6 @@ GlBackend::GlBackend()
     DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, shading));
     glGenFramebuffers(1, &m_Picture.framebuffer);
     glGenFramebuffers(1, &m_CopySource);
-    glGenRenderbuffers(1, &m_Picture.colors);
     glGenRenderbuffers(1, &m_Picture.depthAndStencil);
 
     glDisable(GL_DITHER);
@@ -226,15 +225,26 @@ bool GlBackend::Play(const DrawList& list) {
     return true;
 }
 
-void GlBackend::Show(const Viewport& viewport) const {
+// Drawn with the game's own program: the driver may have to compile one of its own for a blit, which costs the start
+// more than the whole first frame.
+void GlBackend::Show(const Viewport& viewport) {
     DropMasks();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (viewport.x > 0 || viewport.y > 0) {
         glClearColor(0.16f, 0.1f, 0.07f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBlitFramebuffer(0, 0, m_Picture.size.x, m_Picture.size.y, viewport.x, viewport.y, viewport.x + viewport.width,
-                      viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    const Rect whole{{0, 0}, m_Picture.size};
+    const auto corners = CornersOf(whole);
+    std::array<Vertex, 4> quad;
+    for (std::size_t corner = 0; corner < quad.size(); ++corner)
+        quad[corner] = {corners[corner], corners[corner], {255, 255, 255, 255}};
+    Use(m_PlainProgram, whole);
+    glBindTexture(GL_TEXTURE_2D, m_Picture.colors);
+    UploadQuads(std::span(&quad, 1));
+    DrawQuads(0, 1);
+    glViewport(0, 0, m_Picture.size.x, m_Picture.size.y);
 }
 
 Bitmap GlBackend::Capture(const DrawList& list) {
@@ -255,7 +265,14 @@ void GlBackend::BindPicture(glm::ivec2 size) {
     };
     ForgetPicture();
     m_Picture.size = {};
-    attach(m_Picture.colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    // A texture, to be drawn into the window; its storage cannot change size, so each size gets a new one.
+    glDeleteTextures(1, &m_Picture.colors);
+    glGenTextures(1, &m_Picture.colors);
+    glBindTexture(GL_TEXTURE_2D, m_Picture.colors);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Picture.colors, 0);
     attach(m_Picture.depthAndStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error("Cannot draw a picture of {}x{}", size.x, size.y);

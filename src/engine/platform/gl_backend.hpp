@@ -29,7 +29,7 @@ public:
     void ForgetPicture() { m_Damage.Forget(); }
 
     /// Copies the picture into the window; what lies outside the viewport becomes a dark border.
-    void Show(const Viewport& viewport) const;
+    void Show(const Viewport& viewport);
     /// Plays the list and reads the picture.
     Bitmap Capture(const DrawList& list);
 
