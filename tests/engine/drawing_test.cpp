@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -129,6 +130,30 @@ TEST_F(DrawingTest, APageGrowsWithoutLosingWhatItHolds) {
     const Bitmap after = backend.Capture(painter.Paint());
     EXPECT_EQ(std::memcmp(&before.At(0, 0), &after.At(0, 0), sizeof(Bitmap::Pixel) * after.Width() * after.Height()),
               0);
+}
+
+TEST_F(DrawingTest, TheWindowShowsThePictureAsItWasDrawn) {
+    BuildCanvas(R"(
+        <Node name="Glass" pos="-700 350" size="600 400"><Image color="#ff000080"/></Node>
+        <Node name="Gem" pos="300 -100" size="400"><Image sprite="Images/Currency/HARD"/></Node>)");
+    GlSurface surface(GlSurface::Kind::Offscreen, "", Screen::Size().x, Screen::Size().y);
+    GlBackend& backend = surface.Backend();
+    const Bitmap picture = backend.Capture(painter.Paint());
+    backend.Show({0, 0, picture.Width(), picture.Height()});
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    Bitmap shown(picture.Width(), picture.Height());
+    for (int y = 0; y < shown.Height(); ++y)
+        glReadPixels(0, y, shown.Width(), 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown.At(0, shown.Height() - 1 - y));
+    int differences = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            const auto& [r, g, b, a] = shown.At(x, y);
+            differences += Bitmap::Pixel{r, g, b, 255} != picture.At(x, y);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_NE(picture.At(0, 0), picture.At(0, picture.Height() - 1)) << "upside down would look the same";
 }
 
 TEST_F(DrawingTest, SpritesReadTheirSettingsAndRefuseOtherFiles) {

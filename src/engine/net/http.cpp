@@ -1,6 +1,7 @@
 #include "engine/net/http.hpp"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <vector>
@@ -11,11 +12,74 @@
 #include "engine/scene/world.hpp"
 
 namespace engine {
+namespace {
+
+/// The transfer library, loaded by the first request rather than linked: with the dozens of libraries that it brings,
+/// loading it would take a tenth of the time to the start screen.
+struct Curl {
+    /// Null where the system lacks the library.
+    static const Curl* Get() {
+        static const std::optional<Curl> kLoaded = Load();
+        return kLoaded ? &*kLoaded : nullptr;
+    }
+
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_easy_escape) easyEscape;
+    decltype(&curl_free) free;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_poll) multiPoll;
+
+private:
+    static std::optional<Curl> Load() {
+        void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool hasAll = true;
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            hasAll = hasAll && function;
+        };
+        Curl loaded{};
+        find(loaded.easyInit, "curl_easy_init");
+        find(loaded.easyCleanup, "curl_easy_cleanup");
+        find(loaded.easySetopt, "curl_easy_setopt");
+        find(loaded.easyGetinfo, "curl_easy_getinfo");
+        find(loaded.easyStrerror, "curl_easy_strerror");
+        find(loaded.easyEscape, "curl_easy_escape");
+        find(loaded.free, "curl_free");
+        find(loaded.slistAppend, "curl_slist_append");
+        find(loaded.slistFreeAll, "curl_slist_free_all");
+        find(loaded.multiInit, "curl_multi_init");
+        find(loaded.multiCleanup, "curl_multi_cleanup");
+        find(loaded.multiAddHandle, "curl_multi_add_handle");
+        find(loaded.multiRemoveHandle, "curl_multi_remove_handle");
+        find(loaded.multiPerform, "curl_multi_perform");
+        find(loaded.multiInfoRead, "curl_multi_info_read");
+        find(loaded.multiPoll, "curl_multi_poll");
+        if (!hasAll) return std::nullopt;
+        return loaded;
+    }
+};
+
+constexpr const char* kNoLibrary = "This system cannot make web requests: libcurl 4 is missing";
+
+} // namespace
 
 /// A request's side in the transfer library.
 class HttpTransfer {
 public:
-    HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* multi);
+    /// Without the library, the request fails on the next frame.
+    HttpTransfer(std::shared_ptr<HttpRequest> request, const Curl* curl, CURLM* multi);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -33,8 +97,9 @@ private:
     void Fail(std::string error);
 
     std::shared_ptr<HttpRequest> m_Request;
+    const Curl* m_Curl;
     CURLM* m_Multi;
-    CURL* m_Handle = curl_easy_init();
+    CURL* m_Handle = m_Curl ? m_Curl->easyInit() : nullptr;
     curl_slist* m_Headers = nullptr;
     std::string m_Received;
     std::optional<CURLcode> m_Result;
@@ -49,22 +114,28 @@ constexpr long kMaxRedirects = 5;
 struct Client {
     ~Client() {
         transfers.clear();
-        curl_multi_cleanup(multi);
+        if (multi) curl->multiCleanup(multi);
+    }
+
+    void Open() {
+        if (!multi && (curl = Curl::Get())) multi = curl->multiInit();
     }
 
     void Perform() {
+        if (!multi) return;
         int count = 0;
-        curl_multi_perform(multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        curl->multiPerform(multi, &count);
+        while (const CURLMsg* message = curl->multiInfoRead(multi, &count)) {
             void* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<HttpTransfer*>(transfer)->SetResult(message->data.result);
         }
     }
 
     bool IsWaiting() const { return std::ranges::any_of(transfers, &HttpTransfer::IsWaiting); }
 
-    CURLM* multi = curl_multi_init();
+    const Curl* curl = nullptr;
+    CURLM* multi = nullptr;
     std::vector<std::unique_ptr<HttpTransfer>> transfers;
 };
 
@@ -73,8 +144,8 @@ const FrameHook kHook(FramePhase::Requests, [] { Http::Poll(Time::PreciseDelta()
 
 } // namespace
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* multi)
-    : m_Request(std::move(request)), m_Multi(multi) {
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const Curl* curl, CURLM* multi)
+    : m_Request(std::move(request)), m_Curl(curl), m_Multi(multi) {
     const HttpOptions& options = m_Request->m_Options;
     // The library would guess a host from a bare path, which is what a request to an unset server comes to.
     const bool isWebAddress = options.url.starts_with("http://") || options.url.starts_with("https://");
@@ -82,31 +153,33 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* multi)
         m_Result = CURLE_URL_MALFORMAT;
         return;
     }
-    curl_easy_setopt(m_Handle, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, options.url.starts_with("https") ? "https" : kProtocols);
-    curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &Receive);
+    if (!m_Handle) return;
+    m_Curl->easySetopt(m_Handle, CURLOPT_URL, options.url.c_str());
+    m_Curl->easySetopt(m_Handle, CURLOPT_PROTOCOLS_STR, kProtocols);
+    m_Curl->easySetopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, options.url.starts_with("https") ? "https" : kProtocols);
+    m_Curl->easySetopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+    m_Curl->easySetopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    m_Curl->easySetopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    m_Curl->easySetopt(m_Handle, CURLOPT_PRIVATE, this);
+    m_Curl->easySetopt(m_Handle, CURLOPT_WRITEDATA, this);
+    m_Curl->easySetopt(m_Handle, CURLOPT_WRITEFUNCTION, &Receive);
     if (options.body) SetBody(*options.body, options.contentType);
-    curl_multi_add_handle(m_Multi, m_Handle);
+    m_Curl->multiAddHandle(m_Multi, m_Handle);
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_multi_remove_handle(m_Multi, m_Handle);
-    curl_easy_cleanup(m_Handle);
-    curl_slist_free_all(m_Headers);
+    if (!m_Handle) return;
+    m_Curl->multiRemoveHandle(m_Multi, m_Handle);
+    m_Curl->easyCleanup(m_Handle);
+    m_Curl->slistFreeAll(m_Headers);
 }
 
 void HttpTransfer::SetBody(const std::string& body, const std::string& contentType) {
-    m_Headers = curl_slist_append(m_Headers, ("Content-Type: " + contentType).c_str());
-    m_Headers = curl_slist_append(m_Headers, "Expect:");
-    curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
-    curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, body.data());
+    m_Headers = m_Curl->slistAppend(m_Headers, ("Content-Type: " + contentType).c_str());
+    m_Headers = m_Curl->slistAppend(m_Headers, "Expect:");
+    m_Curl->easySetopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
+    m_Curl->easySetopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    m_Curl->easySetopt(m_Handle, CURLOPT_POSTFIELDS, body.data());
 }
 
 std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t size, void* self) {
@@ -121,17 +194,18 @@ void HttpTransfer::Advance(double seconds) {
     if (m_Request->m_IsAborted) return Fail("Request aborted");
     if (m_Result == CURLE_OK) return TakeReply();
     if (m_Result == CURLE_WRITE_ERROR) return Fail("The reply is too large");
-    if (m_Result) return Fail(curl_easy_strerror(*m_Result));
+    if (!m_Handle) return Fail(kNoLibrary);
+    if (m_Result) return Fail(m_Curl->easyStrerror(*m_Result));
     if (m_Age >= m_Request->Timeout()) return Fail("Request timeout");
 
     curl_off_t size = 0;
-    curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    m_Curl->easyGetinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     if (size > 0) m_Request->m_Progress = static_cast<float>(m_Received.size()) / static_cast<float>(size);
 }
 
 void HttpTransfer::TakeReply() {
     long status = 0;
-    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+    m_Curl->easyGetinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
     m_Request->m_IsDone = true;
     m_Request->m_Status = static_cast<int>(status);
     m_Request->m_Body = std::move(m_Received);
@@ -145,7 +219,9 @@ void HttpTransfer::Fail(std::string error) {
 
 std::shared_ptr<HttpRequest> HttpRequest::Send(HttpOptions options) {
     const std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(options)));
-    g_Client->transfers.push_back(std::make_unique<HttpTransfer>(request, g_Client->multi));
+    Client& client = *g_Client;
+    client.Open();
+    client.transfers.push_back(std::make_unique<HttpTransfer>(request, client.curl, client.multi));
     return request;
 }
 
@@ -159,8 +235,10 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body
 
 std::string Http::EscapeUrl(std::string_view text) {
     if (text.empty()) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+    const Curl* const curl = Curl::Get();
+    if (!curl) throw Error(kNoLibrary);
+    const std::unique_ptr<char, decltype(curl->free)> escaped(
+        curl->easyEscape(nullptr, text.data(), static_cast<int>(text.size())), curl->free);
     return &Require(escaped, "the escaped text");
 }
 
@@ -182,7 +260,7 @@ void Http::Wait(double realSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(realSeconds);
     while (g_Client->IsWaiting() && Clock::now() < end) {
-        curl_multi_poll(g_Client->multi, nullptr, 0, 1, nullptr);
+        g_Client->curl->multiPoll(g_Client->multi, nullptr, 0, 1, nullptr);
         g_Client->Perform();
     }
 }

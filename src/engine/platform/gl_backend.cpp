@@ -26,7 +26,9 @@ flat out vec4 pixelShading;
 
 // Coordinates come in texels, so that a texture can grow without moving what it holds.
 void main() {
-#ifndef WIPE
+#if defined(SHOW)
+    pixelUv = uv;
+#elif !defined(WIPE)
     pixelUv = uv / vec2(textureSize(picture, 0));
 #endif
     pixelColor = color;
@@ -47,7 +49,9 @@ flat in vec4 pixelShading;
 out vec4 result;
 
 void main() {
-#ifdef WIPE
+#if defined(SHOW)
+    vec4 texel = texelFetch(picture, ivec2(pixelUv), 0);
+#elif defined(WIPE)
     vec4 texel = vec4(1.0);
 #else
     vec4 texel = texture(picture, pixelUv, -0.4);
@@ -193,7 +197,8 @@ GlBackend::GlBackend()
     : m_PlainProgram(Link("")),
       m_ShadingProgram(Link("#define SHADING\n")),
       m_MaskProgram(Link("#define MASK\n")),
-      m_WipeProgram(Link("#define WIPE\n")) {
+      m_WipeProgram(Link("#define WIPE\n")),
+      m_ShowProgram(Link("#define SHOW\n")) {
     std::array<GLuint, 2> buffers{};
     glGenBuffers(2, buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -219,6 +224,7 @@ bool GlBackend::Play(const DrawList& list) {
     if (changes.empty()) return false;
     FreeUnusedTextures();
     LoadTextures(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Picture.framebuffer);
     Wipe(changes, list);
     UploadQuads(list.Quads());
     for (const Batch& batch : list.Batches()) Draw(batch, list);
@@ -240,10 +246,12 @@ void GlBackend::Show(const Viewport& viewport) {
     std::array<Vertex, 4> quad;
     for (std::size_t corner = 0; corner < quad.size(); ++corner)
         quad[corner] = {corners[corner], corners[corner], {255, 255, 255, 255}};
-    Use(m_PlainProgram, whole);
+    Use(m_ShowProgram, whole);
     glBindTexture(GL_TEXTURE_2D, m_Picture.colors);
     UploadQuads(std::span(&quad, 1));
+    glDisable(GL_BLEND);
     DrawQuads(0, 1);
+    glEnable(GL_BLEND);
     glViewport(0, 0, m_Picture.size.x, m_Picture.size.y);
 }
 
@@ -365,7 +373,21 @@ void GlBackend::LoadTextures(const DrawList& list) {
         }
         loaded->height = texture->height;
     }
+    if (!std::exchange(m_HasRehearsed, true)) Rehearse(list);
     loader.Upload();
+}
+
+// The driver compiles what a way of drawing needs the first time that it is used. The first frame lets it do that while
+// the pictures decode: it draws once without them, as a partial and a whole frame would, and shows a corner.
+void GlBackend::Rehearse(const DrawList& list) {
+    const Rect& view = list.View();
+    const Rect corner{view.min, view.min + view.Size() / 64.0f};
+    for (const Rect& area : {corner, view}) {
+        Wipe({&area, 1}, list);
+        UploadQuads(list.Quads());
+        for (const Batch& batch : list.Batches()) Draw(batch, list);
+    }
+    Show({0, 0, m_Picture.size.x, m_Picture.size.y});
 }
 
 // A grown texture is a new one with the old one's texels copied to its top.

@@ -54,6 +54,7 @@ private:
     void Wipe(std::span<const Rect> areas, const DrawList& list);
     void UploadQuads(std::span<const std::array<Vertex, 4>> quads);
     void LoadTextures(const DrawList& list);
+    void Rehearse(const DrawList& list);
     void Grow(LoadedTexture& loaded, const Texture& texture);
     void FreeUnusedTextures();
     void Draw(const Batch& batch, const DrawList& list);
@@ -62,11 +63,14 @@ private:
     Program m_ShadingProgram;
     Program m_MaskProgram;
     Program m_WipeProgram;
+    /// Copies the picture into the window, one texel a pixel.
+    Program m_ShowProgram;
     KeptPicture m_Picture;
     unsigned m_CopySource = 0;
     DamageTracker m_Damage;
     std::vector<std::array<Vertex, 4>> m_WipeQuads;
     std::size_t m_IndexedQuads = 0;
+    bool m_HasRehearsed = false;
     std::map<std::weak_ptr<const Texture>, LoadedTexture, std::owner_less<>> m_Textures;
 };
 
