@@ -224,7 +224,6 @@ bool GlBackend::Play(const DrawList& list) {
     if (changes.empty()) return false;
     FreeUnusedTextures();
     LoadTextures(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Picture.framebuffer);
     Wipe(changes, list);
     UploadQuads(list.Quads());
     for (const Batch& batch : list.Batches()) Draw(batch, list);
@@ -378,7 +377,7 @@ void GlBackend::LoadTextures(const DrawList& list) {
 }
 
 // The driver compiles what a way of drawing needs the first time that it is used. The first frame lets it do that while
-// the pictures decode: it draws once without them, as a partial and a whole frame would, and shows a corner.
+// the pictures decode: it draws once without them, as a partial and a whole frame would, and shows the result.
 void GlBackend::Rehearse(const DrawList& list) {
     const Rect& view = list.View();
     const Rect corner{view.min, view.min + view.Size() / 64.0f};
@@ -388,6 +387,7 @@ void GlBackend::Rehearse(const DrawList& list) {
         for (const Batch& batch : list.Batches()) Draw(batch, list);
     }
     Show({0, 0, m_Picture.size.x, m_Picture.size.y});
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Picture.framebuffer);
 }
 
 // A grown texture is a new one with the old one's texels copied to its top.
