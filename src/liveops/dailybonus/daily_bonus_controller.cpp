@@ -71,7 +71,7 @@ void DailyBonusController::CheckDailyBonus(DialogConfig dialog) {
 }
 
 void DailyBonusController::OpenDailyBonus() {
-    m_DailyBonusView->Init(m_LastDayAnimator.As<IRewardShowcase>());
+    m_DailyBonusView->Init(m_LastDayAnimator);
     SetDailyBonus();
     m_DailyBonusView->Button()->Enable();
 }
@@ -111,11 +111,11 @@ void DailyBonusController::SetViewContent() {
     const DailyRewardConfig* last = m_DailyBonusDataController->GetLastDailyRewardConfig();
     if (!cohort || !last) return;
     const GIKey lastKey = DailyBonusRewardViewConfigurator::GetLastDayRewardKey(*last);
-    m_DailyBonusView->Set(DailyBonusRewardViewConfigurator::GetRewardViews(cohort->Rewards()),
-                          DailyBonusRewardViewConfigurator::GetRewardView(*last),
-                          LastDayPresentation::Configurate(*last, kCountInventorySlots),
-                          {kNoOwner, [lastKey] { CollectionMaster::ShowWindow(lastKey); }},
-                          {this, &DailyBonusController::OpenWindow});
+    m_DailyBonusView->Set(
+        DailyBonusRewardViewConfigurator::GetRewardViews(cohort->Rewards()),
+        DailyBonusRewardViewConfigurator::GetRewardView(*last), LastDayWindowSettingsConfigurator::Configurate(),
+        DailyBonusPurchaseLotViewSettingsConfigurator::Configurate(*last, kCountInventorySlots),
+        {kNoOwner, [lastKey] { CollectionMaster::ShowWindow(lastKey); }}, {this, &DailyBonusController::OpenWindow});
 }
 
 void DailyBonusController::UpdateView(bool granted) {

@@ -8,7 +8,7 @@ namespace qb {
 
 class DailyBonusDataController;
 class ICurrencyResolver;
-class IRewardShowcase;
+class InappPurchaseAnimator;
 class TweenTimer;
 struct DailyBonusBaseData;
 struct DialogConfig;
@@ -76,8 +76,8 @@ private:
 
     Ref<DailyBonus::DailyBonusView> m_DailyBonusView;
     Ref<DailyBonusDataController> m_DailyBonusDataController;
-    /// The window that presents the seventh day's gifts; a scene may lack it.
-    Ref<Component> m_LastDayAnimator;
+    /// The shop's purchase-result window, which presents the seventh day's gifts; a scene may lack it.
+    Ref<InappPurchaseAnimator> m_LastDayAnimator;
     Inject<ICurrencyResolver> m_CurrencyResolver;
 
     bool m_IsDailyBonusOpened = false;

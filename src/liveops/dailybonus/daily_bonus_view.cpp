@@ -45,20 +45,27 @@ std::shared_ptr<Sprite> DailyBonusIconsProvider::GetShineSprite() {
     return Resources().Load<Sprite>("DailyBonus/Shine");
 }
 
-LastDayPresentation LastDayPresentation::Configurate(const DailyRewardConfig& lastRow, int inventorySlots) {
-    LastDayPresentation presentation{Localize(kTitleKey), Localize(kDescriptionKey), {}};
+SettingsInappPurchaseWindow LastDayWindowSettingsConfigurator::Configurate() {
+    return {Localize(kTitleKey), Localize(kDescriptionKey)};
+}
+
+PurchaseLotViewSettingsList DailyBonusPurchaseLotViewSettingsConfigurator::Configurate(const DailyRewardConfig& lastRow,
+                                                                                       int inventorySlots) {
     const auto shine = DailyBonusIconsProvider::GetShineSprite();
-    presentation.lots.push_back(
-        {DailyBonusIconsProvider::GetInventoryIcon(), Localize(kInventoryLotKey), -1, inventorySlots, shine, "+"});
+    PurchaseLotViewSettingsList lots;
+    lots.push_back(std::make_shared<PurchaseLotViewSettings>(DailyBonusIconsProvider::GetInventoryIcon(),
+                                                             Localize(kInventoryLotKey), inventorySlots, shine,
+                                                             std::string(kInventoryAmountSymbol)));
     std::string name;
     if (!lastRow.IsCurrency() && lastRow.GetGIData()) {
         name = Localize(fmt::format("{}{}", kItemPredicateKey, lastRow.GetGIData()->key));
     }
-    presentation.lots.push_back({IconOf(lastRow), std::move(name), -1, lastRow.GetAmount(), shine, "x"});
-    return presentation;
+    lots.push_back(std::make_shared<PurchaseLotViewSettings>(IconOf(lastRow), std::move(name), lastRow.GetAmount(),
+                                                             shine, std::string(kRewardAmountSymbol)));
+    return lots;
 }
 
-void DailyBonusView::Init(Ref<IRewardShowcase> lastDayAnimator) {
+void DailyBonusView::Init(Ref<InappPurchaseAnimator> lastDayAnimator) {
     m_LastDayAnimator = std::move(lastDayAnimator);
     m_DailyBonusWindowAnimation = std::make_shared<DailyBonusWindowAnimation>(m_DailyBonusWindow);
     for (auto* event : {&m_DailyBonusWindow->OnEndShow, &m_DailyBonusWindow->OnEndTempUnhide}) {
@@ -72,9 +79,11 @@ void DailyBonusView::Init(Ref<IRewardShowcase> lastDayAnimator) {
 }
 
 void DailyBonusView::Set(const std::vector<RewardView>& rewardViews, const RewardView& lastDayView,
-                         LastDayPresentation lastDay, Callback<> infoAction, Callback<> openAction) {
+                         SettingsInappPurchaseWindow windowSettings, PurchaseLotViewSettingsList lotViewSettings,
+                         Callback<> infoAction, Callback<> openAction) {
     m_DailyBonusWindow->Init(rewardViews, lastDayView, std::move(infoAction));
-    m_LastDay = std::move(lastDay);
+    m_SettingsAnimationWindow = std::move(windowSettings);
+    m_LotViewSettings = std::move(lotViewSettings);
     m_StickersCount = static_cast<int>(rewardViews.size());
     m_DailyBonusButton->Init(std::move(openAction));
 }
@@ -113,14 +122,14 @@ void DailyBonusView::ShowAnimation(int day) {
         m_NeedShowAnimation = false;
         m_NeedCollectAnimation = false;
         if (!m_LastDayAnimator) return AtLastDayClosed();
-        m_LastDayAnimator->SetWindowSettings(m_LastDay.title, m_LastDay.description);
-        return m_LastDayAnimator->AnimatePurchase(m_LastDay.lots, {this, &DailyBonusView::AtLastDayClosed});
+        if (m_SettingsAnimationWindow) m_LastDayAnimator->SetWindowSettings(*m_SettingsAnimationWindow);
+        return m_LastDayAnimator->AnimatePurchase(m_LotViewSettings, {this, &DailyBonusView::AtLastDayClosed});
     }
     m_NeedCollectAnimation = false;
     m_DailyBonusWindowAnimation->PlayHideRewardsAnimation(m_Timer);
 }
 
-// The presentation covers the window, which plays the end of the week as it comes back; without one, at once.
+// The purchase-result window covers this one, which plays the end of the week as it comes back; without it, at once.
 void DailyBonusView::AtLastDayClosed() {
     m_NeedCollectAnimation = true;
     if (!m_LastDayAnimator && IsWindowOpened()) ShowAnimation(m_CurrentDay);

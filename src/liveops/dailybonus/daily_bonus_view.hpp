@@ -1,7 +1,7 @@
 #pragma once
 
 #include "liveops/dailybonus/daily_bonus_animation.hpp"
-#include "ui/windows/reward_showcase.hpp"
+#include "shop/purchase_result/inapp_purchase_window.hpp"
 
 namespace qb {
 
@@ -29,26 +29,35 @@ std::shared_ptr<Sprite> GetShineSprite();
 
 } // namespace DailyBonusIconsProvider
 
-/// The seventh day's presentation: a storage slot, and the day's reward.
-struct LastDayPresentation {
-    static constexpr std::string_view kTitleKey = "7day_head", kDescriptionKey = "7day_info",
-                                      kInventoryLotKey = "inventory_icon", kItemPredicateKey = "item/";
+/// The title of the seventh day's presentation in the shop's purchase-result window.
+namespace LastDayWindowSettingsConfigurator {
 
-    std::string title;
-    std::string description;
-    std::vector<ShowcaseLot> lots;
+inline constexpr std::string_view kTitleKey = "7day_head", kDescriptionKey = "7day_info";
 
-    static LastDayPresentation Configurate(const DailyRewardConfig& lastRow, int inventorySlots);
-};
+SettingsInappPurchaseWindow Configurate();
+
+} // namespace LastDayWindowSettingsConfigurator
+
+/// Its cards: a storage slot, and the day's reward.
+namespace DailyBonusPurchaseLotViewSettingsConfigurator {
+
+inline constexpr std::string_view kInventoryLotKey = "inventory_icon", kInventoryAmountSymbol = "+",
+                                  kRewardAmountSymbol = "x", kItemPredicateKey = "item/";
+
+PurchaseLotViewSettingsList Configurate(const DailyRewardConfig& lastRow, int inventorySlots);
+
+} // namespace DailyBonusPurchaseLotViewSettingsConfigurator
 
 /// What the controller talks to: the window, the heads-up button and the animations that follow a payment. It
 /// changes nothing outside itself.
 class DailyBonusView : public Component {
 public:
-    /// Once, when the bonus opens in the scene. Without a showcase the seventh day's gifts are not presented.
-    void Init(Ref<IRewardShowcase> lastDayAnimator);
+    /// Once, when the bonus opens in the scene. Without the purchase-result window the seventh day's gifts are not
+    /// presented, and the week ends at once.
+    void Init(Ref<InappPurchaseAnimator> lastDayAnimator);
     /// The week's content, again whenever the cohort changes.
-    void Set(const std::vector<RewardView>& rewardViews, const RewardView& lastDayView, LastDayPresentation lastDay,
+    void Set(const std::vector<RewardView>& rewardViews, const RewardView& lastDayView,
+             SettingsInappPurchaseWindow windowSettings, PurchaseLotViewSettingsList lotViewSettings,
              Callback<> infoAction, Callback<> openAction);
     /// `needCollectAnimation` when the day was just paid: the window then shows it arriving once it has opened.
     void UpdateView(int currentDay, bool needCollectAnimation, const std::shared_ptr<TweenTimer>& timer,
@@ -73,8 +82,9 @@ private:
     Ref<DailyBonusWindow> m_DailyBonusWindow;
     Ref<DailyBonusButton> m_DailyBonusButton;
     std::shared_ptr<DailyBonusWindowAnimation> m_DailyBonusWindowAnimation;
-    Ref<IRewardShowcase> m_LastDayAnimator;
-    LastDayPresentation m_LastDay;
+    Ref<InappPurchaseAnimator> m_LastDayAnimator;
+    std::optional<SettingsInappPurchaseWindow> m_SettingsAnimationWindow;
+    PurchaseLotViewSettingsList m_LotViewSettings;
     std::shared_ptr<const DailyBonusAnimationSettings> m_AnimationSettings;
     bool m_NeedCollectAnimation = false;
     bool m_NeedShowAnimation = false;

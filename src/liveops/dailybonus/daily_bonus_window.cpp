@@ -85,16 +85,24 @@ void DailyLot::SetWaitTimer(const std::shared_ptr<TweenTimer>& timer) {
     } else {
         Log::Error("TweenTimer is null at DailyLot.SetWaitTimer");
     }
-    m_ImageSticker->SetActive(true);
-    m_AnimatedStiker->SetActive(false);
+    ShowSealed();
 }
 
 void DailyLot::SetClose() {
     m_TimerHolder->Detach();
     m_TimerHolder->SetActive(false);
+    ShowSealed();
+    m_Lock->SetActive(true);
+}
+
+// The seal is small and leaves the reward in view, so a lot that waits for its day also drops the tick of a week
+// that has ended.
+void DailyLot::ShowSealed() {
     m_ImageSticker->SetActive(true);
     m_AnimatedStiker->SetActive(false);
-    m_Lock->SetActive(true);
+    m_CheckMark->SetActive(false);
+    m_ImageMask->SetActive(false);
+    m_ImageShine->SetActive(true);
 }
 
 void DailyLot::SetCollected() {

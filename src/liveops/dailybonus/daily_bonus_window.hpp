@@ -103,6 +103,8 @@ public:
     Color TakenColor() const;
 
 private:
+    void ShowSealed();
+
     Ref<Image> m_ImageIcon;
     Ref<Node> m_ImageShine;
     Ref<Node> m_CheckMark;

@@ -216,7 +216,7 @@ TEST_F(DailyBonusTest, AMissedDayStartsANewWeekAndTheWindowShowsTheNewCohort) {
     EXPECT_EQ(Soft(), 100 + Pay(1, 1) + Pay(0, 1));
 }
 
-TEST_F(DailyBonusTest, TheSeventhDayAddsASlotAndLocksTheWeekBehindIt) {
+TEST_F(DailyBonusTest, TheSeventhDayShowsBothGiftsAndLocksTheWeekBehindThem) {
     OpenRoom();
     const int slots = InventoryController::Instance()->SlotsTotal();
     for (int day = 2; day <= 7; ++day) {
@@ -228,6 +228,15 @@ TEST_F(DailyBonusTest, TheSeventhDayAddsASlotAndLocksTheWeekBehindIt) {
     }
     EXPECT_EQ(InventoryController::Instance()->SlotsTotal(), slots + 1);
     EXPECT_EQ(Record().m_CompletedCycles, 1);
+    Wait("InappPurchaseWindow");
+    EXPECT_TRUE(Shows("A Week of Visits!"));
+    EXPECT_TRUE(Shows("Storage Slot"));
+    EXPECT_TRUE(Shows("Heirloom Chest"));
+    EXPECT_FALSE(FindNode("Frame/Body/Day2/Lock")) << "the week is still open behind it";
+
+    Tap("InappPurchaseWindow/Back");
+    WaitUntil(IsWindowOpen, "the week's window again");
+    Play(4);
     EXPECT_TRUE(FindNode("DailyBonusWindow/Frame/Body/Day1/Timer")) << "day 1 counts down to the next week";
     for (int day = 2; day <= 7; ++day) EXPECT_TRUE(FindNode(fmt::format("Frame/Body/Day{}/Lock", day))) << day;
 
