@@ -8,7 +8,10 @@
 #include "liveops/dailybonus/daily_bonus_data.hpp"
 #include "liveops/dailybonus/daily_bonus_manager.hpp"
 #include "liveops/dailybonus/daily_bonus_view.hpp"
-#include "support/game_test.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+#include "services/testing/testing_flags.hpp"
+#include "support/story_test.hpp"
+#include "ui/windows/ui_hider.hpp"
 
 namespace qb {
 namespace {
@@ -267,6 +270,30 @@ TEST_F(DailyBonusTest, TheDevelopersStepsWaitForTheBonusToOpen) {
     EXPECT_TRUE(Record().m_IsFirstTime);
     EXPECT_EQ(Soft(), 100);
     EXPECT_EQ(Logged("The login bonus has not opened yet"), 2);
+}
+
+// The heads-up display, which the dialog hid, stays hidden behind the gift and comes back with the gift button.
+class DailyBonusStoryTest : public StoryTest {};
+
+TEST_F(DailyBonusStoryTest, TheGiftOpensAsAFirstRoomDialogEndsAndKeepsTheDisplayHidden) {
+    SetConstant("GetDailyReward", "1");
+    EnterRoom();
+    TestingFlags::SetValue("SkipMetaAnimations", true);
+    const auto orders = TasksMirrorController::Instance();
+    orders->AtTaskBecomsCompleteInWindow(std::shared_ptr(orders->ActiveTasks().back()));
+    AcceptLook();
+    CollectRewards();
+    EXPECT_FALSE(DailyBonusController::Instance()->IsOpened()) << "not before the dialog ends";
+    TapWhenOffered("SkipDialog");
+    WaitUntil([] { return DailyBonusController::Instance()->View()->IsWindowOpened(); }, "the gift");
+    Frames(2);
+    EXPECT_FALSE(FindNode("Canvas/Hud/OrdersButton")->GetComponent<UIHider>()->IsVisible());
+    Play(1);
+    EXPECT_FALSE(FindNode("Canvas/Hud/OrdersButton")->GetComponent<UIHider>()->IsVisible());
+    Tap("DailyBonusWindow/Frame/Close");
+    Play(1);
+    EXPECT_TRUE(FindNode("Canvas/Hud/OrdersButton")->GetComponent<UIHider>()->IsVisible());
+    EXPECT_TRUE(CanTap("DailyBonus/Button"));
 }
 
 TEST_F(GameTest, TheShippedBonusWaitsForTheFirstRoomsThirdOrder) {
