@@ -35,7 +35,6 @@ void DailyLotAnimation::AtStickerEnd() {
     m_DailyLot->Sticker()->OnAnimationEnd.UnsubscribeAll(this);
     m_DailyLot->Sticker()->SetActive(false);
     m_DailyLot->CheckMark()->SetLocalScale(0);
-    m_DailyLot->Mask()->color.a = 0;
     m_DailyLot->SetCollected();
     m_DailyLot->Mask()->color.a = 0;
 
@@ -105,9 +104,10 @@ void DailyBonusWindowAnimation::PlayGetRewardAnimation(int day,
 
 void DailyBonusWindowAnimation::PlayHideRewardsAnimation(const std::shared_ptr<TweenTimer>& timer) {
     Kill();
+    const auto& lots = m_Window->GetLots();
+    if (lots.empty()) return;
     m_IsCycleEnd = true;
     m_CycleEndTimer = timer;
-    const auto& lots = m_Window->GetLots();
     const Sequence hide = Tweens::NewSequence();
     for (std::size_t index = 0; index < lots.size(); ++index) {
         const Ref<DailyLot> lot = lots[index];
