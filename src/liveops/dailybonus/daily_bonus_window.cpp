@@ -62,7 +62,7 @@ void DailyLot::Init(const RewardView& view, int day, std::shared_ptr<const Daily
     if (!config) return Log::Error("DailyLotConfig is null at DailyLot.Init");
     m_LotConfig = std::move(config);
     m_CurrentDay = day;
-    m_TextDay->outlineColor = m_LotColor;
+    m_TextDay->outlineColor = m_TextDay->underlayColor = m_LotColor;
     m_TimerHolder->SetColor(m_LotColor);
     m_ImageIcon->sprite = view.m_Icon;
     m_TextAmount->text = fmt::format("{0}", view.m_Amount);
@@ -139,8 +139,8 @@ void LastDayLot::Init(Callback<> infoAction, int day) {
     m_CurrentDay = day;
     m_ButtonInfo->OnClick.Clear();
     m_ButtonInfo->OnClick.Subscribe(this, [this] { m_InfoAction(); });
-    m_TextDay->outlineColor = m_TextDayColor;
-    m_TextCount->outlineColor = m_TextCountColor;
+    m_TextDay->outlineColor = m_TextDay->underlayColor = m_TextDayColor;
+    m_TextCount->outlineColor = m_TextCount->underlayColor = m_TextCountColor;
     WriteDay();
 }
 

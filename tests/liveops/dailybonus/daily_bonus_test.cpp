@@ -10,6 +10,7 @@
 #include "liveops/dailybonus/daily_bonus_view.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "services/testing/testing_flags.hpp"
+#include "support/analytics_log.hpp"
 #include "support/story_test.hpp"
 #include "ui/windows/ui_hider.hpp"
 
@@ -248,6 +249,13 @@ TEST_F(DailyBonusTest, TheSeventhDayShowsBothGiftsAndLocksTheWeekBehindThem) {
     WaitUntil(IsWindowOpen, "the next week");
     EXPECT_EQ(Record().m_CurrentContainerIndex, 0);
     EXPECT_EQ(Record().m_CohortNumber, 0);
+
+    const auto sent = test::SentJson(*this, "dailyreward/complete");
+    ASSERT_EQ(sent.size(), 8u);
+    EXPECT_EQ(sent[0], R"({"dayN":0,"item":"Soft_70","total7days":0})");
+    EXPECT_EQ(sent[4], R"({"dayN":4,"item":"Coin1","total7days":0})");
+    EXPECT_EQ(sent[6], R"({"dayN":6,"item":"Chest2","total7days":1})") << "the week is counted as it ends";
+    EXPECT_EQ(sent[7], R"({"dayN":0,"item":"Soft_40","total7days":1})");
 }
 
 TEST_F(DailyBonusTest, SettingTheClockBackOnlyDelays) {
