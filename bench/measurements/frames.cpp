@@ -133,9 +133,7 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
         LateGame game;
         WindowTour tour(game, costs);
         game.EnterRoom();
-        for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button", "DailyBonus/Button"}) {
-            tour.OpenByTaps({button});
-        }
+        for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
         tour.OpenTheRest();
         game.SwitchScene();
         for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
