@@ -258,6 +258,19 @@ TEST_F(DailyBonusTest, TheSeventhDayShowsBothGiftsAndLocksTheWeekBehindThem) {
     EXPECT_EQ(sent[7], R"({"dayN":0,"item":"Soft_40","total7days":1})");
 }
 
+TEST_F(DailyBonusTest, ACohortThatTheSheetNoLongerHoldsStartsANewWeek) {
+    OpenRoom();
+    const int paid = Soft();
+    Record().m_CohortNumber = 5;
+    Record().m_CurrentContainerIndex = 3;
+    GoAway(kHour);
+    WaitUntil(IsWindowOpen, "the new week");
+    EXPECT_EQ(Record().m_CurrentContainerIndex, 0);
+    ASSERT_LT(Record().m_CohortNumber, 2);
+    EXPECT_EQ(Soft(), paid + Pay(Record().m_CohortNumber, 1));
+    EXPECT_EQ(LotAmount(2), std::to_string(Pay(Record().m_CohortNumber, 2)));
+}
+
 TEST_F(DailyBonusTest, SettingTheClockBackOnlyDelays) {
     OpenRoom();
     const int paid = Soft();
