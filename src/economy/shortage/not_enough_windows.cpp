@@ -4,7 +4,7 @@
 #include "economy/currency/currency_icons_provider.hpp"
 #include "shop/currency_packs/node_box.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
-#include "shop/window/shop_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "ui/widgets/text_on_circle.hpp"
 
 namespace qb {
@@ -55,7 +55,7 @@ void NotEnoughButton::SetCallback(Callback<> callback) {
 void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {
     if (!nodes.empty()) return Refuse();
     if (!SetMessage(currencyType)) return;
-    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider::GetIcon(currencyType));
+    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider().GetIcon(currencyType));
     m_TextAdvice->text = Localize(currencyType == CurrencyType::Soft ? "no_coins/advice" : "no_crystalls/advice");
     m_ButtonToShop->SetCallback({this, &NotEnoughWindow::OnClickToShop});
 }
