@@ -5,6 +5,7 @@
 #include "mechanics/item_info/game_item_info_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
 

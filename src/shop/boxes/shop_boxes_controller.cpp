@@ -6,6 +6,7 @@
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/analytics/analytic_master.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
 

@@ -3,6 +3,7 @@
 #include "content/localization/localization.hpp"
 #include "services/web/no_internet_controller.hpp"
 #include "shop/currency_packs/shop_solid_currency_controller.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/price.hpp"
 #include "ui/windows/ui_warning.hpp"
@@ -14,10 +15,8 @@ REGISTER(SolidCurrencyLotOperator);
 REGISTER(ShopWindowSolidCurrencyUnit);
 
 std::shared_ptr<Sprite> SolidCurrencyIconProvider::GetIcon(const SolidCurrency::NodeBox& box) const {
-    const bool crystals = box.RewardCurrencyType() == CurrencyType::Hard;
-    return Resources().Load<Sprite>(
-        fmt::format(crystals ? "Images/Shop/HardCurrency/HardCurrency_{}" : "Images/Shop/SoftCurrency/SoftCurrency_{}",
-                    box.InappKey().ID()));
+    const std::string_view folder = box.RewardCurrencyType() == CurrencyType::Hard ? "HardCurrency" : "SoftCurrency";
+    return Resources().Load<Sprite>(fmt::format("Images/Shop/{0}/{0}_{1}", folder, box.InappKey().ID()));
 }
 
 std::shared_ptr<PurchaseLotViewSettings>
