@@ -55,10 +55,14 @@ void ShopController::LinkControllers(const std::vector<Ref<BaseController>>& con
 void ShopController::Init() {
     Controller::Init();
     if (window) window->Init(m_EventsController);
-    if (button) {
-        button->OnClick.UnsubscribeAll(this);
-        button->OnClick.Subscribe(this, [this] { ShowShopWindowAt(ShopBlockType::Event, "ShopButton"); });
-    }
+    const auto bind = [this](const Ref<Button>& control, auto open) {
+        if (!control) return;
+        control->OnClick.UnsubscribeAll(this);
+        control->OnClick.Subscribe(this, open);
+    };
+    bind(button, [this] { ShowShopWindowAt(ShopBlockType::Event, "ShopButton"); });
+    bind(coinsButton, [this] { ShowWindowAtCoins("HudSoft"); });
+    bind(hardButton, [this] { ShowWindowAtHard("HudHard"); });
 }
 
 OperationStatus ShopController::PostInit() {

@@ -112,6 +112,9 @@ private:
 
     Ref<ShopWindow> window;
     Ref<Button> button;
+    /// The plus on the coin and on the crystal counter.
+    Ref<Button> coinsButton;
+    Ref<Button> hardButton;
     Ref<EventsController> m_EventsController;
     std::map<ShopModuleType, Ref<IShopModule>> m_Modules;
     /// In the order that they registered, which is the order of refreshes.
@@ -123,7 +126,8 @@ private:
     bool m_IsBuyingInapp = false;
     Callback<bool> m_InappAnswered;
 
-    DESCRIBE(ShopController, (DataController<ShopControllerData>), window, button, m_EventsController)
+    DESCRIBE(ShopController, (DataController<ShopControllerData>), window, button, coinsButton, hardButton,
+             m_EventsController)
 };
 
 /// Shows the shop's buttons once the tutorial allows the shop, or with the developer switch "SkipTutor".

@@ -8,6 +8,9 @@ namespace qb {
 
 REGISTER(ShopBlock);
 REGISTER(ContainerShopBlocks);
+REGISTER(ShopPageScroll);
+
+float ToInterfaceUnits(float pixels) { return pixels * Canvas::kHeight / Screen::Size().y; }
 
 void ContainerShopBlocks::Init(Ref<IEventDataController> eventsController) {
     m_EventsController = std::move(eventsController);
@@ -122,10 +125,7 @@ void ContainerShopBlocks::AtStartDrag() {
     KillMoveTween();
 }
 
-void ContainerShopBlocks::OnDrag(const PointerEvent& event) {
-    // The pointer moves in pixels, the strip in interface units.
-    AtDrag(event.delta.x * Canvas::kHeight / Screen::Size().y);
-}
+void ContainerShopBlocks::OnDrag(const PointerEvent& event) { AtDrag(ToInterfaceUnits(event.delta.x)); }
 
 void ContainerShopBlocks::AtDrag(float dx) {
     Node& strip = Strip();
@@ -138,6 +138,25 @@ void ContainerShopBlocks::AtEndDrag() {
     const ShopBlockType target = direction > 0 ? GetPreviousType() : direction < 0 ? GetNextType() : currentType;
     Log::Info("Direction = {}, block = {}", direction, EnumName(target));
     MoveToBlock(target);
+}
+
+void ShopPageScroll::OnBeginDrag(const PointerEvent& event) {
+    const Vec2 moved = event.position - event.pressPosition;
+    m_IsPaging = pager && std::abs(moved.x) > std::abs(moved.y);
+    if (!m_IsPaging) return ScrollRect::OnBeginDrag(event);
+    pager->AtStartDrag();
+    pager->AtDrag(ToInterfaceUnits(moved.x));
+}
+
+void ShopPageScroll::OnDrag(const PointerEvent& event) {
+    if (!m_IsPaging) return ScrollRect::OnDrag(event);
+    pager->AtDrag(ToInterfaceUnits(event.delta.x));
+}
+
+void ShopPageScroll::OnEndDrag(const PointerEvent& event) {
+    if (!m_IsPaging) return ScrollRect::OnEndDrag(event);
+    m_IsPaging = false;
+    pager->AtEndDrag();
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "shop/hub/shop_types.hpp"
 #include "ui/tweens/tween_helper.hpp"
 #include "ui/widgets/swipe_rule.hpp"
@@ -86,5 +87,23 @@ private:
 
     DESCRIBE(ContainerShopBlocks, (Component), m_ShopBlocks, leftArrow, rightArrow, autoMoveDuration, swipe)
 };
+
+/// A page's scroll, up and down, that hands a sideways drag on to the pager.
+class ShopPageScroll : public ScrollRect {
+public:
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+private:
+    Ref<ContainerShopBlocks> pager;
+    /// For the drag under way.
+    bool m_IsPaging = false;
+
+    DESCRIBE(ShopPageScroll, (ScrollRect), pager)
+};
+
+/// Pointer movement, which is in pixels, in interface units.
+float ToInterfaceUnits(float pixels);
 
 } // namespace qb

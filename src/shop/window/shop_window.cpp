@@ -10,6 +10,11 @@ namespace qb {
 
 REGISTER(ShopWindow, SceneBeanController{});
 
+void ShopWindow::Awake() {
+    Window::Awake();
+    if (closeButton) closeButton->OnClick.Subscribe(this, &Window::Hide);
+}
+
 void ShopWindow::Init(Ref<IEventDataController> eventsController) {
     for (const Ref<ShopWindowUnit>& unit : units) {
         if (!unit) continue;
@@ -35,11 +40,13 @@ void ShopWindow::DoSwipeTo(ShopBlockType blockType) { containerShopBlocks->OnOpe
 
 void ShopWindow::AtBecomeShow() {
     Window::AtBecomeShow();
+    RefreshIndicators();
     if (const auto hider = InterfaceHider::Instance()) hider->SetInterfacesVisible(false);
 }
 
 void ShopWindow::AtBecomeTempUnhide() {
     Window::AtBecomeTempUnhide();
+    RefreshIndicators();
     if (const auto hider = InterfaceHider::Instance()) hider->SetInterfacesVisible(false);
 }
 
@@ -53,6 +60,11 @@ void ShopWindow::AtBecomeHide() {
     offset = 0;
     if (const auto hider = InterfaceHider::Instance()) hider->SetInterfacesVisible(true);
     m_IsOpen = false;
+}
+
+void ShopWindow::RefreshIndicators() const {
+    for (const Ref<CurrencyIndicator>& indicator : indicators)
+        if (indicator) indicator->SetValue(indicator->GetValue());
 }
 
 Tween ShopWindow::CreateShowTween() { return tweener ? tweener->DoShowTween() : Window::CreateShowTween(); }

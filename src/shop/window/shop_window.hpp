@@ -32,6 +32,7 @@ public:
     const Ref<ContainerShopBlocks>& Blocks() const { return containerShopBlocks; }
 
 private:
+    void Awake() override;
     void AtBecomeTempUnhide() override;
     void AtBecomeShow() override;
     void AtEndShow() override;
@@ -41,6 +42,8 @@ private:
 
     /// Pings the counter of the listing's currency and asks the economy to handle the shortage.
     void AtNotEnoughToBuy(const Ref<ShopLotOperator>& lot);
+    /// The shop's own counters wake with it, and show what was spent or earned meanwhile.
+    void RefreshIndicators() const;
 
     Ref<UnboundWindowTweener> tweener;
     Ref<Node> content;
@@ -49,13 +52,14 @@ private:
     Ref<ContainerShopBlocks> containerShopBlocks;
     Ref<ResolutionAdapter> m_ResolutionAdapter;
     Ref<TitleTweener> m_TitleTweener;
+    Ref<Button> closeButton;
     Inject<ICurrencyResolver> m_CurrencyResolver;
     float offset = 0;
     bool m_IsOpen = false;
     ShopBlockType type = ShopBlockType::Main;
 
     DESCRIBE(ShopWindow, (Window), tweener, content, units, indicators, containerShopBlocks, m_ResolutionAdapter,
-             m_TitleTweener, m_CurrencyResolver)
+             m_TitleTweener, closeButton, m_CurrencyResolver)
 };
 
 } // namespace qb
