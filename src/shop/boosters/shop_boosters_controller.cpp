@@ -13,7 +13,7 @@ namespace qb {
 
 REGISTER(ShowWindowBoostersUnit);
 REGISTER(ShopBoostersController, Stage{PhaseM2, 80}, Stage{PhaseC2, 380});
-REGISTER(BoostersLotOperator);
+REGISTER(BoostersLotOperator, SceneBeanController{.nameBySceneObject = true});
 
 ShowWindowBoostersUnit& ShowWindowBoostersUnit::SetValues(const std::vector<ShopBoosters::NodeConfig>& nodes) {
     BindViews<BoostersLotOperator, ShopBoosters::NodeConfig>(

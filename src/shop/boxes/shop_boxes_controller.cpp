@@ -15,7 +15,7 @@ namespace qb {
 REGISTER(ShopBoxes::ModuleData);
 REGISTER(ShopWindowBoxesUnit);
 REGISTER(ShopBoxesController, Stage{PhaseM2, 250}, Stage{PhaseC2, 120});
-REGISTER(BoxLotOperator);
+REGISTER(BoxLotOperator, SceneBeanController{.nameBySceneObject = true});
 
 int ShopBoxes::NodeBox::Price() const {
     const auto price = static_cast<std::int64_t>(m_Config.startPrice) +

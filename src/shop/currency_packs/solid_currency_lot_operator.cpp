@@ -11,7 +11,7 @@
 namespace qb {
 
 REGISTER(BestSellerLabel);
-REGISTER(SolidCurrencyLotOperator);
+REGISTER(SolidCurrencyLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(ShopWindowSolidCurrencyUnit);
 
 std::shared_ptr<Sprite> SolidCurrencyIconProvider::GetIcon(const SolidCurrency::NodeBox& box) const {
