@@ -67,6 +67,7 @@ TEST_F(CurrencyTest, TheResolverKnowsWhichWalletPaysAPrice) {
 }
 
 TEST_F(CurrencyTest, AShortageIsDroppedOnlyWhileAnotherIsStillAppearing) {
+    SetFlag("CountActualNotEnouthOffers", "0"); // no packs offered: the plain window
     Open();
     Coins().GetShortageHandler().NotEnough({12, "Shop"});
     Coins().GetShortageHandler().NotEnough({34, "Shop"});
@@ -93,7 +94,8 @@ TEST_F(CurrencyTest, PacksAreOfferedInOrderAndOtherCurrenciesAreRefused) {
     const NodeBoxes packs{sold[1], sold[0]};
     shortages->NotEnoughValue({5, "Shop"}, packs, CurrencyType::Hard);
     Play(0.5);
-    const auto offered = Wait("FirstPaymentBonusWindow/Body/Offers")->GetComponentsInChildren<SolidCurrencyLotOperator>();
+    const auto offered =
+        Wait("FirstPaymentBonusWindow/Body/Offers")->GetComponentsInChildren<SolidCurrencyLotOperator>();
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0]->Box(), sold[1]);
     EXPECT_EQ(offered[1]->Box(), sold[0]);

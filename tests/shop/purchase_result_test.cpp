@@ -1,6 +1,6 @@
 #include "board/field/icon_provider.hpp"
-#include "economy/currency/currency_icons_provider.hpp"
 #include "content/localization/localization.hpp"
+#include "economy/currency/currency_icons_provider.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
 #include "support/game_test.hpp"

@@ -3,7 +3,9 @@
 namespace qb::SolidCurrency {
 
 NodeBox::NodeBox(NodeData& data, const NodeConfig& config, std::string type, Callback<> purchaseCallback)
-    : m_Data(data), m_Config(config), m_InappKey(config.id, std::move(type)),
+    : m_Data(data),
+      m_Config(config),
+      m_InappKey(config.id, std::move(type)),
       m_PurchaseCallback(std::move(purchaseCallback)) {}
 
 CurrencyType NodeBox::RewardCurrencyType() const {

@@ -1,9 +1,9 @@
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
 
 #include "content/localization/localization.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "services/web/no_internet_controller.hpp"
 #include "shop/currency_packs/shop_solid_currency_controller.hpp"
-#include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/price.hpp"
 #include "ui/windows/ui_warning.hpp"
@@ -19,8 +19,8 @@ std::shared_ptr<Sprite> SolidCurrencyIconProvider::GetIcon(const SolidCurrency::
     return Resources().Load<Sprite>(fmt::format("Images/Shop/{0}/{0}_{1}", folder, box.InappKey().ID()));
 }
 
-std::shared_ptr<PurchaseLotViewSettings>
-SolidPurchaseLotViewSettingsConfigurator::Generate(const SolidCurrency::NodeBox& box) const {
+std::shared_ptr<PurchaseLotViewSettings> SolidPurchaseLotViewSettingsConfigurator::Generate(
+    const SolidCurrency::NodeBox& box) const {
     if (!m_IconProvider) {
         Log::Error("SolidPurchaseLotViewSettingsConfigurator don't contain ISolidCurrencyIconProvider");
         return nullptr;
@@ -75,15 +75,16 @@ void SolidCurrencyLotOperator::AtBuyClick() {
     if (NoInternetController::NoInternet()) return UIWarning::Show(Localize("No internet"), lot->ButtonPosition());
     const auto shop = ShopController::Instance();
     if (!shop) return;
-    shop->BuyInapp(m_Box->InappKey(), {m_IconProvider->GetIcon(*m_Box), std::to_string(m_Box->GetValue())},
-                   {this, &SolidCurrencyLotOperator::AtAnswered});
+    const InappLotView view{m_IconProvider->GetIcon(*m_Box), std::to_string(m_Box->GetValue()),
+                            PriceGenerator::PriceText(m_Box->InappKey(), m_Box->Config().price)};
+    shop->BuyInapp(m_Box->InappKey(), view, {this, &SolidCurrencyLotOperator::AtAnswered});
 }
 
 void SolidCurrencyLotOperator::AtAnswered(bool success) {
     if (!success || !m_BuyCallback) return;
     const bool crystals = m_Box->RewardCurrencyType() == CurrencyType::Hard;
-    const bool showedResult = crystals ? ShopHardController::Instance()->ShowedResult()
-                                       : ShopSoftController::Instance()->ShowedResult();
+    const bool showedResult =
+        crystals ? ShopHardController::Instance()->ShowedResult() : ShopSoftController::Instance()->ShowedResult();
     if (!showedResult) m_BuyCallback();
 }
 

@@ -5,7 +5,8 @@
 
 namespace qb {
 
-PurchaseLotViewSettingsList PurchaseLotViewSettingsConfigurator::Configurate(const std::vector<OfferItem>* items) const {
+PurchaseLotViewSettingsList PurchaseLotViewSettingsConfigurator::Configurate(
+    const std::vector<OfferItem>* items) const {
     if (!items) {
         Log::Error("List<OfferItem> is null at PurchaseLotViewSettingsConfigurator.Configurate");
         return {};
@@ -31,9 +32,8 @@ std::shared_ptr<PurchaseLotViewSettings> PurchaseLotViewSettingsConfigurator::Co
                                                          item->Amount);
     }
     const auto& key = Require(item->GameItem, "the offer's item").key;
-    return std::make_shared<PurchaseLotViewSettings>(IconProvider::GetGISprite(key),
-                                                     Localize(fmt::format("{}{}", m_ItemKey, key.ToString())),
-                                                     key.id, item->Amount);
+    return std::make_shared<PurchaseLotViewSettings>(
+        IconProvider::GetGISprite(key), Localize(fmt::format("{}{}", m_ItemKey, key.ToString())), key.id, item->Amount);
 }
 
 } // namespace qb
