@@ -84,6 +84,8 @@ public:
     /// through, after the seller has granted it.
     bool BuyInapp(const InappKey& key, const InappLotView& view, Callback<bool> answered);
     bool IsBuyingInapp() const { return m_IsBuyingInapp; }
+    /// Grants, once each, the purchases that the store still holds from an earlier run. At every scene's start.
+    void GrantPendingPurchases();
 
     const Ref<ShopWindow>& Window() const { return window; }
     const std::shared_ptr<ShopBigConfig>& Config() const { return m_Config; }
@@ -108,7 +110,6 @@ private:
     void AtStoreAnswer(const std::optional<StorePurchase>& purchase);
     /// Grants what the store confirmed and acknowledges it; once for each purchase id.
     bool Grant(const StorePurchase& purchase, bool isRestored);
-    void GrantPendingPurchases();
 
     Ref<ShopWindow> window;
     Ref<Button> button;

@@ -142,21 +142,22 @@ void ContainerShopBlocks::AtEndDrag() {
 
 void ShopPageScroll::OnBeginDrag(const PointerEvent& event) {
     const Vec2 moved = event.position - event.pressPosition;
-    m_IsPaging = pager && std::abs(moved.x) > std::abs(moved.y);
+    if (!m_Pager) m_Pager = GetNode().GetComponentInParent<ContainerShopBlocks>();
+    m_IsPaging = m_Pager && std::abs(moved.x) > std::abs(moved.y);
     if (!m_IsPaging) return ScrollRect::OnBeginDrag(event);
-    pager->AtStartDrag();
-    pager->AtDrag(ToInterfaceUnits(moved.x));
+    m_Pager->AtStartDrag();
+    m_Pager->AtDrag(ToInterfaceUnits(moved.x));
 }
 
 void ShopPageScroll::OnDrag(const PointerEvent& event) {
     if (!m_IsPaging) return ScrollRect::OnDrag(event);
-    pager->AtDrag(ToInterfaceUnits(event.delta.x));
+    m_Pager->AtDrag(ToInterfaceUnits(event.delta.x));
 }
 
 void ShopPageScroll::OnEndDrag(const PointerEvent& event) {
     if (!m_IsPaging) return ScrollRect::OnEndDrag(event);
     m_IsPaging = false;
-    pager->AtEndDrag();
+    m_Pager->AtEndDrag();
 }
 
 } // namespace qb

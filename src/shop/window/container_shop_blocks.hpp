@@ -96,11 +96,12 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
-    Ref<ContainerShopBlocks> pager;
+    /// The nearest one above.
+    Ref<ContainerShopBlocks> m_Pager;
     /// For the drag under way.
     bool m_IsPaging = false;
 
-    DESCRIBE(ShopPageScroll, (ScrollRect), pager)
+    DESCRIBE(ShopPageScroll, (ScrollRect))
 };
 
 /// Pointer movement, which is in pixels, in interface units.
