@@ -11,7 +11,7 @@ using Answer = LocalStore::Script::Answer;
 
 /// Sells one pack and counts what it grants, as a module would: with a full save.
 struct Seller : BaseController, IInappSeller {
-    bool Sells(const InappKey& key) const override { return sells && key == InappKey(1, "Hard"); }
+    bool Sells(const InappKey& key) const override { return sells && key == InappKey(1, "Fixture"); }
     void GrantPurchase(const InappKey&, bool isRestored) override {
         ++(isRestored ? restored : granted);
         MiniGameMaster::ForceSave();
@@ -41,7 +41,8 @@ protected:
                               {kNoOwner, [this](bool ok) { answers.push_back(ok); }});
     }
 
-    static inline const InappKey kKey{1, "Hard"};
+    /// A key that no module of the game sells.
+    static inline const InappKey kKey{1, "Fixture"};
     Ref<Seller> m_Seller;
     std::vector<bool> answers;
 };
