@@ -46,7 +46,8 @@ void ShopBoostersController::RefreshWindow() {
     try {
         Require(windowUnit, "the boosters' section").SetValues(Require(config, "the boosters' table").Nodes);
     } catch (const std::exception& error) {
-        Log::Error("I dont know what shit just happened, please report steps to developers ({})", error.what());
+        Log::Info("{}", error.what());
+        Log::Error("I dont know what shit just happened, please report steps to developers");
     }
 }
 
