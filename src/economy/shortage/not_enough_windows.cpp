@@ -61,7 +61,8 @@ void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& n
 }
 
 void NotEnoughWindow::OnClickToShop() {
-    if (const auto shop = ShopController::Instance()) shop->ShowShopWindowAt(ShopBlockType::Purchase, "NotEnoughWindow");
+    if (const auto shop = ShopController::Instance())
+        shop->ShowShopWindowAt(ShopBlockType::Purchase, "NotEnoughWindow");
 }
 
 void NotEnoughOfferFrame::SetBoxes(const NodeBoxes& nodes, const Callback<>& callback) {
