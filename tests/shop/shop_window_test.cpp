@@ -51,6 +51,8 @@ TEST_F(ShopWindowTest, ARequestedPageThatIsMissingOrInactiveOpensTheFirstActiveO
 TEST_F(ShopWindowTest, OpeningTheOpenShopJumpsToThePageWithoutShowingItAgain) {
     EnterRoom();
     Hub().ShowShopWindowAt(ShopBlockType::Main, "ShopButton");
+    Frames(2);
+    Hub().ShowShopWindowAt(ShopBlockType::Main, "ShopButton");
     Play(1);
     EXPECT_EQ(Title(), "Shop");
     Hub().ShowWindowAtHard("HudHard");
