@@ -7,6 +7,7 @@
 #include "measurements/allocations.hpp"
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -82,6 +83,14 @@ public:
         CloseAll();
     }
 
+    /// The shop, through its hub, at each of its pages.
+    void OpenShop() {
+        for (const ShopBlockType page : {ShopBlockType::Main, ShopBlockType::Box, ShopBlockType::Purchase}) {
+            Open([&] { ShopController::Instance()->ShowShopWindowAt(page, "Bench"); });
+            CloseAll();
+        }
+    }
+
     /// Those that only a turn of events brings up, with the content that their templates give them.
     void OpenTheRest() {
         for (const Ref<Window>& window : World::FindAll<Window>(Search::All)) {
@@ -124,15 +133,27 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
         WindowTour tour(game, costs);
         game.EnterRoom();
         for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
+        tour.OpenShop();
         tour.OpenTheRest();
         game.SwitchScene();
         for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
         BoardHand::TapCell(game, LateGame::kPlainItemCell);
         tour.OpenByTaps({"InfoButton", "Body/FindMe"});
+        tour.OpenShop();
         tour.OpenTheRest();
         game.CheckHealth();
     }
     return BusyFrameRows("opening every window", costs);
+});
+
+const Measurement kShopOpen(31, "ShopOpen", []() -> Rows {
+    LateGame game;
+    game.EnterRoom();
+    ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Purchase, "Bench");
+    game.Play(2);
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    return {{"open shop: allocations in a minute's frames without a change", allocations, "", 0}};
 });
 
 } // namespace
