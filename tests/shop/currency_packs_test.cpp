@@ -169,5 +169,16 @@ TEST_F(CurrencyPacksTest, AGrownSheetKeepsThePurchasesAndAMissingTableKeepsTheRe
     EXPECT_EQ(Values(Packs().Boxes()), (std::vector{100, 200, 300}));
 }
 
+TEST_F(CurrencyPacksTest, APurchaseThatAPackRemembersEndsTheBonusOfAFreshRecordAtTheStart) {
+    OpenPacks();
+    BuyPack(1);
+    Play(1);
+    DataManager::ForceSaveWithWholeSave(BuyBonus::BonusData{}, "ShopBonusController");
+    Kill();
+    EnterRoom();
+    EXPECT_FALSE(ShopBonusController::Instance()->IsBonusOn());
+    EXPECT_FALSE(Packs().Boxes()[1]->UseBonus());
+}
+
 } // namespace
 } // namespace qb
