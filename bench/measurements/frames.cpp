@@ -1,6 +1,7 @@
 // What the game's own work costs in a frame, up to and with its draw list.
 
 #include "drive/board_hand.hpp"
+#include "economy/currency/currency_icons_provider.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/tween/tween.hpp"
@@ -8,6 +9,8 @@
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/purchase_result/inapp_purchase_window.hpp"
+#include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -91,6 +94,17 @@ public:
         }
     }
 
+    /// What a purchase gave, with a card of each kind.
+    void OpenPurchaseResult() {
+        const std::vector<OfferItem> offer{{OfferItemType::Hard, nullptr, 480},
+                                           {OfferItemType::Item, GIData::Parse("Chest1"), 2}};
+        const auto cards =
+            PurchaseLotViewSettingsConfigurator(std::make_shared<CurrencyIconsProvider>()).Configurate(&offer);
+        const auto animator = World::FindAll<InappPurchaseAnimator>(Search::All).at(0);
+        Open([&] { animator->AnimatePurchase(cards, {}); });
+        CloseAll();
+    }
+
     /// Those that only a turn of events brings up, with the content that their templates give them.
     void OpenTheRest() {
         for (const Ref<Window>& window : World::FindAll<Window>(Search::All)) {
@@ -134,12 +148,14 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
         game.EnterRoom();
         for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
         tour.OpenShop();
+        tour.OpenPurchaseResult();
         tour.OpenTheRest();
         game.SwitchScene();
         for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
         BoardHand::TapCell(game, LateGame::kPlainItemCell);
         tour.OpenByTaps({"InfoButton", "Body/FindMe"});
         tour.OpenShop();
+        tour.OpenPurchaseResult();
         tour.OpenTheRest();
         game.CheckHealth();
     }
