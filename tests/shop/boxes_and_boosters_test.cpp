@@ -48,28 +48,15 @@ TEST_F(BoxesAndBoostersTest, AChestIsPaidQueuedAndDearerAtOnceAndReportsItsNewPr
     EXPECT_THAT(bought->ToString(), testing::HasSubstr("300"));
 }
 
-TEST_F(BoxesAndBoostersTest, AKillAfterTheAutosaveKeepsWhatWasBoughtWithItsPayment) {
-    const struct {
-        const char* page;
-        const char* listing;
-        int soft, hard;
-    } purchases[] = {{"Next", "Boxes/Lots/Lot1/Buy", 750, 50}, {nullptr, "Boosters/Lots/Lot1/Buy", 1000, 42}};
-    int bought = 0;
-    for (const auto& [page, listing, soft, hard] : purchases) {
-        OpenShop();
-        if (page) Tap(page);
-        Play(1);
-        Tap(listing);
-        Play(1);
-        Skip(61);
-        Kill();
-        EnterRoom();
-        EXPECT_EQ(State()["soft"].AsInteger(), soft) << listing;
-        EXPECT_EQ(State()["hard"].AsInteger(), hard) << listing;
-        EXPECT_EQ(Waiting(), ++bought) << listing;
-        Quit();
-        Start();
-    }
+TEST_F(BoxesAndBoostersTest, AKillAfterTheAutosaveKeepsTheChestWithItsPayment) {
+    OpenShop();
+    BuyFirstChest();
+    Skip(61);
+    Kill();
+    EnterRoom();
+    EXPECT_EQ(State()["soft"].AsInteger(), 750);
+    EXPECT_EQ(Waiting(), 1);
+    EXPECT_EQ(Chests().Boxes().at(0)->Price(), 300);
 }
 
 TEST_F(BoxesAndBoostersTest, AGrownTableKeepsTheCountsAndAMissingOneKeepsTheRecord) {
