@@ -2,6 +2,7 @@
 #include "framework/injection/scene_beans.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
+#include "shop/lots/shop_utils.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -82,6 +83,22 @@ TEST_F(ShopLotTest, ThePriceShowsItsCurrencyAndShrinksWhenLong) {
     EXPECT_FALSE(icon());
     view->SetPrice(PurchaseCurrency::Free, "0");
     EXPECT_EQ(price()->text, "Free");
+}
+
+TEST_F(ShopLotTest, ABoughtListingFliesToItsTargetAndTheCopyGoes) {
+    EnterRoom();
+    const Ref<Node> icon = Make(PurchaseCurrency::Soft, 0)->Lot()->IconRenderer()->GetNode();
+    const Vec2 target = FindNode("Counters/Soft")->Position();
+    bool landed = false;
+    ShopUtils::CreateFlyTween(icon, target, true).OnComplete({kNoOwner, [&] { landed = true; }});
+    EXPECT_FALSE(icon->IsActiveSelf());
+    const Ref<Node> ghost = FindNode("UIGhost (Icon)");
+    ASSERT_TRUE(ghost);
+    Play(0.2);
+    EXPECT_FALSE(landed);
+    Play(0.3);
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(ghost);
 }
 
 } // namespace

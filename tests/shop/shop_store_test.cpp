@@ -95,6 +95,18 @@ TEST_F(ShopStoreTest, TheConfirmationBuysOnlyWhenTheBuyButtonIsTapped) {
     EXPECT_EQ(m_Seller->granted, 1);
 }
 
+TEST_F(ShopStoreTest, TheBackKeyCancelsTheConfirmationAndLeavesTheRoomOpen) {
+    Open();
+    EXPECT_TRUE(Buy());
+    Wait("StoreConfirmation/Card/Buy");
+    Back();
+    Frames(3);
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_FALSE(FindNode("StoreConfirmation"));
+    EXPECT_EQ(World::SceneName(), "Meta");
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
 TEST_F(ShopStoreTest, APurchaseThatAKillInterruptedIsGrantedOnceAtTheNextStart) {
     Open();
     // Confirmed where nothing sells it: it stays with the store, as after a kill before the grant.

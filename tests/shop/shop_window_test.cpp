@@ -2,6 +2,7 @@
 #include "economy/shortage/not_enough_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/ui/text.hpp"
+#include "liveops/events/event_modules.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "support/game_test.hpp"
@@ -46,6 +47,27 @@ TEST_F(ShopWindowTest, ARequestedPageThatIsMissingOrInactiveOpensTheFirstActiveO
         Tap("ShopWindow/Frame/Close");
         WaitGone("ShopWindow");
     }
+}
+
+/// An event that is always under way.
+struct RunningEvent : Component, IEventDataController {
+    EventNumber GetEventNumber() const override { return {}; }
+    int GetCurrency() const override { return 0; }
+    EventContentType GetEventType() const override { return {}; }
+    EventStatus GetEventStatus() const override { return EventStatus::inProgress; }
+    float GetEventTimeLeft() const override { return 0; }
+    std::shared_ptr<RefTimer> GetTimer() const override { return nullptr; }
+    float GetCompletePeriodTime() const override { return 0; }
+};
+
+TEST_F(ShopWindowTest, TheLeftArrowLeadsToTheEventPageOnlyWhenThereIsOne) {
+    EnterRoom();
+    Pages().Init(World::SceneRoot().AddChild("Event")->AddComponent<RunningEvent>());
+    Hub().ShowShopWindowAt(ShopBlockType::Event, "ShopButton");
+    Play(1);
+    EXPECT_EQ(Pages().CurrentType(), ShopBlockType::Main);
+    EXPECT_FALSE(FindNode("ShopWindow/Frame/Previous"));
+    EXPECT_TRUE(FindNode("ShopWindow/Frame/Next"));
 }
 
 TEST_F(ShopWindowTest, OpeningTheOpenShopJumpsToThePageWithoutShowingItAgain) {
