@@ -145,5 +145,20 @@ TEST_F(ShopStoreTest, APurchaseGrantedBeforeAKillIsNotGrantedAgain) {
     EXPECT_TRUE(Hub().Data().grantedPurchases.empty());
 }
 
+TEST_F(ShopStoreTest, ADamagedListOfPendingPurchasesIsSetAsideAndTheGameGoesOn) {
+    EnterRoom();
+    Quit();
+    Data().Write("purchases.json", "[{\"id\": 7");
+    AllowError("The pending purchases are damaged");
+    Start();
+    Open();
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_TRUE(Data().Exists("purchases.json.damaged"));
+    Store().script.answer = Answer::Confirm;
+    Buy();
+    Frames(2);
+    EXPECT_EQ(m_Seller->granted, 1);
+}
+
 } // namespace
 } // namespace qb
