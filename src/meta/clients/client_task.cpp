@@ -44,7 +44,8 @@ ClientTaskConfigCollector Parse(std::string_view sheet) {
                                 .m_Id = row.GetValue<int>("Main", "Task"),
                                 .m_Name = row.GetValue<std::string>("Main", "Name"),
                                 .m_RoomObject = row.GetValue<std::string>("Main", "RoomObj"),
-                                .m_TaskIconName = row.GetValue<std::string>("Main", "TaskIcon", "Box")};
+                                .m_TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
+        if (config.m_TaskIconName.empty()) config.m_TaskIconName = "Box";
         for (const char* column : {"1", "2", "3", "4"}) {
             const int required = row.GetValue<int>("RequeredTasks", column, -1);
             if (required >= 0) config.m_RequiredTasks.push_back(required);
