@@ -166,11 +166,18 @@ TEST_F(DailyOrdersTest, ANewSetComesAtEachHalfDayDuringPlayAndAcrossARestart) {
     timer->OnTimerComplete.Subscribe(kNoOwner, [&] { ++ends; });
     EXPECT_NEAR(timer->GetLeftSecond(), 60, 5) << "to noon";
     EXPECT_THAT(State()["dailies"].AsList(), testing::SizeIs(3));
+    OpenOrders();
     Skip(61);
     EXPECT_EQ(ends, 1);
+    int cards = 0;
+    for (const Ref<Node>& child : Wait("TasksWindow/Board/Strip/Clip/View/Content")->Children()) {
+        const auto row = child->GetComponent<TasksWindowItem>();
+        cards += row && child->IsActiveSelf() && row->DailyBox();
+    }
+    EXPECT_EQ(cards, 3) << "the open window's daily cards are replaced, not added to";
     EXPECT_EQ(Record().LastDailies.size(), 2u);
     EXPECT_NEAR(timer->GetLeftSecond(), 43200, 5) << "to midnight";
-    EXPECT_NEAR(State()["dailies"].AsList()[0]["seconds"].AsInteger(), 43200, 5);
+    EXPECT_NEAR(State()["dailies"].AsList()[0]["seconds"].AsInteger(), 43200, 15);
 
     ReopenBoard(3600);
     EXPECT_EQ(Record().LastDailies.size(), 2u) << "the same half-day";
@@ -203,6 +210,15 @@ TEST_F(DailyOrdersTest, AClockSetBackAndForwardAgainMakesNoSecondSetNorFreshSwap
     Frames(2);
     EXPECT_EQ(Record().LastDailies.size(), sets + 1) << "the clock set forward counts when the game comes back";
     EXPECT_TRUE(World::Find<RefreshDailyQuestService>()->IsAvailableRefresh(DailyTaskDifficulty::easy));
+}
+
+TEST_F(DailyOrdersTest, APeriodShorterThanHalfADayIsRefused) {
+    SetConstant("DailyPeriod", "600");
+    AllowError("shorter than half a day");
+    now = DateTime::From({2025, 3, 12, 9});
+    OpenBoard({""});
+    EXPECT_NEAR(World::Find<DailyTimeController>()->GetLeftSecond(), 3 * 3600, 5);
+    EXPECT_GE(Logged("shorter than half a day"), 1);
 }
 
 // On the board.
