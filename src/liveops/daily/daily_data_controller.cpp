@@ -8,17 +8,26 @@ REGISTER(DailyDataController, Stage{PhaseC2, 580}, SceneBeanController{});
 
 std::shared_ptr<BaseData> DailyDataController::ParseData(const std::string& json) {
     try {
-        return DataController::ParseData(json);
+        auto record = DataController::ParseData(json);
+        Log::Info("Daily: parse data completed");
+        return record;
     } catch (const std::exception& error) {
         Log::Warning("Daily: {}", error.what());
         return CreateNewData();
     }
 }
 
+std::shared_ptr<BaseData> DailyDataController::CreateNewData() {
+    Log::Info("Daily: new data created");
+    return DataController::CreateNewData();
+}
+
 void DailyDataController::AtDataLoaded() {
+    Log::Info("Daily: new data loaded");
     const auto sheet = BalanceMaster::GetCSV("QB Balance - DailyTasks");
     m_MapDifficultyToItems = sheet ? DailyTasksParser::Parse(sheet->text) : DailyDefaults{};
-    if (!sheet) Log::Error("Daily: the sheet of fallback items is missing");
+    if (!sheet) return Log::Error("Daily: the sheet of fallback items is missing");
+    Log::Info("Daily: parsing balance completed");
 }
 
 std::optional<DailyObjective> DailyDataController::GetDefaultItem(DailyTaskDifficulty difficulty, int column,

@@ -14,6 +14,7 @@ public:
     int LoadOrder() const override { return 10; }
     /// A record that cannot be read gives way to a new one.
     std::shared_ptr<BaseData> ParseData(const std::string& json) override;
+    std::shared_ptr<BaseData> CreateNewData() override;
 
     void AddDailyContainer(DailyContainer set) { Data().AddDailyContainer(std::move(set)); }
     const std::vector<DailyContainer>& GetDailyContainers() const { return Data().LastDailies; }

@@ -157,7 +157,7 @@ void TasksController::InitDailies() {
     m_DailyBoxes = GetListObjective(m_DailyTimeController->DailyInfos());
     window->OnDailyComplite.Subscribe(this, &TasksController::AtDailyComplite);
     m_DailyTimeController->OnTimerComplete.Subscribe(this, &TasksController::UpdateView);
-    AdsController::OnRewardedAdAvailableChange.Subscribe(this, [this] { window->UpdateDailies(); });
+    AdsController::OnRewardedAdAvailableChange.Subscribe(this, &TasksController::RewardedAdAvailableChanged);
 }
 
 std::optional<DailyTaskBoxes> TasksController::GetListObjective(const DailyInfoList& dailyInfos) {
@@ -249,6 +249,8 @@ void TasksController::AtRefreshWatched(DailyTaskDifficulty difficulty) {
     AnalyticEvents::SendEventViewAdsReplaceDaily(std::string(EnumName(difficulty)));
     MiniGameMaster::ForceSave();
 }
+
+void TasksController::RewardedAdAvailableChanged() const { window->UpdateDailies(); }
 
 void TasksController::UpdateView() {
     RebuildDailies();

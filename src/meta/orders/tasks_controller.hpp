@@ -64,6 +64,8 @@ private:
     void AtRefreshWatched(DailyTaskDifficulty difficulty);
     /// The daily period ended.
     void UpdateView();
+    /// Offers the swaps anew.
+    void RewardedAdAvailableChanged() const;
 
     void AtDataLoaded() override;
     std::unique_ptr<RoomTasksBox> SelectRoom() const;
