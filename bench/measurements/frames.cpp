@@ -135,7 +135,7 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
     return BusyFrameRows("opening every window", costs);
 });
 
-// The late game has all three daily orders, whose cards share a countdown.
+// The late game has all three daily orders, whose cards share a countdown; the short one of a smoke run has none yet.
 const Measurement kDailyOrders(35, "DailyOrders", []() -> Rows {
     LateGame game;
     game.EnterBoard();
@@ -150,7 +150,7 @@ const Measurement kDailyOrders(35, "DailyOrders", []() -> Rows {
     }
     game.Tap("OrdersButton");
     game.Play(1);
-    if (!game.Shows("Daily order")) throw Error("the orders show no daily card");
+    if (!g_IsSmokeRun && !game.Shows("Daily order")) throw Error("the orders show no daily card");
     const double allocations = AllocationsInQuietFrames(game);
     game.CheckHealth();
     Rows rows = BusyFrameRows("opening the orders with dailies", costs);
