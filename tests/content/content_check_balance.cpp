@@ -40,6 +40,7 @@ void ContentCheck::CheckBalance() {
     });
     OpenBalance("DailyTasks", std::bind_front(&ContentCheck::CheckDailyTasks, this));
     OpenBalance("Tasks", [](const File& sheet) { ClientTasks::Parse(sheet.text); });
+    OpenBalance("DailyReward", std::bind_front(&ContentCheck::CheckDailyBonus, this));
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
     Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
 }

@@ -1,5 +1,4 @@
 #include "drive/driver.hpp"
-#include "engine/core/clock.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "meta/orders/tasks_controller.hpp"
 
@@ -29,10 +28,6 @@ const StateField kDailies("dailies", []() -> Value {
     return dailies;
 });
 
-/// `clock SECONDS` moves the device's clock on, or back for a negative number, while the game runs.
-const Command kClock("clock", [](Driver&, Arguments& arguments) {
-    Clock::SetVirtual(Clock::LocalNow().AddSeconds(arguments.Number()));
-});
 
 } // namespace
 } // namespace qb
