@@ -28,6 +28,5 @@ const StateField kDailies("dailies", []() -> Value {
     return dailies;
 });
 
-
 } // namespace
 } // namespace qb
