@@ -265,12 +265,9 @@ TEST_F(DailyOrdersTest, ASwapIsOfferedForAnAdvertisementUpToItsLimitAndAKillKeep
     OpenBoard({"Cleaning2"});
     OpenOrders();
     EXPECT_FALSE(CanTap("Swap")) << "no advertisement has loaded";
-    Tap("TasksWindow/Board/Close");
-    WaitGone("TasksWindow");
-
     Network().hasFill = true;
     Skip(10);
-    OpenOrders();
+    EXPECT_TRUE(CanTap("Swap")) << "offered in the open window once one has";
     const std::vector<std::string> before = Open();
     ASSERT_EQ(before[0], "Cleaning2");
     TapSwap(DailyTaskDifficulty::easy);
