@@ -62,6 +62,7 @@ private:
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
     void CheckDailyTasks(const File& sheet);
     void CheckDailyBonus(const File& sheet);
+    void CheckShop(const File& sheet);
 
     // The rooms, in the order of the story.
     void CheckRoom(int room);

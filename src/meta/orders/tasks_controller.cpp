@@ -9,13 +9,13 @@
 #include "liveops/daily/refresh_daily_quest.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "meta/clients/client_task_controller.hpp"
-#include "meta/orders/daily_reward_flight.hpp"
 #include "meta/orders/field_service.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/interstitial_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "shop/lots/shop_utils.hpp"
 
 namespace qb {
 namespace {
@@ -223,7 +223,7 @@ void TasksController::AtDailyComplite(const Ref<TasksWindowItem>& row) {
         }
     }
     for (const auto& reward : box->Rewards()) Pocket::AddItemToQueue(reward, PlayType::story);
-    for (const Ref<Node>& icon : row->RewardIcons()) DailyRewardFlight::Fly(icon, Pocket::AnchorPosition());
+    for (const Ref<Node>& icon : row->RewardIcons()) ShopUtils::CreateFlyTween(icon, Pocket::AnchorPosition(), false);
     AnalyticEvents::SendEventDailyComplite(std::string(EnumName(box->Difficulty())));
     RebuildDailies();
     ValidateAllTasksProgress();
