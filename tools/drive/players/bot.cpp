@@ -23,6 +23,8 @@ constexpr std::array kVisitHours{8, 13, 18, 22};
 constexpr double kPatience = 90;
 /// The time to read a line of a dialog, beyond that of the tap.
 constexpr double kReadingTime = 1;
+/// How often in a row it looks for a ready daily order that it cannot reach.
+constexpr int kDailyTries = 3;
 /// How long it watches a screen that offers nothing yet, before it looks again.
 constexpr double kGlance = 0.25;
 /// Long enough for a day's gift to arrive.
@@ -78,6 +80,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         m_Rooms.back().gestures += m_Hand.Gestures() - gestures;
         NoteMechanics();
         NoteDeliveries();
+        NoteDailies();
         if (m_Rooms.size() > 1 && m_IdleSeconds >= kPatience) ComeBackLater();
     }
     ReturnToBoard();
@@ -88,9 +91,30 @@ bool Bot::Step() {
     if (ClearScreen()) return true;
     const Ref<TasksHolder> orders = Orders();
     const bool hasErrand = orders && (orders->HasAnyTaskReadyCompleted() || orders->ActiveTasks().empty());
+    if (!hasErrand && IsAtBoard(m_Game) && HasReadyDaily() && ++m_DailyTries <= kDailyTries) return ShowDailies();
     if (!hasErrand && IsAtBoard(m_Game)) return PlayBoard();
     const bool staysHere = !hasErrand && GIMaster::Field();
     if (staysHere || !m_Hand.TryTap(hasErrand ? "OrdersButton" : "SwitchSceneButton")) m_Game.Play(kGlance);
+    return true;
+}
+
+bool Bot::HasReadyDaily() {
+    const auto orders = TasksController::Instance();
+    const bool isReady =
+        orders && orders->DailyBoxes() && std::ranges::any_of(*orders->DailyBoxes(), &DailyTaskBox::ReadyToComplete);
+    if (!isReady) m_DailyTries = 0;
+    return isReady;
+}
+
+// The daily cards stand before the story's, so the strip is pulled back to its start; the next step delivers.
+bool Bot::ShowDailies() {
+    if (!m_Hand.TryTap("OrdersButton")) return false;
+    const Ref<Node> strip = m_Game.FindNode("TasksWindow/Board/Strip");
+    if (!strip) return true;
+    const Vec2 middle = strip->WorldRect().Center();
+    const Vec2 reach{strip->WorldRect().Width() / 3, 0};
+    m_Game.Drag(Driver::PixelOf(middle - reach), Driver::PixelOf(middle + reach));
+    m_Game.Play(1);
     return true;
 }
 
@@ -174,6 +198,15 @@ void Bot::NoteMechanics() {
             for (const auto& module : item->Config()->modules) meet(module->ModuleType());
         }
     }
+}
+
+// Only a delivery makes them fewer: a new period brings more, and the bot swaps none.
+void Bot::NoteDailies() {
+    const auto orders = TasksController::Instance();
+    if (!orders || !orders->DailyBoxes()) return;
+    std::size_t needs = 0;
+    for (const auto& box : *orders->DailyBoxes()) needs += box->Objectives.size();
+    if (needs < std::exchange(m_DailyNeeds, needs)) ++m_Rooms.back().dailies;
 }
 
 void Bot::NoteDeliveries() {
