@@ -17,7 +17,9 @@ Value DescribeDecor() {
         if (object->Bord()->GetNode().IsActive()) boards.emplace_back(name);
         if (object->Data().IsCompleted()) looks.emplace_back(name, static_cast<int>(object->Skin()));
     }
-    const DialogConfig* dialog = DialogController::Instance()->CurrentDialog();
+    // While the scene starts, some controllers are there before others.
+    const auto dialogs = DialogController::Instance();
+    const DialogConfig* dialog = dialogs ? dialogs->CurrentDialog() : nullptr;
     return Value::Members{{"dialog", dialog ? dialog->dialogName : "none"}, {"boards", boards}, {"looks", looks}};
 }
 

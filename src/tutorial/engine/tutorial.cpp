@@ -1,0 +1,80 @@
+#include "tutorial/engine/tutorial.hpp"
+
+#include "board/field/gi_master.hpp"
+#include "engine/scene/templates.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/tasks_window.hpp"
+#include "meta/orders/tasks_window_item.hpp"
+#include "tutorial/engine/tutorial_serchers.hpp"
+#include "tutorial/parts/tutorial_arrow_click.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
+#include "ui/windows/ui_master.hpp"
+
+namespace qb {
+
+REGISTER(TutorialSercherFirstTaskCompleteButton);
+REGISTER(TutorialSercherCompletedTaskBord);
+REGISTER(TutorialSercherBubble);
+
+namespace Tutorial {
+
+Ref<Node> Recognize(const Ref<Node>& link) {
+    if (!link) return nullptr;
+    if (const auto sercher = link->GetComponent<TutorialSercher>()) return sercher->Serch();
+    return link;
+}
+
+Ref<Node> Overlay() {
+    if (UIMaster::Instance() && UIMaster::OverlayUiCanvas()) return Ref(UIMaster::OverlayUiCanvas()->GetNode());
+    return Ref(World::SceneRoot());
+}
+
+void BringToFront(Node& node) { node.SetAsLastSibling(); }
+
+Ref<TutorialArrowGlow> GlowTemplate() {
+    return LoadTemplate("Tutorial/TutorialArrowGlow")->GetComponent<TutorialArrowGlow>();
+}
+
+Ref<TutorialGlow> CreateGlow() { return Instantiate<TutorialGlow>("Tutorial/TutorialGlow", Overlay()); }
+
+Ref<TutorialArrowClick> CreateArrowClick() {
+    return Instantiate<TutorialArrowClick>("Tutorial/TutorialArrowClick", Overlay());
+}
+
+Ref<TutorialArrowDrag> CreateArrowDrag() {
+    return Instantiate<TutorialArrowDrag>("Tutorial/TutorialArrowDrag", Overlay());
+}
+
+Ref<TutorialHint> CreateHint() { return TutorialHintController::Instance().CreateHint(); }
+
+Ref<TutorialShadow> CreateShadow(bool needToLast) { return TutorialShadow::Create(needToLast); }
+
+} // namespace Tutorial
+
+Ref<Node> TutorialSercherFirstTaskCompleteButton::Serch() {
+    if (!window || !window->GetNode().IsActive()) return nullptr;
+    for (const auto& row : window->GetNode().GetComponentsInChildren<TasksWindowItem>()) {
+        if (row->GetNode().IsActive() && row->Value()) return Ref(row->CompleteButton()->GetNode());
+    }
+    return nullptr;
+}
+
+Ref<Node> TutorialSercherCompletedTaskBord::Serch() {
+    const auto rooms = RoomObjectsController::Instance();
+    const auto object = rooms ? rooms->GetRoomObject(certainRoomObj) : nullptr;
+    return object && object->Bord() ? Ref(object->Bord()->GetNode()) : nullptr;
+}
+
+Ref<Node> TutorialSercherBubble::Serch() {
+    if (foundItem) return foundItem;
+    if (!GIMaster::Field()) return nullptr;
+    for (const auto& item : GIMaster::Field()->AllItems()) {
+        if (item && item->IsBubbled()) {
+            foundItem = Ref(item->GetNode());
+            return foundItem;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace qb

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "tutorial/engine/tutorial_contracts.hpp"
+
+namespace qb {
+
+class TutorialHint;
+class TutorialShadow;
+class Window;
+
+/// When a switch acts.
+enum class UseIn { None, Start, End };
+DESCRIBE_ENUM(UseIn, None, Start, End)
+
+/// Switches scene objects off and on at the start or the end of its step.
+class TutorialDisabler : public Component, public ITutorialStateInit {
+public:
+    void Init() override { Apply(UseIn::Start); }
+    void End() override { Apply(UseIn::End); }
+
+private:
+    void Apply(UseIn moment) const;
+
+    std::vector<Ref<Node>> targets;
+    UseIn disableIn = UseIn::None;
+    UseIn enableIn = UseIn::None;
+
+    DESCRIBE(TutorialDisabler, (Component), targets, disableIn, enableIn)
+};
+
+/// Holds the board and the room while its step runs.
+class TutorialDisablerAll : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+    DESCRIBE(TutorialDisablerAll, (Component))
+};
+
+/// Holds everything but the items of one key, under a cover with a hole over the first of them.
+class TutorialDisablerAllExceptItem : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+    const Ref<TutorialShadow>& Shadow() const { return shadow; }
+
+private:
+    Routine MakeShadow(Vec2 position);
+
+    std::string itemKey;
+    float holeSize = 130;
+    bool needLastShadow = true;
+    bool needFindOpenItems = false;
+
+    Ref<TutorialShadow> shadow;
+    RoutineHandle m_Pending;
+    /// The click exceptions that it added, to be removed as many times.
+    int m_Exceptions = 0;
+    bool m_Holds = false;
+
+    DESCRIBE(TutorialDisablerAllExceptItem, (Component), itemKey, holeSize, needLastShadow, needFindOpenItems)
+};
+
+/// Keeps the open window from closing by a tap beside it, and hides its way out.
+class TutorialDisablerWindowClose : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    std::vector<Ref<Node>> toHide;
+    bool m_Holds = false;
+
+    DESCRIBE(TutorialDisablerWindowClose, (Component), toHide)
+};
+
+/// Opens or closes a window at the start or the end of its step.
+class TutorialWindowActivator : public Component, public ITutorialStateInit {
+public:
+    void Init() override { Apply(UseIn::Start); }
+    void End() override { Apply(UseIn::End); }
+
+private:
+    void Apply(UseIn moment) const;
+
+    Ref<Window> m_TargetWindow;
+    UseIn m_ToShow = UseIn::None;
+    UseIn m_ToHide = UseIn::None;
+
+    DESCRIBE(TutorialWindowActivator, (Component), m_TargetWindow, m_ToShow, m_ToHide)
+};
+
+/// Tells the analytics how far a player got.
+class TutorialAnalyticEvent : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    bool atStart = true;
+    std::string status;
+
+    DESCRIBE(TutorialAnalyticEvent, (Component), atStart, status)
+};
+
+} // namespace qb
