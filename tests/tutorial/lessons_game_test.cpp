@@ -1,0 +1,79 @@
+#include "framework/save/data_manager.hpp"
+#include "support/story_test.hpp"
+#include "tutorial/tutorial_controller.hpp"
+
+namespace qb {
+namespace {
+
+constexpr std::string_view kFirstOrder = "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n";
+
+class LessonsGameTest : public StoryTest {
+protected:
+    Value Lesson() { return State()["tutorial"]; }
+    /// The board as the test's own, with the lessons of a new player.
+    void OpenBoardWithLessons(const std::vector<std::string>& rows) {
+        BoardHand::SetBoard(*this, rows);
+        lessonsDone = false;
+        EnterBoard();
+    }
+    std::shared_ptr<BaseData> Migrated(std::shared_ptr<TutorData> record) {
+        const auto config = Require(Resources().Load<AllBrigesConfig>("Migrations/Tutorial"), "the migration");
+        return config.binaryBrigeConfig->Brige(std::move(record));
+    }
+};
+
+TEST_F(LessonsGameTest, ANewPlayerMeetsTheLessonsAndTheShopWaitsForTheSecondOrder) {
+    lessonsDone = false;
+    EnterRoom();
+    EXPECT_EQ(Lesson()["lesson"], Value("Welcome"));
+    EXPECT_EQ(Lesson()["arrow"], Value("Canvas/Hud/SwitchSceneButton"));
+    EXPECT_FALSE(TutorialController::SecondTaskComplite());
+    Tap("SwitchSceneButton");
+    WaitScene("Core");
+    Play(2);
+    EXPECT_EQ(Lesson()["lesson"], Value("FirstMerge"));
+    EXPECT_EQ(Lesson()["held"], Value(true));
+    EXPECT_FALSE(CanTap("SwitchSceneButton")) << "the cover leaves only the caddy";
+}
+
+TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {
+    const std::string full = "Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1";
+    OpenBoardWithLessons({full, full, full, full, full, "Toolbox1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1"});
+    Play(2);
+    EXPECT_EQ(Lesson()["lesson"], Value("FirstMerge"));
+    EXPECT_EQ(Lesson()["step"], Value(1));
+    EXPECT_EQ(Lesson()["held"], Value(false));
+    EXPECT_FALSE(FindNode("Hole")) << "no cover is left over the board";
+    EXPECT_TRUE(CanTap("SwitchSceneButton"));
+}
+
+TEST_F(LessonsGameTest, AnOrderDeliveredBeforeTheLessonsExistedMeansTheyWereAllSeen) {
+    SetOrders(kFirstOrder);
+    OpenBoard({"Tools3"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<TutorData>(Migrated(std::make_shared<TutorData>()))->Nodes.empty())
+        << "a new player is shown the lessons";
+    Deliver();
+    const auto record = std::dynamic_pointer_cast<TutorData>(Migrated(std::make_shared<TutorData>()));
+    ASSERT_EQ(record->Nodes.size(), 7u);
+    EXPECT_TRUE(record->IsCompleted());
+    EXPECT_TRUE(record->GetBlock("SecondTaskReady")->IsCompleted);
+
+    const auto begun = std::make_shared<TutorData>();
+    begun->Bind("Welcome");
+    EXPECT_EQ(std::dynamic_pointer_cast<TutorData>(Migrated(begun))->Nodes.size(), 1u) << "a record of lessons stays";
+}
+
+TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {
+    lessonsDone = false;
+    EnterRoom();
+    EXPECT_FALSE(TutorialController::IsBlockCompleted("Storage"));
+    TutorialController::ClearEventData("Storage");
+    EXPECT_TRUE(TutorialController::IsBlockCompleted("Storage"));
+    Kill();
+    Start();
+    EnterRoom();
+    EXPECT_TRUE(TutorialController::IsBlockCompleted("Storage"));
+}
+
+} // namespace
+} // namespace qb
