@@ -1,6 +1,7 @@
 #include "tutorial/listeners/tutorial_listeners.hpp"
 
 #include "board/field/gi_master.hpp"
+#include "board/input/selection_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "engine/ui/button.hpp"
 #include "mechanics/click_spawn/click_spawn_controller.hpp"
@@ -29,10 +30,27 @@ REGISTER(TutorialListenerIsCompletedTask);
 REGISTER(MirrorTaskReadyListener);
 REGISTER(TutorialRoomObjectPanelClickListener);
 REGISTER(TutorialTaskBecomesReadyListener);
+REGISTER(TutorialBlockInventorysListner);
+REGISTER(TutorialOnlyCreateGIListener);
+REGISTER(TutorialRemoveGIListener);
+REGISTER(TutorialSelectGiByKeyListener);
+REGISTER(TutorialSelectGIListener);
+REGISTER(TutorialSelectionChangeListener);
+REGISTER(TutorialReturnToCoreListener);
+REGISTER(TutorialWaitDailyTasksEnableListener);
+REGISTER(TutorialCreateBubbleListener);
 
 namespace {
 
 Ref<Button> ButtonOn(const Ref<Node>& node) { return node ? node->GetComponent<Button>() : nullptr; }
+
+bool KeyMatches(const GameItem& item, std::string_view text, bool onlyCollection) {
+    const GIKey key = GIKey::Parse(text);
+    return onlyCollection ? item.Key().collection == key.collection : item.Key() == key;
+}
+
+/// Counts for the life of the process, not of a run.
+RunState<int> g_ReturnToCoreStarts;
 
 } // namespace
 
@@ -110,6 +128,146 @@ void TutorialCreateGIListener::AtCreated(Ref<GameItem> item) {
     if (!item || !Matches(*item)) return;
     Log::Info("_Tutor Complite Listener step - {}", GetNode().Parent()->Name());
     Complete();
+}
+
+void TutorialBlockInventorysListner::Init() {
+    TutorialCreateGIListener::Init();
+    if (const auto field = GIMaster::Field()) {
+        field->OnItemRemoved.Subscribe(this, &TutorialBlockInventorysListner::AtItemRemoved);
+    }
+}
+
+void TutorialBlockInventorysListner::End() {
+    TutorialCreateGIListener::End();
+    if (const auto field = GIMaster::Field()) field->OnItemRemoved.UnsubscribeAll(this);
+    if (const auto storage = InventoryController::Instance()) storage->OnWindowDeactivated.UnsubscribeAll(this);
+    cache = nullptr;
+}
+
+void TutorialBlockInventorysListner::AtCreated(Ref<GameItem> item) {
+    if (!item || !Matches(*item)) return;
+    const auto storage = InventoryController::Instance();
+    if (!storage || !storage->IsWindowActive()) {
+        TutorialCreateGIListener::AtCreated(item);
+        return;
+    }
+    cache = item;
+    storage->OnWindowDeactivated.UnsubscribeAll(this);
+    storage->OnWindowDeactivated.Subscribe(this, &TutorialBlockInventorysListner::AtWindowClosed);
+}
+
+void TutorialBlockInventorysListner::AtItemRemoved(Ref<GameItem> item) {
+    // Most removals have nothing to do with an item that waits.
+    if (cache && item && item->Key() == cache->Key()) cache = nullptr;
+}
+
+void TutorialBlockInventorysListner::AtWindowClosed() {
+    InventoryController::Instance()->OnWindowDeactivated.UnsubscribeAll(this);
+    if (const Ref<GameItem> waiting = std::exchange(cache, nullptr)) AtCreated(waiting);
+}
+
+void TutorialOnlyCreateGIListener::Init() {
+    if (const auto field = GIMaster::Field()) {
+        field->OnItemCreated.Subscribe(this, &TutorialOnlyCreateGIListener::AtCreated);
+    }
+}
+
+void TutorialOnlyCreateGIListener::End() {
+    if (const auto field = GIMaster::Field()) field->OnItemCreated.UnsubscribeAll(this);
+}
+
+void TutorialOnlyCreateGIListener::AtCreated(Ref<GameItem> item) {
+    if (!item || !KeyMatches(*item, itemToCreate, OnlyCollection)) return;
+    Log::Info("_Tutor Complite Listener step - {}", GetNode().Parent()->Name());
+    Complete();
+}
+
+void TutorialRemoveGIListener::Init() {
+    if (const auto field = GIMaster::Field())
+        field->OnItemRemoved.Subscribe(this, &TutorialRemoveGIListener::AtRemoved);
+}
+
+void TutorialRemoveGIListener::End() {
+    if (const auto field = GIMaster::Field()) field->OnItemRemoved.UnsubscribeAll(this);
+}
+
+void TutorialRemoveGIListener::AtRemoved(Ref<GameItem> item) {
+    if (item && KeyMatches(*item, itemToRemove, onlyCollection)) Complete();
+}
+
+void TutorialSelectGiByKeyListener::Init() {
+    if (const auto selection = SelectionController::Instance()) {
+        selection->OnSelectionChange.Subscribe(this, &TutorialSelectGiByKeyListener::AtSelectionChange);
+    }
+}
+
+void TutorialSelectGiByKeyListener::End() {
+    if (const auto selection = SelectionController::Instance()) selection->OnSelectionChange.UnsubscribeAll(this);
+}
+
+void TutorialSelectGiByKeyListener::AtSelectionChange(Ref<GameItem> item) {
+    if (item && item->Key() == GIKey::Parse(FindKey)) Complete();
+}
+
+void TutorialSelectGIListener::Init() {
+    m_Target = Tutorial::Recognize(sercher);
+    if (!m_Target) {
+        Complete();
+        return;
+    }
+    if (const auto selection = SelectionController::Instance()) {
+        selection->OnSelectionChange.Subscribe(this, &TutorialSelectGIListener::AtSelectionChange);
+    }
+}
+
+void TutorialSelectGIListener::End() {
+    if (const auto selection = SelectionController::Instance()) selection->OnSelectionChange.UnsubscribeAll(this);
+    m_Target = nullptr;
+}
+
+void TutorialSelectGIListener::AtSelectionChange(Ref<GameItem> item) {
+    if (item && m_Target && &item->GetNode() == &*m_Target) Complete();
+}
+
+void TutorialSelectionChangeListener::Init() {
+    const auto selection = SelectionController::Instance();
+    if (!selection) return;
+    m_AtStart = selection->Selected();
+    selection->OnSelectionChange.Subscribe(this, &TutorialSelectionChangeListener::AtSelectionChange);
+}
+
+void TutorialSelectionChangeListener::End() {
+    if (const auto selection = SelectionController::Instance()) selection->OnSelectionChange.UnsubscribeAll(this);
+    m_AtStart = nullptr;
+}
+
+void TutorialSelectionChangeListener::AtSelectionChange(Ref<GameItem> item) {
+    if (item != m_AtStart) Complete();
+}
+
+void TutorialReturnToCoreListener::Init() {
+    if (++*g_ReturnToCoreStarts == 2) Complete();
+}
+
+void TutorialWaitDailyTasksEnableListener::Init() {
+    const auto tasks = TasksController::Instance();
+    if (!tasks || !tasks->IsDailyCanBeShow()) return;
+    Complete();
+    tasks->SetAciveHightlight(true);
+}
+
+void TutorialCreateBubbleListener::Init() {
+    if (const auto field = GIMaster::Field()) {
+        field->OnItemCreated.Subscribe(this, &TutorialCreateBubbleListener::AtCreated);
+    }
+}
+
+void TutorialCreateBubbleListener::End() {
+    if (const auto field = GIMaster::Field()) field->OnItemCreated.UnsubscribeAll(this);
+}
+
+void TutorialCreateBubbleListener::AtCreated(Ref<GameItem> item) {
+    if (item && item->IsBubbled()) Complete();
 }
 
 void TutorialDialogListener::Init() {

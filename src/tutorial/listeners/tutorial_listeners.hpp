@@ -82,6 +82,127 @@ protected:
     DESCRIBE(TutorialCreateGIListener, (TutorialListener), itemToCreate, matchExisted, OnlyCollection)
 };
 
+/// As its base, but an item made while the storage window is open counts only once the window closes, and not when
+/// an item of its key was taken from the board meanwhile.
+class TutorialBlockInventorysListner : public TutorialCreateGIListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtCreated(Ref<GameItem> item) override;
+    void AtItemRemoved(Ref<GameItem> item);
+    void AtWindowClosed();
+
+    /// The item that waits for the window to close.
+    Ref<GameItem> cache;
+
+    DESCRIBE(TutorialBlockInventorysListner, (TutorialCreateGIListener))
+};
+
+/// Done when an item of a key, or of its chain, is made; those already on the board never count.
+class TutorialOnlyCreateGIListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtCreated(Ref<GameItem> item);
+
+    std::string itemToCreate;
+    bool OnlyCollection = false;
+
+    DESCRIBE(TutorialOnlyCreateGIListener, (TutorialListener), itemToCreate, OnlyCollection)
+};
+
+/// Done when an item of a key, or of its chain, leaves the board.
+class TutorialRemoveGIListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtRemoved(Ref<GameItem> item);
+
+    std::string itemToRemove;
+    bool onlyCollection = false;
+
+    DESCRIBE(TutorialRemoveGIListener, (TutorialListener), itemToRemove, onlyCollection)
+};
+
+/// Done when an item of a key is selected.
+class TutorialSelectGiByKeyListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtSelectionChange(Ref<GameItem> item);
+
+    std::string FindKey;
+
+    DESCRIBE(TutorialSelectGiByKeyListener, (TutorialListener), FindKey)
+};
+
+/// Done when the selection changes to the linked item; at once when there is none.
+class TutorialSelectGIListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtSelectionChange(Ref<GameItem> item);
+
+    Ref<Node> sercher;
+    Ref<Node> m_Target;
+
+    DESCRIBE(TutorialSelectGIListener, (TutorialListener), sercher)
+};
+
+/// Done when the selection becomes anything other than it was as the step began.
+class TutorialSelectionChangeListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtSelectionChange(Ref<GameItem> item);
+
+    Ref<GameItem> m_AtStart;
+
+    DESCRIBE(TutorialSelectionChangeListener, (TutorialListener))
+};
+
+/// Done at start on the second start of such a step in the life of the app, and only then.
+class TutorialReturnToCoreListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override {}
+
+    DESCRIBE(TutorialReturnToCoreListener, (TutorialListener))
+};
+
+/// Done at start when daily orders may show; it then lights the orders button.
+class TutorialWaitDailyTasksEnableListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override {}
+
+    DESCRIBE(TutorialWaitDailyTasksEnableListener, (TutorialListener))
+};
+
+/// Done when an item in a bubble is made.
+class TutorialCreateBubbleListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtCreated(Ref<GameItem> item);
+
+    DESCRIBE(TutorialCreateBubbleListener, (TutorialListener))
+};
+
 /// Done when a story dialog ends.
 class TutorialDialogListener : public TutorialListener {
 public:

@@ -2,11 +2,14 @@
 
 #include "board/field/gi_master.hpp"
 #include "board/input/selection_controller.hpp"
+#include "board/merge/merge_controller.hpp"
 #include "board/tiles/tile_controller.hpp"
+#include "content/localization/localization.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "tutorial/engine/tutorial.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/windows/ui_master.hpp"
 #include "ui/windows/window.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -16,6 +19,9 @@ REGISTER(TutorialDisabler);
 REGISTER(TutorialDisablerAll);
 REGISTER(TutorialDisablerAllExceptItem);
 REGISTER(TutorialDisablerWindowClose);
+REGISTER(TutorialShadowAlotOfObject);
+REGISTER(TutorialDesablerAllShadow);
+REGISTER(TutorialTaskMergeDisabler);
 REGISTER(TutorialWindowActivator);
 REGISTER(TutorialAnalyticEvent);
 
@@ -75,6 +81,71 @@ void TutorialDisablerAllExceptItem::End() {
         for (; m_Exceptions > 0; --m_Exceptions) selection->RemoveItemToIgnoreBlockClick({GIKey::Parse(itemKey)});
     }
     m_Exceptions = 0;
+}
+
+void TutorialShadowAlotOfObject::Init() {
+    m_Holds = true;
+    SetBlocksClick(true);
+    if (TileController::Instance()) m_Pending = StartRoutine(MakeShadow());
+}
+
+Routine TutorialShadowAlotOfObject::MakeShadow() {
+    co_await EndOfFrame{};
+    const auto tiles = TileController::Instance();
+    // A tile's world size in canvas units.
+    const float holeSize = tiles->TileSize() * Canvas::kHeight / (2 * UIMaster::MainCamera()->orthographicSize);
+    shadow = TutorialShadow::Create(needLastShadow)
+                 ->SetPosition(tiles->GetColoumnPosition(column))
+                 ->SetHoleSize({1.1f * holeSize, 6 * holeSize});
+}
+
+void TutorialShadowAlotOfObject::End() {
+    m_Pending.Stop();
+    if (m_Holds) SetBlocksClick(false);
+    m_Holds = false;
+    if (shadow) shadow->Remove();
+    shadow = nullptr;
+}
+
+void TutorialDesablerAllShadow::Init() {
+    m_Holds = true;
+    SetBlocksClick(true);
+    m_Pending = StartRoutine(MakeShadow());
+}
+
+Routine TutorialDesablerAllShadow::MakeShadow() {
+    co_await EndOfFrame{};
+    shadow = TutorialShadow::Create(false)->SetShadowForAll();
+}
+
+void TutorialDesablerAllShadow::End() {
+    m_Pending.Stop();
+    if (m_Holds) SetBlocksClick(false);
+    m_Holds = false;
+    if (shadow) shadow->Remove();
+    shadow = nullptr;
+}
+
+void TutorialTaskMergeDisabler::Init() {
+    const auto merges = MergeController::Instance();
+    if (!merges) return;
+    node = std::make_shared<BlockMergeNode>();
+    for (const std::string& key : notMergableItems) node->keysList.push_back(GIKey::Parse(key));
+    node->callback = {this, &TutorialTaskMergeDisabler::AtMergeRefused};
+    merges->AddBlockMergeNode(node);
+}
+
+void TutorialTaskMergeDisabler::AtMergeRefused(Ref<GameItem>, Ref<GameItem>) {
+    // The hint is the scene's one: destroying it would leave the next refusal with none, so it shows anew in place.
+    if (hint) hint->ForceRemove();
+    hint = Tutorial::CreateHint();
+    hint->GetNode().SetAnchoredPosition(hintAnchorPosition);
+    hint->ShowHint(Localize(hintText), hintCharacter, true);
+}
+
+void TutorialTaskMergeDisabler::End() {
+    if (const auto merges = MergeController::Instance(); merges && node) merges->RemoveBlockMergeNode(node);
+    node = nullptr;
 }
 
 void TutorialDisablerWindowClose::Init() {

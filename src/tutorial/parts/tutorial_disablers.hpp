@@ -1,12 +1,14 @@
 #pragma once
 
 #include "tutorial/engine/tutorial_contracts.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
 
 namespace qb {
 
-class TutorialHint;
+class GameItem;
 class TutorialShadow;
 class Window;
+struct BlockMergeNode;
 
 /// When a switch acts.
 enum class UseIn { None, Start, End };
@@ -60,6 +62,63 @@ private:
     bool m_Holds = false;
 
     DESCRIBE(TutorialDisablerAllExceptItem, (Component), itemKey, holeSize, needLastShadow, needFindOpenItems)
+};
+
+/// Holds everything under a cover with a tall hole over one board column.
+class TutorialShadowAlotOfObject : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+    const Ref<TutorialShadow>& Shadow() const { return shadow; }
+
+private:
+    Routine MakeShadow();
+
+    int column = 0;
+    bool needLastShadow = true;
+
+    Ref<TutorialShadow> shadow;
+    RoutineHandle m_Pending;
+    bool m_Holds = false;
+
+    DESCRIBE(TutorialShadowAlotOfObject, (Component), column, needLastShadow)
+};
+
+/// Covers the whole screen and holds everything.
+class TutorialDesablerAllShadow : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    Routine MakeShadow();
+
+    Ref<TutorialShadow> shadow;
+    RoutineHandle m_Pending;
+    bool m_Holds = false;
+
+    DESCRIBE(TutorialDesablerAllShadow, (Component))
+};
+
+/// Refuses merges of some items while its step runs, and says why in the shared hint.
+class TutorialTaskMergeDisabler : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtMergeRefused(Ref<GameItem> dragged, Ref<GameItem> target);
+
+    std::vector<std::string> notMergableItems;
+    Vec2 hintAnchorPosition{0, 150};
+    std::string hintText;
+    TutorialHint::Character hintCharacter = TutorialHint::Character::Hazel;
+
+    Ref<TutorialHint> hint;
+    std::shared_ptr<BlockMergeNode> node;
+
+    DESCRIBE(TutorialTaskMergeDisabler, (Component), notMergableItems, hintAnchorPosition, hintText, hintCharacter)
 };
 
 /// Keeps the open window from closing by a tap beside it, and hides its way out.
