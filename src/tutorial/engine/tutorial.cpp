@@ -2,10 +2,12 @@
 
 #include "board/field/gi_master.hpp"
 #include "engine/scene/templates.hpp"
+#include "mechanics/chest/chest_box.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/orders/tasks_window_item.hpp"
 #include "tutorial/engine/tutorial_serchers.hpp"
+#include "tutorial/listeners/tutorial_board_listeners.hpp"
 #include "tutorial/parts/tutorial_arrow_click.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "ui/windows/ui_master.hpp"
@@ -15,6 +17,9 @@ namespace qb {
 REGISTER(TutorialSercherFirstTaskCompleteButton);
 REGISTER(TutorialSercherCompletedTaskBord);
 REGISTER(TutorialSercherBubble);
+REGISTER(TutorialSercherBooster);
+REGISTER(TutorialSercherChest);
+REGISTER(TutorialSercherGIWithModule);
 
 namespace Tutorial {
 
@@ -75,6 +80,50 @@ Ref<Node> TutorialSercherBubble::Serch() {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+/// The first board item, row by row, that passes.
+template <class Test>
+Ref<Node> FirstItem(Test test) {
+    if (!GIMaster::Field()) return nullptr;
+    for (const auto& item : GIMaster::Field()->AllItems()) {
+        if (item && test(*item)) return Ref(item->GetNode());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ref<Node> TutorialSercherBooster::Serch() {
+    return FirstItem([](const GameItem& item) { return IsBooster(item); });
+}
+
+Ref<TutorialSercherChest> TutorialSercherChest::SetAllow(bool closed, bool opening, bool opened) {
+    allowClosed = closed;
+    allowOpening = opening;
+    allowOpened = opened;
+    return Ref(this);
+}
+
+Ref<Node> TutorialSercherChest::Serch() {
+    return FirstItem([this](const GameItem& item) {
+        const auto chest = item.GetBox<GIBox::Chest>();
+        if (!chest) return false;
+        ModuleDatas::Chest& data = chest->Data();
+        data.m_freeChest = true;
+        if (data.opened) return allowOpened || (data.isOpeningNow && allowOpening);
+        if (data.isOpeningNow) return allowOpening;
+        return allowClosed;
+    });
+}
+
+Ref<Node> TutorialSercherGIWithModule::Serch() {
+    return FirstItem([this](const GameItem& item) {
+        return (checkBox && item.HasBox(moduleType)) || (checkConfig && item.Config()->HasModule(moduleType)) ||
+               (checkData && item.Data()->HasModule(moduleType));
+    });
 }
 
 } // namespace qb

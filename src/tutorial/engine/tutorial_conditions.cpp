@@ -4,13 +4,16 @@
 #include "economy/energy/energy_currency_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
+#include "meta/orders/complite_room.hpp"
 #include "meta/orders/tasks_controller.hpp"
+#include "meta/rooms/select_room_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
 
 REGISTER(TutorialBlockActivatorFirstRun);
 REGISTER(TutorialBlockActivatorAfterState);
+REGISTER(TutorialBlockActivatorRoomCompleted);
 REGISTER(XPCondition);
 REGISTER(TaskCondition);
 REGISTER(ReturnToCoreConditionSkip);
@@ -42,6 +45,28 @@ bool TutorialBlockActivatorAfterState::Init() {
 void TutorialBlockActivatorAfterState::AtBlockCompleted(std::string) {
     if (!AllCompleted()) return;
     if (const auto controller = TutorialController::Instance()) controller->OnBlockCompleted.UnsubscribeAll(this);
+    Signal();
+}
+
+bool TutorialBlockActivatorRoomCompleted::IsRoomDone() const {
+    return m_SelectRoomController && SelectRoomController::ActiveRoomID() == roomId &&
+           m_SelectRoomController->CompliteRoom(roomId);
+}
+
+bool TutorialBlockActivatorRoomCompleted::Init() {
+    if (IsRoomDone()) {
+        SetConditionCompleted(true);
+        return true;
+    }
+    if (const auto window = World::Find<CompliteRoom>()) {
+        window->OnClickContinue.Subscribe(this, &TutorialBlockActivatorRoomCompleted::AtContinue);
+    }
+    return false;
+}
+
+void TutorialBlockActivatorRoomCompleted::AtContinue() {
+    if (SelectRoomController::ActiveRoomID() != roomId) return;
+    if (const auto window = World::Find<CompliteRoom>()) window->OnClickContinue.UnsubscribeAll(this);
     Signal();
 }
 

@@ -4,6 +4,8 @@
 
 namespace qb {
 
+class SelectRoomController;
+
 /// Holds from the start: the lesson begins the first time its scene opens.
 class TutorialBlockActivatorFirstRun : public TutorialBlockActivator {
 public:
@@ -25,6 +27,21 @@ private:
     std::vector<std::string> blocksMustBeCompleted;
 
     DESCRIBE(TutorialBlockActivatorAfterState, (TutorialBlockActivator), blocksMustBeCompleted)
+};
+
+/// Holds once a room is finished and active: at start, or when the player goes on from the room-complete window.
+class TutorialBlockActivatorRoomCompleted : public TutorialBlockActivator {
+public:
+    bool Init() override;
+
+private:
+    bool IsRoomDone() const;
+    void AtContinue();
+
+    int roomId = 0;
+    Ref<SelectRoomController> m_SelectRoomController;
+
+    DESCRIBE(TutorialBlockActivatorRoomCompleted, (TutorialBlockActivator), roomId, m_SelectRoomController)
 };
 
 /// Past a level of the player.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/module_types.hpp"
 #include "tutorial/engine/tutorial.hpp"
 
 namespace qb {
@@ -37,6 +38,46 @@ private:
     Ref<Node> foundItem;
 
     DESCRIBE(TutorialSercherBubble, (TutorialSercher))
+};
+
+/// The first booster on the board.
+class TutorialSercherBooster : public TutorialSercher {
+public:
+    Ref<Node> Serch() override;
+
+    DESCRIBE(TutorialSercherBooster, (TutorialSercher))
+};
+
+/// The first chest in an allowed state. Every chest it looks at becomes free to finish opening.
+class TutorialSercherChest : public TutorialSercher {
+public:
+    Ref<Node> Serch() override;
+
+    bool AllowClosed() const { return allowClosed; }
+    bool AllowOpening() const { return allowOpening; }
+    bool AllowOpened() const { return allowOpened; }
+    Ref<TutorialSercherChest> SetAllow(bool closed, bool opening, bool opened);
+
+private:
+    bool allowClosed = true;
+    bool allowOpening = true;
+    bool allowOpened = true;
+
+    DESCRIBE(TutorialSercherChest, (TutorialSercher), allowClosed, allowOpening, allowOpened)
+};
+
+/// The first board item with a module of a kind: on the live item, in its type, or in its saved data.
+class TutorialSercherGIWithModule : public TutorialSercher {
+public:
+    Ref<Node> Serch() override;
+
+private:
+    GIModuleType moduleType = GIModuleType::Merge;
+    bool checkBox = true;
+    bool checkConfig = false;
+    bool checkData = false;
+
+    DESCRIBE(TutorialSercherGIWithModule, (TutorialSercher), moduleType, checkBox, checkConfig, checkData)
 };
 
 } // namespace qb

@@ -9,6 +9,7 @@
 #include "tutorial/engine/tutorial.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/effects/rotators.hpp"
 #include "ui/windows/ui_master.hpp"
 #include "ui/windows/window.hpp"
 #include "ui/windows/windows_controller.hpp"
@@ -17,6 +18,12 @@ namespace qb {
 
 REGISTER(TutorialDisabler);
 REGISTER(TutorialDisablerAll);
+REGISTER(TutorialDisablerMB);
+REGISTER(TutorialRotatorActivator);
+REGISTER(TutorialHighlighter);
+REGISTER(TutorialHideSellButton);
+REGISTER(ClickBlocker);
+REGISTER(TutorialDisablerAllExceptItemDynamic);
 REGISTER(TutorialDisablerAllExceptItem);
 REGISTER(TutorialDisablerWindowClose);
 REGISTER(TutorialShadowAlotOfObject);
@@ -44,6 +51,75 @@ void TutorialDisabler::Apply(UseIn moment) const {
     if (enableIn == moment) {
         for (const auto& node : found) node->SetActive(true);
     }
+}
+
+void TutorialDisablerMB::Apply(UseIn moment) const {
+    if (disableIn == moment) {
+        for (const auto& target : targets) {
+            if (target) target->SetEnabled(false);
+        }
+    }
+    if (enableIn == moment) {
+        for (const auto& target : targets) {
+            if (target) target->SetEnabled(true);
+        }
+    }
+}
+
+void TutorialRotatorActivator::Apply(UseIn moment) const {
+    if (!m_Rotator) return;
+    if (m_Activate == moment) {
+        m_Rotator->Activate();
+    } else if (m_Diactivate == moment) {
+        m_Rotator->Deactivate();
+    }
+}
+
+void TutorialHighlighter::Init() {
+    if (!target) return;
+    glow = Tutorial::CreateGlow();
+    Node& node = glow->GetNode();
+    node.SetPosition(target->Position());
+    node.SetLocalPosition(node.LocalPosition() + offset);
+    node.SetLocalScale(scale);
+    // Behind what it lights, when both are on the overlay.
+    node.SetAsFirstSibling();
+}
+
+void TutorialHighlighter::End() {
+    if (glow) glow->GetNode().Destroy();
+    glow = nullptr;
+}
+
+void TutorialHideSellButton::SetVisible(bool visible) const {
+    for (const auto& node : gameObjects) {
+        if (node) node->SetActive(visible);
+    }
+}
+
+void TutorialDisablerAllExceptItemDynamic::Init() {
+    const Ref<Node> found = Tutorial::Recognize(sercher);
+    const auto item = found && found->IsActive() ? found->GetComponent<GameItem>() : nullptr;
+    if (!item) return;
+    m_Holds = true;
+    SetBlocksClick(true);
+    itemKey = item->Key();
+    shadow = TutorialShadow::Create(true)
+                 ->SetPosition(TileController::GetPosition(item->Coordinates()))
+                 ->SetHoleSize({holeSize, holeSize});
+    SelectionController::Instance()->AddItemToIgnoreBlockClick({*itemKey});
+}
+
+void TutorialDisablerAllExceptItemDynamic::End() {
+    if (!m_Holds) return;
+    m_Holds = false;
+    SetBlocksClick(false);
+    if (shadow) shadow->Remove();
+    shadow = nullptr;
+    if (const auto selection = SelectionController::Instance(); selection && itemKey) {
+        selection->RemoveItemToIgnoreBlockClick({*itemKey});
+    }
+    itemKey.reset();
 }
 
 void TutorialDisablerAll::Init() { SetBlocksClick(true); }

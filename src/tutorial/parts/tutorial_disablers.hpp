@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/gi_key.hpp"
 #include "tutorial/engine/tutorial_contracts.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 
@@ -7,6 +8,8 @@ namespace qb {
 
 class GameItem;
 class TutorialShadow;
+class Rotator;
+class TutorialGlow;
 class Window;
 struct BlockMergeNode;
 
@@ -30,6 +33,71 @@ private:
     DESCRIBE(TutorialDisabler, (Component), targets, disableIn, enableIn)
 };
 
+/// Switches components off and on at the start or the end of its step.
+class TutorialDisablerMB : public Component, public ITutorialStateInit {
+public:
+    void Init() override { Apply(UseIn::Start); }
+    void End() override { Apply(UseIn::End); }
+
+private:
+    void Apply(UseIn moment) const;
+
+    std::vector<Ref<Component>> targets;
+    UseIn disableIn = UseIn::None;
+    UseIn enableIn = UseIn::None;
+
+    DESCRIBE(TutorialDisablerMB, (Component), targets, disableIn, enableIn)
+};
+
+/// Starts or stops a turning picture at the start or the end of its step.
+class TutorialRotatorActivator : public Component, public ITutorialStateInit {
+public:
+    void Init() override { Apply(UseIn::Start); }
+    void End() override { Apply(UseIn::End); }
+
+private:
+    void Apply(UseIn moment) const;
+
+    Ref<Rotator> m_Rotator;
+    UseIn m_Activate = UseIn::None;
+    UseIn m_Diactivate = UseIn::None;
+
+    DESCRIBE(TutorialRotatorActivator, (Component), m_Rotator, m_Activate, m_Diactivate)
+};
+
+/// Lights a target with a soft glow while its step runs.
+class TutorialHighlighter : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    Ref<Node> target;
+    Vec2 offset;
+    float scale = 1;
+    Ref<TutorialGlow> glow;
+
+    DESCRIBE(TutorialHighlighter, (Component), target, offset, scale)
+};
+
+/// Shows or hides a group of objects, from scene events.
+class TutorialHideSellButton : public Component {
+public:
+    void SetVisible(bool visible) const;
+    void SetHide() const { SetVisible(false); }
+    void SetActive() const { SetVisible(true); }
+
+private:
+    std::vector<Ref<Node>> gameObjects;
+
+    DESCRIBE(TutorialHideSellButton, (Component), gameObjects)
+};
+
+/// Marks the child of the orders window that stays first when its rows are sorted.
+class ClickBlocker : public Component {
+    DESCRIBE(ClickBlocker, (Component))
+};
+
 /// Holds the board and the room while its step runs.
 class TutorialDisablerAll : public Component, public ITutorialStateInit {
 public:
@@ -37,6 +105,23 @@ public:
     void End() override;
 
     DESCRIBE(TutorialDisablerAll, (Component))
+};
+
+/// Holds everything but the item that a searcher finds, under a cover with a hole over it.
+class TutorialDisablerAllExceptItemDynamic : public Component, public ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    Ref<Node> sercher;
+    float holeSize = 130;
+
+    Ref<TutorialShadow> shadow;
+    std::optional<GIKey> itemKey;
+    bool m_Holds = false;
+
+    DESCRIBE(TutorialDisablerAllExceptItemDynamic, (Component), sercher, holeSize)
 };
 
 /// Holds everything but the items of one key, under a cover with a hole over the first of them.
