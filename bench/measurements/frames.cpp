@@ -57,6 +57,16 @@ const Measurement kFullBoard(10, "FullBoard", []() -> Rows {
             {"full board: draw calls", static_cast<double>(game.Paint().Batches().size()), "", 15}};
 });
 
+// The gift button's countdown runs in the room's heads-up display.
+const Measurement kRoomAtRest(12, "RoomAtRest", []() -> Rows {
+    LateGame game;
+    game.EnterRoom();
+    game.Play(2);
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    return {{"room at rest: allocations in a minute's frames without a change", allocations, "", 0}};
+});
+
 const Measurement kMerging(20, "Merging", []() -> Rows {
     LateGame game;
     game.EnterBoard();

@@ -36,6 +36,7 @@ void ContentCheck::CheckBalance() {
     OpenBalance("DailyChestCahort", [this](const File& draws) {
         OpenBalance("CohortComposition", std::bind_front(&ContentCheck::CheckDailyChests, this, draws));
     });
+    OpenBalance("DailyReward", std::bind_front(&ContentCheck::CheckDailyBonus, this));
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
     Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
 }
