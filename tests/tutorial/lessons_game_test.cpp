@@ -63,6 +63,74 @@ TEST_F(LessonsGameTest, AnOrderDeliveredBeforeTheLessonsExistedMeansTheyWereAllS
     EXPECT_EQ(std::dynamic_pointer_cast<TutorData>(Migrated(begun))->Nodes.size(), 1u) << "a record of lessons stays";
 }
 
+TEST_F(LessonsGameTest, AKillResumesEachLessonAtItsLastCheckpoint) {
+    lessonsDone = false;
+    constexpr std::string_view kToTheBoard = R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta
+        until tutorial.done has Welcome
+        until buttons.path has Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until scene == Core
+        play 1)";
+    Script(R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta
+        tap SkipDialog
+        until tutorial.step == 1
+        tap SwitchSceneButton
+        until scene == Core
+        until tutorial.lesson == FirstMerge
+        play 1
+        tapcell 4 2
+        tapcell 4 2
+        until tutorial.step == 1)");
+    Kill();
+    Script(kToTheBoard);
+    Script(R"(expect tutorial.lesson == FirstMerge
+        expect tutorial.step == 1
+        expect tutorial.held == false
+        dragcell 5 2 4 3
+        until tutorial.step == 2
+        dragcell 4 3 3 1
+        until tutorial.lesson == FirstOrder
+        tap OrdersButton
+        until tutorial.arrow has Deliver)");
+    Kill();
+    Script(kToTheBoard);
+    Script(R"(until tutorial.arrow == Canvas/Hud/OrdersButton
+        expect tutorial.lesson == FirstOrder
+        expect tutorial.step == 0
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        tap Deliver
+        until scene == Meta
+        until tutorial.arrow has Accept
+        tap Accept
+        until tutorial.arrow has Collect)");
+    // The delivery was not saved yet: the lesson comes back by way of the crates' sign.
+    Kill();
+    Script(R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta
+        until tutorial.step == 5
+        until tutorial.arrow != null)");
+    Tap(Lesson()["arrow"].AsText());
+    Script(R"(until tutorial.arrow has Deliver
+        tap Deliver
+        until tutorial.arrow has Accept
+        tap Accept
+        until tutorial.arrow has Collect
+        tap Collect
+        until tutorial.step == 3
+        tap SkipDialog
+        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until tutorial.lesson == Rewards
+        expect tutorial.done has FirstDelivery
+        expect orders.0.id == 1)");
+}
+
 TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {
     lessonsDone = false;
     EnterRoom();
