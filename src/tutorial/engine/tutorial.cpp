@@ -6,6 +6,8 @@
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/orders/tasks_window_item.hpp"
+#include "meta/rooms/select_room_window.hpp"
+#include "meta/rooms/select_room_window_item.hpp"
 #include "tutorial/engine/tutorial_serchers.hpp"
 #include "tutorial/listeners/tutorial_board_listeners.hpp"
 #include "tutorial/parts/tutorial_arrow_click.hpp"
@@ -18,6 +20,7 @@ REGISTER(TutorialSercherFirstTaskCompleteButton);
 REGISTER(TutorialSercherCompletedTaskBord);
 REGISTER(TutorialSercherBubble);
 REGISTER(TutorialSercherBooster);
+REGISTER(TutorialSercherOpenRoomButton);
 REGISTER(TutorialSercherChest);
 REGISTER(TutorialSercherGIWithModule);
 
@@ -95,6 +98,14 @@ Ref<Node> FirstItem(Test test) {
 }
 
 } // namespace
+
+Ref<Node> TutorialSercherOpenRoomButton::Serch() {
+    if (!window) return nullptr;
+    for (const auto& card : window->Items()) {
+        if (card && card->Box().IsActiveState()) return Ref(card->MainButton()->GetNode());
+    }
+    return nullptr;
+}
 
 Ref<Node> TutorialSercherBooster::Serch() {
     return FirstItem([](const GameItem& item) { return IsBooster(item); });

@@ -5,6 +5,7 @@
 
 namespace qb {
 
+class SelectRoomWindow;
 class TasksWindow;
 
 /// The deliver button of the first order in the orders window.
@@ -38,6 +39,17 @@ private:
     Ref<Node> foundItem;
 
     DESCRIBE(TutorialSercherBubble, (TutorialSercher))
+};
+
+/// The main button of the first room card that is being played.
+class TutorialSercherOpenRoomButton : public TutorialSercher {
+public:
+    Ref<Node> Serch() override;
+
+private:
+    Ref<SelectRoomWindow> window;
+
+    DESCRIBE(TutorialSercherOpenRoomButton, (TutorialSercher), window)
 };
 
 /// The first booster on the board.

@@ -23,6 +23,7 @@ REGISTER(TutorialRotatorActivator);
 REGISTER(TutorialHighlighter);
 REGISTER(TutorialHideSellButton);
 REGISTER(ClickBlocker);
+REGISTER(TutorialExecutor);
 REGISTER(TutorialDisablerAllExceptItemDynamic);
 REGISTER(TutorialDisablerAllExceptItem);
 REGISTER(TutorialDisablerWindowClose);
@@ -231,6 +232,9 @@ void TutorialDisablerWindowClose::Init() {
     for (const auto& node : toHide) {
         if (node) node->SetActive(false);
     }
+    for (const auto& component : toDisable) {
+        if (component) component->SetEnabled(false);
+    }
 }
 
 void TutorialDisablerWindowClose::End() {
@@ -239,6 +243,9 @@ void TutorialDisablerWindowClose::End() {
     if (const auto windows = WindowsController::Instance()) windows->SetCloseByBackgroundEnabled(true);
     for (const auto& node : toHide) {
         if (node) node->SetActive(true);
+    }
+    for (const auto& component : toDisable) {
+        if (component) component->SetEnabled(true);
     }
 }
 

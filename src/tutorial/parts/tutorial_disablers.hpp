@@ -93,6 +93,13 @@ private:
     DESCRIBE(TutorialHideSellButton, (Component), gameObjects)
 };
 
+/// Carries a list of actions for the scene's authors; nothing runs it.
+class TutorialExecutor : public Component {
+    std::vector<std::string> action;
+
+    DESCRIBE(TutorialExecutor, (Component), action)
+};
+
 /// Marks the child of the orders window that stays first when its rows are sorted.
 class ClickBlocker : public Component {
     DESCRIBE(ClickBlocker, (Component))
@@ -214,9 +221,10 @@ public:
 
 private:
     std::vector<Ref<Node>> toHide;
+    std::vector<Ref<Component>> toDisable;
     bool m_Holds = false;
 
-    DESCRIBE(TutorialDisablerWindowClose, (Component), toHide)
+    DESCRIBE(TutorialDisablerWindowClose, (Component), toHide, toDisable)
 };
 
 /// Opens or closes a window at the start or the end of its step.
