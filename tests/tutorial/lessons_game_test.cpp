@@ -1,4 +1,5 @@
 #include "framework/save/data_manager.hpp"
+#include "framework/save/record_files.hpp"
 #include "support/story_test.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
@@ -129,6 +130,38 @@ TEST_F(LessonsGameTest, AKillResumesEachLessonAtItsLastCheckpoint) {
         until tutorial.lesson == Rewards
         expect tutorial.done has FirstDelivery
         expect orders.0.id == 1)");
+}
+
+TEST_F(LessonsGameTest, ASecondReadyOrderOpensTheShopAndTheFirstFullBoardShowsTheStorage) {
+    SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n" +
+              "2,room0/task2,Table,,0,,,,Coin1,,,Tools4,1,,,,\n");
+    BoardHand::SetBoard(*this, {"Tools3,Tools1,Tools1"});
+    lessonsDone = false;
+    Start();
+    TutorData record;
+    for (const char* lesson : {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards"}) {
+        record.Bind(lesson)->IsCompleted = true;
+    }
+    ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
+    EnterBoard();
+    Deliver();
+    SwitchScene();
+    EXPECT_EQ(Lesson()["lesson"], Value("SecondTaskReady"));
+    EXPECT_EQ(Lesson()["arrow"], Value());
+    DragCell({1, 0}, {2, 0});
+    Script("until tutorial.arrow == Canvas/Hud/OrdersButton");
+    EXPECT_FALSE(TutorialController::SecondTaskComplite());
+    Tap("OrdersButton");
+    EXPECT_TRUE(TutorialController::SecondTaskComplite());
+    Tap("TasksWindow/Board/Close");
+    WaitGone("TasksWindow");
+    EXPECT_EQ(Lesson()["lesson"], Value("Storage"));
+    FillFreeCells("Tea1");
+    Script("until tutorial.arrow == Canvas/Hud/Storage/StorageButton");
+    Tap("StorageButton");
+    Script("until tutorial.hint.closes == true");
+    Tap("InventoryWindow/Close");
+    Script("until tutorial.done has Storage");
 }
 
 TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {

@@ -49,6 +49,16 @@ bool KeyMatches(const GameItem& item, std::string_view text, bool onlyCollection
     return onlyCollection ? item.Key().collection == key.collection : item.Key() == key;
 }
 
+/// An order that the story does not have counts as not delivered.
+bool IsDelivered(const auto& statuses, TaskKey key) {
+    try {
+        return statuses.IsTaskCompleted(key);
+    } catch (const Error& error) {
+        Log::Warning("a lesson asks for an order that is not there: {}", error.what());
+        return false;
+    }
+}
+
 /// Counts for the life of the process, not of a run.
 RunState<int> g_ReturnToCoreStarts;
 
@@ -339,7 +349,7 @@ void TutorialInventoryConditionsListener::Init() {
     }
     const auto tasks = TasksController::Instance();
     if (!tasks) return;
-    if (std::ranges::all_of(tasksToComplete, [&](const TaskKey& key) { return tasks->IsTaskCompleted(key); })) {
+    if (std::ranges::all_of(tasksToComplete, [&](const TaskKey& key) { return IsDelivered(*tasks, key); })) {
         Complete();
     }
 }
@@ -361,7 +371,7 @@ void TutorialListenerIsCompletedTask::SetLinksHolder(std::shared_ptr<ILinksHolde
 void TutorialListenerIsCompletedTask::Init() {
     if (!m_LinksHolder) return;
     const Ref<ITasksStatuses> statuses = m_LinksHolder->GetTasksStatuses();
-    if (statuses && statuses->IsTaskCompleted(m_TargetTaskKey)) Complete();
+    if (statuses && IsDelivered(*statuses, m_TargetTaskKey)) Complete();
 }
 
 void MirrorTaskReadyListener::Init() {
