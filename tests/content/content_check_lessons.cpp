@@ -59,6 +59,22 @@ void ContentCheck::CheckLessons() {
             });
         }
     }
+    // What the first lessons are written for.
+    OpenBalance("DefaultField", [this](const File& field) {
+        std::map<std::string, int> free;
+        for (const std::string_view line : SplitTrimmed(field.text, '\n')) {
+            for (const std::string_view cell : SplitTrimmed(line, ',')) ++free[std::string(cell)];
+        }
+        Expect(free["Tools1"] >= 2 && free["Toolbox1"] >= 1, field.Line(1),
+               "the first lessons need two free Tools1 and a free Toolbox1");
+    });
+    Open("story0", "TasksCSV", [this](const File& orders) {
+        Expect(std::ranges::count(orders.text, '\n') >= 2 + 4, orders.Line(1), "the first lessons need orders 0 to 3");
+    });
+    Open("story0", "_RoomConfig", [this](const File& room) {
+        Expect(room.text.find("roName=\"Crates\"") != std::string::npos, room.name,
+               "the first delivery's lesson points at the object Crates");
+    });
     const auto migration = Resources().Load<AllBrigesConfig>("Migrations/Tutorial");
     const auto list = migration ? std::dynamic_pointer_cast<TutorialBrige>(migration->binaryBrigeConfig) : nullptr;
     const std::set<std::string> listed =
