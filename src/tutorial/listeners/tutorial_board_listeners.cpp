@@ -35,19 +35,7 @@ Ref<EventsController> EventsOf(const std::shared_ptr<ILinksHolder>& holder) {
     return holder ? holder->GetEventsController() : nullptr;
 }
 
-/// Logs what a listener lacks, and whether it has both.
-bool HasEvents(const std::shared_ptr<ILinksHolder>& holder, std::string_view listener, const std::string& name,
-               std::string_view when = "") {
-    if (!holder) {
-        Log::Warning("In {} with name [{}] not linked ILinksHolder{}", listener, name, when);
-        return false;
-    }
-    if (!holder->GetEventsController()) {
-        Log::Warning("In {} with name [{}] in ILinksHolder is not set EventsController{}", listener, name, when);
-        return false;
-    }
-    return true;
-}
+bool HasHolderAndEvents(const std::shared_ptr<ILinksHolder>& holder) { return holder && holder->GetEventsController(); }
 
 } // namespace
 
@@ -184,12 +172,22 @@ void TutorialSelectBubbleListener::AtSelectionChange(Ref<GameItem> item) {
 }
 
 void TutorialEvetListener::Init() {
-    if (!HasEvents(m_LinksHolder, "TutorialEvetListener", GetNode().Name())) return;
+    if (!m_LinksHolder) Log::Warning("In TutorialEvetListener with name [{}] not linked ILinksHolder", Name());
+    if (m_LinksHolder && !m_LinksHolder->GetEventsController()) {
+        Log::Warning("In TutorialEvetListener with name [{}] in ILinksHolder is not set EventsController", Name());
+    }
+    if (!HasHolderAndEvents(m_LinksHolder)) return;
     if (PlayTypeMaster::IsEventsType() && EventsOf(m_LinksHolder)->CurrentEvent() == eventNumber) Complete();
 }
 
 void TutorialStartEventListener::Init() {
-    if (!HasEvents(m_LinksHolder, "TutorialStartEventListener", GetNode().Name(), " at Init")) return;
+    if (!m_LinksHolder)
+        Log::Warning("In TutorialStartEventListener with name [{}] not linked ILinksHolder at Init", Name());
+    if (m_LinksHolder && !m_LinksHolder->GetEventsController()) {
+        Log::Warning("In TutorialStartEventListener with name [{}] in ILinksHolder is not set EventsController at Init",
+                     Name());
+    }
+    if (!HasHolderAndEvents(m_LinksHolder)) return;
     const auto events = EventsOf(m_LinksHolder);
     if (events->GetEventStatus() == EventStatus::inProgress) {
         Complete();
@@ -199,12 +197,24 @@ void TutorialStartEventListener::Init() {
 }
 
 void TutorialStartEventListener::End() {
-    if (!HasEvents(m_LinksHolder, "TutorialStartEventListener", GetNode().Name(), " at End")) return;
+    if (!m_LinksHolder)
+        Log::Warning("In TutorialStartEventListener with name [{}] not linked ILinksHolder at End", Name());
+    if (m_LinksHolder && !m_LinksHolder->GetEventsController()) {
+        Log::Warning("In TutorialStartEventListener with name [{}] in ILinksHolder is not set EventsController at End",
+                     Name());
+    }
+    if (!HasHolderAndEvents(m_LinksHolder)) return;
     EventsOf(m_LinksHolder)->OnStartEvent.UnsubscribeAll(this);
 }
 
 void TutorialValidateFieldListenner::Init() {
-    if (HasEvents(m_LinksHolder, "TutorialValidateFieldListenner", GetNode().Name()) && IsInitialBoard()) Complete();
+    if (!m_LinksHolder)
+        Log::Warning("In TutorialValidateFieldListenner with name [{}] not linked ILinksHolder", Name());
+    if (m_LinksHolder && !m_LinksHolder->GetEventsController()) {
+        Log::Warning("In TutorialValidateFieldListenner with name [{}] in ILinksHolder is not set EventsController",
+                     Name());
+    }
+    if (HasHolderAndEvents(m_LinksHolder) && IsInitialBoard()) Complete();
 }
 
 bool TutorialValidateFieldListenner::IsInitialBoard() const {
