@@ -43,6 +43,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
     for (const std::string& name : Resources().NamesWithExtension(".xml")) CheckTemplate(name);
     CheckBalance();
     CheckSources();
+    CheckLessons();
     Open("common", "SelectRoomBigConfig", [this](const File& file) {
         const int rooms = BundleOf("common").Load<SelectRoomBigConfig>("SelectRoomBigConfig")->RoomsCount();
         const auto fallback = Resources().Load<SelectRoomBigConfig>("Configs/SelectRoom/SelectRoomBigConfig");

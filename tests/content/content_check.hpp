@@ -78,6 +78,8 @@ private:
     void CheckTemplate(const std::string& name);
     void CheckNamesIn(const File& file, const XmlElement& element);
     void CheckSources();
+    /// Names, step ids, items and jumps of the lessons, and the migration's list of them.
+    void CheckLessons();
 
     const ContentOverlay& m_Content;
     std::map<std::string, std::shared_ptr<Bundle>> m_Bundles;

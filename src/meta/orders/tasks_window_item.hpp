@@ -89,6 +89,7 @@ public:
     Ref<UnboundWindowPopItem> PopItem() const { return GetComponent<UnboundWindowPopItem>(); }
     /// The part that shrinks towards the strip's ends, while the whole pops.
     Node& Subparent() const { return *subparent; }
+    const Ref<Button>& CompleteButton() const { return completeButton; }
 
 private:
     void SetObjectives(const std::vector<Objective>& objectives);

@@ -12,6 +12,9 @@
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
+#include "tutorial/parts/tutorial_arrow_clicker.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "ui/windows/window.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -88,6 +91,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
 }
 
 bool Bot::Step() {
+    if (FollowLesson()) return true;
     if (ClearScreen()) return true;
     const Ref<TasksHolder> orders = Orders();
     const bool hasErrand = orders && (orders->HasAnyTaskReadyCompleted() || orders->ActiveTasks().empty());
@@ -118,10 +122,29 @@ bool Bot::ShowDailies() {
     return true;
 }
 
+// What a lesson shows is done first: its drag, its arrow's target, then its hint, which a tap may close.
+bool Bot::FollowLesson() {
+    const Ref<TutorialController> lessons = TutorialController::Instance();
+    if (!lessons) return false;
+    for (const auto& dragger : lessons->GetNode().GetComponentsInChildren<TutorialArrowDraggerGIPair>()) {
+        const auto [from, to] = dragger->Pair();
+        if (dragger->Arrow() && dragger->Arrow()->GetNode().IsActive() && from && to && !from->IsLocked()) {
+            return m_Hand.Drag(from, to->Coordinates());
+        }
+    }
+    if (const auto& arrow = lessons->CurrentArrow(); arrow && arrow->Target() && arrow->Target()->IsActive()) {
+        if (const auto item = arrow->Target()->GetComponent<GameItem>()) return m_Hand.Use(item);
+        if (m_Hand.TryTap(arrow->Target()->Path())) return true;
+    }
+    const auto& hint = TutorialHintController::Instance().Hint();
+    return hint && hint->IsShown() && hint->AllowsHide() && m_Hand.TryTap(hint->HideArea()->GetNode().Path());
+}
+
 void Bot::ReturnToBoard() {
     for (int step = 0; !IsAtBoard(m_Game); ++step) {
         if (step == kMaxStepsToBoard) throw Error("found no way to the board {}", Describe(m_Game));
-        if (!ClearScreen() && (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton"))) m_Game.Play(kGlance);
+        if (FollowLesson() || ClearScreen()) continue;
+        if (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton")) m_Game.Play(kGlance);
     }
 }
 

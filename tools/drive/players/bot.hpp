@@ -45,6 +45,8 @@ public:
     void ReturnToBoard();
 
 private:
+    /// Does what a lesson shows. False when it shows nothing that can be done.
+    bool FollowLesson();
     /// Answers a screen that stands between the player and the scene. False when there is none.
     bool ClearScreen();
     bool CollectGift();
