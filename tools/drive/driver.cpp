@@ -26,8 +26,8 @@ constexpr double kAimSeconds = 0.2;
 /// The longest real wait for a server in one frame.
 constexpr double kServerPatience = 0.1;
 
-std::map<std::string, Value (*)()>& StateFields() {
-    static std::map<std::string, Value (*)()> fields;
+std::map<std::string, std::function<Value(Driver&)>>& StateFields() {
+    static std::map<std::string, std::function<Value(Driver&)>> fields;
     return fields;
 }
 
@@ -83,7 +83,11 @@ Value Buttons() {
 
 } // namespace
 
-StateField::StateField(std::string name, Value (*read)()) { StateFields().emplace(std::move(name), read); }
+StateField::StateField(std::string name, Value (*read)()) {
+    StateFields().emplace(std::move(name), [read](Driver&) { return read(); });
+}
+
+StateField::StateField(std::string name, Value (*read)(Driver&)) { StateFields().emplace(std::move(name), read); }
 
 Driver::Driver() {
     Log::OnMessage().Subscribe(&m_LogListener, [this](LogLevel level, const std::string& message) {
@@ -312,7 +316,7 @@ Value Driver::State() {
                                  {"texts", Value::List(texts.begin(), texts.end())},
                                  {"exceptions", count(LogLevel::Exception)},
                                  {"errors", count(LogLevel::Error)}};
-    for (const auto& [name, read] : StateFields()) state.Set(name, read());
+    for (const auto& [name, read] : StateFields()) state.Set(name, read(*this));
     return state;
 }
 
