@@ -34,6 +34,8 @@ const Command kSetting("setting", [](Driver& game, Arguments& arguments) {
     Value settings = ToValue(game.options.setup.settings);
     settings.Set(name, text.starts_with('{') ? ParseJson(text) : Value(text));
     game.options.setup.settings = Settings::FromJson(WriteJson(settings));
+    // The device's answers come from the settings when a run begins.
+    if (game.IsRunning()) game.Restart();
 });
 
 } // namespace
