@@ -21,6 +21,7 @@ void RateUsWindow::Awake() {
     okButton->OnClick.Subscribe(this, &RateUsWindow::AtOk);
     noButton->OnClick.Subscribe(this, &RateUsWindow::AtNo);
     neverRemindButton->OnClick.Subscribe(this, &RateUsWindow::AtNeverRemind);
+    closeButton->OnClick.Subscribe(this, &Window::Hide);
 }
 
 const RateUsInfo& RateUsWindow::InfoOf(RateUsState state) const {

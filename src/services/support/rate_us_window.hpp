@@ -52,6 +52,8 @@ private:
     Ref<Button> okButton;
     Ref<Button> noButton;
     Ref<Button> neverRemindButton;
+    /// Closing postpones the prompt, as "later" does.
+    Ref<Button> closeButton;
     /// Where the character stands while the window is open, and where it slides in from and out to.
     Vec2 characterAnchorPosition;
     Vec2 characterMovedAnchor;
@@ -62,7 +64,7 @@ private:
     Tween m_CharacterTween;
 
     DESCRIBE(RateUsWindow, (Window), character, root, mainText, okText, noText, okButton, noButton, neverRemindButton,
-             characterAnchorPosition, characterMovedAnchor, infos)
+             closeButton, characterAnchorPosition, characterMovedAnchor, infos)
 };
 
 } // namespace qb
