@@ -6,6 +6,9 @@
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "services/support/rate_us_window.hpp"
+#include "services/support/support_mail_controller.hpp"
+#include "services/web/no_internet_controller.hpp"
+#include "ui/windows/small_windows.hpp"
 
 namespace qb {
 namespace {
@@ -102,10 +105,31 @@ void RateUsController::AtSupport() {
 }
 
 void RateUsController::SupportOpen() {
-    const std::string& address = Settings::Current().supportMail;
-    if (address.empty()) return;
+    if (Settings::Current().supportMail.empty()) return;
+    // The board has no mailbox; there the e-mail names whatever player id there is.
+    const auto mailbox = SupportMailController::Instance();
+    if (!mailbox) return WriteToSupport(PlayerIdController().GetPlayerId());
+    if (mailbox->CheckExistingUserId({this, &RateUsController::AtIdentity})) return WriteToSupport(mailbox->PlayerID());
+    if (NoInternetController::NoInternet()) {
+        if (const auto noInternet = NoInternetController::Instance()) noInternet->ShowNoInternetWindow();
+    } else if (m_DefaultWindowWithText) {
+        m_DefaultWindowWithText->Init("Waiting response");
+        m_DefaultWindowWithText->Show();
+    }
+}
+
+void RateUsController::AtIdentity(bool isObtained) {
+    if (m_DefaultWindowWithText) m_DefaultWindowWithText->Hide();
+    if (isObtained) {
+        SupportOpen();
+    } else if (const auto noInternet = NoInternetController::Instance()) {
+        noInternet->ShowNoInternetWindow();
+    }
+}
+
+void RateUsController::WriteToSupport(const std::string& playerId) {
     Log::Info("AtSupport");
-    Device::OpenUrl(SupportLink(address, PlayerIdController().GetPlayerId()));
+    Device::OpenUrl(SupportLink(Settings::Current().supportMail, playerId));
 }
 
 std::string RateUsController::SupportLink(std::string_view address, std::string_view playerId) {

@@ -6,6 +6,7 @@
 
 namespace qb {
 
+class DefaultWindowWithText;
 class RateUsWindow;
 
 struct RateUsData : BaseData {
@@ -46,12 +47,16 @@ private:
     void AtComplete();
     void AtRateUsNow();
     void AtSupport();
+    void WriteToSupport(const std::string& playerId);
+    void AtIdentity(bool isObtained);
 
     /// None on the board.
     Ref<RateUsWindow> window;
+    /// Shown while the player's identity is on its way.
+    Ref<DefaultWindowWithText> m_DefaultWindowWithText;
     int m_ShowAtTask = m_DefaultTasksDelta;
 
-    DESCRIBE(RateUsController, (DataController<RateUsData>), window)
+    DESCRIBE(RateUsController, (DataController<RateUsData>), window, m_DefaultWindowWithText)
 };
 
 } // namespace qb
