@@ -61,6 +61,7 @@ private:
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
     void CheckDailyBonus(const File& sheet);
+    void CheckShop(const File& sheet);
 
     // The rooms, in the order of the story.
     void CheckRoom(int room);

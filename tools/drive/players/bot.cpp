@@ -44,7 +44,8 @@ constexpr std::array kWaysOn{"PlayButton",
                              "Collect",
                              "CompliteRoom/Continue",
                              "NextRoom",
-                             "Close"};
+                             "Close",
+                             "InappPurchaseWindow/Back"};
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {
