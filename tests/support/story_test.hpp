@@ -10,6 +10,7 @@ class StoryTest : public BoardTest {
 protected:
     static constexpr std::string_view kDeclineReminders = "NotificationWindow/Body/No";
     static constexpr std::string_view kCloseGift = "DailyBonusWindow/Frame/Close";
+    static constexpr std::string_view kPostponeRating = "RateUsWindow/Close";
 
     void SetOrders(std::string_view rows, const std::string& bundle = "story0") {
         content.Replace(bundle, "TasksCSV", OrderSheet(rows));
@@ -20,6 +21,7 @@ protected:
         for (int second = 0, offered = 0; second < kPatienceSeconds && offered < 2; ++second) {
             Skip(1);
             if (CanTap(kDeclineReminders)) Tap(kDeclineReminders);
+            if (CanTap(kPostponeRating)) Tap(kPostponeRating);
             offered = CanTap(name) ? offered + 1 : 0;
         }
         Tap(name);

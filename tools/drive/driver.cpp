@@ -31,8 +31,8 @@ std::vector<void (*)(Driver&)>& StartHooks() {
     return hooks;
 }
 
-std::map<std::string, Value (*)()>& StateFields() {
-    static std::map<std::string, Value (*)()> fields;
+std::map<std::string, std::function<Value(Driver&)>>& StateFields() {
+    static std::map<std::string, std::function<Value(Driver&)>> fields;
     return fields;
 }
 
@@ -88,7 +88,11 @@ Value Buttons() {
 
 } // namespace
 
-StateField::StateField(std::string name, Value (*read)()) { StateFields().emplace(std::move(name), read); }
+StateField::StateField(std::string name, Value (*read)()) {
+    StateFields().emplace(std::move(name), [read](Driver&) { return read(); });
+}
+
+StateField::StateField(std::string name, Value (*read)(Driver&)) { StateFields().emplace(std::move(name), read); }
 
 StartHook::StartHook(void (*run)(Driver&)) { StartHooks().push_back(run); }
 
@@ -320,7 +324,7 @@ Value Driver::State() {
                                  {"texts", Value::List(texts.begin(), texts.end())},
                                  {"exceptions", count(LogLevel::Exception)},
                                  {"errors", count(LogLevel::Error)}};
-    for (const auto& [name, read] : StateFields()) state.Set(name, read());
+    for (const auto& [name, read] : StateFields()) state.Set(name, read(*this));
     return state;
 }
 

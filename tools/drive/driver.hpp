@@ -148,6 +148,8 @@ struct StartHook {
 /// It is asked in every scene, and gives a null value where the feature is absent.
 struct StateField {
     StateField(std::string name, Value (*read)());
+    /// For what the driver itself knows, such as what the device was asked to do.
+    StateField(std::string name, Value (*read)(Driver&));
 };
 
 } // namespace qb

@@ -1,6 +1,8 @@
 #include "services/settings/settings_window.hpp"
 
+#include "framework/settings.hpp"
 #include "services/settings/settings_controller.hpp"
+#include "services/support/rate_us_controller.hpp"
 #include "ui/widgets/game_toggle.hpp"
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"
@@ -14,6 +16,10 @@ void SettingsWindow::Init() {
     musicToggle->OnValueChange.Subscribe(this, [this](bool isOn) { OnMusicChange(isOn); });
     soundToggle->OnValueChange.Subscribe(this, [this](bool isOn) { OnSoundChange(isOn); });
     vibrationToggle->OnValueChange.Subscribe(this, [this](bool isOn) { OnVibrationChange(isOn); });
+    supportButton->GetNode().SetActive(!Settings::Current().supportMail.empty());
+    supportButton->OnClick.Subscribe(this, [] {
+        if (const auto rateUs = RateUsController::Instance()) rateUs->SupportOpen();
+    });
 }
 
 void SettingsWindow::AtBecomeShow() {

@@ -24,8 +24,10 @@ private:
     Ref<GameToggle> soundToggle;
     Ref<GameToggle> vibrationToggle;
     Ref<Button> closeButton;
+    /// Opens an e-mail to support; hidden where there is no address to write to.
+    Ref<Button> supportButton;
 
-    DESCRIBE(SettingsWindow, (Window), musicToggle, soundToggle, vibrationToggle, closeButton)
+    DESCRIBE(SettingsWindow, (Window), musicToggle, soundToggle, vibrationToggle, closeButton, supportButton)
 };
 
 } // namespace qb

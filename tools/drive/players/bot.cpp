@@ -39,9 +39,18 @@ constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
-constexpr std::array kWaysOn{
-    "PlayButton", "NotificationWindow/Body/No", "Body/LevelUp", "Deliver", "Accept",
-    "Collect",    "CompliteRoom/Continue",      "NextRoom",     "Close",   "InappPurchaseWindow/Back"};
+/// It likes the game and rates it, which ends the prompt.
+constexpr std::array kWaysOn{"PlayButton",
+                             "NotificationWindow/Body/No",
+                             "RateUsWindow/Body/Ok",
+                             "Body/LevelUp",
+                             "Deliver",
+                             "Accept",
+                             "Collect",
+                             "CompliteRoom/Continue",
+                             "NextRoom",
+                             "Close",
+                             "InappPurchaseWindow/Back"};
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {

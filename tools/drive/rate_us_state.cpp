@@ -1,0 +1,42 @@
+// The rate-us prompt and the links handed to the system in the state, and `setting NAME VALUE`, which changes one
+// member of the settings file.
+
+#include "drive/command.hpp"
+#include "drive/driver.hpp"
+#include "engine/core/reflection.hpp"
+#include "framework/settings.hpp"
+#include "services/support/rate_us_controller.hpp"
+#include "services/support/rate_us_window.hpp"
+
+namespace qb {
+namespace {
+
+/// "counting", "completed", or the question on screen; `due` is the order count at which it asks next.
+const StateField kRateUs("rateUs", []() -> Value {
+    const auto controller = RateUsController::Instance();
+    if (!controller || !controller->HasData()) return {};
+    const RateUsData& data = controller->Data();
+    const auto& window = controller->GetWindow();
+    std::string state = data.Completed ? "completed" : "counting";
+    if (window && window->GetNode().IsActive()) state = std::string(EnumName(window->CurrentState()));
+    return Value::Members{{"state", state}, {"due", data.ShowAtTask}, {"count", data.TasksCompleted}};
+});
+
+const StateField kOpened("opened", [](Driver& game) -> Value {
+    const auto& urls = game.device->openedUrls;
+    return Value::List(urls.begin(), urls.end());
+});
+
+/// A text, or JSON for a member that is a map. Before the first frame, or for the next start.
+const Command kSetting("setting", [](Driver& game, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string text = arguments.Rest();
+    Value settings = ToValue(game.options.setup.settings);
+    settings.Set(name, text.starts_with('{') ? ParseJson(text) : Value(text));
+    game.options.setup.settings = Settings::FromJson(WriteJson(settings));
+    // The device's answers come from the settings when a run begins.
+    if (game.IsRunning()) game.Restart();
+});
+
+} // namespace
+} // namespace qb
