@@ -7,6 +7,7 @@ class TutorialController {
 public:
     static void ClearEventData(std::string_view /*block*/) {}
     static bool SecondTaskComplite() { return true; }
+    static bool IsBlockCompleted(std::string_view /*block*/) { return true; }
 };
 
 } // namespace qb

@@ -11,6 +11,7 @@ namespace qb {
 struct BubbleListConfig;
 struct DailyCohortCompositionConfig;
 struct DailyIDConfig;
+class EventBattlePassConfigs;
 struct EventPropertyConfig;
 struct FindMeBigConfig;
 struct GIBigConfig;
@@ -83,6 +84,9 @@ std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
 
 // Events and holidays.
 std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();
+/// An event's level sheets, from its own bundle: the long pass and the short one.
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number);
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number);
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
 
 } // namespace BalanceMaster
