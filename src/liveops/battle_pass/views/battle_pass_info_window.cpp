@@ -26,13 +26,15 @@ void BattlePassInfoWindow::Awake() {
 }
 
 // A new event in the same scene brings its own pages: the earlier ones and their dots go.
-void BattlePassInfoWindow::Init(EventNumber eventNumber, const EventResourceProvider& eventProvider) {
+void BattlePassInfoWindow::Init(EventNumber eventNumber, std::shared_ptr<const EventResourceProvider> eventProvider) {
     m_Sequence.Kill();
     m_EventNumber = eventNumber;
     ClearPages();
     m_CurrentIndex = 0;
     const std::string name = fmt::format("{0}{1}", "PagesList_", EnumName(eventNumber));
-    if (const Ref<Node> pagesTemplate = eventProvider.GetTemplate(name)) {
+    if (!eventProvider) {
+        Log::Error("IEventResourcesProvider is null in BattlePassInfoWindow");
+    } else if (const Ref<Node> pagesTemplate = eventProvider->GetTemplate(name)) {
         m_Pages = Instantiate(pagesTemplate, m_PagesRoot)->GetComponent<PagesList>();
     }
     if (m_Pages) {
@@ -75,7 +77,8 @@ void BattlePassInfoWindow::UpdateDots() {
 void BattlePassInfoWindow::ShowButton(bool show) {
     m_Sequence.Kill();
     if (show) m_ButtonContinue->SetActive(true);
-    m_Sequence = Tweens::NewSequence().Append(TweenHelper::TweenDOFade(m_ButtonCanvasGroup, show ? 1 : 0, m_ButtonShowTime));
+    m_Sequence =
+        Tweens::NewSequence().Append(TweenHelper::TweenDOFade(m_ButtonCanvasGroup, show ? 1 : 0, m_ButtonShowTime));
     if (!show) m_Sequence.OnComplete({this, [this] { m_ButtonContinue->SetActive(false); }});
     m_Sequence.SetLink(this);
 }
@@ -100,11 +103,12 @@ void CompleteButtlePassFrame::AtTimerTick(TimerStatus status) {
     m_TextTimer->text = SecondsText::ToLabeledString(status.TimeLeft(), true, true);
 }
 
-void EndBattlePassWindow::Init(EventNumber eventNumber, const EventResourceProvider& eventProvider,
+void EndBattlePassWindow::Init(EventNumber eventNumber, std::shared_ptr<const EventResourceProvider> eventProvider,
                                Callback<> dragCallback) {
     m_EventNumber = eventNumber;
-    m_ContainerBP->Init(eventProvider, [this] { return TargetPositionX(); }, std::move(dragCallback));
-    m_FrameComplete->Init(eventProvider);
+    m_ContainerBP->Init(
+        *eventProvider, [this] { return TargetPositionX(); }, std::move(dragCallback));
+    m_FrameComplete->Init(*eventProvider);
     m_PurchaseButton->SafeAddCallback({this, &EndBattlePassWindow::AtPurchaseClick});
     m_ButtonClose->OnClick.Clear();
     m_ButtonClose->OnClick.Subscribe(this, &Window::Hide);
@@ -127,14 +131,14 @@ void EndBattlePassWindow::AtTimerComplete() {
     m_Timer = nullptr;
 }
 
-void EndBattlePassWindow::SetData(const BattlePassWindowSettings* windowSettings, int lasCompletedLevel,
-                                  Callback<Ref<IBattlePassButtonToBuyLevel>> clickCallback) {
+void EndBattlePassWindow::SetData(std::shared_ptr<const BattlePassWindowSettings> windowSettings, int lasCompletedLevel,
+                                  BuyLevelCallback clickCallback) {
     if (!windowSettings) {
         Log::Error("WindowSettings in EndBattlePassWindow is null");
         return;
     }
     m_ClickCallback = std::move(clickCallback);
-    m_ContainerBP->GeneratePass(windowSettings, lasCompletedLevel);
+    m_ContainerBP->GeneratePass(windowSettings.get(), lasCompletedLevel);
 }
 
 void EndBattlePassWindow::SetCompletedPass(bool wasMaxLevel, bool isCompleted) {
@@ -157,7 +161,7 @@ void EndBattlePassWindow::ShowWindow() {
     OnWindowOpen();
 }
 
-Ref<ContainerBattlePass> EndBattlePassWindow::GetContainer() const {
+Ref<IContainerBattlePass> EndBattlePassWindow::GetContainer() const {
     if (!m_ContainerBP) Log::Error("ContainerBattlePass is not set in EndBattlePassWindow");
     return m_ContainerBP;
 }
@@ -178,10 +182,10 @@ void EndBattlePassWindow::AtBecomeTempHide() { m_IsOpen = false; }
 
 Tween EndBattlePassWindow::CreateShowTween() {
     return Window::CreateShowTween().OnComplete({this, [this] {
-        m_IsOpening = false;
-        m_IsOpen = true;
-        OnWindowOpen();
-    }});
+                                                     m_IsOpening = false;
+                                                     m_IsOpen = true;
+                                                     OnWindowOpen();
+                                                 }});
 }
 
 float EndBattlePassWindow::TargetPositionX() const {

@@ -21,15 +21,11 @@ private:
 };
 
 /// Explains the pass in pages that the player swipes; the last page offers the way on to the pass.
-class BattlePassInfoWindow : public Window {
+class BattlePassInfoWindow : public Window, public IBattlePassInfoWindow {
 public:
-    /// When the last page is reached, each time.
-    Event<> OnEndPages;
-
     /// For the event now running; the pages of an earlier event go.
-    void Init(EventNumber eventNumber, const EventResourceProvider& eventProvider);
-    /// Never kept on the window stack.
-    void Show(bool needEnableWindowInStack) { Window::Show(needEnableWindowInStack, true); }
+    void Init(EventNumber eventNumber, std::shared_ptr<const EventResourceProvider> eventProvider) override;
+    void ShowPages(bool needEnableWindowInStack) override { Window::Show(needEnableWindowInStack, true); }
 
     void AtChangePage(int index);
     void AtContinueClick();
@@ -90,10 +86,11 @@ private:
 /// The pass during its event's day of results: the same strip and buy button, and a frame in place of the bar.
 class EndBattlePassWindow : public Window, public IBattlePassWindow {
 public:
-    void Init(EventNumber eventNumber, const EventResourceProvider& eventProvider, Callback<> dragCallback) override;
+    void Init(EventNumber eventNumber, std::shared_ptr<const EventResourceProvider> eventProvider,
+              Callback<> dragCallback) override;
     void UpdateTimer(std::shared_ptr<RefTimer> timer) override;
-    void SetData(const BattlePassWindowSettings* windowSettings, int lasCompletedLevel,
-                 Callback<Ref<IBattlePassButtonToBuyLevel>> clickCallback) override;
+    void SetData(std::shared_ptr<const BattlePassWindowSettings> windowSettings, int lasCompletedLevel,
+                 BuyLevelCallback clickCallback) override;
     void SetCompletedPass(bool wasMaxLevel, bool isCompleted) override;
     void UpdateStatusesLots(int countCompletedLevels) override;
     void UpdateCurrency(int currency, int needCurrency, int levelData, int priceLevel) override;
@@ -101,7 +98,7 @@ public:
     void ShowWindow() override;
     void HideWindow() override { Hide(); }
     void ShowAdditionalLevelAnimaton() override {}
-    Ref<ContainerBattlePass> GetContainer() const override;
+    Ref<IContainerBattlePass> GetContainer() const override;
     Ref<IBattlePassButtonToBuyLevel> GetBuyLevelButton() const override { return m_PurchaseButton; }
 
 protected:
@@ -125,7 +122,7 @@ private:
     Ref<Text> m_TextTitle;
     Ref<Button> m_ButtonClose;
 
-    Callback<Ref<IBattlePassButtonToBuyLevel>> m_ClickCallback;
+    BuyLevelCallback m_ClickCallback;
     std::shared_ptr<TweenTimer> m_Timer;
     EventNumber m_EventNumber = EventNumber::event0;
     bool m_IsOpen = false;

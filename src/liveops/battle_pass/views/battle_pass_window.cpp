@@ -16,8 +16,8 @@ std::string BattlePassTexts::TitleKey(EventNumber number) {
 
 void PurchaseTextButton::AddCallback(Callback<> callback) {
     m_Button->OnClick.Subscribe({kNoOwner, [callback = std::move(callback)] {
-        if (callback) callback();
-    }});
+                                     if (callback) callback();
+                                 }});
 }
 
 void PurchaseTextButton::SafeAddCallback(Callback<> callback) {
@@ -25,19 +25,20 @@ void PurchaseTextButton::SafeAddCallback(Callback<> callback) {
     AddCallback(std::move(callback));
 }
 
-void WindowBattlePass::Init(EventNumber eventNumber, const EventResourceProvider& eventProvider,
+void WindowBattlePass::Init(EventNumber eventNumber, std::shared_ptr<const EventResourceProvider> eventProvider,
                             Callback<> dragCallback) {
     m_EventNumber = eventNumber;
     UpdateLocalize();
     m_ButtonInfo->OnClick.Clear();
     m_ButtonInfo->OnClick.Subscribe({this, [this] {
-        if (m_InfoWindow) m_InfoWindow->Show(false);
-    }});
+                                         if (m_InfoWindow) m_InfoWindow->ShowPages(false);
+                                     }});
     m_ButtonClose->OnClick.Clear();
     m_ButtonClose->OnClick.Subscribe(this, &Window::Hide);
-    m_ContainerBP->Init(eventProvider, [this] { return TargetPositionX(); }, std::move(dragCallback));
-    m_ImageBack->sprite = eventProvider.GetData<Sprite>("BackBP");
-    m_ImageDecor->sprite = eventProvider.GetData<Sprite>("Decor");
+    m_ContainerBP->Init(
+        *eventProvider, [this] { return TargetPositionX(); }, std::move(dragCallback));
+    m_ImageBack->sprite = eventProvider->GetData<Sprite>("BackBP");
+    m_ImageDecor->sprite = eventProvider->GetData<Sprite>("Decor");
     m_PurchaseButton->SafeAddCallback({this, &WindowBattlePass::AtPurchaseClick});
 }
 
@@ -55,14 +56,14 @@ void WindowBattlePass::AtTimerTick(TimerStatus status) {
     m_TextTimer->text = SecondsText::ToLabeledString(status.TimeLeft(), true, true);
 }
 
-void WindowBattlePass::SetData(const BattlePassWindowSettings* windowSettings, int lasCompletedLevel,
-                               Callback<Ref<IBattlePassButtonToBuyLevel>> clickCallback) {
+void WindowBattlePass::SetData(std::shared_ptr<const BattlePassWindowSettings> windowSettings, int lasCompletedLevel,
+                               BuyLevelCallback clickCallback) {
     if (!windowSettings) {
         Log::Error("WindowSettings in WindowBattlePass is null");
         return;
     }
     m_ClickCallback = std::move(clickCallback);
-    m_ContainerBP->GeneratePass(windowSettings, lasCompletedLevel);
+    m_ContainerBP->GeneratePass(windowSettings.get(), lasCompletedLevel);
 }
 
 void WindowBattlePass::UpdateStatusesLots(int countCompletedLevels) {
@@ -83,7 +84,7 @@ void WindowBattlePass::ShowWindow() {
 
 void WindowBattlePass::ShowAdditionalLevelAnimaton() { m_ContainerBP->CollectAdditionalReward(); }
 
-Ref<ContainerBattlePass> WindowBattlePass::GetContainer() const {
+Ref<IContainerBattlePass> WindowBattlePass::GetContainer() const {
     if (!m_ContainerBP) Log::Error("ContainerBattlePass is not set in WindowBattlePass");
     return m_ContainerBP;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/time/tween_timer.hpp"
+#include "liveops/battle_pass/battle_pass_window_roles.hpp"
 #include "liveops/battle_pass/views/level_lots.hpp"
 #include "liveops/events/event_status.hpp"
 #include "ui/widgets/fill_bar.hpp"
@@ -9,41 +10,6 @@
 namespace qb {
 
 class BattlePassInfoWindow;
-
-/// The button that buys the next level with crystals.
-class IBattlePassButtonToBuyLevel {
-public:
-    virtual void SetActivate() = 0;
-    virtual void SetDeactivate() = 0;
-
-protected:
-    ~IBattlePassButtonToBuyLevel() = default;
-};
-
-/// Either window of the pass, as the controller drives it: the one of a running event or the one of its results.
-class IBattlePassWindow {
-public:
-    /// When the window has finished opening, or is asked to show while it is open.
-    Event<> OnWindowOpen;
-
-    virtual void Init(EventNumber eventNumber, const EventResourceProvider& eventProvider, Callback<> dragCallback) = 0;
-    virtual void UpdateTimer(std::shared_ptr<RefTimer> timer) = 0;
-    virtual void SetData(const BattlePassWindowSettings* windowSettings, int lasCompletedLevel,
-                         Callback<Ref<IBattlePassButtonToBuyLevel>> clickCallback) = 0;
-    virtual void SetCompletedPass(bool wasMaxLevel, bool isCompleted) = 0;
-    /// The index of the last completed level.
-    virtual void UpdateStatusesLots(int countCompletedLevels) = 0;
-    virtual void UpdateCurrency(int currency, int needCurrency, int levelData, int priceLevel) = 0;
-    virtual bool IsOpen() const = 0;
-    virtual void ShowWindow() = 0;
-    virtual void HideWindow() = 0;
-    virtual void ShowAdditionalLevelAnimaton() = 0;
-    virtual Ref<ContainerBattlePass> GetContainer() const = 0;
-    virtual Ref<IBattlePassButtonToBuyLevel> GetBuyLevelButton() const = 0;
-
-protected:
-    ~IBattlePassWindow() = default;
-};
 
 /// A price on a button, with one listener at a time.
 class PurchaseTextButton : public Component, public IBattlePassButtonToBuyLevel {
@@ -69,10 +35,11 @@ private:
 /// and the strip of levels.
 class WindowBattlePass : public Window, public IBattlePassWindow {
 public:
-    void Init(EventNumber eventNumber, const EventResourceProvider& eventProvider, Callback<> dragCallback) override;
+    void Init(EventNumber eventNumber, std::shared_ptr<const EventResourceProvider> eventProvider,
+              Callback<> dragCallback) override;
     void UpdateTimer(std::shared_ptr<RefTimer> timer) override;
-    void SetData(const BattlePassWindowSettings* windowSettings, int lasCompletedLevel,
-                 Callback<Ref<IBattlePassButtonToBuyLevel>> clickCallback) override;
+    void SetData(std::shared_ptr<const BattlePassWindowSettings> windowSettings, int lasCompletedLevel,
+                 BuyLevelCallback clickCallback) override;
     void SetCompletedPass(bool, bool) override {}
     void UpdateStatusesLots(int countCompletedLevels) override;
     void UpdateCurrency(int currency, int needCurrency, int levelData, int priceLevel) override;
@@ -80,7 +47,7 @@ public:
     void ShowWindow() override;
     void HideWindow() override { Hide(); }
     void ShowAdditionalLevelAnimaton() override;
-    Ref<ContainerBattlePass> GetContainer() const override;
+    Ref<IContainerBattlePass> GetContainer() const override;
     Ref<IBattlePassButtonToBuyLevel> GetBuyLevelButton() const override { return m_PurchaseButton; }
 
     void UpdateLocalize();
@@ -107,7 +74,7 @@ private:
     Ref<Button> m_ButtonClose;
     Ref<Image> m_ImageBack, m_ImageDecor;
 
-    Callback<Ref<IBattlePassButtonToBuyLevel>> m_ClickCallback;
+    BuyLevelCallback m_ClickCallback;
     std::shared_ptr<TweenTimer> m_Timer;
     EventNumber m_EventNumber = EventNumber::event0;
 

@@ -41,7 +41,8 @@ void BattlePassLotGhost::SetViwe(const std::vector<ViewReward>& views, const std
                                  int level, float width, [[maybe_unused]] float height) {
     SetDisable();
     if (views.empty() || !backSprite || level <= 0) {
-        Log::Error("List<RewardLotBattlePass> is not valid (empty/ not equal LotsReward in BattlePassLotGhost.CopyView");
+        Log::Error(
+            "List<RewardLotBattlePass> is not valid (empty/ not equal LotsReward in BattlePassLotGhost.CopyView");
         return;
     }
     for (std::size_t k = 0; k < m_LotsReward.size(); ++k) {
@@ -145,8 +146,8 @@ void BattlePassPropertyLot::UpdateLocalize() {
 
 std::optional<GhostTweenResult> RewardFlyTweener::CreateFlyTween(const Ref<Node>& toFly, Vec2 target) const {
     const Ref<Node> ghost = GIGhost::CreateGhost(toFly);
-    const Tween fly = EasyBezierTweener::DoBezier(ghost, ghost->Position(), target, kFlyTime, 0.2f, 0.5f)
-                          .SetEase(Ease::InSine);
+    const Tween fly =
+        EasyBezierTweener::DoBezier(ghost, ghost->Position(), target, kFlyTime, 0.2f, 0.5f).SetEase(Ease::InSine);
     return GhostTweenResult{fly, ghost};
 }
 
@@ -162,8 +163,8 @@ void AnimatorContainerBattlePass::CollectReward(const Ref<BattlePassPropertyLot>
     if (!fly) return;
     m_Ghost = fly->m_Ghost;
     m_Sequence = Tweens::NewSequence().Append(fly->m_Tween).OnComplete({kNoOwner, [ghost = m_Ghost] {
-        if (ghost) ghost->Destroy();
-    }});
+                                                                            if (ghost) ghost->Destroy();
+                                                                        }});
 }
 
 void AnimatorContainerBattlePass::StopAnimation() {
@@ -311,6 +312,10 @@ Routine ContainerBattlePass::CenterWhenLaidOut() {
     SetSeparatorStatus(GetSeparatorStatusAtLot(m_LastCompletedLevel));
     co_await EndOfFrame{};
     ToCenter();
+}
+
+void StripScrollLock::OnBeginDrag(const PointerEvent&) {
+    if (m_Container) m_Container->BeginDrag();
 }
 
 void StripScrollLock::OnEnable() {

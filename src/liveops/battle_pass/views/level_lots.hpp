@@ -9,68 +9,13 @@
 #include "engine/ui/text.hpp"
 #include "framework/util/graphics_ex.hpp"
 #include "framework/util/smart_pool.hpp"
+#include "liveops/battle_pass/battle_pass_view_data.hpp"
 #include "ui/tweens/tween_helper.hpp"
 #include "ui/widgets/layout_helpers.hpp"
 
 namespace qb {
 
 class EventResourceProvider;
-
-// What the strip shows, made from the level sheet and the event's properties.
-
-/// One reward of a level: its picture and how many.
-struct ViewReward {
-    ViewReward() = default;
-    explicit ViewReward(std::shared_ptr<Sprite> icon, int amount = 1) : m_Icon(std::move(icon)), m_Amount(amount) {}
-
-    std::shared_ptr<Sprite> m_Icon;
-    int m_Amount = 1;
-};
-
-/// One level of the pass as its lot shows it. The item reward, when there is one, comes first.
-class LevelLotSettings {
-public:
-    LevelLotSettings(int level, std::vector<ViewReward> rewards, bool needShowIndicator,
-                     std::shared_ptr<Sprite> indicatorSprite, bool isImportant, bool hasGIInRewards)
-        : m_Level(level), m_Rewards(std::move(rewards)), m_NeedShowIndicator(needShowIndicator),
-          m_IndicatorSprite(std::move(indicatorSprite)), m_IsImportant(isImportant), m_HasGIInRewards(hasGIInRewards) {}
-
-    int GetLevel() const { return m_Level; }
-    const std::vector<ViewReward>& GetRewards() const { return m_Rewards; }
-    /// The item goes to the event board, which the marker tells.
-    bool IsNeedShowIndicator() const { return m_NeedShowIndicator; }
-    const std::shared_ptr<Sprite>& GetIndicatorSprite() const { return m_IndicatorSprite; }
-    bool IsImportant() const { return m_IsImportant; }
-    bool HasGIInRewards() const { return m_HasGIInRewards; }
-
-private:
-    int m_Level;
-    std::vector<ViewReward> m_Rewards;
-    bool m_NeedShowIndicator;
-    std::shared_ptr<Sprite> m_IndicatorSprite;
-    bool m_IsImportant;
-    bool m_HasGIInRewards;
-};
-
-/// The reward that every level past the last pays again.
-struct PropertyLotView {
-    ViewReward m_ViewReward;
-    /// The item's key as text, "Tea3", which names it.
-    std::string m_ItemKey;
-};
-
-class BattlePassWindowSettings {
-public:
-    BattlePassWindowSettings(std::vector<LevelLotSettings> lots, std::optional<PropertyLotView> propertyView)
-        : m_LotsSettings(std::move(lots)), m_PropertyViewReward(std::move(propertyView)) {}
-
-    const std::vector<LevelLotSettings>& GetLotsSettings() const { return m_LotsSettings; }
-    const std::optional<PropertyLotView>& GetViewReward() const { return m_PropertyViewReward; }
-
-private:
-    std::vector<LevelLotSettings> m_LotsSettings;
-    std::optional<PropertyLotView> m_PropertyViewReward;
-};
 
 /// Where the separator stands in the lots row, and whether it shows; tweens move it.
 class SeparatorStatus : public Object, public IPositionStatus {
@@ -109,8 +54,8 @@ private:
 /// The old look of a lot, laid over it while the separator sweeps across and wipes it away from the left.
 class BattlePassLotGhost : public Component {
 public:
-    void SetViwe(const std::vector<ViewReward>& views, const std::shared_ptr<Sprite>& backSprite, int level, float width,
-                 float height);
+    void SetViwe(const std::vector<ViewReward>& views, const std::shared_ptr<Sprite>& backSprite, int level,
+                 float width, float height);
     /// As a share of the lot's width.
     void SetMaskAnchorMinX(float value);
     void SetActive() { Component::SetActive(true); }
@@ -311,15 +256,20 @@ private:
              m_ImagePatternComplete, m_ImagePatternRequired, m_Scale)
 };
 
-/// Holds the scroll view still while its node, the touch area over an animated strip, is shown: the animations move
-/// the row where the scroll view would pull it back.
-class StripScrollLock : public Component {
+/// The touch area over an animated strip. It holds the scroll view still, since the animations move the row where the
+/// scroll view would pull it back, and a drag on it is the player's drag of the strip, which ends the animation.
+class StripScrollLock : public Component, public IDragHandler {
+public:
+    void OnBeginDrag(const PointerEvent&) override;
+
+private:
     void OnEnable() override;
     void OnDisable() override;
 
     Ref<ScrollRect> m_ScrollRect;
+    Ref<ContainerBattlePass> m_Container;
 
-    DESCRIBE(StripScrollLock, (Component), m_ScrollRect)
+    DESCRIBE(StripScrollLock, (Component), m_ScrollRect, m_Container)
 };
 
 } // namespace qb

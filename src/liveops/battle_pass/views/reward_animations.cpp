@@ -29,7 +29,7 @@ REGISTER(StartScrollAnimator);
 std::shared_ptr<RewardAnimationSettings> RewardAnimationSettingsGenerator::Generate(IBattlePassWindow& window,
                                                                                     int targetLotIndex,
                                                                                     Callback<> completeCallback) {
-    const Ref<ContainerBattlePass> strip = window.GetContainer();
+    const Ref<IContainerBattlePass> strip = window.GetContainer();
     const Ref<LevelLotBattlePass> lot = strip ? strip->GetLevelLotAtIndex(targetLotIndex) : nullptr;
     return std::make_shared<RewardAnimationSettings>(
         RewardAnimationSettings{lot, strip, targetLotIndex, std::move(completeCallback)});
@@ -78,11 +78,12 @@ void RewardAnimator::Burst() {
     CreateBurstEffect();
     m_Sequence = Tweens::NewSequence()
                      .AppendInterval(m_Config.m_TimeBeforeSwipeCompleteMark)
-                     .AppendCallback({this, [this] {
-                         const Ref<Image> mark = m_Settings->m_LevelLot->GetCompleteMark();
-                         m_Settings->m_LevelLot->UpdateCompleteMarkState(true);
-                         if (mark->material) mark->material->alpha = 0;
-                     }})
+                     .AppendCallback({this,
+                                      [this] {
+                                          const Ref<Image> mark = m_Settings->m_LevelLot->GetCompleteMark();
+                                          m_Settings->m_LevelLot->UpdateCompleteMarkState(true);
+                                          if (mark->material) mark->material->alpha = 0;
+                                      }})
                      .AppendInterval(m_Config.m_TimeWaitAfterBurstCompleteMart)
                      .SetLink(this)
                      .OnComplete({this, &RewardAnimator::Sweep});
@@ -90,7 +91,7 @@ void RewardAnimator::Burst() {
 
 void RewardAnimator::Sweep() {
     m_Sequence.Kill();
-    ContainerBattlePass& strip = *m_Settings->m_LotsHolder;
+    IContainerBattlePass& strip = *m_Settings->m_LotsHolder;
     const int target = m_Settings->m_TargetLotIndex;
     const auto start = strip.GetSeparatorStatusAtLot(target - 1);
     const auto end = strip.GetSeparatorStatusAtLot(target);
@@ -106,16 +107,18 @@ void RewardAnimator::Sweep() {
     lot.SetIsCompleted(true);
 
     const Ref<BattlePassLotGhost> ghost = lot.GetLotGhost();
-    const Ref<ContainerBattlePass> holder = m_Settings->m_LotsHolder;
-    m_Sequence = Tweens::NewSequence()
-                     .Append(TweenDoMoveIPositionStatus(start, end->GetPosition(), m_Config.m_TimeSwipePanel)
-                                 .OnUpdate({this, [holder, start, ghost, left, right] {
-                                     holder->SetSeparatorStatus(start);
-                                     ghost->SetMaskAnchorMinX(ShareLeftOf(start->GetPosition().x, left, right));
-                                     PlaceRow(*holder);
-                                 }}))
-                     .SetLink(this)
-                     .OnComplete({this, &RewardAnimator::CompleteAnimation});
+    const Ref<IContainerBattlePass> holder = m_Settings->m_LotsHolder;
+    m_Sequence =
+        Tweens::NewSequence()
+            .Append(TweenDoMoveIPositionStatus(start, end->GetPosition(), m_Config.m_TimeSwipePanel)
+                        .OnUpdate({this,
+                                   [holder, start, ghost, left, right] {
+                                       holder->SetSeparatorStatus(start);
+                                       ghost->SetMaskAnchorMinX(ShareLeftOf(start->GetPosition().x, left, right));
+                                       PlaceRow(*holder);
+                                   }}))
+            .SetLink(this)
+            .OnComplete({this, &RewardAnimator::CompleteAnimation});
 }
 
 void RewardAnimator::CompleteAnimation() {
@@ -152,7 +155,7 @@ void RewardAnimator::CreateBurstEffect() {
 }
 
 std::shared_ptr<StartScrollAnimationSettings> StartScrollSettingsConfigurator::Configurate(IBattlePassWindow* window,
-                                                                                          Callback<> callback) {
+                                                                                           Callback<> callback) {
     if (!window) return nullptr;
     return std::make_shared<StartScrollAnimationSettings>(
         StartScrollAnimationSettings{window->GetContainer(), std::move(callback)});
@@ -170,7 +173,7 @@ void StartScrollAnimator::Show(std::shared_ptr<StartScrollAnimationSettings> set
         return;
     }
     m_Settings = std::move(settings);
-    const ContainerBattlePass& strip = *m_Settings->m_Container;
+    const IContainerBattlePass& strip = *m_Settings->m_Container;
     const Ref<Node> row = strip.GetRootTransform();
     row->SetLocalPosition({-row->Size().x * strip.GetScale(), row->LocalPosition().y});
     strip.GetTouchArea()->SetActive(true);

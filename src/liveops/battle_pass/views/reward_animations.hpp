@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/battle_pass/battle_pass_animations.hpp"
 #include "liveops/battle_pass/views/level_lots.hpp"
 
 namespace qb {
@@ -19,13 +20,6 @@ struct RewardAnimationConfig {
              m_TimeBeforeSwipeCompleteMark, m_TimeWaitAfterBurstCompleteMart, m_TimeSwipePanel)
 };
 
-struct RewardAnimationSettings {
-    Ref<LevelLotBattlePass> m_LevelLot;
-    Ref<ContainerBattlePass> m_LotsHolder;
-    int m_TargetLotIndex = 0;
-    Callback<> m_CompleteCallback;
-};
-
 namespace RewardAnimationSettingsGenerator {
 std::shared_ptr<RewardAnimationSettings> Generate(IBattlePassWindow& window, int targetLotIndex,
                                                   Callback<> completeCallback);
@@ -34,10 +28,10 @@ std::shared_ptr<RewardAnimationSettings> Generate(IBattlePassWindow& window, int
 /// Marks an ordinary level just completed: its mark lights up and bursts, then the separator sweeps across the lot
 /// while a copy of its old look is wiped away, and the strip follows the separator. Stopping it ends it as if it had
 /// played out.
-class RewardAnimator : public Component {
+class RewardAnimator : public Component, public IRewardAnimator {
 public:
-    void Show(std::shared_ptr<RewardAnimationSettings> settings);
-    void StopAimation() { CompleteAnimation(); }
+    void Show(std::shared_ptr<RewardAnimationSettings> settings) override;
+    void StopAimation() override { CompleteAnimation(); }
     bool IsPlaying() const { return m_Settings != nullptr; }
 
     static float MultiplyValueByScene(float value);
@@ -73,20 +67,16 @@ struct StartScrollAnimationConfig {
     DESCRIBE(StartScrollAnimationConfig, (), m_TimeScroll, m_ScrollCurve, m_TimeStartDelay)
 };
 
-struct StartScrollAnimationSettings {
-    Ref<ContainerBattlePass> m_Container;
-    Callback<> m_Callback;
-};
-
 namespace StartScrollSettingsConfigurator {
 /// Null without a window.
 std::shared_ptr<StartScrollAnimationSettings> Configurate(IBattlePassWindow* window, Callback<> callback);
 } // namespace StartScrollSettingsConfigurator
 
 /// On the first look at a running event's pass, the whole strip runs past from its far end back to its start.
-class StartScrollAnimator : public Component {
+class StartScrollAnimator : public Component, public IStartScrollAnimator {
 public:
-    void Show(std::shared_ptr<StartScrollAnimationSettings> settings);
+    void Show(std::shared_ptr<StartScrollAnimationSettings> settings) override;
+    void Stop() override { StopAimation(); }
     void StopAimation();
     bool IsPlaying() const { return m_Settings != nullptr; }
 

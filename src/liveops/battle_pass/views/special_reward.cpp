@@ -22,6 +22,11 @@ void DestroyGhosts(std::vector<Ref<RewardGhost>>& ghosts) {
     ghosts.clear();
 }
 
+bool IsValid(const SpecialRewardAnimationSettings& settings) {
+    return settings.m_SpecialRewardPanel && !settings.m_Ghosts.empty() &&
+           settings.m_SpecialRewardPanel->GetCurrencyLine() && settings.m_CurrencyResolver;
+}
+
 bool IsInvalidSlot(int slot, int count) {
     const auto invalid = SpecialRewardPanel::GetInvalidIndexesByCount(count);
     return std::ranges::find(invalid, slot) != invalid.end();
@@ -171,19 +176,6 @@ SortingLayer SpecialRewardPanel::GetSortingLayer() const {
     return canvas ? canvas->SortingCanvas().sortingLayer : SortingLayer::UI;
 }
 
-SpecialRewardAnimationSettings::SpecialRewardAnimationSettings(
-    std::vector<CurrencyPreset> presets, Ref<SpecialRewardPanel> panel, std::vector<Ref<RewardGhost>> ghosts,
-    Callback<> completeCallback, int currentLevel, std::shared_ptr<Sprite> eventPattern,
-    std::shared_ptr<Sprite> eventIcon, Ref<ICurrencyResolver> currencyResolver)
-    : m_CurrencyPresets(std::move(presets)), m_SpecialRewardPanel(std::move(panel)), m_Ghosts(std::move(ghosts)),
-      m_CompleteCallback(std::move(completeCallback)), m_CurrentLevel(currentLevel),
-      m_EventPattern(std::move(eventPattern)), m_EventIcon(std::move(eventIcon)),
-      m_CurrencyResolver(std::move(currencyResolver)) {}
-
-bool SpecialRewardAnimationSettings::Validate() const {
-    return m_SpecialRewardPanel && !m_Ghosts.empty() && m_SpecialRewardPanel->GetCurrencyLine() && m_CurrencyResolver;
-}
-
 // A loaded material is shared by every image that uses it: the drift must move this image's alone.
 void PatternAnimator::Play(const ConfigPatternAnimation& config, const Ref<Image>& targetImage) {
     m_Config = config;
@@ -222,24 +214,24 @@ void SpecialRewardAnimator::ShowAnimation(std::shared_ptr<SpecialRewardAnimation
     if (m_Settings) StopAnimation();
     m_Settings = std::move(settings);
     m_IsCompletionCalled = false;
-    if (!m_Settings->Validate()) {
+    if (!IsValid(*m_Settings)) {
         Log::Error("Пришедшие данные в окно SpecialRewardAnimator не валидны (null/empty), вызываю callback");
         CallCompletion();
-        DestroyGhosts(m_Settings->GetGhosts());
+        DestroyGhosts(m_Settings->m_Ghosts);
         m_Settings = nullptr;
         return;
     }
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
     m_PanelFade.Kill();
-    panel->PrepareToShow(m_Settings->GetEventPattern(), m_Settings->GetEventIcon());
-    panel->GetCurrencyLine()->Init(m_Settings->GetCurrencyResolver());
-    panel->GetCurrencyLine()->PrepareToShow(m_Settings->GetCurrencyPresets());
+    panel->PrepareToShow(m_Settings->m_EventPattern, m_Settings->m_EventIcon);
+    panel->GetCurrencyLine()->Init(m_Settings->m_CurrencyResolver);
+    panel->GetCurrencyLine()->PrepareToShow(m_Settings->m_CurrencyPresets);
     panel->SetClickCallback({this, &SpecialRewardAnimator::SkipAnimation});
 
     if (!m_PatternAnimator) m_PatternAnimator.emplace();
     m_PatternAnimator->Play(m_Config.m_ConfigPatternAnimation, panel->GetImagePattern());
 
-    auto& ghosts = m_Settings->GetGhosts();
+    auto& ghosts = m_Settings->m_Ghosts;
     const int count = static_cast<int>(ghosts.size());
     const auto targets = count <= kSlotCount ? panel->GetTargetRectsByCount(count) : std::vector<Ref<Node>>{};
     m_Spotlights = count <= kSlotCount ? panel->GetSpotlightsByCount(count) : std::vector<Ref<CanvasGroup>>{};
@@ -277,28 +269,26 @@ Sequence SpecialRewardAnimator::NextStep() {
 }
 
 void SpecialRewardAnimator::StepOpen() {
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
-    panel->SetLevel(m_Settings->GetCurrentLevel());
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
+    panel->SetLevel(m_Settings->m_CurrentLevel);
     NextStep()
         .Append(TweenDOFade(panel->GetRootCanvasGroup(), m_Config.m_MaxAlphaRoot, m_Config.m_TimeOpenPanel))
         .OnComplete({this, &SpecialRewardAnimator::StepShowIcon});
 }
 
 void SpecialRewardAnimator::StepShowIcon() {
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
     const Ref<Node> icon = panel->GetEventIconTransform();
     NextStep()
         .Append(TweenDoScale(icon, m_Config.m_NormalScaleEventIcon, m_Config.m_TimeIncreaseEventIcon))
         .AppendInterval(m_Config.m_TimeDelayForChangeLevel)
         .Append(TweenDoScale(icon, m_Config.m_MaxScaleEventIcon, m_Config.m_TimePulsationInEventIcon))
-        .AppendCallback({this, [this] {
-            m_Settings->GetSpecialRewardPanel()->SetLevel(m_Settings->GetCurrentLevel() + 1);
-        }})
+        .AppendCallback({this, [this] { m_Settings->m_SpecialRewardPanel->SetLevel(m_Settings->m_CurrentLevel + 1); }})
         .OnComplete({this, &SpecialRewardAnimator::StepLevelChanged});
 }
 
 void SpecialRewardAnimator::StepLevelChanged() {
-    const Ref<Node> icon = m_Settings->GetSpecialRewardPanel()->GetEventIconTransform();
+    const Ref<Node> icon = m_Settings->m_SpecialRewardPanel->GetEventIconTransform();
     NextStep()
         .AppendInterval(m_Config.m_TimeDelayAfterChangeLevel)
         .AppendCallback({this, &SpecialRewardAnimator::CreateEffect})
@@ -307,7 +297,7 @@ void SpecialRewardAnimator::StepLevelChanged() {
 }
 
 void SpecialRewardAnimator::StepHideIcon() {
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
     NextStep()
         .AppendInterval(m_Config.m_TimeDelayHideIcon)
         .Append(TweenDoScale(panel->GetEventIconTransform(), 0, m_Config.m_TimeHideEventIcon))
@@ -327,7 +317,7 @@ void SpecialRewardAnimator::StepSpotlights() {
 void SpecialRewardAnimator::StepShowRewards() {
     const Sequence step = NextStep();
     const float scale = MultiplyValueByScene(m_Config.m_NormalScaleReward);
-    const auto& ghosts = m_Settings->GetGhosts();
+    const auto& ghosts = m_Settings->m_Ghosts;
     for (int i = 0; i < std::ssize(ghosts); ++i) {
         const Ref<Node> ghost = Ref<Node>(ghosts[i]->GetNode());
         ghost->SetParent(nullptr);
@@ -341,7 +331,7 @@ void SpecialRewardAnimator::StepToss() {
     const Sequence step = NextStep().AppendInterval(m_Config.m_TimeDelayBeforeToss);
     const float rise = MultiplyValueByScene(m_Config.m_DeltaTossRewardY);
     const double start = step.Duration();
-    const auto& ghosts = m_Settings->GetGhosts();
+    const auto& ghosts = m_Settings->m_Ghosts;
     for (int i = 0; i < std::ssize(ghosts); ++i) {
         const Ref<Node> ghost = Ref<Node>(ghosts[i]->GetNode());
         const float y = ghost->Position().y;
@@ -361,7 +351,7 @@ void SpecialRewardAnimator::StepToss() {
 
 void SpecialRewardAnimator::StepHideCounts() {
     const Sequence step = NextStep();
-    for (const Ref<RewardGhost>& ghost : m_Settings->GetGhosts()) {
+    for (const Ref<RewardGhost>& ghost : m_Settings->m_Ghosts) {
         step.Insert(0, TweenDOFade(ghost->CountGroup(), 0, m_Config.m_TimeHideGhostAmountText));
     }
     step.OnComplete({this, &SpecialRewardAnimator::StepFly});
@@ -369,35 +359,38 @@ void SpecialRewardAnimator::StepHideCounts() {
 
 void SpecialRewardAnimator::StepFly() {
     const Sequence step = NextStep();
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
     const float endScale = MultiplyValueByScene(m_Config.m_MinScaleRewardAtEndFly);
-    for (const Ref<RewardGhost>& ghost : m_Settings->GetGhosts()) {
+    for (const Ref<RewardGhost>& ghost : m_Settings->m_Ghosts) {
         const Ref<Node> node = Ref<Node>(ghost->GetNode());
         const Ref<PseudoCurrencyIndicator> indicator = ghost->IsGI() ? nullptr : IndicatorOf(*ghost);
-        const Ref<CurrencyIconAnimator> animator =
-            indicator && indicator->GetCurrencyIndicator() ? indicator->GetCurrencyIndicator()->GetIconAnimator() : nullptr;
-        const Vec2 target = animator && animator->Anchor() ? animator->Anchor()->Position() : panel->GetEndPositionFlyGI();
-        const Sequence fly =
-            Tweens::NewSequence()
-                .Append(EasyBezierTweener::DoBezier(node, node->Position(), target, m_Config.m_TimeFlyReward, 0.2f, 0.5f))
-                .Join(TweenDoScale(node, endScale, m_Config.m_TimeFlyReward))
-                .AppendCallback({node, [node, indicator, animator] {
-                    node->SetActive(false);
-                    if (indicator) indicator->UpdateCurrency(nullptr);
-                    if (animator) animator->Ping();
-                }});
+        const Ref<CurrencyIconAnimator> animator = indicator && indicator->GetCurrencyIndicator()
+                                                       ? indicator->GetCurrencyIndicator()->GetIconAnimator()
+                                                       : nullptr;
+        const Vec2 target =
+            animator && animator->Anchor() ? animator->Anchor()->Position() : panel->GetEndPositionFlyGI();
+        const Sequence fly = Tweens::NewSequence()
+                                 .Append(EasyBezierTweener::DoBezier(node, node->Position(), target,
+                                                                     m_Config.m_TimeFlyReward, 0.2f, 0.5f))
+                                 .Join(TweenDoScale(node, endScale, m_Config.m_TimeFlyReward))
+                                 .AppendCallback({node, [node, indicator, animator] {
+                                                      node->SetActive(false);
+                                                      if (indicator) indicator->UpdateCurrency(nullptr);
+                                                      if (animator) animator->Ping();
+                                                  }});
         step.Insert(0, fly);
     }
     step.OnComplete({this, [this] {
-        DestroyGhosts(m_Settings->GetGhosts());
-        StepHideSpotlights();
-    }});
+                         DestroyGhosts(m_Settings->m_Ghosts);
+                         StepHideSpotlights();
+                     }});
 }
 
 void SpecialRewardAnimator::StepHideSpotlights() {
     const Sequence step = NextStep();
     for (int i = 0; i < std::ssize(m_Spotlights); ++i) {
-        step.Insert(m_Config.m_TimeDelayHideSpotlight * i, TweenDOFade(m_Spotlights[i], 0, m_Config.m_TimeHideSpotlight));
+        step.Insert(m_Config.m_TimeDelayHideSpotlight * i,
+                    TweenDOFade(m_Spotlights[i], 0, m_Config.m_TimeHideSpotlight));
     }
     step.OnComplete({this, &SpecialRewardAnimator::StepClose});
 }
@@ -418,37 +411,37 @@ void SpecialRewardAnimator::SkipAnimation() {
 void SpecialRewardAnimator::StopAnimation() {
     CompleteAnimation();
     m_PanelFade.Kill();
-    if (m_Settings && m_Settings->GetSpecialRewardPanel()) m_Settings->GetSpecialRewardPanel()->Hide();
+    if (m_Settings && m_Settings->m_SpecialRewardPanel) m_Settings->m_SpecialRewardPanel->Hide();
     m_Settings = nullptr;
 }
 
 // The panel stays over the strip until it has faded, and the run is over only then.
 void SpecialRewardAnimator::FadeOutPanel() {
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
     m_PanelFade.Kill();
     m_PanelFade = TweenDOFade(panel->GetRootCanvasGroup(), 0, m_Config.m_TimeHidePanel)
                       .SetLink(this)
                       .OnComplete({this, [this, panel] {
-                          if (panel) panel->Hide();
-                          m_Settings = nullptr;
-                      }});
+                                       if (panel) panel->Hide();
+                                       m_Settings = nullptr;
+                                   }});
 }
 
 void SpecialRewardAnimator::CallCompletion() {
     if (std::exchange(m_IsCompletionCalled, true) || !m_Settings) return;
-    if (const Callback<> complete = m_Settings->GetCompleteCallback()) complete();
+    if (m_Settings->m_CompleteCallback) m_Settings->m_CompleteCallback();
 }
 
 void SpecialRewardAnimator::CompleteAnimation() {
     m_Sequence.Kill();
-    if (m_Settings) DestroyGhosts(m_Settings->GetGhosts());
+    if (m_Settings) DestroyGhosts(m_Settings->m_Ghosts);
     if (m_EffectInstance) m_EffectInstance->Destroy();
     m_EffectInstance = nullptr;
     if (m_PatternAnimator) m_PatternAnimator->Stop();
 }
 
 void SpecialRewardAnimator::CreateEffect() {
-    const Ref<SpecialRewardPanel> panel = m_Settings->GetSpecialRewardPanel();
+    const Ref<SpecialRewardPanel> panel = m_Settings->m_SpecialRewardPanel;
     const Ref<Image> glow = panel->GetGlow();
     glow->GetNode().SetLocalScale(1);
     glow->SetActive(true);
@@ -457,7 +450,8 @@ void SpecialRewardAnimator::CreateEffect() {
     m_EffectInstance = Instantiate(m_EffectTemplate);
     m_EffectInstance->SetPosition(panel->GetEventIconTransform()->Position());
     m_EffectInstance->SetLocalScale(MultiplyValueByScene(1));
-    for (const Ref<ParticleSystem>& particles : m_EffectInstance->GetComponentsInChildren<ParticleSystem>(Search::All)) {
+    for (const Ref<ParticleSystem>& particles :
+         m_EffectInstance->GetComponentsInChildren<ParticleSystem>(Search::All)) {
         particles->sortingLayer = panel->GetSortingLayer();
         particles->sortingOrder = panel->GetOrderInLayer() + 1;
     }
@@ -465,7 +459,7 @@ void SpecialRewardAnimator::CreateEffect() {
 
 Ref<PseudoCurrencyIndicator> SpecialRewardAnimator::IndicatorOf(const RewardGhost& ghost) const {
     if (ghost.IsGI()) return nullptr;
-    const Ref<PseudoCurrencyLine> line = m_Settings->GetSpecialRewardPanel()->GetCurrencyLine();
+    const Ref<PseudoCurrencyLine> line = m_Settings->m_SpecialRewardPanel->GetCurrencyLine();
     return line ? line->FindIndicator(ghost.GetCurrencyType()) : nullptr;
 }
 

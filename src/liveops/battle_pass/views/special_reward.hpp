@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "liveops/battle_pass/battle_pass_animations.hpp"
 #include "liveops/rewards/currency_preset.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -211,37 +212,6 @@ private:
              m_ImagesSpotlights, m_RectsTargets, m_Glow, m_CurrencyLine, m_AnchorFlyRewards, m_Button)
 };
 
-/// One run of the show.
-class SpecialRewardAnimationSettings {
-public:
-    SpecialRewardAnimationSettings(std::vector<CurrencyPreset> presets, Ref<SpecialRewardPanel> panel,
-                                   std::vector<Ref<RewardGhost>> ghosts, Callback<> completeCallback, int currentLevel,
-                                   std::shared_ptr<Sprite> eventPattern, std::shared_ptr<Sprite> eventIcon,
-                                   Ref<ICurrencyResolver> currencyResolver);
-
-    bool Validate() const;
-
-    const std::vector<CurrencyPreset>& GetCurrencyPresets() const { return m_CurrencyPresets; }
-    const Ref<SpecialRewardPanel>& GetSpecialRewardPanel() const { return m_SpecialRewardPanel; }
-    std::vector<Ref<RewardGhost>>& GetGhosts() { return m_Ghosts; }
-    const Callback<> GetCompleteCallback() const { return m_CompleteCallback; }
-    int GetCurrentLevel() const { return m_CurrentLevel; }
-    const std::shared_ptr<Sprite>& GetEventPattern() const { return m_EventPattern; }
-    const std::shared_ptr<Sprite>& GetEventIcon() const { return m_EventIcon; }
-    const Ref<ICurrencyResolver>& GetCurrencyResolver() const { return m_CurrencyResolver; }
-
-private:
-    std::vector<CurrencyPreset> m_CurrencyPresets;
-    Ref<SpecialRewardPanel> m_SpecialRewardPanel;
-    std::vector<Ref<RewardGhost>> m_Ghosts;
-    Callback<> m_CompleteCallback;
-    /// The number shown first; it steps up by one.
-    int m_CurrentLevel;
-    std::shared_ptr<Sprite> m_EventPattern;
-    std::shared_ptr<Sprite> m_EventIcon;
-    Ref<ICurrencyResolver> m_CurrencyResolver;
-};
-
 /// Drifts a tiled image's texture for as long as it plays. The image gets a material of its own.
 class PatternAnimator {
 public:
@@ -258,13 +228,13 @@ private:
 
 /// Plays the show of an important level, or of a reward past the last level: the event's icon steps the level up,
 /// spotlights open over the rewards, which are tossed and fly away, and the panel fades. A tap skips it.
-class SpecialRewardAnimator : public Component {
+class SpecialRewardAnimator : public Component, public ISpecialRewardAnimator {
 public:
-    void ShowAnimation(std::shared_ptr<SpecialRewardAnimationSettings> settings);
+    void ShowAnimation(std::shared_ptr<SpecialRewardAnimationSettings> settings) override;
     /// The player's tap: the show ends at once and its completion is called.
     void SkipAnimation();
     /// Ends the show without calling its completion.
-    void StopAnimation();
+    void StopAnimation() override;
     bool IsPlaying() const { return m_Settings != nullptr; }
 
     /// The factor of world lengths: the board's camera sees 4.68 times as far as the room's.
