@@ -12,6 +12,8 @@ public:
     /// Names the window that purchases are reported to come from.
     static void SetWindowSource(std::string_view /*source*/) {}
     void ShowShopWindowAt(ShopBlockType /*block*/, std::string_view /*source*/) {}
+    /// At the event's own block; there is none yet.
+    void ShowWindowAtEvent(std::string_view /*source*/) {}
 };
 
 } // namespace qb
