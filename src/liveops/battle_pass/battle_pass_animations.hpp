@@ -23,6 +23,8 @@ struct SpecialRewardAnimationSettings {
     int m_CurrentLevel = 0;
     std::shared_ptr<Sprite> m_EventPattern;
     Ref<ICurrencyResolver> m_CurrencyResolver;
+    /// The event's pass button art, which grows on the panel and steps the level up.
+    std::shared_ptr<Sprite> m_EventIcon;
 };
 
 /// A sweep across the lot of a level just reached.
