@@ -110,7 +110,7 @@ TEST_F(BattlePassTest, ASheetThatLostRowsDuringItsEventEndsTheCollection) {
 
 TEST_F(BattlePassTest, WithoutALevelSheetNothingIsPaid) {
     content.Remove("event0", "QB Balance - BattlePass");
-    AllowError("Battle Pass config is null");
+    AllowError("container BP generation");
     EnterRoom();
     const int soft = Soft();
     Pass().CollectReward();
@@ -121,6 +121,7 @@ TEST_F(BattlePassTest, WithoutALevelSheetNothingIsPaid) {
 
 TEST_F(BattlePassTest, WithoutPointsPerStepThePassStopsAtItsLastLevel) {
     UseProperties("");
+    AllowError("container BP generation");
     EnterRoom();
     Events().AddValue(45);
     EXPECT_EQ(Pocket(), 4);
