@@ -18,9 +18,10 @@ constexpr std::string_view kPropertiesHeader =
     "##Header{Columns:2|Start:3}!##,,,,\nID,RequiredLevel,RequiredTask,RegularReward,RewardDelta\n";
 
 // Levels at 10, 25 and 45 tokens; past the last, a Coin2 for every 20 more.
-constexpr std::string_view kLevels = "1,FALSE,10,10,4,Coin1,FALSE,1,Soft,7,,\n"
-                                     "2,TRUE,15,25,5,,FALSE,0,Soft,11,XP,2\n"
-                                     "3,FALSE,20,45,6,Coin1,FALSE,3,Soft,13,,\n";
+constexpr std::string_view kLevels =
+    "1,FALSE,10,10,4,Coin1,FALSE,1,Soft,7,,\n"
+    "2,TRUE,15,25,5,,FALSE,0,Soft,11,XP,2\n"
+    "3,FALSE,20,45,6,Coin1,FALSE,3,Soft,13,,\n";
 
 /// Stands in for the window's buy button.
 class BuyButton : public Component, public IBattlePassButtonToBuyLevel {
@@ -41,7 +42,9 @@ protected:
         UseProperties("event0,0,0,Coin2,20\n");
     }
 
-    void UseLevels(std::string_view rows) { content.Replace("event0", "QB Balance - BattlePass", std::string(kLevelsHeader) + std::string(rows)); }
+    void UseLevels(std::string_view rows) {
+        content.Replace("event0", "QB Balance - BattlePass", std::string(kLevelsHeader) + std::string(rows));
+    }
     void UseProperties(std::string_view rows) {
         content.Replace("balance", "QB Balance - EventProperties", std::string(kPropertiesHeader) + std::string(rows));
     }
@@ -50,7 +53,9 @@ protected:
     static BattlePassController& Pass() { return *BattlePassController::Instance(); }
     static IBattlePassDataManager& Track() { return *Pass().GetDataManager(); }
     static int Soft() { return SoftCurrencyController::Instance()->Value(); }
-    static int Pocket() { return static_cast<int>(PocketMirrorController::Instance()->GetQueue(PlayType::story).size()); }
+    static int Pocket() {
+        return static_cast<int>(PocketMirrorController::Instance()->GetQueue(PlayType::story).size());
+    }
     static int Taken() { return Track().GetLastCompletedLevel() + 1; }
 
     /// To the results day, with the game open.
@@ -134,7 +139,9 @@ TEST_F(BattlePassTest, WithoutPointsPerStepThePassStopsAtItsLastLevel) {
 }
 
 TEST_F(BattlePassTest, TokensThatALevelGivesCountOnlyAfterItIsPaid) {
-    UseLevels("1,FALSE,10,10,4,,FALSE,0,Soft,7,Event,20\n2,TRUE,15,25,5,,FALSE,0,Soft,11,,\n3,FALSE,20,45,6,,FALSE,0,Soft,13,,\n");
+    UseLevels(
+        "1,FALSE,10,10,4,,FALSE,0,Soft,7,Event,20\n2,TRUE,15,25,5,,FALSE,0,Soft,11,,\n3,FALSE,20,45,6,,FALSE,0,Soft,13,"
+        ",\n");
     EnterRoom();
     const int soft = Soft();
     Events().AddValue(10);
@@ -211,7 +218,7 @@ TEST_F(BattlePassTest, TheEndBonusIsPaidOnceAcrossReopeningsAndARestart) {
 
 TEST_F(BattlePassTest, AMarkedLotCompletesTheLevelOnlyAtItsFirstPurchase) {
     EnterRoom();
-    const BattlePassLotKey lot{"Hard", "3"};
+    const InappKey lot(3, "Hard");
     EXPECT_TRUE(Pass().TryShowIndicator(lot));
     Events().AddValue(4);
     Pass().PurchaseSuccess(lot);
@@ -220,7 +227,7 @@ TEST_F(BattlePassTest, AMarkedLotCompletesTheLevelOnlyAtItsFirstPurchase) {
     Pass().PurchaseSuccess(lot);
     EXPECT_EQ(Events().Value(), 10);
 
-    const BattlePassLotKey other{"Hard", "4"};
+    const InappKey other(4, "Hard");
     Events().AddValue(40);
     EXPECT_FALSE(Pass().TryShowIndicator(other)) << "no marker past the last level";
 }
