@@ -16,7 +16,7 @@ protected:
     static PurchaseLotViewSettingsList Cards() {
         return {std::make_shared<PurchaseLotViewSettings>(IconProvider::GetGISprite(GIKey::Parse("Toolbox3")),
                                                           "Toolbox", 3, 2),
-                std::make_shared<PurchaseLotViewSettings>(CurrencyIconsProvider::GetIcon(CurrencyType::Hard), 120)};
+                std::make_shared<PurchaseLotViewSettings>(CurrencyIconsProvider().GetIcon(CurrencyType::Hard), 120)};
     }
     std::vector<std::string> Shown(std::string_view part) {
         std::vector<std::string> shown;
