@@ -62,6 +62,7 @@ private:
     void CheckFindMe(const File& sheet);
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
+    void CheckDailyBonus(const File& sheet);
     void CheckShop(const File& sheet);
 
     // The festivals: their sheets, definitions, boards and art.

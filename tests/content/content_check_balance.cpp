@@ -38,6 +38,7 @@ void ContentCheck::CheckBalance() {
     OpenBalance("DailyChestCahort", [this](const File& draws) {
         OpenBalance("CohortComposition", std::bind_front(&ContentCheck::CheckDailyChests, this, draws));
     });
+    OpenBalance("DailyReward", std::bind_front(&ContentCheck::CheckDailyBonus, this));
     OpenBalance("Shop", std::bind_front(&ContentCheck::CheckShop, this));
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
     Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });

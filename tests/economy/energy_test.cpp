@@ -155,6 +155,7 @@ TEST_F(NoEnergyTest, ThePurchasesOfAWholeGameStopAtTheLargestNumber) {
 }
 
 TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadToTheShop) {
+    SetFlag("CountActualNotEnouthOffers", "0"); // no packs offered: the plain window
     Open();
     SetCrystals(3);
     RunDry();

@@ -1,6 +1,8 @@
 #include "board/field/icon_provider.hpp"
+#include "content/localization/localization.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
+#include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -13,10 +15,12 @@ protected:
     InappPurchaseAnimator& Animator() {
         return Require(Wait("InappPurchaseAnimator")->GetComponent<InappPurchaseAnimator>(), "the animator");
     }
+    /// Energy, two toolboxes of level 3 and crystals.
     static PurchaseLotViewSettingsList Cards() {
-        return {std::make_shared<PurchaseLotViewSettings>(IconProvider::GetGISprite(GIKey::Parse("Toolbox3")),
-                                                          "Toolbox", 3, 2),
-                std::make_shared<PurchaseLotViewSettings>(CurrencyIconsProvider().GetIcon(CurrencyType::Hard), 120)};
+        const std::vector<OfferItem> offer{{OfferItemType::energy, nullptr, 5},
+                                           {OfferItemType::Item, GIData::Parse("Toolbox3"), 2},
+                                           {OfferItemType::Hard, nullptr, 120}};
+        return PurchaseLotViewSettingsConfigurator(std::make_shared<CurrencyIconsProvider>()).Configurate(&offer);
     }
     std::vector<std::string> Shown(std::string_view part) {
         std::vector<std::string> shown;
@@ -30,11 +34,16 @@ protected:
 };
 
 TEST_F(PurchaseResultTest, ShowsACardForEachThingWithOnlyThePartsItHas) {
-    Animator().AnimatePurchase(Cards(), {});
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->GetIcon(), CurrencyIconsProvider().GetIcon(CurrencyType::Energy));
+    EXPECT_EQ(cards[1]->GetIcon(), IconProvider::GetGISprite(GIKey::Parse("Toolbox3")));
+
+    Animator().AnimatePurchase(cards, {});
     Play(1);
-    EXPECT_EQ(Shown("Name"), std::vector<std::string>{"Toolbox"});
+    EXPECT_EQ(Shown("Name"), std::vector<std::string>{Localize("item/Toolbox3")});
     EXPECT_EQ(Shown("Level"), std::vector<std::string>{"Level 3"});
-    EXPECT_EQ(Shown("Amount"), (std::vector<std::string>{"x2", "x120"}));
+    EXPECT_EQ(Shown("Amount"), (std::vector<std::string>{"x5", "x2", "x120"}));
     EXPECT_TRUE(Shows("Thank you!"));
 }
 
@@ -67,9 +76,9 @@ TEST_F(PurchaseResultTest, TapsWhileItAppearsRunTheCloseActionOnce) {
     WaitGone("InappPurchaseWindow");
     EXPECT_EQ(closed, 1);
 
-    Animator().AnimatePurchase({Cards().back()}, {});
+    Animator().AnimatePurchase({Cards().front()}, {});
     Play(1);
-    EXPECT_EQ(Shown("Amount"), std::vector<std::string>{"x120"});
+    EXPECT_EQ(Shown("Amount"), std::vector<std::string>{"x5"});
 }
 
 } // namespace

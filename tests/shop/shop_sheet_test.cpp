@@ -97,7 +97,7 @@ TEST(ShopSheetTest, BoostersEndAtTheFirstEmptyItem) {
 }
 
 TEST(ShopSheetTest, HolidayOffersKeepOnlyTheirOwnKind) {
-    const int before = Log::Count(LogLevel::Error);
+    const int before = Log::Count(LogLevel::Warning);
     const auto shop = ShopParser::ParseCSV(
         Table(kGrouped,
               {"Holiday", "General,,,,,,,Item1,,Item2,,Item3,",
@@ -107,7 +107,7 @@ TEST(ShopSheetTest, HolidayOffersKeepOnlyTheirOwnKind) {
     ASSERT_EQ(holiday.Nodes.size(), 1u);
     EXPECT_EQ(dynamic_cast<const ShopSmartIapps::NodeHolidayConfig&>(*holiday.Nodes[0]).purchaseResult,
               PlayType::holiday);
-    EXPECT_EQ(Log::Count(LogLevel::Error) - before, 1);
+    EXPECT_EQ(Log::Count(LogLevel::Warning) - before, 1);
 }
 
 TEST(ShopSheetTest, SkipsFlashSilentlyAndUnknownTablesWithAnError) {

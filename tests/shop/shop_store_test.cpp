@@ -11,7 +11,7 @@ using Answer = LocalStore::Script::Answer;
 
 /// Sells one pack and counts what it grants, as a module would: with a full save.
 struct Seller : BaseController, IInappSeller {
-    bool Sells(const InappKey& key) const override { return sells && key == InappKey(1, "Hard"); }
+    bool Sells(const InappKey& key) const override { return sells && key == InappKey(1, "Fixture"); }
     void GrantPurchase(const InappKey&, bool isRestored) override {
         ++(isRestored ? restored : granted);
         MiniGameMaster::ForceSave();
@@ -41,7 +41,8 @@ protected:
                               {kNoOwner, [this](bool ok) { answers.push_back(ok); }});
     }
 
-    static inline const InappKey kKey{1, "Hard"};
+    /// A key that no module of the game sells.
+    static inline const InappKey kKey{1, "Fixture"};
     Ref<Seller> m_Seller;
     std::vector<bool> answers;
 };
@@ -94,6 +95,18 @@ TEST_F(ShopStoreTest, TheConfirmationBuysOnlyWhenTheBuyButtonIsTapped) {
     EXPECT_EQ(m_Seller->granted, 1);
 }
 
+TEST_F(ShopStoreTest, TheBackKeyCancelsTheConfirmationAndLeavesTheRoomOpen) {
+    Open();
+    EXPECT_TRUE(Buy());
+    Wait("StoreConfirmation/Card/Buy");
+    Back();
+    Frames(3);
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_FALSE(FindNode("StoreConfirmation"));
+    EXPECT_EQ(World::SceneName(), "Meta");
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
 TEST_F(ShopStoreTest, APurchaseThatAKillInterruptedIsGrantedOnceAtTheNextStart) {
     Open();
     // Confirmed where nothing sells it: it stays with the store, as after a kill before the grant.
@@ -130,6 +143,21 @@ TEST_F(ShopStoreTest, APurchaseGrantedBeforeAKillIsNotGrantedAgain) {
     Hub().GrantPendingPurchases();
     EXPECT_EQ(m_Seller->restored, 0);
     EXPECT_TRUE(Hub().Data().grantedPurchases.empty());
+}
+
+TEST_F(ShopStoreTest, ADamagedListOfPendingPurchasesIsSetAsideAndTheGameGoesOn) {
+    EnterRoom();
+    Quit();
+    Data().Write("purchases.json", "[{\"id\": 7");
+    AllowError("The pending purchases are damaged");
+    Start();
+    Open();
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_TRUE(Data().Exists("purchases.json.damaged"));
+    Store().script.answer = Answer::Confirm;
+    Buy();
+    Frames(2);
+    EXPECT_EQ(m_Seller->granted, 1);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "shop/window/shop_window.hpp"
+#include "economy/shortage/not_enough_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/ui/text.hpp"
+#include "liveops/events/event_modules.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "support/game_test.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -46,8 +49,31 @@ TEST_F(ShopWindowTest, ARequestedPageThatIsMissingOrInactiveOpensTheFirstActiveO
     }
 }
 
+/// An event that is always under way.
+struct RunningEvent : Component, IEventDataController {
+    EventNumber GetEventNumber() const override { return {}; }
+    int GetCurrency() const override { return 0; }
+    EventContentType GetEventType() const override { return {}; }
+    EventStatus GetEventStatus() const override { return EventStatus::inProgress; }
+    float GetEventTimeLeft() const override { return 0; }
+    std::shared_ptr<RefTimer> GetTimer() const override { return nullptr; }
+    float GetCompletePeriodTime() const override { return 0; }
+};
+
+TEST_F(ShopWindowTest, TheLeftArrowLeadsToTheEventPageOnlyWhenThereIsOne) {
+    EnterRoom();
+    Pages().Init(World::SceneRoot().AddChild("Event")->AddComponent<RunningEvent>());
+    Hub().ShowShopWindowAt(ShopBlockType::Event, "ShopButton");
+    Play(1);
+    EXPECT_EQ(Pages().CurrentType(), ShopBlockType::Main);
+    EXPECT_FALSE(FindNode("ShopWindow/Frame/Previous"));
+    EXPECT_TRUE(FindNode("ShopWindow/Frame/Next"));
+}
+
 TEST_F(ShopWindowTest, OpeningTheOpenShopJumpsToThePageWithoutShowingItAgain) {
     EnterRoom();
+    Hub().ShowShopWindowAt(ShopBlockType::Main, "ShopButton");
+    Frames(2);
     Hub().ShowShopWindowAt(ShopBlockType::Main, "ShopButton");
     Play(1);
     EXPECT_EQ(Title(), "Shop");
@@ -58,6 +84,23 @@ TEST_F(ShopWindowTest, OpeningTheOpenShopJumpsToThePageWithoutShowingItAgain) {
     EXPECT_EQ(Hub().InvokeWindowSource(), "HudHard");
     // Pages without a title of their own keep the shop's.
     EXPECT_EQ(Title(), "Shop");
+}
+
+TEST_F(ShopWindowTest, TheShortageWindowOverTheShopLeadsBackToItsPacks) {
+    EnterRoom();
+    Tap("ShopButton");
+    Play(1);
+    NotEnoughCurrencyController::Instance()->NotEnoughValue({30, "ShopWindow"}, {}, CurrencyType::Hard);
+    Wait("NotEnoughWindow/Body/ToShop");
+    Play(1);
+    Tap("NotEnoughWindow/Body/ToShop");
+    Play(1);
+    EXPECT_EQ(WindowsController::Instance()->ActiveWindow(), Ref<Window>(Hub().Window()));
+    EXPECT_EQ(Pages().CurrentType(), ShopBlockType::Purchase);
+    EXPECT_EQ(Hub().InvokeWindowSource(), "NotEnoughWindow");
+    Tap("ShopWindow/Frame/Close");
+    WaitGone("ShopWindow");
+    EXPECT_FALSE(WindowsController::Instance()->HasActiveWindow());
 }
 
 TEST_F(ShopWindowTest, TheShopBlocksTheRoomWhileItShows) {

@@ -8,6 +8,7 @@
 #include "economy/levels/levels_config.hpp"
 #include "liveops/battle_pass/battle_pass_config.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/dailybonus/daily_bonus_config.hpp"
 #include "liveops/events/event_properties.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
@@ -146,6 +147,11 @@ std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig() {
 
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() {
     return ParseSheet(ActiveSheet("QB Balance - CohortComposition"), DailyChestCSVParser::ParseCSVCohort);
+}
+
+std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - DailyReward"),
+                      [](std::string_view text) { return DailyBonus::DailyBonusParser().Parse(text); });
 }
 
 // Events and holidays.

@@ -8,6 +8,10 @@
 
 namespace qb {
 
+namespace DailyBonus {
+class DailyBonusConfig;
+}
+
 struct BubbleListConfig;
 struct DailyCohortCompositionConfig;
 struct DailyIDConfig;
@@ -87,6 +91,8 @@ std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday);
 // Daily features.
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
+/// The login bonus's cohorts.
+std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig();
 
 // Events and holidays.
 std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();

@@ -9,6 +9,7 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kPendingFile = "purchases.json";
+constexpr std::string_view kDamagedFile = "purchases.json.damaged";
 
 Routine CallInNextFrame(Callback<> step) {
     co_await NextFrame{};
@@ -67,7 +68,10 @@ void LocalStore::ReadPending() {
         if (const auto text = m_Folder->Read(kPendingFile))
             m_Pending = FromValue<std::vector<StorePurchase>>(ParseJson(*text));
     } catch (const std::exception& failure) {
-        Log::Warning("The pending purchases could not be read: {}", failure.what());
+        // Kept for whoever can mend it, since it may hold purchases that were paid for.
+        m_Pending.clear();
+        RunIsolated([&] { m_Folder->Rename(kPendingFile, kDamagedFile); });
+        Log::Error("The pending purchases are damaged ({}); the file is kept as {}", failure.what(), kDamagedFile);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "services/store/store_confirmation.hpp"
 
 #include "engine/input/input.hpp"
+#include "framework/startup/mini_game_master.hpp"
 
 namespace qb {
 
 REGISTER(StoreConfirmation);
 
 void StoreConfirmation::Awake() {
+    MiniGameMaster::LendBackKey(this);
     buyButton->OnClick.Subscribe(this, [this] { Answer(true); });
     cancelButton->OnClick.Subscribe(this, [this] { Answer(false); });
 }

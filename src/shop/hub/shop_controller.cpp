@@ -75,9 +75,9 @@ OperationStatus ShopController::PostInit() {
 void ShopController::ShowShopWindowAt(ShopBlockType type, std::string_view source) {
     m_InvokeWindowSource = source;
     if (!window) return;
+    // Covered by another window, the shop is shown again rather than moved behind it.
     const auto stack = WindowsController::Instance();
-    const bool showing = window->GetNode().IsActiveSelf() && window->FullVisible() && stack &&
-                         stack->ActiveWindow() == Ref<qb::Window>(window);
+    const bool showing = stack && stack->ActiveWindow() == Ref<qb::Window>(window);
     if (showing) {
         window->DoSwipeTo(type);
     } else {

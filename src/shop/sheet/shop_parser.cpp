@@ -33,6 +33,8 @@ std::shared_ptr<ShopModuleConfig> ParseDaily(const CSVTable& table) {
     return config;
 }
 
+std::shared_ptr<ShopModuleConfig> ParseBoxes(const CSVTable& table) { return ByField<ShopBoxes::ModuleConfig>(table); }
+
 std::shared_ptr<ShopModuleConfig> ParseSolidCurrency(const CSVTable& table, ShopModuleType type) {
     auto config = ByField<SolidCurrency::ModuleConfig>(table);
     config->type = type;
@@ -102,7 +104,7 @@ std::shared_ptr<ShopModuleConfig> ParseHolidaySmartIapps(const CSVTable& table) 
     for (const TableRow& row : table.Rows()) {
         const SmartIappType type = SmartTypeOf(row);
         if (type != SmartIappType::Holiday) {
-            Log::Error("Wrong Type inapp {}", EnumName(type));
+            Log::Warning("Wrong Type inapp {}", EnumName(type));
             continue;
         }
         auto node = std::make_shared<ShopSmartIapps::NodeHolidayConfig>();
@@ -131,8 +133,7 @@ struct TableReader {
 };
 
 const TableReader kReaders[] = {
-    {"Boxes", ShopModuleType::Boxes,
-     [](const CSVTable& t) -> std::shared_ptr<ShopModuleConfig> { return ByField<ShopBoxes::ModuleConfig>(t); }},
+    {"Boxes", ShopModuleType::Boxes, ParseBoxes},
     {"Boosters", ShopModuleType::Boosters, ParseBoost},
     {"SmartInapp", ShopModuleType::SmartInapp, ParseSmartInapps},
     {"Holiday", ShopModuleType::Holiday, ParseHolidaySmartIapps},

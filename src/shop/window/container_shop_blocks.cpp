@@ -30,7 +30,11 @@ void ContainerShopBlocks::Init(Ref<IEventDataController> eventsController) {
 
 void ContainerShopBlocks::RecomputeFirstBlock() {
     const bool eventRuns = m_EventsController && m_EventsController->GetEventStatus() == EventStatus::inProgress;
-    m_FirstBlockType = eventRuns ? ShopBlockType::Event : ShopBlockType::Main;
+    // Without an event page to lead to, the first page keeps its left arrow hidden during an event too.
+    const auto active = ActiveShopBlocks();
+    const bool hasEventPage =
+        std::ranges::find(active, ShopBlockType::Event, &ShopBlock::GetShopBlockType) != active.end();
+    m_FirstBlockType = eventRuns && hasEventPage ? ShopBlockType::Event : ShopBlockType::Main;
 }
 
 void ContainerShopBlocks::OnOpenWindow(ShopBlockType type) {

@@ -23,7 +23,7 @@ void ShopWindow::Init(Ref<IEventDataController> eventsController) {
     }
     containerShopBlocks->Init(std::move(eventsController));
     if (m_ResolutionAdapter) m_ResolutionAdapter->Adaptate(ResolutionAdapterMaster::Resolution());
-    m_TitleTweener->Init(this, containerShopBlocks);
+    if (m_TitleTweener) m_TitleTweener->Init(this, containerShopBlocks);
 }
 
 void ShopWindow::ShowAt(ShopBlockType blockType) {

@@ -7,6 +7,8 @@
 #include "economy/levels/xp_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "framework/startup/start_managers.hpp"
+#include "liveops/dailybonus/daily_bonus_controller.hpp"
+#include "liveops/dailybonus/daily_bonus_view.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
@@ -23,6 +25,8 @@ constexpr double kPatience = 90;
 constexpr double kReadingTime = 1;
 /// How long it watches a screen that offers nothing yet, before it looks again.
 constexpr double kGlance = 0.25;
+/// Long enough for a day's gift to arrive.
+constexpr double kGiftSeconds = 4;
 /// One step in so many is a restart.
 constexpr int kStepsPerRestart = 1000;
 /// A second of waiting is a step too, and the wrecker waits hours for energy in its first sitting.
@@ -30,8 +34,9 @@ constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
-constexpr std::array kWaysOn{"PlayButton", "NotificationWindow/Body/No", "Body/LevelUp", "Deliver", "Accept",
-                             "Collect",    "CompliteRoom/Continue",      "NextRoom",     "Close"};
+constexpr std::array kWaysOn{
+    "PlayButton", "NotificationWindow/Body/No", "Body/LevelUp", "Deliver", "Accept",
+    "Collect",    "CompliteRoom/Continue",      "NextRoom",     "Close",   "InappPurchaseWindow/Back"};
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {
@@ -97,11 +102,21 @@ void Bot::ReturnToBoard() {
 }
 
 bool Bot::ClearScreen() {
+    if (CollectGift()) return true;
     if (m_Hand.TryTap("TapArea")) {
         m_Game.Skip(kReadingTime);
         return true;
     }
     return std::ranges::any_of(kWaysOn, [this](const char* button) { return m_Hand.TryTap(button); });
+}
+
+// The day's gift flies to its counter before the window is closed.
+bool Bot::CollectGift() {
+    const auto bonus = DailyBonusController::Instance();
+    if (!bonus || !bonus->View() || !bonus->View()->IsWindowOpened()) return false;
+    m_Game.Play(kGiftSeconds);
+    ++m_Rooms.back().gifts;
+    return m_Hand.TryTap("DailyBonusWindow/Frame/Close");
 }
 
 bool Bot::PlayBoard() {

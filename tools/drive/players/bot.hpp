@@ -23,6 +23,8 @@ public:
         /// From the start of the play to the room's last order.
         double days = 0;
         int level = 0;
+        /// Days of the login bonus whose gift it watched arrive.
+        int gifts = 0;
         /// The kinds of module that came into play on the board for the first time.
         std::set<GIModuleType> met;
     };
@@ -42,6 +44,7 @@ public:
 private:
     /// Answers a screen that stands between the player and the scene. False when there is none.
     bool ClearScreen();
+    bool CollectGift();
     bool PlayBoard();
     void Wreck();
     void EmptyStorage();

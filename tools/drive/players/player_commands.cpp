@@ -17,6 +17,7 @@ Value Describe(const Bot::Room& room) {
                           {"first_order_seconds", Rounded(room.firstOrderSeconds)},
                           {"days", Rounded(room.days)},
                           {"level", room.level},
+                          {"gifts", room.gifts},
                           {"met", std::move(met)}};
 }
 
