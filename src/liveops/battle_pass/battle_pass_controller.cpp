@@ -17,7 +17,7 @@
 
 namespace qb {
 
-REGISTER(BattlePassController, Stage{PhaseM2, 510}, Stage{PhaseC2, 605}, SceneBeanController{});
+REGISTER(BattlePassController, Stage{PhaseM2, 512}, Stage{PhaseC2, 605}, SceneBeanController{});
 
 namespace {
 
