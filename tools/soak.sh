@@ -28,7 +28,9 @@ if [[ $1 == monkey ]]; then
     for orders in 2 13 22 36; do in_background play "save$orders" release "bot $orders"; done
     in_background play saveCrowded release "$(grep -v '^monkey' tests/play/monkey.play)"
     wait
-    saves=(2 13 22 36 Crowded)
+    # A new player, who meets the lessons.
+    mkdir -p "$work/saveNew"
+    saves=(2 13 22 36 Crowded New)
     for seed in $(seq $runs); do
         cp -r "$work/save${saves[seed % ${#saves[@]}]}" "$work/seed$seed"
         in_background play "seed$seed" "${3:-asan}" "monkey $((${2:-200000} / runs))" --seed "$seed" --now "17.3.2025 12:00:00"

@@ -182,5 +182,28 @@ const Measurement kShopOpen(31, "ShopOpen", []() -> Rows {
     return {{"open shop: allocations in a minute's frames without a change", allocations, "", 0}};
 });
 
+// The late game has all three daily orders, whose cards share a countdown; the short one of a smoke run has none yet.
+const Measurement kDailyOrders(35, "DailyOrders", []() -> Rows {
+    LateGame game;
+    game.EnterBoard();
+    Costs costs;
+    for (int round = 0; round < Rounds(30); ++round) {
+        Append(costs, game.MeasureFrames([&] {
+            game.Tap("OrdersButton");
+            game.Play(0.4);
+        }));
+        game.Tap("TasksWindow/Board/Close");
+        game.Play(0.5);
+    }
+    game.Tap("OrdersButton");
+    game.Play(1);
+    if (!g_IsSmokeRun && !game.Shows("Daily order")) throw Error("the orders show no daily card");
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    Rows rows = BusyFrameRows("opening the orders with dailies", costs);
+    rows.push_back({"daily countdowns: allocations in quiet frames of a minute", allocations, "", 0});
+    return rows;
+});
+
 } // namespace
 } // namespace qb

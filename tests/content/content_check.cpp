@@ -44,6 +44,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
     CheckBalance();
     CheckEvents();
     CheckSources();
+    CheckLessons();
     Open("common", "SelectRoomBigConfig", [this](const File& file) {
         const int rooms = BundleOf("common").Load<SelectRoomBigConfig>("SelectRoomBigConfig")->RoomsCount();
         const auto fallback = Resources().Load<SelectRoomBigConfig>("Configs/SelectRoom/SelectRoomBigConfig");

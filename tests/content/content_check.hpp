@@ -62,6 +62,7 @@ private:
     void CheckFindMe(const File& sheet);
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
+    void CheckDailyTasks(const File& sheet);
     void CheckDailyBonus(const File& sheet);
     void CheckShop(const File& sheet);
 
@@ -83,6 +84,8 @@ private:
     void CheckTemplate(const std::string& name);
     void CheckNamesIn(const File& file, const XmlElement& element);
     void CheckSources();
+    /// Names, step ids, items and jumps of the lessons, and the migration's list of them.
+    void CheckLessons();
 
     const ContentOverlay& m_Content;
     std::map<std::string, std::shared_ptr<Bundle>> m_Bundles;

@@ -6,8 +6,10 @@
 #include "content/resources/game_constants_config.hpp"
 #include "economy/levels/levels_config.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/daily/daily_data.hpp"
 #include "liveops/events/event_properties.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
+#include "meta/clients/client_task.hpp"
 #include "shop/sheet/shop_parser.hpp"
 
 namespace qb {
@@ -40,6 +42,8 @@ void ContentCheck::CheckBalance() {
     });
     OpenBalance("DailyReward", std::bind_front(&ContentCheck::CheckDailyBonus, this));
     OpenBalance("Shop", std::bind_front(&ContentCheck::CheckShop, this));
+    OpenBalance("DailyTasks", std::bind_front(&ContentCheck::CheckDailyTasks, this));
+    OpenBalance("Tasks", [](const File& sheet) { ClientTasks::Parse(sheet.text); });
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
     Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
 }
@@ -330,6 +334,31 @@ void ContentCheck::CheckShop(const File& sheet) {
             Expect(node.currency != PurchaseCurrency::Ads && node.currency != PurchaseCurrency::Real, place,
                    "daily listings are paid in the game");
             ExpectItem(node.item->key, place);
+        }
+    }
+}
+
+// The generator draws from these columns, and avoids a few recent chains at each draw.
+void ContentCheck::CheckDailyTasks(const File& sheet) {
+    constexpr std::size_t kChains = 7;
+    const DailyDefaults defaults = DailyTasksParser::Parse(sheet.text);
+    const std::pair<DailyTaskDifficulty, int> drawn[] = {
+        {DailyTaskDifficulty::easy, 2}, {DailyTaskDifficulty::medium, 2}, {DailyTaskDifficulty::hard, 3}};
+    for (const auto& [difficulty, columns] : drawn) {
+        const Place place = sheet.At(fmt::format("\n{},", EnumName(difficulty)));
+        const auto rows = defaults.find(difficulty);
+        Expect(rows != defaults.end(), place, "no rows for a difficulty");
+        if (rows == defaults.end()) continue;
+        for (int column = 0; column < columns; ++column) {
+            std::set<std::string> chains;
+            for (const DailyObjective& item : rows->second.at(column)) {
+                const GIConfigPtr config = m_Items.GetConfig({item.Tier, item.Name});
+                Expect(config && config->isSimple, sheet.At(fmt::format(",{}{},", item.Name, item.Tier)),
+                       fmt::format("{}{} is no common item", item.Name, item.Tier));
+                chains.insert(item.Name);
+            }
+            Expect(chains.size() >= kChains, place,
+                   fmt::format("column {} has {} chains, fewer than {}", column + 1, chains.size(), kChains));
         }
     }
 }

@@ -24,6 +24,7 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
         {"balance", "QB Balance - Items", "\nPigBank,1,", "\nPigBang,1,", "no asset GIIcons/PigBang/PigBang1"},
         {"balance", "QB Balance - Const", "\nMaxEnergy,", "\nMaxEnergy,-", "MaxEnergy must be a whole number above 0"},
         {"balance", "QB Balance - DefaultField", "Mailbox1", "Mailbox9", "unknown item Mailbox9"},
+        {"balance", "QB Balance - DailyTasks", ",Tea7,", ",Tea9,", "Tea9 is no common item"},
         {"balance", "QB Balance - DailyReward", "\n7,,1,Chest2", "\n7,Soft,1,", "the seventh day must be an item"},
         {"balance", "QB Balance - DailyReward", "\n4,Hard,8,", "\n4,XP,8,", "a day pays Soft, Hard or Energy"},
         {"story0", "TasksCSV", ",Tools3,", ",Books3,", "the player cannot make Books3 yet"},

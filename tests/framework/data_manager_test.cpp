@@ -60,6 +60,8 @@ std::string NamingClass(const std::string& file, std::string_view name) {
 class DataManagerTest : public GameTest {
 protected:
     void SetUp() override {
+        // The folder holds only what the test writes.
+        lessonsDone = false;
         SetResource("Migrations/Jar", R"(<AllBrigesConfig><binaryBrigeConfig class="JarBrige"/></AllBrigesConfig>)");
         StartGame();
     }

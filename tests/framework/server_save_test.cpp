@@ -46,6 +46,8 @@ Value RecordIn(std::string_view wholeSave, const std::string& name) {
 class ServerSaveTest : public GameTest {
 protected:
     void SetUp() override {
+        // The folder holds only what the test writes.
+        lessonsDone = false;
         for (const char* flag : {"GeneralSave", "GeneralLoad", "ServerSave", "ServerLoad"}) SetFlag(flag, "1");
         options.setup.settings.saveHost = server.Url();
         options.setup.settings.deviceId = "device";

@@ -1,5 +1,4 @@
 #include "board/field/icon_provider.hpp"
-#include "content/localization/localization.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
@@ -41,7 +40,7 @@ TEST_F(PurchaseResultTest, ShowsACardForEachThingWithOnlyThePartsItHas) {
 
     Animator().AnimatePurchase(cards, {});
     Play(1);
-    EXPECT_EQ(Shown("Name"), std::vector<std::string>{Localize("item/Toolbox3")});
+    EXPECT_EQ(Shown("Name"), std::vector<std::string>{"Tool Cabinet"});
     EXPECT_EQ(Shown("Level"), std::vector<std::string>{"Level 3"});
     EXPECT_EQ(Shown("Amount"), (std::vector<std::string>{"x5", "x2", "x120"}));
     EXPECT_TRUE(Shows("Thank you!"));

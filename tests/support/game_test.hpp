@@ -8,10 +8,13 @@
 
 namespace qb {
 
-/// The real game, in this process, with a new player: see `Driver` for what a test can do, and docs/testing.md.
-/// The test fails on every exception and logged error that it has not allowed.
+/// The real game, in this process, with a new player who has seen the lessons: see `Driver` for what a test can do, and
+/// docs/testing.md. The test fails on every exception and logged error that it has not allowed.
 class GameTest : public testing::Test, public Driver {
 protected:
+    /// As a player who has been through every lesson; a test of the lessons sets lessonsDone back.
+    GameTest() { lessonsDone = true; }
+
     void TearDown() override;
 
     /// Runs lines of the drive tool's language.

@@ -23,6 +23,8 @@ void BoardHand::SetBoard(Driver& game, const std::vector<std::string>& rows) {
         sheet += row + std::string(std::max(0, kColumns - 1 - commas), ',') + '\n';
     }
     game.content.Replace("balance", "QB Balance - DefaultField", sheet);
+    // The lessons are written for the shipped board.
+    game.lessonsDone = true;
 }
 
 namespace {

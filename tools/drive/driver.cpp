@@ -26,6 +26,11 @@ constexpr double kAimSeconds = 0.2;
 /// The longest real wait for a server in one frame.
 constexpr double kServerPatience = 0.1;
 
+std::vector<void (*)(Driver&)>& StartHooks() {
+    static std::vector<void (*)(Driver&)> hooks;
+    return hooks;
+}
+
 std::map<std::string, Value (*)()>& StateFields() {
     static std::map<std::string, Value (*)()> fields;
     return fields;
@@ -85,6 +90,8 @@ Value Buttons() {
 
 StateField::StateField(std::string name, Value (*read)()) { StateFields().emplace(std::move(name), read); }
 
+StartHook::StartHook(void (*run)(Driver&)) { StartHooks().push_back(run); }
+
 Driver::Driver() {
     Log::OnMessage().Subscribe(&m_LogListener, [this](LogLevel level, const std::string& message) {
         m_Log.push_back({level, message});
@@ -119,6 +126,7 @@ void Driver::Start() {
     Clock::SetVirtual(now);
     Random::Seed(seed + m_Runs++);
     m_Painter = std::make_unique<ScenePainter>();
+    for (const auto hook : StartHooks()) hook(*this);
 }
 
 void Driver::UseContent() {

@@ -39,6 +39,8 @@ public:
     DateTime now = DateTime::From({2025, 3, 12, 12});
     const std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     ContentOverlay content;
+    /// Starts a new player as one who has been through every lesson (the drive tool's `lessons done`).
+    bool lessonsDone = false;
     void SetFlag(const std::string& key, const std::string& value);
     void SetConstant(const std::string& key, const std::string& value);
     /// Replaces or adds a packaged resource; "Scenes/Name" makes a scene.
@@ -133,6 +135,12 @@ private:
     std::optional<std::vector<double>> m_FrameCosts;
     std::optional<Application> m_Application;
     std::unique_ptr<ScenePainter> m_Painter;
+};
+
+/// Declared at namespace scope in a feature's file, it prepares each start of the game before its first frame, once
+/// the data folder is open: `const StartHook kLessons([](Driver& game) { ... });`
+struct StartHook {
+    explicit StartHook(void (*run)(Driver&));
 };
 
 /// Declared at namespace scope in a feature's file, it adds a member to the answer of `state`:

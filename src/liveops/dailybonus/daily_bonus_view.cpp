@@ -13,7 +13,7 @@ REGISTER(DailyBonusView, SceneBeanController{});
 namespace {
 
 std::shared_ptr<Sprite> IconOf(const DailyRewardConfig& row) {
-    if (row.IsCurrency()) return CurrencyIconsProvider{}.GetIcon(row.GetCurrencyType());
+    if (row.IsCurrency()) return CurrencyIconsProvider().GetIcon(row.GetCurrencyType());
     return row.GetGIData() ? IconProvider::GetGISprite(row.GetGIData()->key) : nullptr;
 }
 

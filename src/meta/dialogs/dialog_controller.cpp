@@ -52,6 +52,7 @@ void SetUpCharacter(const Sequence& line, const Ref<DialogCharacter>& character,
 } // namespace
 
 REGISTER(DialogController, Stage{PhaseM2, 110});
+REGISTER(DialogPanel);
 
 void DialogController::Init() {
     skipArea->OnClick.Subscribe(this, &DialogController::SkipStep);
@@ -136,6 +137,7 @@ void DialogController::CompleteDialog() {
 
 void DialogController::AtClosed() {
     panel->SetActive(false);
+    if (const auto ui = panel->GetComponent<DialogPanel>()) ui->OnHideComplete();
     OnDialogComplete(m_CurrentDialogConfig);
     Log::Info("OnDialogComplete");
 }

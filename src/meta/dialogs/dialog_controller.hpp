@@ -4,6 +4,7 @@
 #include "framework/startup/controller.hpp"
 #include "meta/dialogs/dialog_config.hpp"
 #include "ui/windows/input_blocker.hpp"
+#include "ui/windows/window.hpp"
 
 namespace engine {
 class Button;
@@ -16,6 +17,11 @@ class DialogCharacter;
 class DialogField;
 class DialogSkipSoftButton;
 class IDialogActiveListener;
+
+/// The dialog's panel, which says when it has closed.
+class DialogPanel : public Component, public IHideCompletableUI {
+    DESCRIBE(DialogPanel, (Component))
+};
 
 /// Plays the story's dialogs in the room scene, one at a time: the characters move, the line is written out, and a tap
 /// brings the next.

@@ -321,6 +321,7 @@ TEST_F(OrdersTest, ACrashAtTheLastRewardsStillOpensTheNextRoomAndPaysOnce) {
 // With the real sheets: a missing object, picture or dialog is logged, and an order that never opens leaves its room
 // open.
 TEST_F(OrdersTest, TheWholeStoryCanBeDeliveredAndEndsWithNowhereToGo) {
+    SetConstant("DailyAfterTask", "1000"); // daily orders would fill the window
     EnterRoom();
     TestingFlags::SetValue("SkipMetaAnimations", true);
     for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {

@@ -12,6 +12,9 @@
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
+#include "tutorial/parts/tutorial_arrow_clicker.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "ui/windows/window.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -23,6 +26,8 @@ constexpr std::array kVisitHours{8, 13, 18, 22};
 constexpr double kPatience = 90;
 /// The time to read a line of a dialog, beyond that of the tap.
 constexpr double kReadingTime = 1;
+/// How often in a row it looks for a ready daily order that it cannot reach.
+constexpr int kDailyTries = 3;
 /// How long it watches a screen that offers nothing yet, before it looks again.
 constexpr double kGlance = 0.25;
 /// Long enough for a day's gift to arrive.
@@ -78,6 +83,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         m_Rooms.back().gestures += m_Hand.Gestures() - gestures;
         NoteMechanics();
         NoteDeliveries();
+        NoteDailies();
         if (m_Rooms.size() > 1 && m_IdleSeconds >= kPatience) ComeBackLater();
     }
     ReturnToBoard();
@@ -85,19 +91,60 @@ std::vector<Bot::Room> Bot::Play(int orders) {
 }
 
 bool Bot::Step() {
+    if (FollowLesson()) return true;
     if (ClearScreen()) return true;
     const Ref<TasksHolder> orders = Orders();
     const bool hasErrand = orders && (orders->HasAnyTaskReadyCompleted() || orders->ActiveTasks().empty());
+    if (!hasErrand && IsAtBoard(m_Game) && HasReadyDaily() && ++m_DailyTries <= kDailyTries) return ShowDailies();
     if (!hasErrand && IsAtBoard(m_Game)) return PlayBoard();
     const bool staysHere = !hasErrand && GIMaster::Field();
     if (staysHere || !m_Hand.TryTap(hasErrand ? "OrdersButton" : "SwitchSceneButton")) m_Game.Play(kGlance);
     return true;
 }
 
+bool Bot::HasReadyDaily() {
+    const auto orders = TasksController::Instance();
+    const bool isReady =
+        orders && orders->DailyBoxes() && std::ranges::any_of(*orders->DailyBoxes(), &DailyTaskBox::ReadyToComplete);
+    if (!isReady) m_DailyTries = 0;
+    return isReady;
+}
+
+// The daily cards stand before the story's, so the strip is pulled back to its start; the next step delivers.
+bool Bot::ShowDailies() {
+    if (!m_Hand.TryTap("OrdersButton")) return false;
+    const Ref<Node> strip = m_Game.FindNode("TasksWindow/Board/Strip");
+    if (!strip) return true;
+    const Vec2 middle = strip->WorldRect().Center();
+    const Vec2 reach{strip->WorldRect().Width() / 3, 0};
+    m_Game.Drag(Driver::PixelOf(middle - reach), Driver::PixelOf(middle + reach));
+    m_Game.Play(1);
+    return true;
+}
+
+// What a lesson shows is done first: its drag, its arrow's target, then its hint, which a tap may close.
+bool Bot::FollowLesson() {
+    const Ref<TutorialController> lessons = TutorialController::Instance();
+    if (!lessons) return false;
+    for (const auto& dragger : lessons->GetNode().GetComponentsInChildren<TutorialArrowDraggerGIPair>()) {
+        const auto [from, to] = dragger->Pair();
+        if (dragger->Arrow() && dragger->Arrow()->GetNode().IsActive() && from && to && !from->IsLocked()) {
+            return m_Hand.Drag(from, to->Coordinates());
+        }
+    }
+    if (const auto& arrow = lessons->CurrentArrow(); arrow && arrow->Target() && arrow->Target()->IsActive()) {
+        if (const auto item = arrow->Target()->GetComponent<GameItem>()) return m_Hand.Use(item);
+        if (m_Hand.TryTap(arrow->Target()->Path())) return true;
+    }
+    const auto& hint = TutorialHintController::Instance().Hint();
+    return hint && hint->IsShown() && hint->AllowsHide() && m_Hand.TryTap(hint->HideArea()->GetNode().Path());
+}
+
 void Bot::ReturnToBoard() {
     for (int step = 0; !IsAtBoard(m_Game); ++step) {
         if (step == kMaxStepsToBoard) throw Error("found no way to the board {}", Describe(m_Game));
-        if (!ClearScreen() && (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton"))) m_Game.Play(kGlance);
+        if (FollowLesson() || ClearScreen()) continue;
+        if (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton")) m_Game.Play(kGlance);
     }
 }
 
@@ -174,6 +221,15 @@ void Bot::NoteMechanics() {
             for (const auto& module : item->Config()->modules) meet(module->ModuleType());
         }
     }
+}
+
+// Only a delivery makes them fewer: a new period brings more, and the bot swaps none.
+void Bot::NoteDailies() {
+    const auto orders = TasksController::Instance();
+    if (!orders || !orders->DailyBoxes()) return;
+    std::size_t needs = 0;
+    for (const auto& box : *orders->DailyBoxes()) needs += box->Objectives.size();
+    if (needs < std::exchange(m_DailyNeeds, needs)) ++m_Rooms.back().dailies;
 }
 
 void Bot::NoteDeliveries() {

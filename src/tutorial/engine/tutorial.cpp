@@ -1,0 +1,140 @@
+#include "tutorial/engine/tutorial.hpp"
+
+#include "board/field/gi_master.hpp"
+#include "engine/scene/templates.hpp"
+#include "mechanics/chest/chest_box.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/tasks_window.hpp"
+#include "meta/orders/tasks_window_item.hpp"
+#include "meta/rooms/select_room_window.hpp"
+#include "meta/rooms/select_room_window_item.hpp"
+#include "tutorial/engine/tutorial_serchers.hpp"
+#include "tutorial/listeners/tutorial_board_listeners.hpp"
+#include "tutorial/parts/tutorial_arrow_click.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
+#include "ui/windows/ui_master.hpp"
+
+namespace qb {
+
+REGISTER(TutorialSercherFirstTaskCompleteButton);
+REGISTER(TutorialSercherCompletedTaskBord);
+REGISTER(TutorialSercherBubble);
+REGISTER(TutorialSercherBooster);
+REGISTER(TutorialSercherOpenRoomButton);
+REGISTER(TutorialSercherChest);
+REGISTER(TutorialSercherGIWithModule);
+
+namespace Tutorial {
+
+Ref<Node> Recognize(const Ref<Node>& link) {
+    if (!link) return nullptr;
+    if (const auto sercher = link->GetComponent<TutorialSercher>()) return sercher->Serch();
+    return link;
+}
+
+Ref<Node> Overlay() {
+    if (UIMaster::Instance() && UIMaster::OverlayUiCanvas()) return Ref(UIMaster::OverlayUiCanvas()->GetNode());
+    return Ref(World::SceneRoot());
+}
+
+void BringToFront(Node& node) { node.SetAsLastSibling(); }
+
+Ref<TutorialArrowGlow> GlowTemplate() {
+    return LoadTemplate("Tutorial/TutorialArrowGlow")->GetComponent<TutorialArrowGlow>();
+}
+
+Ref<TutorialGlow> CreateGlow() { return Instantiate<TutorialGlow>("Tutorial/TutorialGlow", Overlay()); }
+
+Ref<TutorialArrowClick> CreateArrowClick() {
+    return Instantiate<TutorialArrowClick>("Tutorial/TutorialArrowClick", Overlay());
+}
+
+Ref<TutorialArrowDrag> CreateArrowDrag() {
+    return Instantiate<TutorialArrowDrag>("Tutorial/TutorialArrowDrag", Overlay());
+}
+
+Ref<TutorialHint> CreateHint() { return TutorialHintController::Instance().CreateHint(); }
+
+Ref<TutorialShadow> CreateShadow(bool needToLast) { return TutorialShadow::Create(needToLast); }
+
+} // namespace Tutorial
+
+Ref<Node> TutorialSercherFirstTaskCompleteButton::Serch() {
+    if (!window || !window->GetNode().IsActive()) return nullptr;
+    for (const auto& row : window->GetNode().GetComponentsInChildren<TasksWindowItem>()) {
+        if (row->GetNode().IsActive() && row->Value()) return Ref(row->CompleteButton()->GetNode());
+    }
+    return nullptr;
+}
+
+Ref<Node> TutorialSercherCompletedTaskBord::Serch() {
+    const auto rooms = RoomObjectsController::Instance();
+    const auto object = rooms ? rooms->GetRoomObject(certainRoomObj) : nullptr;
+    return object && object->Bord() ? Ref(object->Bord()->GetNode()) : nullptr;
+}
+
+Ref<Node> TutorialSercherBubble::Serch() {
+    if (foundItem) return foundItem;
+    if (!GIMaster::Field()) return nullptr;
+    for (const auto& item : GIMaster::Field()->AllItems()) {
+        if (item && item->IsBubbled()) {
+            foundItem = Ref(item->GetNode());
+            return foundItem;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+/// The first board item, row by row, that passes.
+template <class Test>
+Ref<Node> FirstItem(Test test) {
+    if (!GIMaster::Field()) return nullptr;
+    for (const auto& item : GIMaster::Field()->AllItems()) {
+        if (item && test(*item)) return Ref(item->GetNode());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ref<Node> TutorialSercherOpenRoomButton::Serch() {
+    if (!window) return nullptr;
+    for (const auto& card : window->Items()) {
+        if (card && card->Box().IsActiveState()) return Ref(card->MainButton()->GetNode());
+    }
+    return nullptr;
+}
+
+Ref<Node> TutorialSercherBooster::Serch() {
+    return FirstItem([](const GameItem& item) { return IsBooster(item); });
+}
+
+Ref<TutorialSercherChest> TutorialSercherChest::SetAllow(bool closed, bool opening, bool opened) {
+    allowClosed = closed;
+    allowOpening = opening;
+    allowOpened = opened;
+    return Ref(this);
+}
+
+Ref<Node> TutorialSercherChest::Serch() {
+    return FirstItem([this](const GameItem& item) {
+        const auto chest = item.GetBox<GIBox::Chest>();
+        if (!chest) return false;
+        ModuleDatas::Chest& data = chest->Data();
+        data.m_freeChest = true;
+        if (data.opened) return allowOpened || (data.isOpeningNow && allowOpening);
+        if (data.isOpeningNow) return allowOpening;
+        return allowClosed;
+    });
+}
+
+Ref<Node> TutorialSercherGIWithModule::Serch() {
+    return FirstItem([this](const GameItem& item) {
+        return (checkBox && item.HasBox(moduleType)) || (checkConfig && item.Config()->HasModule(moduleType)) ||
+               (checkData && item.Data()->HasModule(moduleType));
+    });
+}
+
+} // namespace qb

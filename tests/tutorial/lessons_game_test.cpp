@@ -1,0 +1,180 @@
+#include "framework/save/data_manager.hpp"
+#include "framework/save/record_files.hpp"
+#include "support/story_test.hpp"
+#include "tutorial/tutorial_controller.hpp"
+
+namespace qb {
+namespace {
+
+constexpr std::string_view kFirstOrder = "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n";
+
+class LessonsGameTest : public StoryTest {
+protected:
+    Value Lesson() { return State()["tutorial"]; }
+    /// The board as the test's own, with the lessons of a new player.
+    void OpenBoardWithLessons(const std::vector<std::string>& rows) {
+        BoardHand::SetBoard(*this, rows);
+        lessonsDone = false;
+        EnterBoard();
+    }
+    std::shared_ptr<BaseData> Migrated(std::shared_ptr<TutorData> record) {
+        const auto config = Require(Resources().Load<AllBrigesConfig>("Migrations/Tutorial"), "the migration");
+        return config.binaryBrigeConfig->Brige(std::move(record));
+    }
+};
+
+TEST_F(LessonsGameTest, ANewPlayerMeetsTheLessonsAndTheShopWaitsForTheSecondOrder) {
+    lessonsDone = false;
+    EnterRoom();
+    EXPECT_EQ(Lesson()["lesson"], Value("Welcome"));
+    EXPECT_EQ(Lesson()["arrow"], Value("Canvas/Hud/SwitchSceneButton"));
+    EXPECT_FALSE(TutorialController::SecondTaskComplite());
+    Tap("SwitchSceneButton");
+    WaitScene("Core");
+    Play(2);
+    EXPECT_EQ(Lesson()["lesson"], Value("FirstMerge"));
+    EXPECT_EQ(Lesson()["held"], Value(true));
+    EXPECT_FALSE(CanTap("SwitchSceneButton")) << "the cover leaves only the caddy";
+}
+
+TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {
+    const std::string full = "Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1";
+    OpenBoardWithLessons({full, full, full, full, full, "Toolbox1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1"});
+    Play(2);
+    EXPECT_EQ(Lesson()["lesson"], Value("FirstMerge"));
+    EXPECT_EQ(Lesson()["step"], Value(1));
+    EXPECT_EQ(Lesson()["held"], Value(false));
+    EXPECT_FALSE(FindNode("Hole")) << "no cover is left over the board";
+    EXPECT_TRUE(CanTap("SwitchSceneButton"));
+}
+
+TEST_F(LessonsGameTest, AnOrderDeliveredBeforeTheLessonsExistedMeansTheyWereAllSeen) {
+    SetOrders(kFirstOrder);
+    OpenBoard({"Tools3"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<TutorData>(Migrated(std::make_shared<TutorData>()))->Nodes.empty())
+        << "a new player is shown the lessons";
+    Deliver();
+    const auto record = std::dynamic_pointer_cast<TutorData>(Migrated(std::make_shared<TutorData>()));
+    ASSERT_EQ(record->Nodes.size(), 7u);
+    EXPECT_TRUE(record->IsCompleted());
+    EXPECT_TRUE(record->GetBlock("SecondTaskReady")->IsCompleted);
+
+    const auto begun = std::make_shared<TutorData>();
+    begun->Bind("Welcome");
+    EXPECT_EQ(std::dynamic_pointer_cast<TutorData>(Migrated(begun))->Nodes.size(), 1u) << "a record of lessons stays";
+}
+
+TEST_F(LessonsGameTest, AKillResumesEachLessonAtItsLastCheckpoint) {
+    lessonsDone = false;
+    constexpr std::string_view kToTheBoard = R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta
+        until tutorial.done has Welcome
+        until buttons.path has Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until scene == Core
+        play 1)";
+    Script(R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta
+        tap SkipDialog
+        until tutorial.step == 1
+        tap SwitchSceneButton
+        until scene == Core
+        until tutorial.lesson == FirstMerge
+        play 1
+        tapcell 4 2
+        tapcell 4 2
+        until tutorial.step == 1)");
+    Kill();
+    Script(kToTheBoard);
+    Script(R"(expect tutorial.lesson == FirstMerge
+        expect tutorial.step == 1
+        expect tutorial.held == false
+        dragcell 5 2 4 3
+        until tutorial.step == 2
+        dragcell 4 3 3 1
+        until tutorial.lesson == FirstOrder
+        tap OrdersButton
+        until tutorial.arrow has Deliver)");
+    Kill();
+    Script(kToTheBoard);
+    Script(R"(until tutorial.arrow == Canvas/Hud/OrdersButton
+        expect tutorial.lesson == FirstOrder
+        expect tutorial.step == 0
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        tap Deliver
+        until scene == Meta
+        until tutorial.arrow has Accept
+        tap Accept
+        until tutorial.arrow has Collect)");
+    // The delivery was not saved yet: the lesson comes back by way of the crates' sign.
+    Kill();
+    Script(R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta
+        until tutorial.step == 5
+        until tutorial.arrow != null)");
+    Tap(Lesson()["arrow"].AsText());
+    Script(R"(until tutorial.arrow has Deliver
+        tap Deliver
+        until tutorial.arrow has Accept
+        tap Accept
+        until tutorial.arrow has Collect
+        tap Collect
+        until tutorial.step == 3
+        tap SkipDialog
+        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until tutorial.lesson == Rewards
+        expect tutorial.done has FirstDelivery
+        expect orders.0.id == 1)");
+}
+
+TEST_F(LessonsGameTest, ASecondReadyOrderOpensTheShopAndTheFirstFullBoardShowsTheStorage) {
+    SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n" +
+              "2,room0/task2,Table,,0,,,,Coin1,,,Tools4,1,,,,\n");
+    BoardHand::SetBoard(*this, {"Tools3,Tools1,Tools1"});
+    lessonsDone = false;
+    Start();
+    TutorData record;
+    for (const char* lesson : {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards"}) {
+        record.Bind(lesson)->IsCompleted = true;
+    }
+    ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
+    EnterBoard();
+    Deliver();
+    SwitchScene();
+    EXPECT_EQ(Lesson()["lesson"], Value("SecondTaskReady"));
+    EXPECT_EQ(Lesson()["arrow"], Value());
+    DragCell({1, 0}, {2, 0});
+    Script("until tutorial.arrow == Canvas/Hud/OrdersButton");
+    EXPECT_FALSE(TutorialController::SecondTaskComplite());
+    Tap("OrdersButton");
+    EXPECT_TRUE(TutorialController::SecondTaskComplite());
+    Tap("TasksWindow/Board/Close");
+    WaitGone("TasksWindow");
+    EXPECT_EQ(Lesson()["lesson"], Value("Storage"));
+    FillFreeCells("Tea1");
+    Script("until tutorial.arrow == Canvas/Hud/Storage/StorageButton");
+    Tap("StorageButton");
+    Script("until tutorial.hint.closes == true");
+    Tap("InventoryWindow/Close");
+    Script("until tutorial.done has Storage");
+}
+
+TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {
+    lessonsDone = false;
+    EnterRoom();
+    EXPECT_FALSE(TutorialController::IsBlockCompleted("Storage"));
+    TutorialController::ClearEventData("Storage");
+    EXPECT_TRUE(TutorialController::IsBlockCompleted("Storage"));
+    Kill();
+    Start();
+    EnterRoom();
+    EXPECT_TRUE(TutorialController::IsBlockCompleted("Storage"));
+}
+
+} // namespace
+} // namespace qb
