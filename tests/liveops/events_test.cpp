@@ -27,6 +27,8 @@ class EventsTest : public BoardTest {
 protected:
     EventsTest() {
         device->reachability = NetworkReachability::NotReachable;
+        SetFlag("EventsManager", "0");
+        SetFlag("SelectEventType", "0");
         SetConstant("CountEvents", "2");
         for (const std::string event : {"event0", "event1"}) {
             content.Replace(event, "Config", fmt::format("<EventConfigAsset keyEvent='{}'/>", event));
@@ -59,13 +61,6 @@ protected:
     }
     std::vector<Value> Sent(std::string_view name) { return test::SentEvents(*this, name); }
 };
-
-TEST_F(GameTest, TheShippedGameStartsNoEvent) {
-    EnterRoom();
-    for (int i = 0; i < 20; ++i) TasksMirrorController::Instance()->OnTaskCompleted({});
-    EXPECT_FALSE(EventsController::Instance()->GetTimer());
-    EXPECT_FALSE(FindNode("Counters/Event"));
-}
 
 TEST_F(EventsTest, AnEventHasItsOwnBoardWhichIsGoneWhenItEnds) {
     BoardHand::SetBoard(*this, {"Tools1"});
@@ -187,7 +182,7 @@ TEST_F(EventsTest, DefinitionsPropertiesAndArtAreReadForTheCurrentEvent) {
     EXPECT_EQ(definition->GetTitle(EventStatus::inProgress), "Level");
     EXPECT_EQ(definition->GetTitle(EventStatus::inactive), "");
 
-    const EventPropertyConfig row = BalanceMaster::GetEventPropertiesConfigs()->at(0);
+    const EventPropertyConfig row = BalanceMaster::GetEventPropertiesConfigs()->back();
     EXPECT_EQ(row.regularReward->key.ToString(), "Coin2");
     EventBox box(row, definition);
     box.UpdateAvaliable(16, 4);

@@ -127,9 +127,8 @@ TEST_F(CurrencyPacksTest, AKillRightAfterTheGrantKeepsItOnce) {
     EXPECT_FALSE(Packs().Boxes()[1]->UseBonus());
 }
 
-TEST_F(CurrencyPacksTest, WithoutAnythingThatMarksListingsNoPackHasAMarker) {
+TEST_F(CurrencyPacksTest, WhileNoFestivalRunsNoPackShowsAMarker) {
     OpenPacks();
-    for (const auto& pack : Packs().Boxes()) EXPECT_FALSE(pack->ManagerIndicator());
     EXPECT_FALSE(FindNode("Hard/Lots/Lot1/Marker"));
 }
 

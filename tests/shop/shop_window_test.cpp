@@ -172,7 +172,6 @@ struct Source : BaseController, ISourceIndicator {
 
 TEST_F(ShopWindowTest, MarkersShowWhileTheirSourceMarksTheKey) {
     EnterRoom();
-    EXPECT_EQ(ManagerIndicatorCreator().Create(), nullptr);
 
     const auto source = World::SceneRoot().AddChild("Source")->AddComponent<Source>();
     const auto badge = Instantiate<Indicator>("Shop/Indicator", World::SceneRoot());

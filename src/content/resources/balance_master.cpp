@@ -6,6 +6,7 @@
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "economy/find_me/find_me_config.hpp"
 #include "economy/levels/levels_config.hpp"
+#include "liveops/battle_pass/battle_pass_config.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
 #include "liveops/dailybonus/daily_bonus_config.hpp"
 #include "liveops/events/event_properties.hpp"
@@ -158,6 +159,14 @@ std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig() {
 std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs() {
     Log::Info("Event >> Тяну EventProperty config");
     return ParseSheet(GetCSV("QB Balance - EventProperties"), EventPropertiesParser::ParseConfig);
+}
+
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number) {
+    return ParseSheet(EventSheet(EnumName(number), "QB Balance - BattlePass"), BattlePassParser::ParseConfig);
+}
+
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number) {
+    return ParseSheet(EventSheet(EnumName(number), "QB Balance - BattlePassShort"), BattlePassParser::ParseConfig);
 }
 
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {

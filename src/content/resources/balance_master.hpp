@@ -15,6 +15,7 @@ class DailyBonusConfig;
 struct BubbleListConfig;
 struct DailyCohortCompositionConfig;
 struct DailyIDConfig;
+class EventBattlePassConfigs;
 struct EventPropertyConfig;
 struct FindMeBigConfig;
 struct GIBigConfig;
@@ -95,6 +96,9 @@ std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig();
 
 // Events and holidays.
 std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();
+/// An event's level sheets, from its own bundle: the long pass and the short one.
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number);
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number);
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
 
 } // namespace BalanceMaster

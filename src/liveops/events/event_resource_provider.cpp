@@ -8,4 +8,9 @@ std::string EventResourcePathHolder::GetEventPath() const {
     return std::string(EnumName(number <= EventNumber::event2 ? number : EventNumber::event0));
 }
 
+Ref<Node> EventResourceProvider::GetTemplate(std::string_view name) const {
+    const std::string path = Path(name);
+    return Resources().Contains(path) ? LoadTemplate(path) : nullptr;
+}
+
 } // namespace qb

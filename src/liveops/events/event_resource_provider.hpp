@@ -24,10 +24,16 @@ public:
     /// Null when the event has no such resource.
     template <class T>
     std::shared_ptr<T> GetData(std::string_view name) const {
-        return Resources().Load<T>(fmt::format("Events/{}/{}", m_PathHolder.GetEventPath(), name));
+        return Resources().Load<T>(Path(name));
     }
+    /// A template of the event's, such as its pages; empty when it has none.
+    Ref<Node> GetTemplate(std::string_view name) const;
 
 private:
+    std::string Path(std::string_view name) const {
+        return fmt::format("Events/{}/{}", m_PathHolder.GetEventPath(), name);
+    }
+
     EventResourcePathHolder m_PathHolder;
 };
 

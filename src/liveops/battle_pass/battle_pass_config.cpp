@@ -1,0 +1,46 @@
+#include "liveops/battle_pass/battle_pass_config.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+
+namespace qb {
+namespace {
+
+std::shared_ptr<const BattlePassLevelConfig> ParseLevel(const TableRow& row) {
+    auto level = std::make_shared<BattlePassLevelConfig>();
+    const ItemPattern item = ParsingExtentions::ParseGIData(row.GetValue<std::string>("Item"));
+    if (item->key.id != 0) {
+        const PlayType playType = row.GetValue<bool>("Get", false) ? PlayType::events : PlayType::story;
+        level->m_RewardItem.emplace(item, row.GetValue<int>("Amount", 0), playType);
+    }
+    for (const int column : {1, 2}) {
+        const auto type = EnumFromName<CurrencyType>(row.GetValue<std::string>(fmt::format("Type{}", column)));
+        const int amount = row.GetValue<int>(fmt::format("Amount{}", column), 0);
+        if (type && amount > 0) level->m_RewardCurrency.push_back({*type, amount});
+    }
+    level->m_Milestone = row.GetValue<int>("Milestone", 0);
+    level->m_IsImportant = row.GetValue<bool>("Important", false);
+    level->m_XpDelta = row.GetValue<int>("XpDelta", 0);
+    level->m_XpTotal = row.GetValue<int>("XpTotal", 0);
+    level->m_Price = row.GetValue<int>("Price", 0);
+    return level;
+}
+
+} // namespace
+
+int EventBattlePassConfigs::GetMaxPoints() const {
+    if (m_Levels.empty()) {
+        Log::Warning("Количество конфигов уровней батрлпаса равно нулю");
+        return 0;
+    }
+    return m_Levels.back()->m_XpTotal;
+}
+
+EventBattlePassConfigs BattlePassParser::ParseConfig(std::string_view csv) {
+    const CSVTable table = CSVMaster::ParseCSV(csv);
+    BattlePassLevels levels;
+    for (int index = 0; index < table.RowsCount(); ++index) levels.push_back(ParseLevel(table.GetRow(index)));
+    return EventBattlePassConfigs(std::move(levels));
+}
+
+} // namespace qb

@@ -1,0 +1,42 @@
+// The running event and its pass in the state: `event` {number, status, type, tokens, seconds_left} and `pass`
+// {level, taken, additional, price}.
+
+#include "drive/driver.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/battle_pass/battle_pass_data_manager.hpp"
+#include "liveops/events/events_controller.hpp"
+
+namespace qb {
+namespace {
+
+const StateField kEvent("event", []() -> Value {
+    const Ref<EventsController> events = EventsController::Instance();
+    if (!events || !events->HasData()) return {};
+    Value state = Value::Members{};
+    state.Set("number", EnumName(events->CurrentEvent()));
+    state.Set("status", EnumName(events->GetEventStatus()));
+    state.Set("type", EnumName(events->GetEventType()));
+    state.Set("tokens", events->Value());
+    state.Set("seconds_left", std::max(0, FloorToInt(events->GetEventTimeLeft())));
+    return state;
+});
+
+const StateField kPass("pass", []() -> Value {
+    const Ref<BattlePassController> pass = BattlePassController::Instance();
+    const auto data = pass && pass->HasBattlePass() ? pass->GetDataManager() : nullptr;
+    const auto sheet = data ? data->GetBattlePassConfig() : nullptr;
+    if (!sheet) return {};
+    const int tokens = data->GetEventData()->GetCurrency();
+    const auto reached = std::ranges::count_if(sheet->GetLevelConfigs(),
+                                               [&](const auto& level) { return level->GetXpTotal() <= tokens; });
+    Value state = Value::Members{};
+    state.Set("level", static_cast<int>(reached) + data->GetCountAdditionalReards());
+    state.Set("taken", data->GetWasMaxLevel() ? static_cast<int>(sheet->GetLevelConfigs().size())
+                                              : data->GetLastCompletedLevel() + 1);
+    state.Set("additional", data->GetCountAdditionalReards());
+    state.Set("price", data->TrySelectLevelConfig() ? data->GetLevelPrice() : 0);
+    return state;
+});
+
+} // namespace
+} // namespace qb
