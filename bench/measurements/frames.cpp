@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/tween/tween.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "liveops/battle_pass/views/battle_pass_view_manager.hpp"
 #include "measurements/allocations.hpp"
@@ -123,8 +124,9 @@ private:
 
 /// The results window is filled only on the results day: here it gets the running pass's strip.
 void FillTheResultsWindow() {
+    const Ref<BattlePassController> pass = BattlePassController::Instance();
     const Ref<BattlePassViewWindiowManager> views = World::Find<BattlePassViewWindiowManager>(Search::All);
-    if (views) views->GenerateWindow(World::Find<EndBattlePassWindow>(Search::All));
+    if (pass && pass->HasBattlePass() && views) views->GenerateWindow(World::Find<EndBattlePassWindow>(Search::All));
 }
 
 const Measurement kWindows(30, "Windows", []() -> Rows {

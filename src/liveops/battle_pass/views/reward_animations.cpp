@@ -149,9 +149,9 @@ void RewardAnimator::CreateBurstEffect() {
         Log::Error("Complete mark is null in method RewardAnimator.CreateBurstEffect");
         return;
     }
+    // It lives under the interface, whose units are the same in both scenes: only world lengths take the factor.
     m_BurstEffect = Instantiate(m_BurstTemplate, Ref<Node>(mark->GetNode()));
     m_BurstEffect->SetLocalPosition({});
-    m_BurstEffect->SetLocalScale(MultiplyValueByScene(1));
 }
 
 std::shared_ptr<StartScrollAnimationSettings> StartScrollSettingsConfigurator::Configurate(IBattlePassWindow* window,
