@@ -60,6 +60,7 @@ private:
     void CheckFindMe(const File& sheet);
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
+    void CheckShop(const File& sheet);
 
     // The rooms, in the order of the story.
     void CheckRoom(int room);

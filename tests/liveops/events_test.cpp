@@ -27,6 +27,8 @@ class EventsTest : public BoardTest {
 protected:
     EventsTest() {
         device->reachability = NetworkReachability::NotReachable;
+        SetFlag("EventsManager", "0");
+        SetFlag("SelectEventType", "0");
         SetConstant("CountEvents", "2");
         for (const std::string event : {"event0", "event1"}) {
             content.Replace(event, "Config", fmt::format("<EventConfigAsset keyEvent='{}'/>", event));
@@ -187,7 +189,7 @@ TEST_F(EventsTest, DefinitionsPropertiesAndArtAreReadForTheCurrentEvent) {
     EXPECT_EQ(definition->GetTitle(EventStatus::inProgress), "Level");
     EXPECT_EQ(definition->GetTitle(EventStatus::inactive), "");
 
-    const EventPropertyConfig row = BalanceMaster::GetEventPropertiesConfigs()->at(0);
+    const EventPropertyConfig row = BalanceMaster::GetEventPropertiesConfigs()->back();
     EXPECT_EQ(row.regularReward->key.ToString(), "Coin2");
     EventBox box(row, definition);
     box.UpdateAvaliable(16, 4);

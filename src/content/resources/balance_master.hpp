@@ -18,6 +18,7 @@ struct GIBigConfig;
 struct GIData;
 struct LevelsBigConfig;
 struct MilestoneConfig;
+class ShopBigConfig;
 struct SpecialTiles;
 struct TakeOverIDConfig;
 struct TakeOverRecipeConfig;
@@ -77,6 +78,11 @@ std::shared_ptr<LevelsBigConfig> GetLevelsConfig();
 std::shared_ptr<TakeOverRecipeConfig> GetTakeOverConfig();
 std::shared_ptr<TakeOverIDConfig> GetTakeOverIDConfig();
 std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName);
+
+// The shop, whose sheet an event's or a holiday's bundle may also carry.
+std::shared_ptr<ShopBigConfig> GetShopConfig();
+std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName);
+std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday);
 
 // Daily features.
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();

@@ -3,7 +3,7 @@
 #include "content/localization/localization.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
-#include "shop/window/shop_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "ui/widgets/text_on_circle.hpp"
 
 namespace qb {
@@ -54,7 +54,7 @@ void NotEnoughButton::SetCallback(Callback<> callback) {
 void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {
     if (!nodes.empty()) return Refuse();
     if (!SetMessage(currencyType)) return;
-    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider::GetIcon(currencyType));
+    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider().GetIcon(currencyType));
     m_TextAdvice->text = Localize(currencyType == CurrencyType::Soft ? "no_coins/advice" : "no_crystalls/advice");
 
     const bool hasShop = static_cast<bool>(ShopController::Instance());

@@ -190,7 +190,15 @@ void BattlePassController::CheckCompleteEvent() {
     m_EventsController->AddValue(bonus, 0);
 }
 
+void BattlePassController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
+    if (const auto registries = WithRole<IManagersIndicatorsController>(controllers); !registries.empty()) {
+        m_IndicatorsController = registries.back();
+    }
+}
+
 void BattlePassController::AtWindowOpen() {
+    // Past the last level the pass marks no lot any more.
+    if (m_DataManager->GetWasMaxLevel() && m_IndicatorsController) m_IndicatorsController->ReinitAllHandlers();
     if (!m_WindowsManager) return;
     if (std::exchange(m_NeedShowAnimaion, false)) {
         m_WindowsManager->ChangeCompletedLevel(m_ActualWindow, {this, &BattlePassController::UpdateWindowStatus});
@@ -259,11 +267,11 @@ void BattlePassController::SuccessPurchase() {
 
 int BattlePassController::GetIndicatorsOrder() const { return BattlePassIndicatorSource::m_IndicatorOrder; }
 
-std::shared_ptr<Sprite> BattlePassController::TryShowIndicator(const BattlePassLotKey& lotKey) const {
+std::shared_ptr<Sprite> BattlePassController::TryShowIndicator(const InappKey& lotKey) {
     return m_IndicatorSource ? m_IndicatorSource->TryShowIndicator(lotKey) : nullptr;
 }
 
-void BattlePassController::PurchaseSuccess(const BattlePassLotKey& lotKey) {
+void BattlePassController::PurchaseSuccess(const InappKey& lotKey) {
     if (m_IndicatorSource) m_IndicatorSource->PurchaseSuccess(lotKey);
 }
 

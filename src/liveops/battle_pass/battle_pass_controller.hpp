@@ -7,6 +7,7 @@
 #include "liveops/battle_pass/battle_pass_data.hpp"
 #include "liveops/battle_pass/battle_pass_window_roles.hpp"
 #include "liveops/events/event_modules.hpp"
+#include "shop/markers/manager_indicator.hpp"
 
 namespace qb {
 
@@ -24,7 +25,9 @@ class ICurrencyResolver;
 /// event's marker, and its first purchase completes the current level. It stands in the room scene and on the board.
 class BattlePassController : public Controller<BattlePassController>,
                              public DataController<BattlePassData>,
-                             public IEventModule {
+                             public IEventModule,
+                             public ISourceIndicator,
+                             public IMasterController {
 public:
     // What the events controller and the developer panel call.
     /// The results-day window of a pass.
@@ -45,11 +48,11 @@ public:
     bool HasBattlePass() const { return m_BattlePassManager != nullptr; }
 
     // The shop's lot marker.
-    int GetIndicatorsOrder() const;
+    int GetIndicatorsOrder() const override;
     /// The event's marker for a lot not yet bought during a running pass; null otherwise.
-    std::shared_ptr<Sprite> TryShowIndicator(const BattlePassLotKey& lotKey) const;
+    std::shared_ptr<Sprite> TryShowIndicator(const InappKey& lotKey) override;
     /// The first purchase of a lot completes the current level.
-    void PurchaseSuccess(const BattlePassLotKey& lotKey);
+    void PurchaseSuccess(const InappKey& lotKey) override;
 
     // The controller's steps.
     void Preload() override;
@@ -65,6 +68,9 @@ public:
     void ChangedEventType(EventContentType type) override;
     void ChangedEventCurrency(int amount) override;
     void ChangeEventStatus(EventStatus status) override;
+
+    /// Keeps the scene's marker registry.
+    void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
 
 private:
     void AtDataLoaded() override;
@@ -101,6 +107,7 @@ private:
     std::shared_ptr<IBattlePassManager> m_BattlePassManager;
     std::shared_ptr<const EventResourceProvider> m_EventResources;
     std::shared_ptr<BattlePassIndicatorSource> m_IndicatorSource;
+    Ref<IManagersIndicatorsController> m_IndicatorsController;
     Ref<IBattlePassWindow> m_ActualWindow;
     /// A level was reached and the open window is to play it.
     bool m_NeedShowAnimaion = false;

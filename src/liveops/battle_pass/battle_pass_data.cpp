@@ -29,7 +29,7 @@ std::vector<BattlePassPurchase>* BattlePassData::GetAllSuccessPurchases() {
 
 void BattlePassData::RemoveNullsFromPurchases() {
     if (m_AllSuccessPurchases)
-        std::erase_if(*m_AllSuccessPurchases, [](const auto& bought) { return bought.key.type.empty(); });
+        std::erase_if(*m_AllSuccessPurchases, [](const auto& bought) { return bought.key.Type().empty(); });
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "framework/save/base_data.hpp"
 #include "framework/time/ref_timer.hpp"
+#include "shop/lots/inapp_key.hpp"
 
 namespace qb {
 
@@ -15,18 +16,9 @@ struct BattlePassLevelData {
     DESCRIBE(BattlePassLevelData, (), m_Status)
 };
 
-/// A real-money lot, as the pass tells lots apart: by its kind and its id within the kind.
-struct BattlePassLotKey {
-    std::string type;
-    std::string id;
-
-    bool operator==(const BattlePassLotKey&) const = default;
-    DESCRIBE(BattlePassLotKey, (), type, id)
-};
-
 /// How often one lot was bought during this pass.
 struct BattlePassPurchase {
-    BattlePassLotKey key;
+    InappKey key;
     int count = 0;
 
     DESCRIBE(BattlePassPurchase, (), key, count)

@@ -10,7 +10,7 @@ bool BattlePassIndicatorSource::IsRunning() const {
     return events && events->GetEventStatus() == EventStatus::inProgress;
 }
 
-std::shared_ptr<Sprite> BattlePassIndicatorSource::TryShowIndicator(const BattlePassLotKey& lotKey) const {
+std::shared_ptr<Sprite> BattlePassIndicatorSource::TryShowIndicator(const InappKey& lotKey) const {
     if (!IsRunning() || m_DataManager->GetWasMaxLevel()) return nullptr;
     const auto* purchases = m_DataManager->GetData() ? m_DataManager->GetData()->GetAllSuccessPurchases() : nullptr;
     if (!purchases || std::ranges::find(*purchases, lotKey, &BattlePassPurchase::key) != purchases->end()) {
@@ -25,10 +25,10 @@ std::shared_ptr<Sprite> BattlePassIndicatorSource::TryShowIndicator(const Battle
     return m_EventResources->GetData<Sprite>("Indicator");
 }
 
-void BattlePassIndicatorSource::PurchaseSuccess(const BattlePassLotKey& lotKey) {
+void BattlePassIndicatorSource::PurchaseSuccess(const InappKey& lotKey) {
     auto* purchases = m_DataManager->GetAllSuccesPurchases();
     if (!IsRunning() || !purchases) return;
-    if (lotKey.type.empty()) return Log::Warning("bad key or in map key with null type");
+    if (lotKey.Type().empty()) return Log::Warning("bad key or in map key with null type");
     m_DataManager->RemoveNullsFromPurchases();
     const auto bought = std::ranges::find(*purchases, lotKey, &BattlePassPurchase::key);
     if (bought != purchases->end()) {

@@ -20,8 +20,8 @@ public:
 
     static constexpr int m_IndicatorOrder = 10;
     int GetIndicatorsOrder() const { return m_IndicatorOrder; }
-    std::shared_ptr<Sprite> TryShowIndicator(const BattlePassLotKey& lotKey) const;
-    void PurchaseSuccess(const BattlePassLotKey& lotKey);
+    std::shared_ptr<Sprite> TryShowIndicator(const InappKey& lotKey) const;
+    void PurchaseSuccess(const InappKey& lotKey);
 
 private:
     bool IsRunning() const;

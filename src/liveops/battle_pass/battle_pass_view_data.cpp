@@ -15,7 +15,7 @@ std::vector<LevelLotSettings> LevelsLotsViewGenerator::Generate(const BattlePass
         const auto& item = level->GetRewardItem();
         if (item) rewards.push_back({IconProvider::GetGISprite(item->GetItem()->key), item->GetAmountItems()});
         for (const RewardCurrencyConfig& currency : level->GetRewardCurrencies()) {
-            rewards.push_back({CurrencyIconsProvider::GetIcon(currency.type), currency.value});
+            rewards.push_back({CurrencyIconsProvider().GetIcon(currency.type), currency.value});
         }
         const bool forEventBoard = item && item->GetPlayType() == PlayType::events;
         std::shared_ptr<Sprite> marker;

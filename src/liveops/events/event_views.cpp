@@ -11,7 +11,7 @@
 #include "meta/rooms/select_room_panels_size_unit.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/web/no_internet_controller.hpp"
-#include "shop/window/shop_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "ui/widgets/scroll_helpers.hpp"
 #include "ui/windows/download_asset_window.hpp"
 #include "ui/windows/ui_master.hpp"
