@@ -98,7 +98,7 @@ TEST_F(BundlesTest, DownloadsOnceThenOnlyWhatChangedAndStartsFromTheCacheWhileTh
     PublishEdition(1);
     Boot();
     EXPECT_EQ(Edition(), 1);
-    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization", "common"));
+    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization", "common", "event0", "event1", "event2"));
     const auto manifest = server.Requests(kManifestApi).at(0);
     EXPECT_EQ(manifest.path, "/api/bundles/quillbrook/android/1.7.0");
     EXPECT_THAT(manifest.query, UnorderedElementsAre(testing::Pair("cohort", ""), testing::Pair("test", "0")));
@@ -222,7 +222,7 @@ TEST_F(BundlesTest, RetryingWhileTheQueueStillRunsStartsNoSecondLoading) {
 TEST_F(BundlesTest, TheProjectSettingsCanHoldADownloadBack) {
     PublishEdition(1, "--on-demand common");
     Boot();
-    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization"));
+    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization", "event0", "event1", "event2"));
 
     // The manifest moves on, while the settings still accept what is cached.
     server.On(kSettingsApi, ServeFile({.path = server.Requests(kSettingsApi).at(0).path}));

@@ -62,13 +62,6 @@ protected:
     std::vector<Value> Sent(std::string_view name) { return test::SentEvents(*this, name); }
 };
 
-TEST_F(GameTest, TheShippedGameStartsNoEvent) {
-    EnterRoom();
-    for (int i = 0; i < 20; ++i) TasksMirrorController::Instance()->OnTaskCompleted({});
-    EXPECT_FALSE(EventsController::Instance()->GetTimer());
-    EXPECT_FALSE(FindNode("Counters/Event"));
-}
-
 TEST_F(EventsTest, AnEventHasItsOwnBoardWhichIsGoneWhenItEnds) {
     BoardHand::SetBoard(*this, {"Tools1"});
     EnterRoom();
