@@ -166,7 +166,7 @@ const Measurement kSpecialReward(35, "SpecialReward", []() -> Rows {
         for (const CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Energy}) {
             settings->m_CurrencyPresets.emplace_back(*settings->m_CurrencyResolver, currency, 5);
             settings->m_Ghosts.push_back(ghosts.GetRewardGhost());
-            settings->m_Ghosts.back()->Init(CurrencyIconsProvider::GetIcon(currency), 5, currency, false);
+            settings->m_Ghosts.back()->Init(CurrencyIconsProvider().GetIcon(currency), 5, currency, false);
         }
         Append(costs, game.MeasureFrames([&] {
             World::Find<SpecialRewardAnimator>(Search::All)->ShowAnimation(settings);
