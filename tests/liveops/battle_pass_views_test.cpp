@@ -221,6 +221,19 @@ TEST_F(SpecialRewardTest, TheDriftOfThePatternLeavesTheSharedPictureAlone) {
     }
 }
 
+// The board's camera sees 4.68 times as far as the room's, and the rewards fly in the world.
+TEST_F(SpecialRewardTest, TheRewardsAreAsLargeOnTheBoardAsInTheRoom) {
+    for (const float factor : {1.0f, 4.68f}) {
+        Run({CurrencyType::Soft}, false);
+        Play(5.8);
+        const auto ghosts = World::FindAll<RewardGhost>();
+        ASSERT_EQ(ghosts.size(), 1u);
+        EXPECT_NEAR(ghosts[0]->GetNode().WorldScale().x, 2 * factor, 0.01);
+        Animator().StopAnimation();
+        SwitchScene();
+    }
+}
+
 /// The sweep across a level just reached, and the scroll of a first look.
 class StripAnimationsTest : public BattlePassViewsTest {
 protected:
