@@ -120,6 +120,16 @@ TEST_F(BattlePassViewsTest, TheLevelLineAndTheBuySentenceFollowTheCurrency) {
     EXPECT_EQ(FindNode("Progress/Bar/Area/Fill")->AnchorMax().x, 0);
 }
 
+TEST_F(BattlePassViewsTest, AskedToShowWhileOpenThePassSaysSoAtOnceWithoutOpeningAgain) {
+    int opens = 0;
+    PassWindow().OnWindowOpen.Subscribe(kNoOwner, [&] { ++opens; });
+    OpenPass(3, -1);
+    EXPECT_EQ(opens, 1);
+    PassWindow().ShowWindow();
+    EXPECT_EQ(opens, 2);
+    EXPECT_FALSE(PassWindow().IsPlayingShowTween());
+}
+
 /// The special panel's show in the room, with rewards that are already in the wallets.
 class SpecialRewardTest : public BattlePassViewsTest {
 protected:
