@@ -42,6 +42,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
     Open("common", "Localization(Common)", [this](const File& sheet) { ReadTexts(sheet); });
     for (const std::string& name : Resources().NamesWithExtension(".xml")) CheckTemplate(name);
     CheckBalance();
+    CheckEvents();
     CheckSources();
     Open("common", "SelectRoomBigConfig", [this](const File& file) {
         const int rooms = BundleOf("common").Load<SelectRoomBigConfig>("SelectRoomBigConfig")->RoomsCount();
@@ -58,10 +59,11 @@ ContentCheck::Place ContentCheck::File::At(std::string_view part) const {
     return at == lines.npos ? name : Line(std::count(lines.begin(), lines.begin() + at + 1, '\n'));
 }
 
-void ContentCheck::Expect(bool holds, const Place& place, std::string_view fault) {
-    if (holds) return;
+bool ContentCheck::Expect(bool holds, const Place& place, std::string_view fault) {
+    if (holds) return true;
     const std::string line = fmt::format("{}: {}", place, fault);
     if (std::ranges::count(m_Faults, line) == 0) m_Faults.push_back(line);
+    return false;
 }
 
 void ContentCheck::ExpectItem(const GIKey& key, const Place& place) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "board/model/gi_config.hpp"
+#include "content/resources/event_number.hpp"
 #include "drive/content_overlay.hpp"
 #include "engine/storage/bundle.hpp"
 
@@ -35,7 +36,8 @@ private:
         Place Line(std::size_t line) const { return fmt::format("{}:{}", name, line); }
     };
 
-    void Expect(bool holds, const Place& place, std::string_view fault);
+    /// Gives whether it holds.
+    bool Expect(bool holds, const Place& place, std::string_view fault);
     void ExpectItem(const GIKey& key, const Place& place);
     void ExpectText(const std::string& key, const Place& place);
     void ExpectAsset(const AssetSource& source, const std::string& name, const Place& place);
@@ -61,6 +63,10 @@ private:
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
     void CheckShop(const File& sheet);
+
+    // The festivals: their sheets, definitions, boards and art.
+    void CheckEvents();
+    void CheckEvent(EventNumber event);
 
     // The rooms, in the order of the story.
     void CheckRoom(int room);

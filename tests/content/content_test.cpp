@@ -30,6 +30,12 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
         {"story0", "DialogsCSV", ",Enter,", ",None,", "Hazel has not entered"},
         {"story2", "DialogsCSV", "room2/intro/2", "room2/entro/2", "no text room2/entro/2"},
         {"story0", "_RoomConfig", "roName=\"Crates\"", "roName=\"Crates\" iconNames=\"lost\"", "no sprite lost"},
+        {"event1", "QB Balance - BattlePass", "\n4,TRUE,20,50,14,Studio1,TRUE,1,Hard,",
+         "\n4,TRUE,20,50,14,Studio1,TRUE,1,Event,", "a level pays Soft, Hard, Energy or XP, never tokens"},
+        {"event2", "QB Balance - BattlePassShort", "\n2,FALSE,10,15,8,Energy2,FALSE,",
+         "\n2,FALSE,10,15,8,Energy2,TRUE,", "Get is TRUE exactly for the event board's own items"},
+        {"balance", "QB Balance - EventProperties", "\nevent2,0,17,EnergyChest1,60", "\nevent2,0,17,EnergyChest1,0",
+         "RewardDelta must be above 0"},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {
