@@ -2,9 +2,13 @@
 
 #include "drive/board_hand.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
+#include "economy/currency/currency_resolver.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/tween/tween.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/battle_pass/views/battle_pass_info_window.hpp"
+#include "liveops/battle_pass/views/battle_pass_view_manager.hpp"
 #include "measurements/allocations.hpp"
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
@@ -150,6 +154,13 @@ private:
     std::vector<Ref<Window>> m_Seen;
 };
 
+/// The results window is filled only on the results day: here it gets the running pass's strip.
+void FillTheResultsWindow() {
+    const Ref<BattlePassController> pass = BattlePassController::Instance();
+    const Ref<BattlePassViewWindiowManager> views = World::Find<BattlePassViewWindiowManager>(Search::All);
+    if (pass && pass->HasBattlePass() && views) views->GenerateWindow(World::Find<EndBattlePassWindow>(Search::All));
+}
+
 const Measurement kWindows(30, "Windows", []() -> Rows {
     Costs costs;
     for (int round = 0; round < Rounds(3); ++round) {
@@ -159,6 +170,8 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
         for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
         tour.OpenShop();
         tour.OpenPurchaseResult();
+        if (game.CanTap("PassButton")) tour.OpenByTaps({"PassButton"});
+        FillTheResultsWindow();
         tour.OpenTheRest();
         game.SwitchScene();
         for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
@@ -202,6 +215,37 @@ const Measurement kDailyOrders(35, "DailyOrders", []() -> Rows {
     game.CheckHealth();
     Rows rows = BusyFrameRows("opening the orders with dailies", costs);
     rows.push_back({"daily countdowns: allocations in quiet frames of a minute", allocations, "", 0});
+    return rows;
+});
+
+/// The panel of an important level over the pass window, with three rewards, and the pass window at rest.
+const Measurement kSpecialReward(36, "SpecialReward", []() -> Rows {
+    LateGame game;
+    game.EnterRoom();
+    if (game.CanTap("PassButton")) game.Tap("PassButton");
+    game.Play(3);
+    Costs costs;
+    for (int round = 0; round < Rounds(5); ++round) {
+        auto settings = std::make_shared<SpecialRewardAnimationSettings>();
+        settings->m_SpecialRewardPanel = World::Find<SpecialRewardPanel>(Search::All);
+        settings->m_CurrencyResolver = Ref<ICurrencyResolver>(World::Find<CurrencyResolver>(Search::All));
+        settings->m_EventPattern = Resources().Load<Sprite>("Events/event0/Pattern");
+        settings->m_EventIcon = Resources().Load<Sprite>("Events/event0/BPButton");
+        const RewardGhostProvider ghosts;
+        for (const CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Energy}) {
+            settings->m_CurrencyPresets.emplace_back(*settings->m_CurrencyResolver, currency, 5);
+            settings->m_Ghosts.push_back(ghosts.GetRewardGhost());
+            settings->m_Ghosts.back()->Init(CurrencyIconsProvider().GetIcon(currency), 5, currency, false);
+        }
+        Append(costs, game.MeasureFrames([&] {
+            World::Find<SpecialRewardAnimator>(Search::All)->ShowAnimation(settings);
+            game.Play(9);
+        }));
+    }
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    Rows rows = BusyFrameRows("a special-reward run", costs);
+    rows.push_back({"pass window: allocations in a minute's frames without a change", allocations, "", 0});
     return rows;
 });
 

@@ -6,6 +6,7 @@
 #include "liveops/battle_pass/views/reward_animations.hpp"
 #include "liveops/battle_pass/views/special_reward.hpp"
 #include "liveops/events/event_resource_provider.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -25,17 +26,17 @@ std::shared_ptr<const BattlePassWindowSettings> Levels(int count) {
         std::move(lots), PropertyLotView{.m_ViewReward = {Picture("Images/Currency/SOFT")}, .m_ItemKey = "Tea3"});
 }
 
+WindowBattlePass& PassWindow() { return *World::Find<WindowBattlePass>(Search::All); }
+ContainerBattlePass& Strip() {
+    return *PassWindow().GetNode().GetComponentInChildren<ContainerBattlePass>(Search::All);
+}
+
 /// The pass's windows in the room, filled from a small track of the test's own.
 class BattlePassViewsTest : public GameTest {
 protected:
     void SetUp() override {
         EnterRoom();
         provider = std::make_shared<const EventResourceProvider>(nullptr);
-    }
-
-    WindowBattlePass& PassWindow() { return *World::Find<WindowBattlePass>(Search::All); }
-    ContainerBattlePass& Strip() {
-        return *PassWindow().GetNode().GetComponentInChildren<ContainerBattlePass>(Search::All);
     }
 
     void OpenPass(int levels, int lastCompleted) {
@@ -117,6 +118,16 @@ TEST_F(BattlePassViewsTest, TheLevelLineAndTheBuySentenceFollowTheCurrency) {
     EXPECT_EQ(FindNode("Buy/Button/Row/Price")->GetComponent<Text>()->text, "35");
     PassWindow().UpdateCurrency(3, 0, 5, 0);
     EXPECT_EQ(FindNode("Progress/Bar/Area/Fill")->AnchorMax().x, 0);
+}
+
+TEST_F(BattlePassViewsTest, AskedToShowWhileOpenThePassSaysSoAtOnceWithoutOpeningAgain) {
+    int opens = 0;
+    PassWindow().OnWindowOpen.Subscribe(kNoOwner, [&] { ++opens; });
+    OpenPass(3, -1);
+    EXPECT_EQ(opens, 1);
+    PassWindow().ShowWindow();
+    EXPECT_EQ(opens, 2);
+    EXPECT_FALSE(PassWindow().IsPlayingShowTween());
 }
 
 /// The special panel's show in the room, with rewards that are already in the wallets.
@@ -217,6 +228,19 @@ TEST_F(SpecialRewardTest, TheDriftOfThePatternLeavesTheSharedPictureAlone) {
         if (other.Get() != &image && other->material) {
             EXPECT_NE(other->material, image.material);
         }
+    }
+}
+
+// The board's camera sees 4.68 times as far as the room's, and the rewards fly in the world.
+TEST_F(SpecialRewardTest, TheRewardsAreAsLargeOnTheBoardAsInTheRoom) {
+    for (const float factor : {1.0f, 4.68f}) {
+        Run({CurrencyType::Soft}, false);
+        Play(5.8);
+        const auto ghosts = World::FindAll<RewardGhost>();
+        ASSERT_EQ(ghosts.size(), 1u);
+        EXPECT_NEAR(ghosts[0]->GetNode().WorldScale().x, 2 * factor, 0.01);
+        Animator().StopAnimation();
+        SwitchScene();
     }
 }
 
@@ -337,6 +361,65 @@ TEST_F(BattlePassViewsTest, TheEndWindowKeepsItsFramesWhileOpeningAndAnswersAnOp
     end.SetCompletedPass(true, true);
     EXPECT_TRUE(FindNode("Complete/Later"));
     EXPECT_FALSE(FindNode("Complete/First"));
+}
+
+/// The first festival of a new player, who meets it at once.
+class PassWindowsInPlayTest : public GameTest {
+protected:
+    PassWindowsInPlayTest() { SetConstant("StartEventsAfterTasksSum", "0"); }
+
+    void SetUp() override {
+        EnterRoom();
+        Wait("PassButton");
+    }
+    static void EarnTokens(int tokens) { EventsController::Instance()->AddValue(tokens); }
+    static bool IsCompleted(int lot) { return World::FindAll<LevelLotBattlePass>().at(lot)->IsCompleted(); }
+};
+
+TEST_F(PassWindowsInPlayTest, ALevelReachedSweepsAcrossItsLotAndAnImportantOneGetsThePanel) {
+    Tap("PassButton");
+    Play(3);
+    ASSERT_EQ(State()["window"].AsText(), "WindowBattlePass");
+    EXPECT_FALSE(IsCompleted(0));
+
+    EarnTokens(6);
+    Play(0.3);
+    EXPECT_TRUE(Strip().GetTouchArea()->IsActive());
+    Play(2);
+    EXPECT_TRUE(IsCompleted(0));
+    EXPECT_FALSE(Strip().GetTouchArea()->IsActive());
+    EXPECT_TRUE(Shows("1/10"));
+
+    EarnTokens(50 - 6);
+    Play(1.5);
+    ASSERT_TRUE(FindNode("SpecialRewardPanel"));
+    EXPECT_TRUE(FindNode("Slots/Target0") && FindNode("Slots/Target1") && FindNode("Slots/Target2"));
+    Tap("SpecialRewardPanel");
+    Play(1);
+    EXPECT_FALSE(FindNode("SpecialRewardPanel"));
+    for (int lot = 0; lot < 5; ++lot) EXPECT_EQ(IsCompleted(lot), lot <= 3) << lot;
+    EXPECT_TRUE(Shows("0/25"));
+}
+
+TEST_F(PassWindowsInPlayTest, ABoughtLevelIsPlayedLikeOneEarnedAndTheInfoPagesLeadBackToThePass) {
+    Tap("PassButton");
+    Play(3);
+    Tap("Buy/Button");
+    Play(3);
+    EXPECT_TRUE(IsCompleted(0));
+    EXPECT_EQ(State()["pass"]["taken"].AsInteger(), 1);
+
+    Tap("Body/Info");
+    Play(0.6);
+    EXPECT_EQ(State()["window"].AsText(), "BattlePassInfoWindow");
+    auto& info = *World::Find<BattlePassInfoWindow>();
+    for (int page = 1; page < info.PageCount(); ++page) {
+        Tap("Pages/Next");
+        Play(0.6);
+    }
+    Tap("Continue");
+    Play(1);
+    EXPECT_EQ(State()["window"].AsText(), "WindowBattlePass");
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void BattlePassInfoWindow::Init(EventNumber eventNumber, std::shared_ptr<const E
         m_ContainerBlocks->Init(m_Pages);
         m_ContainerBlocks->OnOpenWindow(0);
     } else {
-        Log::Error("No pages {} for the pass's explanation", name);
+        Log::Warning("No pages {} for the pass's explanation", name);
     }
     m_TextTitle->text = Localize(BattlePassTexts::TitleKey(eventNumber));
     for (int i = 0; i < PageCount(); ++i) {

@@ -34,7 +34,7 @@ std::shared_ptr<SpecialRewardAnimationSettings> SpecialRewardAnimationSettingsGe
     }
     for (const RewardCurrencyConfig& currency : config.GetRewardCurrencies()) {
         ghosts.push_back(m_GhostProvider->GetRewardGhost());
-        ghosts.back()->Init(CurrencyIconsProvider().GetIcon(currency.GetCurrencyType()), currency.GetValue(),
+        ghosts.back()->Init(m_CurrencyIconProvider.GetIcon(currency.GetCurrencyType()), currency.GetValue(),
                             currency.GetCurrencyType(), false);
     }
     return Settings(std::move(presets), std::move(ghosts), config.GetMilestone() - 1, std::move(completeCallback));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/currency/currency_icons_provider.hpp"
 #include "liveops/battle_pass/battle_pass_animations.hpp"
 #include "liveops/battle_pass/battle_pass_view_data.hpp"
 #include "liveops/battle_pass/battle_pass_window_roles.hpp"
@@ -32,6 +33,7 @@ private:
 
     Ref<SpecialRewardPanel> m_SpecialPanel;
     std::shared_ptr<const IRewardGhostProvider> m_GhostProvider;
+    CurrencyIconsProvider m_CurrencyIconProvider;
     std::shared_ptr<const EventResourceProvider> m_EventResourcesProvider;
     Ref<ICurrencyResolver> m_CurrencyResolver;
 };

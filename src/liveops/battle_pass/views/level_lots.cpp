@@ -2,6 +2,8 @@
 
 #include "board/field/gi_ghost.hpp"
 #include "content/localization/localization.hpp"
+#include "economy/currency/currency_resolver.hpp"
+#include "economy/indicators/currency_icon_animator.hpp"
 #include "engine/ui/layout.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "mechanics/pocket/pocket.hpp"
@@ -154,6 +156,16 @@ std::optional<GhostTweenResult> RewardFlyTweener::CreateFlyTween(const Ref<Node>
 std::optional<GhostTweenResult> RewardFlyTweener::CreateTweenFlyGI(const Ref<Node>& toFly) const {
     if (!toFly) return std::nullopt;
     return CreateFlyTween(toFly, Pocket::AnchorPosition());
+}
+
+std::optional<GhostTweenResult> RewardFlyTweener::CreateTweenFlyCurrency(
+    const ICurrencyResolver& currencyResolver, const Ref<Node>& toFly,
+    const RewardCurrencyConfig* currencyConfig) const {
+    if (!toFly || !currencyConfig) return std::nullopt;
+    const Ref<ICurrencyController> wallet = currencyResolver.Resolve(currencyConfig->GetCurrencyType());
+    const Ref<CurrencyIconAnimator> icon = wallet ? wallet->IconAnimator() : nullptr;
+    if (!icon || !icon->Anchor()) return std::nullopt;
+    return CreateFlyTween(toFly, icon->Anchor()->Position());
 }
 
 void AnimatorContainerBattlePass::CollectReward(const Ref<BattlePassPropertyLot>& lot) {

@@ -16,6 +16,7 @@
 namespace qb {
 
 class EventResourceProvider;
+class ICurrencyResolver;
 
 /// Where the separator stands in the lots row, and whether it shows; tweens move it.
 class SeparatorStatus : public Object, public IPositionStatus {
@@ -152,6 +153,10 @@ public:
     std::optional<GhostTweenResult> CreateFlyTween(const Ref<Node>& toFly, Vec2 target) const;
     /// To the reward pocket.
     std::optional<GhostTweenResult> CreateTweenFlyGI(const Ref<Node>& toFly) const;
+    /// To the heads-up counter of the reward's currency.
+    std::optional<GhostTweenResult> CreateTweenFlyCurrency(const ICurrencyResolver& currencyResolver,
+                                                           const Ref<Node>& toFly,
+                                                           const RewardCurrencyConfig* currencyConfig) const;
 };
 
 class AnimatorContainerBattlePass {

@@ -1,14 +1,11 @@
 #include "liveops/battle_pass/views/reward_animations.hpp"
 
-#include "framework/startup/scene_controller.hpp"
 #include "liveops/battle_pass/views/battle_pass_window.hpp"
 
 namespace qb {
 namespace {
 
 using namespace TweenHelper;
-
-constexpr float kBoardSceneFactor = 4.68f;
 
 void PlaceRow(const IContainerBattlePass& strip) {
     const Ref<Node> row = strip.GetRootTransform();
@@ -33,10 +30,6 @@ std::shared_ptr<RewardAnimationSettings> RewardAnimationSettingsGenerator::Gener
     const Ref<LevelLotBattlePass> lot = strip ? strip->GetLevelLotAtIndex(targetLotIndex) : nullptr;
     return std::make_shared<RewardAnimationSettings>(
         RewardAnimationSettings{lot, strip, targetLotIndex, std::move(completeCallback)});
-}
-
-float RewardAnimator::MultiplyValueByScene(float value) {
-    return SceneController::IsMetaNow() ? value : kBoardSceneFactor * value;
 }
 
 void RewardAnimator::Show(std::shared_ptr<RewardAnimationSettings> settings) {
@@ -149,9 +142,9 @@ void RewardAnimator::CreateBurstEffect() {
         Log::Error("Complete mark is null in method RewardAnimator.CreateBurstEffect");
         return;
     }
+    // It lives under the interface, whose units are the same in both scenes: only world lengths take the factor.
     m_BurstEffect = Instantiate(m_BurstTemplate, Ref<Node>(mark->GetNode()));
     m_BurstEffect->SetLocalPosition({});
-    m_BurstEffect->SetLocalScale(MultiplyValueByScene(1));
 }
 
 std::shared_ptr<StartScrollAnimationSettings> StartScrollSettingsConfigurator::Configurate(IBattlePassWindow* window,

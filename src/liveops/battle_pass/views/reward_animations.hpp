@@ -34,8 +34,6 @@ public:
     void StopAimation() override { CompleteAnimation(); }
     bool IsPlaying() const { return m_Settings != nullptr; }
 
-    static float MultiplyValueByScene(float value);
-
 private:
     void OnDestroy() override { CompleteAnimation(); }
 
