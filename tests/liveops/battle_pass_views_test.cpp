@@ -388,9 +388,9 @@ TEST_F(PassWindowsInPlayTest, ALevelReachedSweepsAcrossItsLotAndAnImportantOneGe
     Play(2);
     EXPECT_TRUE(IsCompleted(0));
     EXPECT_FALSE(Strip().GetTouchArea()->IsActive());
-    EXPECT_TRUE(Shows("1/10"));
+    EXPECT_TRUE(Shows("1/8"));
 
-    EarnTokens(50 - 6);
+    EarnTokens(41 - 6);
     Play(1.5);
     ASSERT_TRUE(FindNode("SpecialRewardPanel"));
     EXPECT_TRUE(FindNode("Slots/Target0") && FindNode("Slots/Target1") && FindNode("Slots/Target2"));
@@ -398,7 +398,7 @@ TEST_F(PassWindowsInPlayTest, ALevelReachedSweepsAcrossItsLotAndAnImportantOneGe
     Play(1);
     EXPECT_FALSE(FindNode("SpecialRewardPanel"));
     for (int lot = 0; lot < 5; ++lot) EXPECT_EQ(IsCompleted(lot), lot <= 3) << lot;
-    EXPECT_TRUE(Shows("0/25"));
+    EXPECT_TRUE(Shows("0/20"));
 }
 
 TEST_F(PassWindowsInPlayTest, ABoughtLevelIsPlayedLikeOneEarnedAndTheInfoPagesLeadBackToThePass) {
