@@ -39,8 +39,9 @@ constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
-/// It likes the game and rates it, which ends the prompt.
+/// It likes the game and rates it, which ends the prompt, and it buys nothing for money.
 constexpr std::array kWaysOn{"PlayButton",
+                             "StoreConfirmation/Card/Cancel",
                              "NotificationWindow/Body/No",
                              "RateUsWindow/Body/Ok",
                              "Body/LevelUp",

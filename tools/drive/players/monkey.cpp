@@ -1,6 +1,7 @@
 #include "drive/players/monkey.hpp"
 
 #include "board/field/gi_master.hpp"
+#include "board/field/play_type_master.hpp"
 #include "board/merge/merge_controller.hpp"
 #include "board/model/gi_config_provider.hpp"
 #include "drive/board_hand.hpp"
@@ -58,8 +59,10 @@ bool Makes(const GIData& item, const std::string& chain) {
                                                      refillsWithChain(config->GetModule<ModuleConfigs::AutoSpawn>()));
 }
 
-/// Whatever has been sold, stored or cut short by a kill, the player can still make what the orders ask for.
+/// Whatever has been sold, stored or cut short by a kill, the player can still make what the orders ask for. An
+/// event's board has producers of its own, and the story's orders wait for the story's board.
 void CheckWinnable() {
+    if (!PlayTypeMaster::IsStoryType()) return;
     GIDataList owned = GIMaster::Field()->ItemsDataList();
     std::ranges::copy(PocketController::Instance()->GetQueue(PlayType::story), std::back_inserter(owned));
     for (const auto& stored : InventoryController::Instance()->Data().StoredItems) owned.push_back(stored.Item);
