@@ -16,6 +16,7 @@ class RoomObjectBordsFitter;
 class SceneController;
 class SelectRoomController;
 class SelectRoomObjectPanel;
+class SoundController;
 
 /// Builds the room from its configuration and the saved decoration, routes taps on its objects and their task boards,
 /// and opens the look chooser. It never marks its record.
@@ -95,6 +96,7 @@ private:
     float maxYTweenPositionWide = 3.2f;
     Inject<SceneController> m_SceneController;
     Inject<SelectRoomController> m_SelectRoomController;
+    Inject<SoundController> m_SoundController;
 
     SmartPool<RoomObject> m_Pool;
     RoomBuilder::Objects m_AllRoomObjects;
@@ -105,7 +107,7 @@ private:
 
     DESCRIBE(RoomObjectsController, (DataController<RoomObjects::BigData>), roomObjectTemplate, parent,
              selectObjectPanel, bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, maxYTweenPositionWide,
-             m_SceneController, m_SelectRoomController)
+             m_SceneController, m_SelectRoomController, m_SoundController)
 };
 
 } // namespace qb
