@@ -55,6 +55,7 @@ std::string Describe(Driver& game) {
 
 /// Sounds that a player who pays nothing and watches no advertisement is not meant to hear in the story.
 const std::map<std::string, std::string, std::less<>> kNotInTheStory{
+    {"merge_1", "a merge plays the clip of its result's level, and no merge of the story makes a first level"},
     {"purchase", "it is played for what is bought in the shop, and the bot pays nothing"},
 };
 
