@@ -254,7 +254,7 @@ void RoomObjectsController::AtSelectPanelCancel() {
 }
 
 void RoomObjectsController::SetRoomUp(float y) {
-    if (y < -minYRoom) PanTo(m_TypeAdapter == ResolutionType::Wide ? maxYTweenPositionWide : maxYTweenPosition);
+    if (y < -minYRoom) PanTo(maxYTweenPosition);
     if (y > minYRoom) PanTo(minYTweenPosition);
 }
 

@@ -92,8 +92,6 @@ private:
     float minYRoom = 1;
     float minYTweenPosition = -1.8f;
     float maxYTweenPosition = 2;
-    /// The widest screens draw the room larger, so its floor lies further below the chooser.
-    float maxYTweenPositionWide = 3.2f;
     Inject<SceneController> m_SceneController;
     Inject<SelectRoomController> m_SelectRoomController;
     Inject<SoundController> m_SoundController;
@@ -106,8 +104,8 @@ private:
     bool m_SwitchState = false;
 
     DESCRIBE(RoomObjectsController, (DataController<RoomObjects::BigData>), roomObjectTemplate, parent,
-             selectObjectPanel, bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, maxYTweenPositionWide,
-             m_SceneController, m_SelectRoomController, m_SoundController)
+             selectObjectPanel, bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, m_SceneController,
+             m_SelectRoomController, m_SoundController)
 };
 
 } // namespace qb
