@@ -85,6 +85,9 @@ TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
     ChooseOrder();
     TapWhenOffered("Look3");
     AcceptLook();
+    Wait("TaskCompleteWindow/Content/Collect");
+    EXPECT_EQ(FindNode("TaskCompleteWindow/Content/Title/Arc")->GetComponent<Text>()->text, "well done!")
+        << "the lower-case title reads as a cheer";
     CollectRewards();
     SkipDialog();
     Play(0.5);
