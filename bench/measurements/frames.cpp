@@ -1,12 +1,16 @@
 // What the game's own work costs in a frame, up to and with its draw list.
 
 #include "drive/board_hand.hpp"
+#include "economy/currency/currency_icons_provider.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/tween/tween.hpp"
 #include "measurements/allocations.hpp"
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/purchase_result/inapp_purchase_window.hpp"
+#include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -57,6 +61,16 @@ const Measurement kFullBoard(10, "FullBoard", []() -> Rows {
             {"full board: draw calls", static_cast<double>(game.Paint().Batches().size()), "", 15}};
 });
 
+// The gift button's countdown runs in the room's heads-up display.
+const Measurement kRoomAtRest(12, "RoomAtRest", []() -> Rows {
+    LateGame game;
+    game.EnterRoom();
+    game.Play(2);
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    return {{"room at rest: allocations in a minute's frames without a change", allocations, "", 0}};
+});
+
 const Measurement kMerging(20, "Merging", []() -> Rows {
     LateGame game;
     game.EnterBoard();
@@ -79,6 +93,25 @@ public:
     /// Each button opens a window over that of the one before.
     void OpenByTaps(std::initializer_list<const char*> buttons) {
         for (const char* button : buttons) Open([&] { m_Game.Tap(button); });
+        CloseAll();
+    }
+
+    /// The shop, through its hub, at each of its pages.
+    void OpenShop() {
+        for (const ShopBlockType page : {ShopBlockType::Main, ShopBlockType::Box, ShopBlockType::Purchase}) {
+            Open([&] { ShopController::Instance()->ShowShopWindowAt(page, "Bench"); });
+            CloseAll();
+        }
+    }
+
+    /// What a purchase gave, with a card of each kind.
+    void OpenPurchaseResult() {
+        const std::vector<OfferItem> offer{{OfferItemType::Hard, nullptr, 480},
+                                           {OfferItemType::Item, GIData::Parse("Chest1"), 2}};
+        const auto cards =
+            PurchaseLotViewSettingsConfigurator(std::make_shared<CurrencyIconsProvider>()).Configurate(&offer);
+        const auto animator = World::FindAll<InappPurchaseAnimator>(Search::All).at(0);
+        Open([&] { animator->AnimatePurchase(cards, {}); });
         CloseAll();
     }
 
@@ -124,15 +157,52 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
         WindowTour tour(game, costs);
         game.EnterRoom();
         for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
+        tour.OpenShop();
+        tour.OpenPurchaseResult();
         tour.OpenTheRest();
         game.SwitchScene();
         for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
         BoardHand::TapCell(game, LateGame::kPlainItemCell);
         tour.OpenByTaps({"InfoButton", "Body/FindMe"});
+        tour.OpenShop();
+        tour.OpenPurchaseResult();
         tour.OpenTheRest();
         game.CheckHealth();
     }
     return BusyFrameRows("opening every window", costs);
+});
+
+const Measurement kShopOpen(31, "ShopOpen", []() -> Rows {
+    LateGame game;
+    game.EnterRoom();
+    ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Purchase, "Bench");
+    game.Play(2);
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    return {{"open shop: allocations in a minute's frames without a change", allocations, "", 0}};
+});
+
+// The late game has all three daily orders, whose cards share a countdown; the short one of a smoke run has none yet.
+const Measurement kDailyOrders(35, "DailyOrders", []() -> Rows {
+    LateGame game;
+    game.EnterBoard();
+    Costs costs;
+    for (int round = 0; round < Rounds(30); ++round) {
+        Append(costs, game.MeasureFrames([&] {
+            game.Tap("OrdersButton");
+            game.Play(0.4);
+        }));
+        game.Tap("TasksWindow/Board/Close");
+        game.Play(0.5);
+    }
+    game.Tap("OrdersButton");
+    game.Play(1);
+    if (!g_IsSmokeRun && !game.Shows("Daily order")) throw Error("the orders show no daily card");
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    Rows rows = BusyFrameRows("opening the orders with dailies", costs);
+    rows.push_back({"daily countdowns: allocations in quiet frames of a minute", allocations, "", 0});
+    return rows;
 });
 
 } // namespace

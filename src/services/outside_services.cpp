@@ -3,6 +3,7 @@
 #include "services/ads/local_ad_provider.hpp"
 #include "services/analytics/local_analytics.hpp"
 #include "services/notifications/notification_service.hpp"
+#include "services/store/local_store.hpp"
 
 namespace qb {
 namespace {
@@ -21,7 +22,8 @@ OutsideServices OutsideServices::Local(const std::optional<Folder>& folder) {
             .firebase = MakeLocalFirebase(journal),
             .appsFlyer = MakeLocalAppsFlyer(journal),
             .facebook = MakeLocalFacebook(journal),
-            .notifications = std::make_shared<LocalNotificationService>(folder)};
+            .notifications = std::make_shared<LocalNotificationService>(folder),
+            .store = std::make_shared<LocalStore>(folder)};
 }
 
 OutsideServices& Outside() { return g_Chosen->services; }

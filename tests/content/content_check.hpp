@@ -60,6 +60,9 @@ private:
     void CheckFindMe(const File& sheet);
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
+    void CheckDailyTasks(const File& sheet);
+    void CheckDailyBonus(const File& sheet);
+    void CheckShop(const File& sheet);
 
     // The rooms, in the order of the story.
     void CheckRoom(int room);

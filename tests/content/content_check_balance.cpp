@@ -2,11 +2,15 @@
 #include "board/sheets/game_items_table_parser.hpp"
 #include "content/content_check.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/csv/smart_formatter.hpp"
 #include "content/resources/game_constants_config.hpp"
 #include "economy/levels/levels_config.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/daily/daily_data.hpp"
 #include "liveops/events/event_properties.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
+#include "meta/clients/client_task.hpp"
+#include "shop/sheet/shop_parser.hpp"
 
 namespace qb {
 namespace {
@@ -36,6 +40,10 @@ void ContentCheck::CheckBalance() {
     OpenBalance("DailyChestCahort", [this](const File& draws) {
         OpenBalance("CohortComposition", std::bind_front(&ContentCheck::CheckDailyChests, this, draws));
     });
+    OpenBalance("DailyReward", std::bind_front(&ContentCheck::CheckDailyBonus, this));
+    OpenBalance("Shop", std::bind_front(&ContentCheck::CheckShop, this));
+    OpenBalance("DailyTasks", std::bind_front(&ContentCheck::CheckDailyTasks, this));
+    OpenBalance("Tasks", [](const File& sheet) { ClientTasks::Parse(sheet.text); });
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
     Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
 }
@@ -252,6 +260,106 @@ void ContentCheck::CheckDailyChests(const File& drawSheet, const File& cohortShe
         const GIConfigPtr item = m_Items.GetConfig(chest);
         const auto producer = item ? item->GetModule<ClickSpawn>() : nullptr;
         Expect(producer && producer->maxAmount >= total, place, fmt::format("{} cannot hold {} items", chest, total));
+    }
+}
+
+namespace {
+
+/// The fields of a node type that the table's mapping rows do not name.
+template <class Node>
+std::vector<std::string> UnmappedFields(const CSVTable& table) {
+    std::vector<std::string> missing;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Node, boost::describe::mod_any_access>>([&](auto m) {
+        if (table.HeaderValues().GetColumnIndexByMapping({m.name}) < 0) missing.emplace_back(m.name);
+    });
+    return missing;
+}
+
+} // namespace
+
+void ContentCheck::CheckShop(const File& sheet) {
+    const auto shop = ShopParser::ParseCSV(sheet.text);
+    for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet.text)) {
+        const std::string name = table.Name();
+        std::vector<std::string> unmapped;
+        if (name == "Boxes") unmapped = UnmappedFields<ShopBoxes::NodeConfig>(table);
+        if (name == "Hard" || name == "Soft") unmapped = UnmappedFields<SolidCurrency::NodeConfig>(table);
+        if (name == "Daily") unmapped = UnmappedFields<ShopDaily::NodeConfig>(table);
+        if (name == "Event" || name == "EventRewardShop") unmapped = UnmappedFields<ShopEvent::NodeConfig>(table);
+        for (const std::string& field : unmapped) Expect(false, sheet.At(name), "no mapping names the field " + field);
+    }
+    const auto ids = [&](std::string_view table, const auto& nodes, auto idOf) {
+        std::set<int> seen;
+        for (const auto& node : nodes) Expect(seen.insert(idOf(node)).second, sheet.At(table), "a repeated id");
+    };
+    const auto config = [&]<class T>(ShopModuleType type) {
+        const auto found = shop->configs.find(type);
+        Expect(found != shop->configs.end(), sheet.Line(1), fmt::format("no table {}", EnumName(type)));
+        return found == shop->configs.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
+    };
+    if (const auto boxes = config.operator()<ShopBoxes::ModuleConfig>(ShopModuleType::Boxes)) {
+        ids("Boxes", boxes->Nodes, [](const auto& node) { return node.id; });
+        for (const auto& node : boxes->Nodes) {
+            const Place place = sheet.At(fmt::format("\n{},", node.id));
+            ExpectItem(node.item->key, place);
+            Expect(node.currency == PurchaseCurrency::Soft || node.currency == PurchaseCurrency::Hard, place,
+                   "a chest costs coins or crystals");
+            Expect(node.startPrice > 0 && node.priceDelta >= 0, place, "a chest's price starts above 0 and grows");
+        }
+    }
+    if (const auto boosters = config.operator()<ShopBoosters::ModuleConfig>(ShopModuleType::Boosters)) {
+        Expect(!boosters->Nodes.empty(), sheet.At("Boosters"), "no boosters on sale");
+        for (const auto& node : boosters->Nodes) {
+            ExpectItem(node.Item->key, sheet.At(node.Item->key.ToString()));
+            Expect(node.Price > 0, sheet.At(node.Item->key.ToString()), "a booster costs crystals");
+        }
+    }
+    for (const ShopModuleType type : {ShopModuleType::Hard, ShopModuleType::Soft}) {
+        const auto packs = config.operator()<SolidCurrency::ModuleConfig>(type);
+        if (!packs) continue;
+        ids(EnumName(type), packs->Nodes, [](const auto& node) { return node.id; });
+        int bestSellers = 0;
+        for (const auto& node : packs->Nodes) {
+            const Place place = sheet.At(EnumName(type));
+            Expect(node.currency == PurchaseCurrency::Real, place, "a pack is sold for money");
+            Expect(node.price > 0 && node.value > 0, place, "a pack has a price and an amount");
+            bestSellers += node.isBestSeller;
+        }
+        Expect(bestSellers <= 1, sheet.At(EnumName(type)), "more than one best seller");
+    }
+    if (const auto daily = config.operator()<ShopDaily::ModuleConfig>(ShopModuleType::Daily)) {
+        for (const auto& node : daily->Nodes) {
+            const Place place = sheet.At("Daily");
+            Expect(node.currency != PurchaseCurrency::Free || node.price == 0, place, "a free listing costs 0");
+            Expect(node.currency != PurchaseCurrency::Ads && node.currency != PurchaseCurrency::Real, place,
+                   "daily listings are paid in the game");
+            ExpectItem(node.item->key, place);
+        }
+    }
+}
+
+// The generator draws from these columns, and avoids a few recent chains at each draw.
+void ContentCheck::CheckDailyTasks(const File& sheet) {
+    constexpr std::size_t kChains = 7;
+    const DailyDefaults defaults = DailyTasksParser::Parse(sheet.text);
+    const std::pair<DailyTaskDifficulty, int> drawn[] = {
+        {DailyTaskDifficulty::easy, 2}, {DailyTaskDifficulty::medium, 2}, {DailyTaskDifficulty::hard, 3}};
+    for (const auto& [difficulty, columns] : drawn) {
+        const Place place = sheet.At(fmt::format("\n{},", EnumName(difficulty)));
+        const auto rows = defaults.find(difficulty);
+        Expect(rows != defaults.end(), place, "no rows for a difficulty");
+        if (rows == defaults.end()) continue;
+        for (int column = 0; column < columns; ++column) {
+            std::set<std::string> chains;
+            for (const DailyObjective& item : rows->second.at(column)) {
+                const GIConfigPtr config = m_Items.GetConfig({item.Tier, item.Name});
+                Expect(config && config->isSimple, sheet.At(fmt::format(",{}{},", item.Name, item.Tier)),
+                       fmt::format("{}{} is no common item", item.Name, item.Tier));
+                chains.insert(item.Name);
+            }
+            Expect(chains.size() >= kChains, place,
+                   fmt::format("column {} has {} chains, fewer than {}", column + 1, chains.size(), kChains));
+        }
     }
 }
 

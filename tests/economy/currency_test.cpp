@@ -3,7 +3,7 @@
 #include "economy/profile/player_controller.hpp"
 #include "economy/shortage/not_enough_currency_controller.hpp"
 #include "framework/save/data_manager.hpp"
-#include "shop/currency_packs/solid_currency_lot_operator.hpp"
+#include "shop/currency_packs/shop_solid_currency_controller.hpp"
 
 namespace qb {
 namespace {
@@ -67,6 +67,7 @@ TEST_F(CurrencyTest, TheResolverKnowsWhichWalletPaysAPrice) {
 }
 
 TEST_F(CurrencyTest, AShortageIsDroppedOnlyWhileAnotherIsStillAppearing) {
+    SetFlag("CountActualNotEnouthOffers", "0"); // no packs offered: the plain window
     Open();
     Coins().GetShortageHandler().NotEnough({12, "Shop"});
     Coins().GetShortageHandler().NotEnough({34, "Shop"});
@@ -88,11 +89,16 @@ TEST_F(CurrencyTest, PacksAreOfferedInOrderAndOtherCurrenciesAreRefused) {
     Play(1);
     EXPECT_FALSE(FindNode("NotEnoughWindow"));
 
-    const NodeBoxes packs{std::make_shared<NodeBox>(777), std::make_shared<NodeBox>(333)};
+    const auto& sold = ShopHardController::Instance()->Boxes();
+    ASSERT_GE(sold.size(), 2u);
+    const NodeBoxes packs{sold[1], sold[0]};
     shortages->NotEnoughValue({5, "Shop"}, packs, CurrencyType::Hard);
     Play(0.5);
-    const auto texts = Texts();
-    EXPECT_EQ(std::ranges::find(texts, "333") - std::ranges::find(texts, "777"), 1);
+    const auto offered =
+        Wait("FirstPaymentBonusWindow/Body/Offers")->GetComponentsInChildren<SolidCurrencyLotOperator>();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0]->Box(), sold[1]);
+    EXPECT_EQ(offered[1]->Box(), sold[0]);
     Tap("FirstPaymentBonusWindow/Close");
     WaitGone("FirstPaymentBonusWindow");
 }

@@ -154,19 +154,21 @@ TEST_F(NoEnergyTest, ThePurchasesOfAWholeGameStopAtTheLargestNumber) {
     EXPECT_EQ(NoEnergyController::Instance()->TotalResoresCount(), INT_MAX);
 }
 
-TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadBack) {
+TEST_F(NoEnergyTest, TooFewCrystalsSayHowManyAreMissingAndLeadToTheShop) {
+    SetFlag("CountActualNotEnouthOffers", "0"); // no packs offered: the plain window
     Open();
     SetCrystals(3);
     RunDry();
     Tap("Crystals/Buy");
     Play(0.6);
     EXPECT_EQ(Label("Missing/Amount"), "7");
-    EXPECT_FALSE(FindNode("ToShop"));
-    Tap("NotEnoughWindow/Body/Ok");
-    Wait("NoEnergyWindow");
-    Play(0.4);
-    Tap("NoEnergyWindow/Close");
-    WaitGone("NoEnergyWindow");
+    EXPECT_FALSE(FindNode("NotEnoughWindow/Body/Ok"));
+    Tap("ToShop");
+    Wait("ShopWindow/Frame/Close");
+    Play(1);
+    EXPECT_EQ(State()["window"].AsText(), "ShopWindow");
+    Tap("ShopWindow/Frame/Close");
+    WaitGone("ShopWindow");
     EXPECT_EQ(Crystals(), 3);
     EXPECT_EQ(Energy(), 0);
 }

@@ -9,6 +9,7 @@ namespace qb {
 class StoryTest : public BoardTest {
 protected:
     static constexpr std::string_view kDeclineReminders = "NotificationWindow/Body/No";
+    static constexpr std::string_view kCloseGift = "DailyBonusWindow/Frame/Close";
 
     void SetOrders(std::string_view rows, const std::string& bundle = "story0") {
         content.Replace(bundle, "TasksCSV", OrderSheet(rows));
@@ -31,9 +32,14 @@ protected:
     void AcceptLook() { TapWhenOffered("Accept"); }
     void CollectRewards() { TapWhenOffered("Collect"); }
 
+    /// The end of the first room's third dialog brings the day's gift, which the player closes.
     void SkipDialog() {
         TapWhenOffered("SkipDialog");
-        Skip(1);
+        for (int second = 0; second < 3 && !CanTap(kCloseGift); ++second) Skip(1);
+        if (CanTap(kCloseGift)) {
+            Tap(kCloseGift);
+            Skip(1);
+        }
     }
     void Deliver() {
         ChooseOrder();

@@ -1,5 +1,6 @@
 #include "engine/render/screen.hpp"
 #include "engine/storage/prefs.hpp"
+#include "engine/ui/canvas.hpp"
 #include "support/game_test.hpp"
 #include "ui/effects/rotators.hpp"
 #include "ui/widgets/container_blocks.hpp"
@@ -44,10 +45,12 @@ TEST_F(WidgetsTest, ASwipeTurnsThePageUnlessItIsShortTakenBackOrPastTheEnd) {
     Script("tap More\nplay 1");
     int page = -1;
     World::Find<ContainerBlocks>()->OnChangePage.Subscribe(kNoOwner, [&](int index) { page = index; });
+    // Steps in interface units, which the pages move by whatever the window's size.
+    const float pixels = Screen::Size().y / Canvas::kHeight;
     const auto swipe = [&](std::vector<float> steps) {
         Vec2 pointer{760, 560};
         Press(pointer);
-        for (const float step : steps) Move(pointer += Vec2{step, 0});
+        for (const float step : steps) Move(pointer += Vec2{step * pixels, 0});
         Release();
         Play(0.6);
         return std::exchange(page, -1);

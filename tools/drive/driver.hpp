@@ -122,8 +122,10 @@ private:
     TempFolder m_TempData;
     std::map<std::string, std::string> m_Resources;
     std::vector<LogLine> m_Log;
-    /// A healthy run logs these two at error level.
-    std::vector<std::string> m_AllowedErrors{"for show console", "DataFullController couldn't be found stage"};
+    /// A healthy run logs these at error level; the last two at every showing of a pack while nothing marks listings.
+    std::vector<std::string> m_AllowedErrors{"for show console", "DataFullController couldn't be found stage",
+                                             "ManagerIndicator пуст при инициализации в SolidCurrencyLotOperator",
+                                             "IManagerIndicator отсутствует при инициализации в NotEnoughOfferFrame"};
     /// Owns the subscription to the log.
     Object m_LogListener;
     int m_Runs = 0;

@@ -10,14 +10,16 @@ namespace {
 /// one.
 Value DescribeDecor() {
     const auto decoration = RoomObjectsController::Instance();
-    if (!decoration) return {};
+    const auto dialogs = DialogController::Instance();
+    // Each is there once its scene's first step has reached it.
+    if (!decoration || !dialogs) return {};
     Value::List boards;
     Value::Members looks;
     for (const auto& [name, object] : decoration->AllRoomObjects()) {
         if (object->Bord()->GetNode().IsActive()) boards.emplace_back(name);
         if (object->Data().IsCompleted()) looks.emplace_back(name, static_cast<int>(object->Skin()));
     }
-    const DialogConfig* dialog = DialogController::Instance()->CurrentDialog();
+    const DialogConfig* dialog = dialogs->CurrentDialog();
     return Value::Members{{"dialog", dialog ? dialog->dialogName : "none"}, {"boards", boards}, {"looks", looks}};
 }
 

@@ -29,6 +29,8 @@ struct GIData : ModuleList<ModuleDatas::Base> {
     /// An item without module states.
     static std::shared_ptr<GIData> Create(GIKey key, Point coordinates = {});
     static std::shared_ptr<GIData> GetEmpty() { return Create({}); }
+    /// A plain key, without module states: how sheets that sell items name them.
+    static std::shared_ptr<GIData> Parse(std::string_view text) { return Create(GIKey::Parse(text)); }
 
     std::shared_ptr<GIData> Copy() const { return CopyAt(coordinates); }
     std::shared_ptr<GIData> CopyAt(Point point) const;

@@ -7,10 +7,12 @@
 #include "economy/find_me/find_me_config.hpp"
 #include "economy/levels/levels_config.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/dailybonus/daily_bonus_config.hpp"
 #include "liveops/events/event_properties.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
+#include "shop/sheet/shop_parser.hpp"
 
 namespace qb::BalanceMaster {
 namespace {
@@ -22,6 +24,7 @@ constexpr std::string_view kFlagsSheet = "QB Balance - Flags";
 constexpr std::string_view DEFAULT_FIELD_CSV = "QB Balance - DefaultField";
 constexpr std::string_view ITEMS_CSV = "QB Balance - Items";
 constexpr std::string_view LEVELS_CSV = "QB Balance - Levels";
+constexpr std::string_view SHOP_CSV = "QB Balance - Shop";
 
 struct Registry {
     std::shared_ptr<GameConstantsConfig> gameConstants;
@@ -122,6 +125,19 @@ std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName) 
     return ParseSheet(EventSheet(bundleName, "QB Balance - FieldSpecialTilesEvent2"), SpecialTiles::ParseCSV);
 }
 
+// The shop.
+
+std::shared_ptr<ShopBigConfig> GetShopConfig() { return ParseSheet(ActiveSheet(SHOP_CSV), ShopParser::ParseCSV); }
+
+std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName) {
+    Log::Info("Event >> Тяну StandartShopEvent config");
+    return ParseSheet(EventSheet(bundleName, SHOP_CSV), ShopParser::ParseCSV);
+}
+
+std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday) {
+    return ParseSheet(HolidaySheet(holiday, SHOP_CSV), ShopParser::ParseCSV);
+}
+
 // Daily features.
 
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig() {
@@ -130,6 +146,11 @@ std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig() {
 
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() {
     return ParseSheet(ActiveSheet("QB Balance - CohortComposition"), DailyChestCSVParser::ParseCSVCohort);
+}
+
+std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig() {
+    return ParseSheet(ActiveSheet("QB Balance - DailyReward"),
+                      [](std::string_view text) { return DailyBonus::DailyBonusParser().Parse(text); });
 }
 
 // Events and holidays.

@@ -8,6 +8,10 @@
 
 namespace qb {
 
+namespace DailyBonus {
+class DailyBonusConfig;
+}
+
 struct BubbleListConfig;
 struct DailyCohortCompositionConfig;
 struct DailyIDConfig;
@@ -17,6 +21,7 @@ struct GIBigConfig;
 struct GIData;
 struct LevelsBigConfig;
 struct MilestoneConfig;
+class ShopBigConfig;
 struct SpecialTiles;
 struct TakeOverIDConfig;
 struct TakeOverRecipeConfig;
@@ -77,9 +82,16 @@ std::shared_ptr<TakeOverRecipeConfig> GetTakeOverConfig();
 std::shared_ptr<TakeOverIDConfig> GetTakeOverIDConfig();
 std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName);
 
+// The shop, whose sheet an event's or a holiday's bundle may also carry.
+std::shared_ptr<ShopBigConfig> GetShopConfig();
+std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName);
+std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday);
+
 // Daily features.
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
+/// The login bonus's cohorts.
+std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig();
 
 // Events and holidays.
 std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();

@@ -5,11 +5,22 @@
 #include "engine/render/sprite.hpp"
 #include "framework/prelude.hpp"
 
-namespace qb::CurrencyIconsProvider {
+namespace qb {
 
-/// Null for a currency without a packaged picture.
-inline std::shared_ptr<Sprite> GetIcon(CurrencyType type) {
-    return Resources().Load<Sprite>("Images/Currency/" + ToUpper(EnumName(type)));
-}
+/// Finds a currency's picture.
+class ICurrencyIconsProvider {
+public:
+    virtual ~ICurrencyIconsProvider() = default;
+    /// Null for a currency without one.
+    virtual std::shared_ptr<Sprite> GetIcon(CurrencyType type) const = 0;
+};
 
-} // namespace qb::CurrencyIconsProvider
+/// The packaged pictures "Images/Currency/SOFT" and so on.
+class CurrencyIconsProvider : public ICurrencyIconsProvider {
+public:
+    std::shared_ptr<Sprite> GetIcon(CurrencyType type) const override {
+        return Resources().Load<Sprite>("Images/Currency/" + ToUpper(EnumName(type)));
+    }
+};
+
+} // namespace qb

@@ -1,6 +1,6 @@
 #include "economy/shortage/not_enough_currency_controller.hpp"
 
-#include "shop/window/shop_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 
 namespace qb {
 

@@ -2,8 +2,9 @@
 
 #include "content/localization/localization.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
+#include "shop/currency_packs/node_box.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
-#include "shop/window/shop_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "ui/widgets/text_on_circle.hpp"
 
 namespace qb {
@@ -54,22 +55,14 @@ void NotEnoughButton::SetCallback(Callback<> callback) {
 void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {
     if (!nodes.empty()) return Refuse();
     if (!SetMessage(currencyType)) return;
-    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider::GetIcon(currencyType));
+    m_TextValue->SetValue(info.NotEnoughValue(), CurrencyIconsProvider().GetIcon(currencyType));
     m_TextAdvice->text = Localize(currencyType == CurrencyType::Soft ? "no_coins/advice" : "no_crystalls/advice");
-
-    const bool hasShop = static_cast<bool>(ShopController::Instance());
     m_ButtonToShop->SetCallback({this, &NotEnoughWindow::OnClickToShop});
-    m_ButtonToShop->SetActive(hasShop);
-    m_ButtonOk->SetActive(!hasShop);
-}
-
-void NotEnoughWindow::Awake() {
-    ShortageWindow::Awake();
-    m_ButtonOk->OnClick.Subscribe(this, &Window::Hide);
 }
 
 void NotEnoughWindow::OnClickToShop() {
-    ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Purchase, "NotEnoughWindow");
+    if (const auto shop = ShopController::Instance())
+        shop->ShowShopWindowAt(ShopBlockType::Purchase, "NotEnoughWindow");
 }
 
 void NotEnoughOfferFrame::SetBoxes(const NodeBoxes& nodes, const Callback<>& callback) {
@@ -78,7 +71,15 @@ void NotEnoughOfferFrame::SetBoxes(const NodeBoxes& nodes, const Callback<>& cal
             SmartPool<SolidCurrencyLotOperator>(m_LotTemplate, m_LotsRoot).ActivateDefaultTransformValidation();
     }
     m_SmartPool.ReturnAllItems();
-    for (const auto& node : nodes) m_SmartPool.Pop()->SetBox(node, callback);
+    for (const auto& node : nodes) {
+        const auto view = m_SmartPool.Pop();
+        view->SetBox(node, callback);
+        if (const auto& marker = node->ManagerIndicator()) {
+            marker->Init(view->GetIndicator(), m_IndicatorDescriptionKey);
+        } else {
+            Log::Error("IManagerIndicator отсутствует при инициализации в NotEnoughOfferFrame");
+        }
+    }
 }
 
 void FirstPaymentBonusWindow::SetWindowData(const ShortageInfo&, const NodeBoxes& nodes, CurrencyType currencyType) {

@@ -10,11 +10,13 @@
 
 namespace qb {
 
+namespace SolidCurrency {
 class NodeBox;
+}
 class SolidCurrencyLotOperator;
 class TextOnCircle;
 /// Packs of coins or crystals on sale.
-using NodeBoxes = std::vector<std::shared_ptr<NodeBox>>;
+using NodeBoxes = std::vector<std::shared_ptr<SolidCurrency::NodeBox>>;
 
 class INotEnoughWindow {
 public:
@@ -71,26 +73,26 @@ private:
     DESCRIBE(NotEnoughButton, (Component), m_Button)
 };
 
-/// Says how much is missing and how more is earned. Its button leads to the shop or, in a scene without one, back.
+/// Says how much is missing and how more is earned. Its button leads to the shop's packs.
 class NotEnoughWindow : public ShortageWindow {
 public:
     void SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) override;
 
 private:
-    void Awake() override;
     void OnClickToShop();
 
     Ref<NotEnoughValue> m_TextValue;
     Ref<Text> m_TextAdvice;
     Ref<NotEnoughButton> m_ButtonToShop;
-    Ref<Button> m_ButtonOk;
 
-    DESCRIBE(NotEnoughWindow, (ShortageWindow), m_TextValue, m_TextAdvice, m_ButtonToShop, m_ButtonOk)
+    DESCRIBE(NotEnoughWindow, (ShortageWindow), m_TextValue, m_TextAdvice, m_ButtonToShop)
 };
 
 /// A row of the shop's offer views.
 class NotEnoughOfferFrame : public Component {
 public:
+    static constexpr std::string_view m_IndicatorDescriptionKey = "battlepass/eventmarker_description";
+
     /// The callback runs when one of the packs has been bought.
     void SetBoxes(const NodeBoxes& nodes, const Callback<>& callback);
 

@@ -1,7 +1,7 @@
 #include "economy/shortage/shortage_handlers.hpp"
 
 #include "content/localization/localization.hpp"
-#include "shop/currency_packs/shop_currency_controllers.hpp"
+#include "shop/currency_packs/shop_solid_currency_controller.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {

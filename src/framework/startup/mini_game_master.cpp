@@ -33,7 +33,7 @@ OperationStatus MiniGameMaster::Initing() {
 }
 
 void MiniGameMaster::Update() {
-    if (m_IsQuiting || !m_SceneController || !Input::IsBackHeld()) return;
+    if (m_IsQuiting || !m_SceneController || s_BackKeyHolder || !Input::IsBackHeld()) return;
     if (SceneController::IsCoreNow()) {
         Log::Info("To meta");
         m_SceneController->LoadScene(Scenes::Meta);

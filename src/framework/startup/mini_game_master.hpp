@@ -14,6 +14,9 @@ public:
     /// Before the scene's records are loaded it does nothing.
     static void ForceSave(bool isServer = false, bool forceServerSave = false);
 
+    /// While the holder lives, the back key is its own: it neither leaves the board nor quits.
+    static void LendBackKey(Ref<Object> holder) { s_BackKeyHolder = std::move(holder); }
+
     OperationStatus PreInit() override;
     OperationStatus Initing() override;
 
@@ -23,6 +26,7 @@ private:
     void OnApplicationQuit() override;
 
     static inline Ref<MiniGameMaster> s_Instance;
+    static inline Ref<Object> s_BackKeyHolder;
 
     Ref<ISceneStartManager> m_StartManager;
     Inject<SceneController> m_SceneController;

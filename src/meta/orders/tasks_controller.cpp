@@ -3,11 +3,19 @@
 #include "board/field/gi_master.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
+#include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
+#include "liveops/daily/daily_time_controller.hpp"
+#include "liveops/daily/refresh_daily_quest.hpp"
+#include "mechanics/pocket/pocket.hpp"
+#include "meta/clients/client_task_controller.hpp"
 #include "meta/orders/field_service.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/rooms/room_master.hpp"
+#include "services/ads/ads_controller.hpp"
 #include "services/ads/interstitial_controller.hpp"
+#include "services/analytics/analytic_events.hpp"
+#include "shop/lots/shop_utils.hpp"
 
 namespace qb {
 namespace {
@@ -47,8 +55,10 @@ void TasksController::Init() {
     field->OnItemCreated.Subscribe(this, &TasksController::AtItemCreated);
     field->OnItemRemoved.Subscribe(this, &TasksController::AtItemRemoved);
     for (const Ref<GameItem>& item : field->AllItems()) Watch(item);
+    if (PlayTypeMaster::IsStoryType()) InitDailies();
     ValidateAllTasksProgress();
     ValidateMarksForAllItems();
+    ValidateAllItemsDaily();
     UnlockTaskItems();
 }
 
@@ -76,6 +86,9 @@ void TasksController::ValidateAllTasksProgress() {
     for (const auto& task : ActiveTasks()) {
         for (Objective& objective : task->Objectives) objective.Progress = CountOnField(objective.ItemKey());
     }
+    for (const auto& box : m_DailyBoxes.value_or(DailyTaskBoxes{})) {
+        for (Objective& objective : box->Objectives) objective.Progress = CountOnField(objective.ItemKey());
+    }
     ValidateCompleteNotify();
 }
 
@@ -86,6 +99,11 @@ void TasksController::ValidateTasksProgress(const GIKey& key) {
             if (objective.ItemKey() == key) objective.Progress = CountOnField(key);
         }
         if (!wasReady && task->ReadyToComplete()) OnTaskBecomesReady(task->Key());
+    }
+    for (const auto& box : m_DailyBoxes.value_or(DailyTaskBoxes{})) {
+        for (Objective& objective : box->Objectives) {
+            if (objective.ItemKey() == key) objective.Progress = CountOnField(key);
+        }
     }
     ValidateCompleteNotify();
 }
@@ -112,13 +130,16 @@ void TasksController::AtItemCreated(const Ref<GameItem>& item) {
 void TasksController::AtLockedItemActionUnlock(const Ref<GameItem>& item) {
     ValidateTasksProgress(item->Key());
     if (IsItemUsedInStoryTasks(item)) item->SetTasksMark(true, TypeTask::Green);
+    if (IsItemUsedInDailyTasks(item)) item->SetTasksMark(true, TypeTask::Orange);
 }
 
 void TasksController::AtItemRemoved(const Ref<GameItem>& item) { ValidateTasksProgress(item->Key()); }
 
 void TasksController::ShowWindow() {
     SetAciveHightlight(false);
-    window->SetTasks(ActiveTasks()).Show();
+    window->SetTasks(ActiveTasks());
+    if (PlayTypeMaster::IsStoryType()) window->SetDailyTasks(m_DailyBoxes).ShuffleTasks();
+    window->Show();
 }
 
 void TasksController::AtTaskShow(const std::shared_ptr<TaskBox>& task) {
@@ -128,6 +149,114 @@ void TasksController::AtTaskShow(const std::shared_ptr<TaskBox>& task) {
         Data().TaskToShow = task->Data();
     }
     m_SceneController->LoadScene(Scenes::Meta);
+}
+
+// The daily orders.
+
+void TasksController::InitDailies() {
+    m_DailyBoxes = GetListObjective(m_DailyTimeController->DailyInfos());
+    window->OnDailyComplite.Subscribe(this, &TasksController::AtDailyComplite);
+    m_DailyTimeController->OnTimerComplete.Subscribe(this, &TasksController::UpdateView);
+    AdsController::OnRewardedAdAvailableChange.Subscribe(this, &TasksController::RewardedAdAvailableChanged);
+}
+
+std::optional<DailyTaskBoxes> TasksController::GetListObjective(const DailyInfoList& dailyInfos) {
+    if (!IsDailyCanBeShow()) return std::nullopt;
+    DailyTaskBoxes boxes;
+    for (const DailyTaskDifficulty difficulty : {DailyTaskDifficulty::None, DailyTaskDifficulty::easy,
+                                                 DailyTaskDifficulty::medium, DailyTaskDifficulty::hard}) {
+        DailyInfoList dailies;
+        std::ranges::copy_if(dailyInfos, std::back_inserter(dailies),
+                             [difficulty](const auto& daily) { return daily->DayilyDifficulty() == difficulty; });
+        if (dailies.empty()) continue;
+        boxes.push_back(
+            std::make_shared<DailyTaskBox>(dailies, difficulty, m_DailyTimeController->PeriodTimer(), this));
+    }
+    return boxes;
+}
+
+void TasksController::RebuildDailies() { m_DailyBoxes = GetListObjective(m_DailyTimeController->DailyInfos()); }
+
+bool TasksController::HasReadyDaily() const {
+    return m_DailyBoxes && std::ranges::any_of(*m_DailyBoxes, &DailyTaskBox::ReadyToComplete);
+}
+
+bool TasksController::IsAvailableRefreshDaily(DailyTaskDifficulty difficulty) const {
+    return m_RefreshDailyQuestService->IsAvailableRefresh(difficulty);
+}
+
+bool TasksController::IsItemUsedInDailyTasks(const Ref<GameItem>& item) const {
+    if (!m_DailyBoxes || item->IsLocked()) return false;
+    return std::ranges::any_of(*m_DailyBoxes, [&](const auto& box) {
+        return std::ranges::count(box->Objectives, item->Key(), &Objective::ItemKey) > 0;
+    });
+}
+
+void TasksController::ValidateAllItemsDaily() const {
+    for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) {
+        if (IsItemUsedInDailyTasks(item)) item->SetTasksMark(true, TypeTask::Orange);
+    }
+}
+
+void TasksController::RemoveAllDailyMarks() {
+    for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) item->SetTasksMark(false, TypeTask::Orange);
+}
+
+// The items leave the board, the chest goes to the pocket, and all of it is saved at once: a kill before the next
+// save would otherwise find the items gone and the order open again without its chest.
+void TasksController::AtDailyComplite(const Ref<TasksWindowItem>& row) {
+    const std::shared_ptr<DailyTaskBox> box = row->DailyBox();
+    if (!box || !box->ReadyToComplete()) return;
+    // Each removal recounts the box's objectives, so the walk is over a copy.
+    const std::vector<Objective> objectives = box->Objectives;
+    for (const Objective& objective : objectives) {
+        m_DailyTimeController->CompliteDaily(objective.ItemKey().ToString(), box->Difficulty());
+    }
+    for (const Objective& objective : objectives) {
+        for (int i = 0; i < objective.Required(); ++i) {
+            const GameItemList fitting = FieldService::GetItemsOnField(objective.ItemKey());
+            if (fitting.empty()) {
+                Log::Error("the board has no {} left for a daily order", objective.ItemKey());
+                break;
+            }
+            GIMaster::Field()->RemoveItem(fitting.front());
+        }
+    }
+    for (const auto& reward : box->Rewards()) Pocket::AddItemToQueue(reward, PlayType::story);
+    for (const Ref<Node>& icon : row->RewardIcons()) ShopUtils::CreateFlyTween(icon, Pocket::AnchorPosition(), false);
+    AnalyticEvents::SendEventDailyComplite(std::string(EnumName(box->Difficulty())));
+    RebuildDailies();
+    ValidateAllTasksProgress();
+    MiniGameMaster::ForceSave();
+}
+
+void TasksController::RefreshDaily(DailyTaskDifficulty difficulty) {
+    AdsController::ShowRewardedVideo({this, [this, difficulty](bool watched) {
+                                          if (watched) AtRefreshWatched(difficulty);
+                                      }});
+}
+
+// The new set and its count are saved at once, like a delivery.
+void TasksController::AtRefreshWatched(DailyTaskDifficulty difficulty) {
+    m_RefreshDailyQuestService->RefreshDailyBox(difficulty);
+    RebuildDailies();
+    RemoveAllDailyMarks();
+    ValidateAllItemsDaily();
+    // Client orders mark items orange too.
+    if (const auto clients = ClientTaskController::Instance()) clients->ValidateAllItems();
+    ValidateAllTasksProgress();
+    window->SetDailyTasks(m_DailyBoxes).ShuffleTasks();
+    AnalyticEvents::SendEventViewAdsReplaceDaily(std::string(EnumName(difficulty)));
+    MiniGameMaster::ForceSave();
+}
+
+void TasksController::RewardedAdAvailableChanged() const { window->UpdateDailies(); }
+
+void TasksController::UpdateView() {
+    RebuildDailies();
+    SetAciveHightlight(true);
+    window->UpdateDailies();
+    if (window->GetNode().IsActiveSelf()) window->SetDailyTasks(m_DailyBoxes).ShuffleTasks();
 }
 
 } // namespace qb

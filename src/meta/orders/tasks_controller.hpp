@@ -4,16 +4,21 @@
 #include "board/model/play_type.hpp"
 #include "framework/injection/markers.hpp"
 #include "framework/startup/controller.hpp"
+#include "meta/orders/daily_task_box.hpp"
 #include "meta/orders/tasks_holder.hpp"
 
 namespace qb {
 
+class DailyTimeController;
 class GameItem;
 class InterstitialController;
+class RefreshDailyQuestService;
 class SceneController;
+class TasksWindowItem;
 
 /// The board's orders: counts and marks the items that they ask for, and sends the player to the room with the order
-/// that they choose to deliver. The active orders stay the same for as long as the scene lasts.
+/// that they choose to deliver. The active orders stay the same for as long as the scene lasts. In story play the
+/// daily orders join them, once enough of the first room is done; those are delivered on the spot.
 class TasksController : public Controller<TasksController>,
                         public TasksHolder,
                         public IGameTypeListener,
@@ -35,10 +40,33 @@ public:
     /// Draws the eye to the orders button until it is pressed.
     void SetAciveHightlight(bool active) { itemHightlight->SetActive(active); }
 
+    // The daily orders.
+    /// None while they are locked; a box for each difficulty that has open dailies.
+    std::optional<DailyTaskBoxes> GetListObjective(const DailyInfoList& dailyInfos);
+    const std::optional<DailyTaskBoxes>& DailyBoxes() const { return m_DailyBoxes; }
+    bool IsAvailableRefreshDaily(DailyTaskDifficulty difficulty) const;
+    /// Shows a rewarded advertisement and, once it was watched, swaps the difficulty's dailies for new ones.
+    void RefreshDaily(DailyTaskDifficulty difficulty);
+    /// Whether a daily order asks for the item, which is not locked.
+    bool IsItemUsedInDailyTasks(const Ref<GameItem>& item) const;
+    /// Marks the items that daily orders ask for; it never takes a mark off.
+    void ValidateAllItemsDaily() const;
+    static void RemoveAllDailyMarks();
+
     void Init() override;
     void SetGameType(PlayType playType) override;
 
 private:
+    bool HasReadyDaily() const override;
+    void InitDailies();
+    void RebuildDailies();
+    void AtDailyComplite(const Ref<TasksWindowItem>& row);
+    void AtRefreshWatched(DailyTaskDifficulty difficulty);
+    /// The daily period ended.
+    void UpdateView();
+    /// Offers the swaps anew.
+    void RewardedAdAvailableChanged() const;
+
     void AtDataLoaded() override;
     std::unique_ptr<RoomTasksBox> SelectRoom() const;
     bool HasPassed(std::string_view constant, int defaultCount) const;
@@ -58,8 +86,13 @@ private:
     Ref<Node> itemHightlight;
     Inject<SceneController> m_SceneController;
     Inject<InterstitialController> m_InterstitialController;
+    Inject<DailyTimeController> m_DailyTimeController;
+    Inject<RefreshDailyQuestService> m_RefreshDailyQuestService;
 
-    DESCRIBE(TasksController, (TasksHolder), itemHightlight, m_SceneController, m_InterstitialController)
+    std::optional<DailyTaskBoxes> m_DailyBoxes;
+
+    DESCRIBE(TasksController, (TasksHolder), itemHightlight, m_SceneController, m_InterstitialController,
+             m_DailyTimeController, m_RefreshDailyQuestService)
 };
 
 } // namespace qb

@@ -49,6 +49,8 @@ void TasksHolder::UnlockTaskItems() const {
     CollectionMaster::SetOpenInCollection(distinct);
 }
 
-void TasksHolder::ValidateCompleteNotify() const { completeTaskNotify->SetActive(HasAnyTaskReadyCompleted()); }
+void TasksHolder::ValidateCompleteNotify() const {
+    completeTaskNotify->SetActive(HasAnyTaskReadyCompleted() || HasReadyDaily());
+}
 
 } // namespace qb

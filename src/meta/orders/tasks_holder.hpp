@@ -41,6 +41,8 @@ protected:
     void UnlockTaskItems() const;
     /// Shows the notice on the orders button while an order is ready.
     void ValidateCompleteNotify() const;
+    /// Orders of another kind that count for the notice.
+    virtual bool HasReadyDaily() const { return false; }
 
     Ref<TasksWindow> window;
     Ref<Button> tasksButton;

@@ -49,8 +49,11 @@ REGISTER(TasksWindow, SceneBeanController{});
 
 void TasksWindow::Init() {
     m_Pool = SmartPool<TasksWindowItem>(itemPrefab, scroll->content).ActivateDefaultTransformValidation();
-    m_CellPools = std::make_shared<TasksWindowItem::Pools>(SmartPool<TasksWindowObjective>(objectivePrefab, GetNode()),
-                                                           SmartPool<TasksWindowRewardItem>(rewardPrefab, GetNode()));
+    m_PoolDayily = SmartPool<DailyTaskItem>(itemPrefabDaily, scroll->content).ActivateDefaultTransformValidation();
+    m_CellPools =
+        std::make_shared<TasksWindowItem::Pools>(SmartPool<TasksWindowObjective>(objectivePrefab, GetNode()),
+                                                 SmartPool<TasksWindowRewardItem>(rewardPrefab, GetNode()),
+                                                 SmartPool<DailyTasksWindowRewardItem>(rewardDailyPrefab, GetNode()));
     scroll->OnValueChanged.Subscribe(this, &TasksWindow::AtScrollMove);
     closeButton->OnClick.Subscribe(this, &TasksWindow::Close);
     m_TasksCompleteButton->OnClick.Subscribe(this, &TasksWindow::OpenNextRoom);
@@ -58,16 +61,40 @@ void TasksWindow::Init() {
 
 TasksWindow& TasksWindow::SetTasks(const TaskBoxes& taskBoxes) {
     m_Pool.ReturnAllItems();
-    m_ItemsList = m_Pool.PopMany(static_cast<int>(taskBoxes.size()), [this](const Ref<TasksWindowItem>& item) {
+    m_StoryItems = m_Pool.PopMany(static_cast<int>(taskBoxes.size()), [this](const Ref<TasksWindowItem>& item) {
         item->Init(m_CellPools);
         item->OnCompleteClick.Subscribe(this, &TasksWindow::AtItemCompleteClick);
     });
     for (std::size_t i = 0; i < taskBoxes.size(); ++i) {
-        m_ItemsList[i]->SetBox(taskBoxes[i]);
-        m_ItemsList[i]->SetFocused(false);
+        m_StoryItems[i]->SetBox(taskBoxes[i]);
+        m_StoryItems[i]->SetFocused(false);
     }
-    ShuffleTasks();
+    ComposeRows();
+    return ShuffleTasks();
+}
+
+TasksWindow& TasksWindow::SetDailyTasks(const std::optional<DailyTaskBoxes>& dailyBoxes) {
+    if (!dailyBoxes) return *this;
+    m_PoolDayily.ReturnAllItems();
+    m_DailyItems = m_PoolDayily.PopMany(static_cast<int>(dailyBoxes->size()), [this](const Ref<DailyTaskItem>& item) {
+        item->TaskItem()->Init(m_CellPools);
+        item->TaskItem()->OnCompleteClick.Subscribe(this, &TasksWindow::AtDailyItemCompleteClick);
+    });
+    for (std::size_t i = 0; i < dailyBoxes->size(); ++i) {
+        m_DailyItems[i]->InitDailyBox((*dailyBoxes)[i]);
+        m_DailyItems[i]->TaskItem()->SetFocused(false);
+    }
+    ComposeRows();
     return *this;
+}
+
+void TasksWindow::UpdateDailies() const {
+    for (const Ref<DailyTaskItem>& item : m_DailyItems) item->UpdateCondition();
+}
+
+void TasksWindow::ComposeRows() {
+    m_ItemsList = m_StoryItems;
+    for (const Ref<DailyTaskItem>& item : m_DailyItems) m_ItemsList.push_back(item->TaskItem());
 }
 
 TasksWindow& TasksWindow::FocusTask(const TaskBox& taskBox) {
@@ -102,9 +129,23 @@ UnboundWindowTweener::Items TasksWindow::PopItems() const {
     return items;
 }
 
-void TasksWindow::ShuffleTasks() {
-    std::ranges::stable_partition(m_ItemsList, [](const auto& item) { return item->Value()->ReadyToComplete(); });
+namespace {
+
+int SortKey(const TasksWindowItem& item) {
+    const bool isReady = item.ReadyToComplete();
+    const auto& daily = item.DailyBox();
+    if (!daily) return isReady ? -1 : 0;
+    const int difficulty =
+        daily->Difficulty() == DailyTaskDifficulty::None ? -1000 : -994 - static_cast<int>(daily->Difficulty());
+    return difficulty + (isReady ? 50 : 0);
+}
+
+} // namespace
+
+TasksWindow& TasksWindow::ShuffleTasks() {
+    std::ranges::stable_sort(m_ItemsList, std::less{}, [](const auto& item) { return SortKey(*item); });
     ArrangeRows();
+    return *this;
 }
 
 void TasksWindow::ArrangeRows() const {
@@ -115,13 +156,17 @@ void TasksWindow::ArrangeRows() const {
     clickBlocker->SetAsFirstSibling();
 }
 
+// The first story card stands where the first card would, and the daily cards before it.
 void TasksWindow::CentreFirstRow() const {
     const int half = RoundToInt(GetNode().Size().x / 2);
     const int halfRow = RoundToInt(m_ItemsList.front()->GetNode().Size().x / 2);
     scroll->content->GetComponent<LayoutGroup>()->padding = {.left = half - halfRow, .right = half};
     RebuildLayoutNow(GetNode());
     scroll->StopMovement();
-    RectTransformExtention::SetAnchoerdPosX(scroll->content, 0);
+    const auto story = std::ranges::find_if(m_ItemsList, [](const auto& item) { return !item->DailyBox(); });
+    const Ref<TasksWindowItem>& first = story == m_ItemsList.end() ? m_ItemsList.back() : *story;
+    const float shift = m_ItemsList.front()->GetNode().LocalPosition().x - first->GetNode().LocalPosition().x;
+    RectTransformExtention::SetAnchoerdPosX(scroll->content, shift);
     AtScrollMove();
 }
 
@@ -132,6 +177,11 @@ void TasksWindow::AtScrollMove() const {
 void TasksWindow::AtItemCompleteClick(const Ref<TasksWindowItem>& item) {
     Close();
     OnTaskShowClick(item->Value());
+}
+
+void TasksWindow::AtDailyItemCompleteClick(const Ref<TasksWindowItem>& item) {
+    OnDailyComplite(item);
+    Close();
 }
 
 // A quick player taps while the last cards are still popping in.

@@ -18,6 +18,8 @@ void RenewCells(std::vector<Ref<Cell>>& cells, SmartPool<Cell>& pool, const Ref<
 REGISTER(TasksWindowObjective);
 REGISTER(TasksWindowRewardItem);
 REGISTER(TasksWindowItem);
+REGISTER(DailyTasksWindowRewardItem);
+REGISTER(TasksDailyItem);
 
 void TasksWindowObjective::SetObjective(const Objective& objective) {
     m_Key = objective.ItemKey();
@@ -38,6 +40,15 @@ void TasksWindowRewardItem::SetReward(const GIData& item) {
     icon->sprite = IconProvider::GetGISprite(item.key);
 }
 
+void DailyTasksWindowRewardItem::SetReward(const GIData& item) {
+    m_data = item.key;
+    TasksWindowRewardItem::SetReward(item);
+}
+
+void DailyTasksWindowRewardItem::Awake() {
+    infoButton->OnClick.Subscribe(this, [this] { CollectionMaster::ShowWindow(m_data); });
+}
+
 void TasksWindowItem::Init(std::shared_ptr<Pools> pools) {
     m_Pools = std::move(pools);
     completeButton->OnClick.Subscribe(this, [this] { OnCompleteClick(this); });
@@ -46,24 +57,48 @@ void TasksWindowItem::Init(std::shared_ptr<Pools> pools) {
 void TasksWindowItem::SetBox(std::shared_ptr<TaskBox> box) {
     m_Value = std::move(box);
     nameLabel->text = Localize(m_Value->Config().Name);
-    completeButton->interactable = m_Value->ReadyToComplete();
-    back->sprite = backSprites.GetSprite(m_Value->ReadyToComplete());
-    FillCells();
-    FitWidth();
-}
-
-void TasksWindowItem::FillCells() {
-    const auto& objectives = m_Value->Objectives;
-    RenewCells(m_ActiveObjectives, m_Pools->objectivesPool, line, objectives.size());
-    for (std::size_t i = 0; i < objectives.size(); ++i) m_ActiveObjectives[i]->SetObjective(objectives[i]);
-
+    SetReady(m_Value->ReadyToComplete());
+    SetObjectives(m_Value->Objectives);
     const auto& rewards = m_Value->Config().Rewards;
     RenewCells(m_ActiveRewards, m_Pools->rewardsPool, rewardsParent, rewards.size());
     for (std::size_t i = 0; i < rewards.size(); ++i) m_ActiveRewards[i]->SetReward(*rewards[i]);
+    FitWidth(m_Value->Objectives.size(), rewards.size());
 }
 
-void TasksWindowItem::FitWidth() const {
-    const float cells = static_cast<float>(std::max(m_Value->Objectives.size(), m_Value->Config().Rewards.size()));
+void TasksWindowItem::SetBoxDaily(std::shared_ptr<DailyTaskBox> box) {
+    dailyTaskBox = std::move(box);
+    nameLabel->text = Localize("dailytask/head");
+    SetReady(dailyTaskBox->ReadyToComplete());
+    SetObjectives(dailyTaskBox->Objectives);
+    const auto& rewards = dailyTaskBox->Rewards();
+    for (const Ref<TasksWindowRewardItem>& cell : std::exchange(m_ActiveRewards, {})) cell->ReturnInPool();
+    for (const auto& reward : rewards) {
+        const Ref<DailyTasksWindowRewardItem> cell = m_Pools->dailyRewardsPool.Pop(rewardsParent);
+        cell->GetNode().SetAsLastSibling();
+        cell->SetReward(*reward);
+        m_ActiveRewards.push_back(cell);
+    }
+    FitWidth(dailyTaskBox->Objectives.size(), rewards.size());
+}
+
+std::vector<Ref<Node>> TasksWindowItem::RewardIcons() const {
+    std::vector<Ref<Node>> icons;
+    for (const Ref<TasksWindowRewardItem>& cell : m_ActiveRewards) icons.push_back(cell->Icon()->GetNode());
+    return icons;
+}
+
+void TasksWindowItem::SetReady(bool isReady) const {
+    completeButton->interactable = isReady;
+    back->sprite = backSprites.GetSprite(isReady);
+}
+
+void TasksWindowItem::SetObjectives(const std::vector<Objective>& objectives) {
+    RenewCells(m_ActiveObjectives, m_Pools->objectivesPool, line, objectives.size());
+    for (std::size_t i = 0; i < objectives.size(); ++i) m_ActiveObjectives[i]->SetObjective(objectives[i]);
+}
+
+void TasksWindowItem::FitWidth(std::size_t objectives, std::size_t rewards) const {
+    const float cells = static_cast<float>(std::max(objectives, rewards));
     const float cellWidth = m_Pools->objectivesPool.CurrentTemplate()->GetNode().Size().x;
     RectTransformExtention::SetSizeX(GetNode(), baseWidth + cellWidth * std::max(cells, m_MinRow));
 }

@@ -1,13 +1,9 @@
 #include "ui/widgets/container_blocks.hpp"
 
-#include <numeric>
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace qb {
-namespace {
-
-int Sign(float value) { return value >= 0 ? 1 : -1; }
-
-} // namespace
 
 REGISTER(PageBlock);
 REGISTER(ContainerBlocks);
@@ -36,22 +32,20 @@ void ContainerBlocks::MoveToBlock(int index) {
 }
 
 void ContainerBlocks::OnBeginDrag(const PointerEvent&) {
-    m_TotalDragSum = 0;
-    m_ReversCheckQueue.clear();
+    m_Swipe.Start();
     KillMoveTween();
 }
 
 void ContainerBlocks::OnDrag(const PointerEvent& event) {
-    const float step = event.delta.x;
+    // The pointer moves in pixels, the pages in interface units.
+    const float step = event.delta.x * Canvas::kHeight / Screen::Size().y;
     Node& row = *m_Pages->GetRectTransform();
     row.SetLocalPosition(row.LocalPosition() + Vec2{step, 0});
-    m_TotalDragSum += step;
-    if (std::abs(step) > m_ReversRegistrationMinValue) m_ReversCheckQueue.push_back(step);
-    if (std::ssize(m_ReversCheckQueue) > m_ReversCheckFramesCount) m_ReversCheckQueue.pop_front();
+    m_Swipe.Step(step);
 }
 
 void ContainerBlocks::OnEndDrag(const PointerEvent&) {
-    const int direction = GetAutoMoveDirection();
+    const int direction = m_Swipe.Direction();
     const int index = Clamped(m_CurrentIndex - direction);
     Log::Info("Direction = {}, block = {}", direction, index);
     MoveToBlock(index);
@@ -65,23 +59,6 @@ void ContainerBlocks::Step(int pages) {
 void ContainerBlocks::AtMoveEnd() {
     ValidateView();
     OnChangePage(m_CurrentIndex);
-}
-
-int ContainerBlocks::GetAutoMoveDirection() const {
-    Log::Info("Total Drag Sum = {}", m_TotalDragSum);
-    if (std::abs(m_TotalDragSum) < m_TotalDragTrashold) {
-        Log::Info("Ease stay at place");
-        return 0;
-    }
-    const float recent = std::accumulate(m_ReversCheckQueue.begin(), m_ReversCheckQueue.end(), 0.0f);
-    const int direction = Sign(m_TotalDragSum);
-    Log::Info("lastFramesSign = {}, totalDragSign = {}, lastFramesDrag = {}", Sign(recent), direction, recent);
-    if (Sign(recent) != direction && std::abs(recent) >= m_ReversCheckDragTrashold) {
-        Log::Info("Stay by revers");
-        return 0;
-    }
-    Log::Info("Ease move next");
-    return direction;
 }
 
 int ContainerBlocks::Clamped(int index) const { return std::max(std::min(index, m_Pages->GetCountPages() - 1), 0); }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/ui/button.hpp"
 #include "ui/tweens/tween_helper.hpp"
+#include "ui/widgets/swipe_rule.hpp"
 
 namespace qb {
 
@@ -53,29 +52,19 @@ private:
     void Step(int pages);
     void AtMoveEnd();
 
-    /// 1 for a swipe to the right, -1 to the left, 0 for one too short or taken back.
-    int GetAutoMoveDirection() const;
     int Clamped(int index) const;
     void ValidateView() const;
 
     float m_AutoMoveDuration = 0.4f;
     Ref<Button> m_LeftArrow;
     Ref<Button> m_RightArrow;
-    // In pixels: the shortest swipe, the turning back that cancels it, and the smallest step that counts towards that.
-    float m_TotalDragTrashold = 150;
-    float m_ReversCheckDragTrashold = 30;
-    float m_ReversRegistrationMinValue = 2;
-    int m_ReversCheckFramesCount = 5;
+    SwipeRule m_Swipe;
 
     Ref<IPages> m_Pages;
     int m_CurrentIndex = 0;
     Tween m_MoveTween;
-    float m_TotalDragSum = 0;
-    /// The latest steps of the drag, oldest first.
-    std::deque<float> m_ReversCheckQueue;
 
-    DESCRIBE(ContainerBlocks, (Component), m_AutoMoveDuration, m_LeftArrow, m_RightArrow, m_TotalDragTrashold,
-             m_ReversCheckDragTrashold, m_ReversRegistrationMinValue, m_ReversCheckFramesCount)
+    DESCRIBE(ContainerBlocks, (Component), m_AutoMoveDuration, m_LeftArrow, m_RightArrow, m_Swipe)
 };
 
 } // namespace qb

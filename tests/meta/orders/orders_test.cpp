@@ -346,6 +346,7 @@ TEST_F(OrdersTest, ACardOfThreeNeedsUnderATwoLineNameKeepsEveryPartApart) {
 }
 
 TEST_F(OrdersTest, TheWholeStoryCanBeDeliveredAndEndsWithNowhereToGo) {
+    SetConstant("DailyAfterTask", "1000"); // daily orders would fill the window
     EnterRoom();
     TestingFlags::SetValue("SkipMetaAnimations", true);
     for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {

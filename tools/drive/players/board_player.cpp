@@ -176,7 +176,9 @@ bool BoardPlayer::Produce() {
         for (const Objective& need : order->Objectives) {
             const auto producer = First(m_Items, [&](const Ref<GameItem>& item) {
                 const auto box = ReadyProducer(item);
-                return box && box->Config().spawnPool.at(0).value->key.collection == need.ItemKey().collection;
+                // A daily chest draws from its cohorts and has no pool.
+                return box && !box->Config().spawnPool.empty() &&
+                       box->Config().spawnPool.front().value->key.collection == need.ItemKey().collection;
             });
             if (producer && !need.IsCompleted()) return m_Hand.Use(producer);
         }

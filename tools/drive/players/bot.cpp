@@ -7,6 +7,8 @@
 #include "economy/levels/xp_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "framework/startup/start_managers.hpp"
+#include "liveops/dailybonus/daily_bonus_controller.hpp"
+#include "liveops/dailybonus/daily_bonus_view.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
@@ -22,8 +24,12 @@ constexpr std::array kVisitHours{8, 13, 18, 22};
 constexpr double kPatience = 90;
 /// The time to read a line of a dialog, beyond that of the tap.
 constexpr double kReadingTime = 1;
+/// How often in a row it looks for a ready daily order that it cannot reach.
+constexpr int kDailyTries = 3;
 /// How long it watches a screen that offers nothing yet, before it looks again.
 constexpr double kGlance = 0.25;
+/// Long enough for a day's gift to arrive.
+constexpr double kGiftSeconds = 4;
 /// One step in so many is a restart.
 constexpr int kStepsPerRestart = 1000;
 /// A second of waiting is a step too, and the wrecker waits hours for energy in its first sitting.
@@ -31,8 +37,9 @@ constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
-constexpr std::array kWaysOn{"PlayButton", "NotificationWindow/Body/No", "Body/LevelUp", "Deliver", "Accept",
-                             "Collect",    "CompliteRoom/Continue",      "NextRoom",     "Close"};
+constexpr std::array kWaysOn{
+    "PlayButton", "NotificationWindow/Body/No", "Body/LevelUp", "Deliver", "Accept",
+    "Collect",    "CompliteRoom/Continue",      "NextRoom",     "Close",   "InappPurchaseWindow/Back"};
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {
@@ -103,6 +110,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         m_Rooms.back().gestures += m_Hand.Gestures() - gestures;
         NoteMechanics();
         NoteDeliveries();
+        NoteDailies();
         if (m_Rooms.size() > 1 && m_IdleSeconds >= kPatience) ComeBackLater();
     }
     ReturnToBoard();
@@ -113,9 +121,30 @@ bool Bot::Step() {
     if (ClearScreen()) return true;
     const Ref<TasksHolder> orders = Orders();
     const bool hasErrand = orders && (orders->HasAnyTaskReadyCompleted() || orders->ActiveTasks().empty());
+    if (!hasErrand && IsAtBoard(m_Game) && HasReadyDaily() && ++m_DailyTries <= kDailyTries) return ShowDailies();
     if (!hasErrand && IsAtBoard(m_Game)) return PlayBoard();
     const bool staysHere = !hasErrand && GIMaster::Field();
     if (staysHere || !m_Hand.TryTap(hasErrand ? "OrdersButton" : "SwitchSceneButton")) m_Game.Play(kGlance);
+    return true;
+}
+
+bool Bot::HasReadyDaily() {
+    const auto orders = TasksController::Instance();
+    const bool isReady =
+        orders && orders->DailyBoxes() && std::ranges::any_of(*orders->DailyBoxes(), &DailyTaskBox::ReadyToComplete);
+    if (!isReady) m_DailyTries = 0;
+    return isReady;
+}
+
+// The daily cards stand before the story's, so the strip is pulled back to its start; the next step delivers.
+bool Bot::ShowDailies() {
+    if (!m_Hand.TryTap("OrdersButton")) return false;
+    const Ref<Node> strip = m_Game.FindNode("TasksWindow/Board/Strip");
+    if (!strip) return true;
+    const Vec2 middle = strip->WorldRect().Center();
+    const Vec2 reach{strip->WorldRect().Width() / 3, 0};
+    m_Game.Drag(Driver::PixelOf(middle - reach), Driver::PixelOf(middle + reach));
+    m_Game.Play(1);
     return true;
 }
 
@@ -127,11 +156,21 @@ void Bot::ReturnToBoard() {
 }
 
 bool Bot::ClearScreen() {
+    if (CollectGift()) return true;
     if (m_Hand.TryTap("TapArea")) {
         m_Game.Skip(kReadingTime);
         return true;
     }
     return std::ranges::any_of(kWaysOn, [this](const char* button) { return m_Hand.TryTap(button); });
+}
+
+// The day's gift flies to its counter before the window is closed.
+bool Bot::CollectGift() {
+    const auto bonus = DailyBonusController::Instance();
+    if (!bonus || !bonus->View() || !bonus->View()->IsWindowOpened()) return false;
+    m_Game.Play(kGiftSeconds);
+    ++m_Rooms.back().gifts;
+    return m_Hand.TryTap("DailyBonusWindow/Frame/Close");
 }
 
 bool Bot::PlayBoard() {
@@ -189,6 +228,15 @@ void Bot::NoteMechanics() {
             for (const auto& module : item->Config()->modules) meet(module->ModuleType());
         }
     }
+}
+
+// Only a delivery makes them fewer: a new period brings more, and the bot swaps none.
+void Bot::NoteDailies() {
+    const auto orders = TasksController::Instance();
+    if (!orders || !orders->DailyBoxes()) return;
+    std::size_t needs = 0;
+    for (const auto& box : *orders->DailyBoxes()) needs += box->Objectives.size();
+    if (needs < std::exchange(m_DailyNeeds, needs)) ++m_Rooms.back().dailies;
 }
 
 void Bot::NoteDeliveries() {

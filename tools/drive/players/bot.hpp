@@ -10,12 +10,15 @@
 namespace qb {
 
 /// Plays the story as a person who pays nothing and watches no advertisement: the first room in one sitting, and then
-/// four short visits a day. It reads the game's state, but acts only with its hand, and throws when it is stuck.
+/// four short visits a day. It delivers the daily orders that it happens to fill. It reads the game's state, but acts
+/// only with its hand, and throws when it is stuck.
 class Bot {
 public:
     /// What a room took.
     struct Room {
         int orders = 0;
+        /// Daily orders delivered, which the other figures leave out.
+        int dailies = 0;
         int gestures = 0;
         int visits = 1;
         /// With the game open, and the part of that with nothing to do.
@@ -24,6 +27,8 @@ public:
         /// From the start of the play to the room's last order.
         double days = 0;
         int level = 0;
+        /// Days of the login bonus whose gift it watched arrive.
+        int gifts = 0;
         /// The kinds of module that came into play on the board for the first time.
         std::set<GIModuleType> met;
     };
@@ -51,13 +56,18 @@ public:
 private:
     /// Answers a screen that stands between the player and the scene. False when there is none.
     bool ClearScreen();
+    bool CollectGift();
     bool PlayBoard();
+    /// Resets the tries once none is ready.
+    bool HasReadyDaily();
+    bool ShowDailies();
     void Wreck();
     void EmptyStorage();
     void Wait();
     void ComeBackLater();
     void NoteMechanics();
     void NoteDeliveries();
+    void NoteDailies();
 
     Driver& m_Game;
     Hand m_Hand;
@@ -73,6 +83,9 @@ private:
     bool m_IsStoryOver = false;
     bool m_IsWreckDue = false;
     int m_StepsSinceOrder = 0;
+    int m_DailyTries = 0;
+    /// The items that the daily orders asked for at the last look.
+    std::size_t m_DailyNeeds = 0;
     double m_IdleSeconds = 0;
 };
 

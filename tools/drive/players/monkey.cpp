@@ -51,7 +51,8 @@ void CheckItemsAreHome() {
 bool Makes(const GIData& item, const std::string& chain) {
     const GIConfigPtr config = GIConfigProvider::RequireConfig(item.key);
     const auto refillsWithChain = [&](const auto& producer) {
-        return producer && producer->restoreAmount > 0 && producer->spawnPool.at(0).value->key.collection == chain;
+        return producer && producer->restoreAmount > 0 && !producer->spawnPool.empty() &&
+               producer->spawnPool.front().value->key.collection == chain;
     };
     return !item.HasModule(GIModuleType::Locked) && (refillsWithChain(config->GetModule<ModuleConfigs::ClickSpawn>()) ||
                                                      refillsWithChain(config->GetModule<ModuleConfigs::AutoSpawn>()));

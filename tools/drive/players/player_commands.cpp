@@ -10,6 +10,7 @@ Value Describe(const Bot::Room& room) {
     Value::List met;
     for (const GIModuleType kind : room.met) met.emplace_back(EnumName(kind));
     return Value::Members{{"orders", room.orders},
+                          {"dailies", room.dailies},
                           {"taps", room.gestures},
                           {"visits", room.visits},
                           {"minutes", Rounded(room.playSeconds / 60)},
@@ -17,6 +18,7 @@ Value Describe(const Bot::Room& room) {
                           {"first_order_seconds", Rounded(room.firstOrderSeconds)},
                           {"days", Rounded(room.days)},
                           {"level", room.level},
+                          {"gifts", room.gifts},
                           {"met", std::move(met)}};
 }
 

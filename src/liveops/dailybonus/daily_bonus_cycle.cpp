@@ -1,0 +1,79 @@
+#include "liveops/dailybonus/daily_bonus_cycle.hpp"
+
+#include "engine/storage/prefs.hpp"
+#include "framework/time/time_master.hpp"
+
+namespace qb::DailyBonus {
+
+DateTime LocalDailyTimer::GetTimeNow() const { return TimeMaster::Now(); }
+
+void LocalDateSaver::Save(DateTime date) { Prefs::SetString(kKey, TimeMaster::FormatDateTime(date)); }
+
+DateTime LocalDateSaver::Load() {
+    if (const auto stored = TimeMaster::TryParseDateTime(Prefs::GetString(kKey))) return *stored;
+    const DateTime fallback = DateTime::From({.year = 2021, .month = 8, .day = 1, .hour = 8});
+    Save(fallback);
+    return fallback;
+}
+
+CycleDailyBonusManager::CycleDailyBonusManager(std::shared_ptr<ITimeRequest> timeRequest,
+                                               std::shared_ptr<IDateSaver> dateSaver,
+                                               std::vector<DaysContainer> containers, bool isCycle, int startIndex)
+    : m_TimeRequest(std::move(timeRequest)),
+      m_DateSaver(std::move(dateSaver)),
+      m_DaysContainers(std::move(containers)),
+      m_IsCycle(isCycle),
+      m_DaysContainersIterator(startIndex) {}
+
+DateTime CycleDailyBonusManager::OpeningOf(const DaysContainer& container) const {
+    return m_DateSaver->Load().Date() + container.m_Gap;
+}
+
+int CycleDailyBonusManager::IsDayPassedSinceLastTrigger() const {
+    if (m_DaysContainersIterator < 0 || m_DaysContainersIterator >= ContainersCount()) return 1;
+    const DateTime opens = OpeningOf(m_DaysContainers[m_DaysContainersIterator]);
+    const DateTime closes = opens.AddDays(1);
+    const DateTime now = m_TimeRequest->GetTimeNow();
+    if (now > closes) return 1;
+    return now > opens ? 0 : -1;
+}
+
+bool CycleDailyBonusManager::Next() {
+    if (m_DaysContainersIterator < 0 || m_DaysContainersIterator >= ContainersCount()) {
+        if (!m_IsCycle) return false;
+        m_DaysContainersIterator = 0;
+    }
+    const int passed = IsDayPassedSinceLastTrigger();
+    if (passed < 0) return false;
+    const DaysContainer& container = m_DaysContainers[m_DaysContainersIterator];
+    if (passed > 0 && container.m_IsExactlyDay) {
+        if (m_IsCycle) Reset();
+        return false;
+    }
+    if (container.m_IsCycleByMe) {
+        SetDateStartPointByNow();
+        return true;
+    }
+    if (++m_DaysContainersIterator == ContainersCount() && m_IsCycle) {
+        SetDateStartPointByNow();
+        m_DaysContainersIterator = 0;
+    }
+    return true;
+}
+
+void CycleDailyBonusManager::SetDateStartPointByNow() { m_DateSaver->Save(m_TimeRequest->GetTimeNow()); }
+
+float CycleDailyBonusManager::GetRemainingTime() const {
+    if (m_DaysContainersIterator < 0 || m_DaysContainersIterator >= ContainersCount()) return 0;
+    const DateTime opens = OpeningOf(m_DaysContainers[m_DaysContainersIterator]);
+    return static_cast<float>((opens - m_TimeRequest->GetTimeNow()).TotalSeconds());
+}
+
+void CycleDailyBonusManager::Reset() {
+    Log::Info("DailyBonus Reset");
+    m_DaysContainersIterator = 0;
+}
+
+void CycleDailyBonusManager::ForceNext() { m_DateSaver->Save(m_DateSaver->Load().AddDays(-1)); }
+
+} // namespace qb::DailyBonus

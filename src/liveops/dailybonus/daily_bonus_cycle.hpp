@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/prelude.hpp"
+
+namespace qb::DailyBonus {
+
+/// Where the cycle reads the time.
+class ITimeRequest {
+public:
+    virtual ~ITimeRequest() = default;
+    virtual DateTime GetTimeNow() const = 0;
+};
+
+/// Where the cycle keeps the day it started on.
+class IDateSaver {
+public:
+    virtual ~IDateSaver() = default;
+    virtual void Save(DateTime date) = 0;
+    virtual DateTime Load() = 0;
+};
+
+/// The game's clock, developer offset included.
+class LocalDailyTimer : public ITimeRequest {
+public:
+    DateTime GetTimeNow() const override;
+};
+
+/// Keeps the start date in the preferences, in the clock's stored form. A missing or unreadable value reads as a day
+/// long past, which it then stores.
+class LocalDateSaver : public IDateSaver {
+public:
+    static constexpr std::string_view kKey = "DailyBonus.dateTime";
+
+    void Save(DateTime date) override;
+    DateTime Load() override;
+};
+
+/// When one day of the cycle may be claimed: from its gap after midnight of the start day, for one day.
+struct DaysContainer {
+    TimeSpan m_Gap;
+    /// The same day repeats, measured from the moment it was claimed.
+    bool m_IsCycleByMe = false;
+    /// Missing the day ends the cycle; otherwise a late claim still counts.
+    bool m_IsExactlyDay = true;
+};
+
+/// The days of a cycle, one after another, each in its own window.
+class ICycleDailyBonusManager {
+public:
+    virtual ~ICycleDailyBonusManager() = default;
+
+    /// Of the awaited day: -1 not yet open, 0 open, 1 missed (or past the last day).
+    virtual int IsDayPassedSinceLastTrigger() const = 0;
+    /// Moves on when the awaited day can be claimed; true when it was.
+    virtual bool Next() = 0;
+    virtual int GetCurrentContainerIndex() const = 0;
+    virtual void SetDateStartPointByNow() = 0;
+    /// Until the awaited day opens; negative once it is open.
+    virtual float GetRemainingTime() const = 0;
+    virtual void Reset() = 0;
+    /// Opens every window one day earlier.
+    virtual void ForceNext() = 0;
+};
+
+class CycleDailyBonusManager : public ICycleDailyBonusManager {
+public:
+    CycleDailyBonusManager(std::shared_ptr<ITimeRequest> timeRequest, std::shared_ptr<IDateSaver> dateSaver,
+                           std::vector<DaysContainer> containers, bool isCycle, int startIndex);
+
+    int IsDayPassedSinceLastTrigger() const override;
+    bool Next() override;
+    int GetCurrentContainerIndex() const override { return m_DaysContainersIterator; }
+    void SetDateStartPointByNow() override;
+    float GetRemainingTime() const override;
+    void Reset() override;
+    void ForceNext() override;
+
+private:
+    DateTime OpeningOf(const DaysContainer& container) const;
+    int ContainersCount() const { return static_cast<int>(m_DaysContainers.size()); }
+
+    std::shared_ptr<ITimeRequest> m_TimeRequest;
+    std::shared_ptr<IDateSaver> m_DateSaver;
+    std::vector<DaysContainer> m_DaysContainers;
+    bool m_IsCycle;
+    /// The day that the cycle waits for.
+    int m_DaysContainersIterator;
+};
+
+} // namespace qb::DailyBonus

@@ -1,0 +1,102 @@
+#include "shop/boxes/shop_boxes_controller.hpp"
+
+#include "board/field/icon_provider.hpp"
+#include "economy/collection/collection_controller.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "mechanics/pocket/pocket.hpp"
+#include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_master.hpp"
+#include "services/sound/sound_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/lots/shop_utils.hpp"
+
+namespace qb {
+
+REGISTER(ShopBoxes::ModuleData);
+REGISTER(ShopWindowBoxesUnit);
+REGISTER(ShopBoxesController, Stage{PhaseM2, 250}, Stage{PhaseC2, 120});
+REGISTER(BoxLotOperator, SceneBeanController{.nameBySceneObject = true});
+
+int ShopBoxes::NodeBox::Price() const {
+    const auto price = static_cast<std::int64_t>(m_Config.startPrice) +
+                       static_cast<std::int64_t>(m_Data.PurchasesCount) * m_Config.priceDelta;
+    return static_cast<int>(std::clamp<std::int64_t>(price, INT_MIN, INT_MAX));
+}
+
+void ShopWindowBoxesUnit::Start() {
+    for (const auto& lot : lots) {
+        lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
+        lot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
+    }
+}
+
+ShopWindowBoxesUnit& ShopWindowBoxesUnit::SetValues(const std::vector<std::shared_ptr<ShopBoxes::NodeBox>>& boxes) {
+    BindViews<BoxLotOperator, std::shared_ptr<ShopBoxes::NodeBox>>(
+        lots, boxes, "The boxes' section",
+        [](const Ref<BoxLotOperator>& lot, const std::shared_ptr<ShopBoxes::NodeBox>& box) { lot->SetBox(box); });
+    return *this;
+}
+
+std::shared_ptr<BaseData> ShopBoxesController::CreateNewData() {
+    auto record = std::make_shared<ModuleData>();
+    if (const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Boxes)) {
+        for (int i = 0; i < static_cast<int>(rows->Nodes.size()); ++i) record->Nodes.push_back({i, 0});
+    }
+    return record;
+}
+
+void ShopBoxesController::AtDataLoaded() {
+    config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Boxes);
+    nodeBoxes.clear();
+    if (!config) return;
+    auto& entries = Data().Nodes;
+    for (auto i = static_cast<int>(entries.size()); i < static_cast<int>(config->Nodes.size()); ++i) {
+        entries.push_back({i, 0});
+    }
+    for (std::size_t i = 0; i < config->Nodes.size(); ++i) {
+        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[i], entries[i]));
+    }
+}
+
+void ShopBoxesController::Init() {
+    if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopBoxesController::AtBuy);
+}
+
+void ShopBoxesController::AtWindowOpen() {
+    if (windowUnit) windowUnit->SetValues(nodeBoxes);
+}
+
+void ShopBoxesController::AtBuy(const Ref<ShopLotOperator>& lot) {
+    const auto& box = *lot.As<BoxLotOperator>()->Box();
+    AnalyticMaster::Event("item_buy")
+        .Where("item_id", box.Config().item->key.ToString())
+        .Where("item_currency", std::string(EnumName(lot->PurchaseCurrency())))
+        .Where("value", box.Price())
+        .Where("place", "shop")
+        .Where("from", ShopController::Instance()->InvokeWindowSource())
+        .Submit();
+}
+
+void BoxLotOperator::SetBox(const std::shared_ptr<ShopBoxes::NodeBox>& box) {
+    m_Box = box;
+    lot->SetTitleActive(false);
+    lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    ValidateView();
+}
+
+void BoxLotOperator::ValidateView() {
+    lot->SetPrice(PurchaseCurrency(), Price());
+    lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Config().item->key); }});
+}
+
+void BoxLotOperator::BuyCallback() {
+    const auto& item = m_Box->Config().item;
+    AnalyticEvents::SendEventShopPurchase(PurchaseCurrency(), m_Box->Price(), "ShopBox", item->key.ToString());
+    ++m_Box->Data().PurchasesCount;
+    ValidateView();
+    Pocket::AddItemToQueue(item, PlayType::story);
+    ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
+    MiniGameMaster::ForceSave();
+}
+
+} // namespace qb

@@ -1,0 +1,142 @@
+#include "shop/currency_packs/shop_solid_currency_controller.hpp"
+
+#include "content/resources/balance_master.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "shop/purchase_result/inapp_purchase_window.hpp"
+
+namespace qb {
+
+REGISTER(SolidCurrency::ModuleData);
+REGISTER(ShopSoftController, Stage{PhaseM2, 260}, Stage{PhaseC2, 530}, SceneBeanController{});
+REGISTER(ShopHardController, Stage{PhaseM2, 390}, Stage{PhaseC2, 200}, SceneBeanController{});
+
+template <class T>
+std::shared_ptr<BaseData> ShopSolidCurrencyController<T>::CreateNewData() {
+    auto record = std::make_shared<ModuleData>();
+    if (const auto rows = ShopController::GetConfig<ModuleConfig>(ModuleType())) {
+        for (int i = 0; i < static_cast<int>(rows->Nodes.size()); ++i) record->Nodes.push_back({i, 0});
+    }
+    return record;
+}
+
+template <class T>
+void ShopSolidCurrencyController<T>::AtDataLoaded() {
+    m_Config = ShopController::GetConfig<ModuleConfig>(ModuleType());
+    m_Boxes.clear();
+    if (m_Config) {
+        auto& entries = Data().Nodes;
+        for (auto i = static_cast<int>(entries.size()); i < static_cast<int>(m_Config->Nodes.size()); ++i) {
+            entries.push_back({i, 0});
+        }
+        for (std::size_t i = 0; i < m_Config->Nodes.size(); ++i) {
+            m_Boxes.push_back(std::make_shared<NodeBox>(entries[i], m_Config->Nodes[i], KeyType(),
+                                                        Callback<>{this, &ShopSolidCurrencyController::AddPurchase}));
+        }
+    }
+    const auto flags = BalanceMaster::GetFlagsConfig();
+    m_CountBoxes = flags ? flags->GetInt(m_FlagKey, 0) : 0;
+    m_AnimationViewGenerator =
+        std::make_unique<SolidPurchaseLotViewSettingsConfigurator>(std::make_shared<SolidCurrencyIconProvider>());
+}
+
+template <class T>
+OperationStatus ShopSolidCurrencyController<T>::PostInit() {
+    for (const auto& box : m_Boxes) {
+        // Without a feature that marks listings there is no marker, and the pack keeps none.
+        auto marker = ManagerIndicatorCreator().Create();
+        if (marker) marker->InitInappKey(box->InappKey());
+        box->SetManagerIndicator(std::move(marker));
+    }
+    return {};
+}
+
+template <class T>
+bool ShopSolidCurrencyController<T>::WasAnyPurchase() const {
+    return std::ranges::any_of(m_Boxes, [](const auto& box) { return box->Data().Purchases > 0; });
+}
+
+template <class T>
+void ShopSolidCurrencyController<T>::SetUseBonus(bool useBonus) {
+    for (const auto& box : m_Boxes) box->SetUseBonus(useBonus);
+}
+
+template <class T>
+void ShopSolidCurrencyController<T>::NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) {
+    if (const auto shortages = NotEnoughCurrencyController::Instance()) {
+        shortages->NotEnoughValue(info, GetActualNodes(info), currencyType);
+    }
+}
+
+template <class T>
+NodeBoxes ShopSolidCurrencyController<T>::GetActualNodes(const ShortageInfo& info) const {
+    NodeBoxes bonus;
+    std::ranges::copy_if(m_Boxes, std::back_inserter(bonus), [](const auto& box) { return box->UseBonus(); });
+    std::ranges::stable_sort(bonus, {}, [](const auto& box) { return box->GetValue(); });
+    const auto count = static_cast<int>(bonus.size());
+    if (count <= m_CountBoxes) return bonus;
+    if (m_CountBoxes <= 0) return {};
+
+    const int missing = info.NotEnoughValue();
+    if (bonus[count - m_CountBoxes]->GetValue() <= missing) return {bonus.end() - m_CountBoxes, bonus.end()};
+    NodeBoxes covering;
+    for (const auto& box : bonus) {
+        if (static_cast<int>(covering.size()) == m_CountBoxes) break;
+        if (box->GetValue() >= missing) covering.push_back(box);
+    }
+    return covering;
+}
+
+template <class T>
+void ShopSolidCurrencyController<T>::GrantPurchase(const InappKey& key, bool isRestored) {
+    const auto box = Find(key);
+    if (!box) return Log::Error("No pack {} to grant", key.ToString());
+    const int amount = box->GetValue();
+    box->SuccessPurchase();
+    Require(m_CurrencyResolver->Resolve(box->RewardCurrencyType()), "the pack's wallet").AddValue(amount);
+    MiniGameMaster::ForceSave(true, true);
+    if (box->ManagerIndicator()) box->ManagerIndicator()->AtPurchase();
+
+    m_ShowedResult = false;
+    if (isRestored || !m_PurchaseAnimator) return;
+    if (const auto card = m_AnimationViewGenerator->Generate(*box)) {
+        // The card shows what was granted: the pack's amount is plain again once the bonus has ended.
+        m_PurchaseAnimator->AnimatePurchase({std::make_shared<PurchaseLotViewSettings>(card->GetIcon(), amount)}, {});
+        m_ShowedResult = true;
+    }
+}
+
+template <class T>
+void ShopSolidCurrencyController<T>::AddPurchase() {
+    if (m_BuyCallback) m_BuyCallback();
+}
+
+template <class T>
+std::shared_ptr<SolidCurrency::NodeBox> ShopSolidCurrencyController<T>::Find(const InappKey& key) const {
+    const auto found = std::ranges::find(m_Boxes, key, &NodeBox::InappKey);
+    return found == m_Boxes.end() ? nullptr : *found;
+}
+
+template <class T>
+void ShopSolidCurrencyController<T>::FillWindow() {
+    if (WindowUnit) WindowUnit->SetValues(m_Boxes);
+}
+
+template class ShopSolidCurrencyController<ShopSoftController>;
+template class ShopSolidCurrencyController<ShopHardController>;
+
+void ShopSoftController::Preload() {
+    ShopSolidCurrencyController::Preload();
+    m_DelayTaskManager = {};
+}
+
+void ShopSoftController::Init() {
+    m_IsInitialized = true;
+    m_DelayTaskManager.RunAllTasks();
+}
+
+void ShopSoftController::AtWindowOpen() {
+    if (!m_IsInitialized) return m_DelayTaskManager.AddDelayedTask({this, &ShopSoftController::FillWindow});
+    FillWindow();
+}
+
+} // namespace qb

@@ -1,0 +1,211 @@
+#include "shop/hub/shop_controller.hpp"
+
+#include "content/localization/localization.hpp"
+#include "content/resources/balance_master.hpp"
+#include "engine/core/clock.hpp"
+#include "liveops/events/events_controller.hpp"
+#include "services/outside_services.hpp"
+#include "services/store/store.hpp"
+#include "services/testing/testing_flags.hpp"
+#include "shop/window/shop_window.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "ui/windows/windows_controller.hpp"
+
+namespace qb {
+
+REGISTER(ShopControllerData);
+REGISTER(ShopController, Stage{PhaseM2, 210}, Stage{PhaseC2, -70}, SceneBeanController{});
+REGISTER(EnableShopButtonController, Stage{PhaseM3, 10}, Stage{PhaseC3, 10});
+
+// Configurations.
+
+std::shared_ptr<ShopModuleConfig> ShopController::GetConfigOf(ShopModuleType type) {
+    const Ref<ShopController> hub = Instance();
+    if (!hub) {
+        Log::Warning("Instance is null");
+        return nullptr;
+    }
+    if (!hub->m_Config) {
+        Log::Warning("Config is null");
+        return nullptr;
+    }
+    return hub->m_Config->GetConfig(type);
+}
+
+// Steps.
+
+void ShopController::Preload() {
+    Controller::Preload();
+    m_Config = BalanceMaster::GetShopConfig();
+}
+
+void ShopController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
+    m_Modules.clear();
+    m_ModulesInOrder.clear();
+    m_IhasTimerList.clear();
+    for (const Ref<BaseController>& controller : controllers) {
+        if (const auto module = controller.As<IShopModule>()) {
+            if (m_Modules.emplace(module->Type(), module).second) m_ModulesInOrder.push_back(module);
+        }
+        if (const auto timed = controller.As<IHasTimer>()) m_IhasTimerList.push_back(timed);
+    }
+    m_Sellers = WithRole<IInappSeller>(controllers);
+}
+
+void ShopController::Init() {
+    Controller::Init();
+    if (window) window->Init(m_EventsController);
+    const auto bind = [this](const Ref<Button>& control, auto open) {
+        if (!control) return;
+        control->OnClick.UnsubscribeAll(this);
+        control->OnClick.Subscribe(this, open);
+    };
+    bind(button, [this] { ShowShopWindowAt(ShopBlockType::Event, "ShopButton"); });
+    bind(coinsButton, [this] { ShowWindowAtCoins("HudSoft"); });
+    bind(hardButton, [this] { ShowWindowAtHard("HudHard"); });
+}
+
+OperationStatus ShopController::PostInit() {
+    GrantPendingPurchases();
+    return {};
+}
+
+// Opening.
+
+void ShopController::ShowShopWindowAt(ShopBlockType type, std::string_view source) {
+    m_InvokeWindowSource = source;
+    if (!window) return;
+    // Covered by another window, the shop is shown again rather than moved behind it.
+    const auto stack = WindowsController::Instance();
+    const bool showing = stack && stack->ActiveWindow() == Ref<qb::Window>(window);
+    if (showing) {
+        window->DoSwipeTo(type);
+    } else {
+        window->ShowAt(type);
+    }
+    RefreshModules();
+}
+
+void ShopController::ShowShopWindow(std::string_view source) {
+    m_InvokeWindowSource = source;
+    if (!window) return;
+    window->ShowAt(window->RequestedType());
+    RefreshModules();
+}
+
+void ShopController::SetWindowSource(std::string_view source) {
+    if (const auto hub = Instance()) hub->m_InvokeWindowSource = source;
+}
+
+void ShopController::RefreshWindow() {
+    if (window && window->GetNode().IsActiveSelf()) RefreshModules();
+}
+
+void ShopController::UpdateWindowState() { RefreshModules(); }
+
+void ShopController::RefreshModules() {
+    for (const Ref<IShopModule>& module : m_ModulesInOrder)
+        if (module) module->AtWindowOpen();
+}
+
+bool ShopController::BlocksClick() const { return window && window->GetNode().IsActiveSelf(); }
+
+// Real money.
+
+bool ShopController::BuyInapp(const InappKey& key, const InappLotView& view, Callback<bool> answered) {
+    if (m_IsBuyingInapp) {
+        Log::Info("A purchase is under way: {} waits", key.ToString());
+        return false;
+    }
+    m_IsBuyingInapp = true;
+    m_InappAnswered = std::move(answered);
+    Outside().store->Buy(key, view, {this, &ShopController::AtStoreAnswer});
+    return true;
+}
+
+void ShopController::AtStoreAnswer(const std::optional<StorePurchase>& purchase) {
+    m_IsBuyingInapp = false;
+    const Callback<bool> answered = std::exchange(m_InappAnswered, {});
+    const bool granted = purchase && Grant(*purchase, false);
+    answered(granted);
+}
+
+bool ShopController::Grant(const StorePurchase& purchase, bool isRestored) {
+    auto& granted = Data().grantedPurchases;
+    if (std::ranges::find(granted, purchase.id) == granted.end()) {
+        const auto seller = std::ranges::find_if(
+            m_Sellers, [&](const Ref<IInappSeller>& candidate) { return candidate && candidate->Sells(purchase.key); });
+        if (seller == m_Sellers.end()) {
+            Log::Warning("Nothing here sells {}: the purchase waits for a scene that does", purchase.key.ToString());
+            return false;
+        }
+        // Recorded before the grant, whose full save then writes both together.
+        granted.push_back(purchase.id);
+        (*seller)->GrantPurchase(purchase.key, isRestored);
+    }
+    Outside().store->Acknowledge(purchase.id);
+    return true;
+}
+
+void ShopController::GrantPendingPurchases() {
+    const std::vector<StorePurchase> pending = Outside().store->PendingPurchases();
+    for (const StorePurchase& purchase : pending) Grant(purchase, true);
+    // Only what the store may still hand over needs remembering.
+    std::erase_if(Data().grantedPurchases, [&](const std::string& id) {
+        return std::ranges::none_of(pending, [&](const StorePurchase& purchase) { return purchase.id == id; });
+    });
+}
+
+// Notifications.
+
+float ShopController::GetTimeToUpdateShop() const {
+    float least = -1;
+    bool found = false;
+    for (const Ref<IHasTimer>& module : m_IhasTimerList) {
+        if (!module || !module->HasTimer()) continue;
+        const float left = module->TimeLeft();
+        if (!found || left < least) least = left;
+        found = true;
+    }
+    return least;
+}
+
+std::optional<DateTime> ShopController::GetDateTimeNotificationDaily() const {
+    Ref<IFreeListingSource> daily;
+    for (const Ref<IHasTimer>& module : m_IhasTimerList) {
+        if (const auto source = module.As<IFreeListingSource>()) {
+            daily = source;
+            break;
+        }
+    }
+    if (!daily) return std::nullopt;
+    const DateTime now = Clock::LocalNow();
+    const DateTime todayNoon = now.Date() + TimeSpan::FromHours(m_CoundAddHours);
+    const std::optional<bool> soldOut = daily->IsFreeListingSoldOut();
+    if (!soldOut) return std::nullopt;
+    if (!*soldOut && now < todayNoon) return todayNoon;
+    return now.Date().AddDays(m_CountAddDays) + TimeSpan::FromHours(m_CoundAddHours);
+}
+
+std::vector<PushInfo> ShopController::GetPushes() {
+    std::vector<PushInfo> pushes;
+    if (const float left = GetTimeToUpdateShop(); left > 0) {
+        pushes.emplace_back(Clock::LocalNow() + TimeSpan::FromSeconds(left),
+                            PushText::FromPair(Localize("notification/shop")));
+    }
+    if (const auto date = GetDateTimeNotificationDaily()) {
+        pushes.emplace_back(*date, PushText::FromPair(Localize("notification/free")));
+    }
+    return pushes;
+}
+
+// The buttons.
+
+OperationStatus EnableShopButtonController::Initing() {
+    const bool open = TutorialController::SecondTaskComplite() || TestingFlags::GetValue("SkipTutor");
+    for (const Ref<Node>& button : shopButtons)
+        if (button) button->SetActive(open);
+    return {};
+}
+
+} // namespace qb

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
+#include "framework/save/data_controller.hpp"
+#include "framework/startup/controller.hpp"
+#include "services/notifications/push_info.hpp"
+#include "shop/lots/inapp_key.hpp"
+#include "shop/sheet/shop_configs.hpp"
+#include "ui/windows/input_blocker.hpp"
+
+namespace qb {
+
+class EventsController;
+class ShopWindow;
+struct StorePurchase;
+
+/// A module that sells real-money listings: the hub hands it each purchase that the store has confirmed.
+class IInappSeller {
+public:
+    /// Whether the key names one of its listings.
+    virtual bool Sells(const InappKey& key) const = 0;
+    /// Grants a confirmed purchase and writes a full save. `isRestored` for one that an earlier run left pending, which
+    /// shows no result window.
+    virtual void GrantPurchase(const InappKey& key, bool isRestored) = 0;
+
+protected:
+    ~IInappSeller() = default;
+};
+
+/// What the store's confirmation shows of a listing.
+struct InappLotView {
+    std::shared_ptr<Sprite> icon;
+    /// "1200"
+    std::string amount;
+    /// As the listing shows it.
+    std::string price;
+};
+
+/// The purchases that the game has granted and the store may not yet know of: each is granted once.
+struct ShopControllerData : BaseData {
+    std::vector<std::string> grantedPurchases;
+
+    DESCRIBE(ShopControllerData, (BaseData), grantedPurchases)
+};
+
+/// The way into the shop in each scene: gathers the modules, keeps the parsed sheet, opens the window at a page,
+/// remembers where it was opened from, and buys through the store.
+class ShopController : public Controller<ShopController>,
+                       public DataController<ShopControllerData>,
+                       public IMasterController,
+                       public IInputBlocker,
+                       public IPushNotificationsController {
+public:
+    static constexpr int m_CountAddDays = 1;
+    static constexpr int m_CoundAddHours = 12;
+
+    /// The module's configuration, or null (with a log) without a hub, a sheet, or a table of that class.
+    template <class T>
+    static std::shared_ptr<T> GetConfig(ShopModuleType type) {
+        return std::dynamic_pointer_cast<T>(GetConfigOf(type));
+    }
+
+    // Opening. Each remembers the source and refreshes every module; an open shop jumps to the page.
+    void ShowShopWindowAt(ShopBlockType type, std::string_view source);
+    void ShowWindowAtCoins(std::string_view source) { ShowShopWindowAt(ShopBlockType::Purchase, source); }
+    void ShowWindowAtHard(std::string_view source) { ShowShopWindowAt(ShopBlockType::Purchase, source); }
+    void ShowWindowAtEnergy(std::string_view source) { ShowShopWindowAt(ShopBlockType::Main, source); }
+    void ShowWindowAtEvent(std::string_view source) { ShowShopWindowAt(ShopBlockType::Event, source); }
+    void ShowWindowAtEventRewardShop(std::string_view source) { ShowShopWindowAt(ShopBlockType::Event, source); }
+    /// At the page that it last had.
+    void ShowShopWindow(std::string_view source);
+    /// Static so that callers need not check for a hub; without one it does nothing.
+    static void SetWindowSource(std::string_view source);
+    const std::string& InvokeWindowSource() const { return m_InvokeWindowSource; }
+
+    /// Every module's section, while the shop shows.
+    void RefreshWindow();
+    /// Every module's section, whether or not the shop shows.
+    void UpdateWindowState();
+
+    // Real money.
+    /// Asks the store. Ignored, with false, while another purchase is under way; `answered` hears whether it went
+    /// through, after the seller has granted it.
+    bool BuyInapp(const InappKey& key, const InappLotView& view, Callback<bool> answered);
+    bool IsBuyingInapp() const { return m_IsBuyingInapp; }
+    /// Grants, once each, the purchases that the store still holds from an earlier run. At every scene's start.
+    void GrantPendingPurchases();
+
+    const Ref<ShopWindow>& Window() const { return window; }
+    const std::shared_ptr<ShopBigConfig>& Config() const { return m_Config; }
+
+    // Notifications.
+    /// Seconds to the next renewal of a timed module, or -1 without one.
+    float GetTimeToUpdateShop() const;
+    /// When the daily free listing is next there, by the device's clock.
+    std::optional<DateTime> GetDateTimeNotificationDaily() const;
+    std::vector<PushInfo> GetPushes() override;
+
+    bool BlocksClick() const override;
+    void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
+    void Preload() override;
+    void Init() override;
+    OperationStatus PostInit() override;
+    int LoadOrder() const override { return 20; }
+
+private:
+    static std::shared_ptr<ShopModuleConfig> GetConfigOf(ShopModuleType type);
+    void RefreshModules();
+    void AtStoreAnswer(const std::optional<StorePurchase>& purchase);
+    /// Grants what the store confirmed and acknowledges it; once for each purchase id.
+    bool Grant(const StorePurchase& purchase, bool isRestored);
+
+    Ref<ShopWindow> window;
+    Ref<Button> button;
+    /// The plus on the coin and on the crystal counter.
+    Ref<Button> coinsButton;
+    Ref<Button> hardButton;
+    Ref<EventsController> m_EventsController;
+    std::map<ShopModuleType, Ref<IShopModule>> m_Modules;
+    /// In the order that they registered, which is the order of refreshes.
+    std::vector<Ref<IShopModule>> m_ModulesInOrder;
+    std::vector<Ref<IHasTimer>> m_IhasTimerList;
+    std::vector<Ref<IInappSeller>> m_Sellers;
+    std::string m_InvokeWindowSource;
+    std::shared_ptr<ShopBigConfig> m_Config;
+    bool m_IsBuyingInapp = false;
+    Callback<bool> m_InappAnswered;
+
+    DESCRIBE(ShopController, (DataController<ShopControllerData>), window, button, coinsButton, hardButton,
+             m_EventsController)
+};
+
+/// Shows the shop's buttons once the tutorial allows the shop, or with the developer switch "SkipTutor".
+class EnableShopButtonController : public Component, public IControlEntity {
+public:
+    OperationStatus Initing() override;
+
+private:
+    std::vector<Ref<Node>> shopButtons;
+
+    DESCRIBE(EnableShopButtonController, (Component), shopButtons)
+};
+
+} // namespace qb

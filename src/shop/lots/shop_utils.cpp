@@ -1,0 +1,51 @@
+#include "shop/lots/shop_utils.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "board/field/gi_ghost.hpp"
+#include "ui/tweens/flights.hpp"
+#include "ui/tweens/tween_helper.hpp"
+
+namespace qb {
+namespace {
+
+/// Half to even, as the sheet's prices are rounded everywhere else.
+float RoundHalfToEven(float value) { return std::nearbyint(value); }
+
+std::string Fixed(float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
+
+} // namespace
+
+std::string ShopUtils::FormatNumber(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string ShopUtils::GetRevertDiscount(float price, float discount) {
+    if (discount == 0 || discount >= 100) return FormatNumber(price);
+    const float old = price / ((100 - discount) / 100);
+    if (price == RoundHalfToEven(price)) {
+        float whole = RoundHalfToEven(old);
+        if (whole == price) whole += 1;
+        return Fixed(whole, 0);
+    }
+    const float fraction = old - std::floor(old);
+    const float correction = fraction > 0.75f || fraction == 0 ? -0.01f : fraction < 0.25f ? -1.01f : -0.51f;
+    float shown = std::ceil(old) + correction;
+    if (shown == price) shown += 0.5f;
+    return Fixed(shown, 2);
+}
+
+Tween ShopUtils::CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive) {
+    const Ref<Node> ghost = GIGhost::CreateGhost(object);
+    if (setDeactive) object->SetActive(false);
+    return EasyBezierTweener::DoBezier(ghost, ghost->Position(), target, 0.4f, 0.2f, 0.5f, 0)
+        .SetEase(Ease::InSine)
+        .OnComplete({kNoOwner, [ghost] {
+                         if (ghost) ghost->Destroy();
+                     }});
+}
+
+} // namespace qb

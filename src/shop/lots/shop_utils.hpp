@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "framework/prelude.hpp"
+
+namespace qb {
+
+namespace ShopUtils {
+
+/// The price before a sale of `discount` percent, written so that it reads back as a number. A sale of 100 or more
+/// has no such price: the price itself is shown.
+std::string GetRevertDiscount(float price, float discount);
+
+/// Flies a copy of a piece of the interface to a world point, hiding the original if asked. The copy goes when it
+/// lands.
+Tween CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive);
+
+/// A number in the shortest form that reads back: 12.7, not 12.700000.
+std::string FormatNumber(float value);
+
+} // namespace ShopUtils
+
+} // namespace qb

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <map>
+
+#include "board/model/currency_type.hpp"
+#include "shop/hub/shop_types.hpp"
+#include "shop/sheet/offer_item.hpp"
+
+namespace qb {
+
+/// The parsed table of one module. Each module family below has its own, which its controller names `ModuleConfig`.
+class ShopModuleConfig {
+public:
+    virtual ~ShopModuleConfig() = default;
+    /// The key under which it is stored.
+    virtual ShopModuleType Type() const = 0;
+};
+
+/// The whole shop sheet: at most one configuration per module type.
+class ShopBigConfig {
+public:
+    std::map<ShopModuleType, std::shared_ptr<ShopModuleConfig>> configs;
+
+    /// Logs an error and gives null for a type that the sheet had no table for.
+    std::shared_ptr<ShopModuleConfig> GetConfig(ShopModuleType type) const;
+};
+
+// The tables read by field keep these field names: the sheet's mapping rows name them.
+
+namespace ShopDaily {
+struct NodeConfig {
+    int id = 0;
+    int price = 0;
+    /// Listings per period.
+    int amount = 0;
+    PurchaseCurrency currency = PurchaseCurrency::Soft;
+    std::shared_ptr<GIData> item;
+
+    DESCRIBE(NodeConfig, (), id, price, amount, currency, item)
+};
+struct ModuleConfig : ShopModuleConfig {
+    std::vector<NodeConfig> Nodes;
+    /// Seconds.
+    float Period = 0;
+    int BasePrice = 0;
+    int PriceMul = 0;
+
+    ShopModuleType Type() const override { return ShopModuleType::Daily; }
+};
+} // namespace ShopDaily
+
+namespace ShopBoxes {
+struct NodeConfig {
+    int id = 0;
+    int startPrice = 0;
+    int priceDelta = 0;
+    PurchaseCurrency currency = PurchaseCurrency::Soft;
+    std::shared_ptr<GIData> item;
+
+    DESCRIBE(NodeConfig, (), id, startPrice, priceDelta, currency, item)
+};
+struct ModuleConfig : ShopModuleConfig {
+    std::vector<NodeConfig> Nodes;
+
+    ShopModuleType Type() const override { return ShopModuleType::Boxes; }
+};
+} // namespace ShopBoxes
+
+/// Packs of coins or crystals: one table each, of one node type.
+namespace SolidCurrency {
+struct NodeConfig {
+    int id = 0;
+    PurchaseCurrency currency = PurchaseCurrency::Real;
+    float price = 0;
+    /// The currency granted.
+    int value = 0;
+    /// The multiplier of the first-purchase bonus.
+    int bonus = 0;
+    bool useBonus = false;
+    bool isBestSeller = false;
+
+    DESCRIBE(NodeConfig, (), id, currency, price, value, bonus, useBonus, isBestSeller)
+};
+struct ModuleConfig : ShopModuleConfig {
+    /// Hard or Soft.
+    ShopModuleType type = ShopModuleType::Hard;
+    std::vector<NodeConfig> Nodes;
+
+    ShopModuleType Type() const override { return type; }
+};
+} // namespace SolidCurrency
+
+namespace ShopSpecial {
+struct NodeConfig {
+    int OfferID = 0;
+    float Price = 0;
+    /// Percent.
+    float Sale = 0;
+    std::vector<OfferItem> Items;
+};
+struct ModuleConfig : ShopModuleConfig {
+    float Period = 0;
+    std::vector<NodeConfig> Nodes;
+
+    ShopModuleType Type() const override { return ShopModuleType::Special; }
+};
+} // namespace ShopSpecial
+
+/// The kinds of offer that raise themselves. The name is also the type text of the offer's key.
+enum class SmartIappType { Novice, Ongoing, Holiday, Event0Smart, Event1Smart, Event2Smart };
+DESCRIBE_ENUM(SmartIappType, Novice, Ongoing, Holiday, Event0Smart, Event1Smart, Event2Smart)
+
+namespace ShopSmartIapps {
+struct NodeConfig {
+    virtual ~NodeConfig() = default;
+
+    SmartIappType Type = SmartIappType::Novice;
+    int Id = 0;
+    float PriceFact = 0;
+    float PriceOriginal = 0;
+    /// Seconds.
+    float TimeCooldown = 0;
+    float TimeActive = 3600;
+    std::vector<OfferItem> Items;
+};
+/// A holiday offer also names the play mode that receives what it grants.
+struct NodeHolidayConfig : NodeConfig {
+    PlayType purchaseResult = PlayType::story;
+};
+struct ModuleConfig : ShopModuleConfig {
+    /// SmartInapp or Holiday.
+    ShopModuleType type = ShopModuleType::SmartInapp;
+    std::vector<std::shared_ptr<NodeConfig>> Nodes;
+
+    ShopModuleType Type() const override { return type; }
+};
+} // namespace ShopSmartIapps
+
+namespace ShopEvent {
+struct NodeConfig {
+    int id = 0;
+    std::shared_ptr<GIData> item;
+    float price = 0;
+    PurchaseCurrency currency = PurchaseCurrency::Event;
+    int amount = 0;
+    float weight = 0;
+
+    DESCRIBE(NodeConfig, (), id, item, price, currency, amount, weight)
+};
+struct ModuleConfig : ShopModuleConfig {
+    std::vector<NodeConfig> Nodes;
+    float Period = 0;
+
+    ShopModuleType Type() const override { return ShopModuleType::Event; }
+};
+} // namespace ShopEvent
+
+namespace ShopEventRewardShop {
+struct ModuleConfig : ShopModuleConfig {
+    float Period = 0;
+    std::vector<ShopEvent::NodeConfig> Nodes;
+    int BasePrice = 1;
+    float PriceMul = 1;
+
+    ShopModuleType Type() const override { return ShopModuleType::EventRewardShop; }
+};
+} // namespace ShopEventRewardShop
+
+namespace ShopBoosters {
+struct NodeConfig {
+    /// An item text that may carry module states.
+    std::shared_ptr<GIData> Item;
+    /// Crystals.
+    int Price = 0;
+};
+struct ModuleConfig : ShopModuleConfig {
+    std::vector<NodeConfig> Nodes;
+
+    ShopModuleType Type() const override { return ShopModuleType::Boosters; }
+};
+} // namespace ShopBoosters
+
+} // namespace qb

@@ -1,0 +1,195 @@
+#include "shop/sheet/shop_parser.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+#include "content/csv/smart_formatter.hpp"
+#include "content/resources/balance_master.hpp"
+
+namespace qb {
+namespace {
+
+constexpr float kDay = 86'400;
+
+float PeriodOf(const CSVTable& table, std::string_view key = "Period") {
+    const auto& title = table.Title();
+    if (!title || !title->HasKey(key)) return kDay;
+    return static_cast<float>(title->GetValue<TimeSpan>(key, TimeSpan::FromDays(1)).TotalSeconds());
+}
+
+template <class Config>
+std::shared_ptr<Config> ByField(const CSVTable& table) {
+    auto config = std::make_shared<Config>();
+    config->Nodes = table.ConvertAll<typename decltype(config->Nodes)::value_type>();
+    return config;
+}
+
+std::shared_ptr<ShopModuleConfig> ParseDaily(const CSVTable& table) {
+    auto config = ByField<ShopDaily::ModuleConfig>(table);
+    config->Period = PeriodOf(table);
+    if (const auto constants = BalanceMaster::GetConstantsConfig()) {
+        config->BasePrice = constants->GetInt("EnergyChestBase", 0);
+        config->PriceMul = constants->GetInt("EnergyChestMul", 0);
+    }
+    return config;
+}
+
+std::shared_ptr<ShopModuleConfig> ParseBoxes(const CSVTable& table) { return ByField<ShopBoxes::ModuleConfig>(table); }
+
+std::shared_ptr<ShopModuleConfig> ParseSolidCurrency(const CSVTable& table, ShopModuleType type) {
+    auto config = ByField<SolidCurrency::ModuleConfig>(table);
+    config->type = type;
+    return config;
+}
+
+std::shared_ptr<ShopModuleConfig> ParseEvent(const CSVTable& table) {
+    auto config = ByField<ShopEvent::ModuleConfig>(table);
+    config->Period = PeriodOf(table);
+    return config;
+}
+
+std::shared_ptr<ShopModuleConfig> ParseEventRewardShop(const CSVTable& table) {
+    auto config = ByField<ShopEventRewardShop::ModuleConfig>(table);
+    config->Period = PeriodOf(table);
+    if (const auto& title = table.Title()) {
+        config->BasePrice = title->GetValue<int>("PriceBase", 1);
+        config->PriceMul = title->GetValue<float>("PriceMul", 1);
+    }
+    return config;
+}
+
+std::vector<OfferItem> Contents(const TableRow& row) {
+    return OfferItemsParser::ParseOfferItems(row, PlayType::story, 3, "Item", "Item", "Amount");
+}
+
+std::shared_ptr<ShopModuleConfig> ParseSpecial(const CSVTable& table) {
+    auto config = std::make_shared<ShopSpecial::ModuleConfig>();
+    config->Period = PeriodOf(table);
+    for (const TableRow& row : table.Rows()) {
+        config->Nodes.push_back({.OfferID = row.GetValue<int>("General", "ID", 0),
+                                 .Price = row.GetValue<float>("General", "Price", 0),
+                                 .Sale = row.GetValue<float>("General", "Sale (%)", 0),
+                                 .Items = Contents(row)});
+    }
+    return config;
+}
+
+void ReadSmartInapp(const TableRow& row, ShopSmartIapps::NodeConfig& node) {
+    node.Id = row.GetValue<int>("General", "ID", 0);
+    node.PriceFact = row.GetValue<float>("General", "Price", 0);
+    node.PriceOriginal = row.GetValue<float>("General", "PriceOriginal", 0);
+    node.TimeCooldown = row.GetValue<float>("General", "TimeCooldown", 0);
+    node.TimeActive = row.GetValue<float>("General", "TimeActive", 3600);
+    node.Items = Contents(row);
+}
+
+SmartIappType SmartTypeOf(const TableRow& row) {
+    return ParseValue::Auto<SmartIappType>(row.GetValue("General", "Type"), SmartIappType::Novice);
+}
+
+std::shared_ptr<ShopModuleConfig> ParseSmartInapps(const CSVTable& table) {
+    auto config = std::make_shared<ShopSmartIapps::ModuleConfig>();
+    config->type = ShopModuleType::SmartInapp;
+    for (const TableRow& row : table.Rows()) {
+        auto node = std::make_shared<ShopSmartIapps::NodeConfig>();
+        node->Type = SmartTypeOf(row);
+        ReadSmartInapp(row, *node);
+        config->Nodes.push_back(std::move(node));
+    }
+    return config;
+}
+
+std::shared_ptr<ShopModuleConfig> ParseHolidaySmartIapps(const CSVTable& table) {
+    auto config = std::make_shared<ShopSmartIapps::ModuleConfig>();
+    config->type = ShopModuleType::Holiday;
+    for (const TableRow& row : table.Rows()) {
+        const SmartIappType type = SmartTypeOf(row);
+        if (type != SmartIappType::Holiday) {
+            Log::Warning("Wrong Type inapp {}", EnumName(type));
+            continue;
+        }
+        auto node = std::make_shared<ShopSmartIapps::NodeHolidayConfig>();
+        node->Type = type;
+        ReadSmartInapp(row, *node);
+        node->purchaseResult = ParseValue::Auto<PlayType>(row.GetValue("General", "PurchaseResult"), PlayType::story);
+        config->Nodes.push_back(std::move(node));
+    }
+    return config;
+}
+
+std::shared_ptr<ShopModuleConfig> ParseBoost(const CSVTable& table) {
+    auto config = std::make_shared<ShopBoosters::ModuleConfig>();
+    for (const TableRow& row : table.Rows()) {
+        const auto item = row.GetValue<std::string>("General", "Item");
+        if (item.empty()) break;
+        config->Nodes.push_back({ParsingExtentions::ParseGIData(item), row.GetValue<int>("General", "Price", 0)});
+    }
+    return config;
+}
+
+struct TableReader {
+    std::string_view title;
+    ShopModuleType type;
+    std::shared_ptr<ShopModuleConfig> (*parse)(const CSVTable&);
+};
+
+const TableReader kReaders[] = {
+    {"Boxes", ShopModuleType::Boxes, ParseBoxes},
+    {"Boosters", ShopModuleType::Boosters, ParseBoost},
+    {"SmartInapp", ShopModuleType::SmartInapp, ParseSmartInapps},
+    {"Holiday", ShopModuleType::Holiday, ParseHolidaySmartIapps},
+    {"Hard", ShopModuleType::Hard, [](const CSVTable& t) { return ParseSolidCurrency(t, ShopModuleType::Hard); }},
+    {"Soft", ShopModuleType::Soft, [](const CSVTable& t) { return ParseSolidCurrency(t, ShopModuleType::Soft); }},
+    {"EventRewardShop", ShopModuleType::EventRewardShop, ParseEventRewardShop},
+    {"Daily", ShopModuleType::Daily, ParseDaily},
+    {"Event", ShopModuleType::Event, ParseEvent},
+    {"Special", ShopModuleType::Special, ParseSpecial},
+};
+
+} // namespace
+
+std::shared_ptr<ShopModuleConfig> ShopBigConfig::GetConfig(ShopModuleType type) const {
+    const auto found = configs.find(type);
+    if (found != configs.end()) return found->second;
+    Log::Error("{}  configs type {} not found", "Core.Shop.ShopBigConfig", EnumName(type));
+    return nullptr;
+}
+
+std::shared_ptr<ShopBigConfig> ShopParser::ParseCSV(std::string_view text) {
+    auto config = std::make_shared<ShopBigConfig>();
+    for (const CSVTable& table : CSVMaster::ParseMultiCSV(text)) {
+        const std::string title = table.Name();
+        if (title == "Flash") continue;
+        const auto reader = std::ranges::find(kReaders, title, &TableReader::title);
+        if (reader == std::end(kReaders)) {
+            Log::Error("Unexpected shop type: [{}]", title);
+            continue;
+        }
+        if (!config->configs.emplace(reader->type, reader->parse(table)).second)
+            throw Error("The shop sheet has a second table \"{}\"", title);
+    }
+    return config;
+}
+
+std::vector<OfferItem> OfferItemsParser::ParseOfferItems(const TableRow& row, PlayType playType, int count,
+                                                         std::string_view group, std::string_view itemCol,
+                                                         std::string_view amountItems) {
+    std::vector<OfferItem> items;
+    for (int i = 1; i <= count; ++i) {
+        const std::string groupName = std::string(group) + std::to_string(i);
+        const auto text = row.GetValue<std::string>(groupName, itemCol);
+        if (text.empty()) break;
+        const int amount = row.GetValue<int>(groupName, amountItems, 0);
+        if (text == "SOFT") {
+            items.emplace_back(OfferItemType::Soft, nullptr, amount, playType);
+        } else if (text == "HARD") {
+            items.emplace_back(OfferItemType::Hard, nullptr, amount, playType);
+        } else if (text == "ENERGY") {
+            items.emplace_back(OfferItemType::energy, nullptr, amount, playType);
+        } else {
+            items.emplace_back(OfferItemType::Item, ParsingExtentions::ParseGIData(text), amount, playType);
+        }
+    }
+    return items;
+}
+
+} // namespace qb

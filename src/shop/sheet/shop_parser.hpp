@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/csv/csv_table.hpp"
+#include "shop/sheet/shop_configs.hpp"
+
+namespace qb {
+
+/// Reads the shop sheet: several tables, each named by its title. Unknown tables are logged and left out.
+namespace ShopParser {
+/// Throws on text that the CSV library refuses.
+std::shared_ptr<ShopBigConfig> ParseCSV(std::string_view text);
+} // namespace ShopParser
+
+/// Reads the contents of an offer row: groups `group`1 to `group``count`, stopping at the first empty item cell.
+namespace OfferItemsParser {
+std::vector<OfferItem> ParseOfferItems(const TableRow& row, PlayType playType, int count, std::string_view group,
+                                       std::string_view itemCol, std::string_view amountItems);
+} // namespace OfferItemsParser
+
+} // namespace qb

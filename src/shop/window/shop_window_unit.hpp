@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shop/hub/shop_types.hpp"
+
+namespace qb {
+
+class ShopLotOperator;
+
+/// One module's section of a shop page. The window lists every section; a module fills its own.
+class ShopWindowUnit : public Component {
+public:
+    /// A listing of the section was bought.
+    Event<Ref<ShopLotOperator>> OnBuy;
+    /// A listing could not be paid: the window turns it into a shortage request.
+    Event<Ref<ShopLotOperator>> OnNotEnoughToBuy;
+
+    virtual ShopModuleType Type() const = 0;
+    /// Refreshes the section when the window opens.
+    virtual void UpdateWindowUnit() {}
+
+    /// The section's rectangle.
+    Node& RT() { return GetNode(); }
+
+protected:
+    /// Binds as many views as there are rows, logs the rows left over and hides the views without a row. Gives how
+    /// many were bound.
+    template <class View, class Row>
+    static int BindViews(const std::vector<Ref<View>>& views, const std::vector<Row>& rows, std::string_view section,
+                         const std::function<void(const Ref<View>&, const Row&)>& bind);
+
+    DESCRIBE(ShopWindowUnit, (Component))
+};
+
+/// Not inline in the class, so that the header reads as a manual.
+template <class View, class Row>
+int ShopWindowUnit::BindViews(const std::vector<Ref<View>>& views, const std::vector<Row>& rows,
+                              std::string_view section, const std::function<void(const Ref<View>&, const Row&)>& bind) {
+    const std::size_t bound = std::min(views.size(), rows.size());
+    if (rows.size() > views.size())
+        Log::Error("{} has {} listings and room for {}: the rest are not shown", section, rows.size(), views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]) continue;
+        views[i]->GetNode().SetActive(i < bound);
+        if (i < bound) bind(views[i], rows[i]);
+    }
+    return static_cast<int>(bound);
+}
+
+} // namespace qb
