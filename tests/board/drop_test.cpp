@@ -45,6 +45,8 @@ TEST_F(DropTest, AnItemStaysUnderThePointerGlowsOverItsPartnerAndTheMergeSurvive
     HoldOver({0, 0}, {5, 4});
     EXPECT_FALSE(Selected());
     EXPECT_EQ(Glows(), 0);
+    Frames(10);
+    EXPECT_GT(item->GetNode().LocalScale().x, 1.1f) << "not lifted by the finger";
     Move(BoardHand::PixelOf({3, 0}));
     EXPECT_LT(glm::distance(item->Position(), TileController::GetPosition({3, 0})), 0.01f);
     EXPECT_EQ(Glows(), 1);

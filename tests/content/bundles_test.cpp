@@ -102,6 +102,7 @@ TEST_F(BundlesTest, DownloadsOnceThenOnlyWhatChangedAndStartsFromTheCacheWhileTh
     const auto manifest = server.Requests(kManifestApi).at(0);
     EXPECT_EQ(manifest.path, "/api/bundles/quillbrook/android/1.7.0");
     EXPECT_THAT(manifest.query, UnorderedElementsAre(testing::Pair("cohort", ""), testing::Pair("test", "0")));
+    EXPECT_EQ(Logged("MUST False {"), 1) << "the manifest follows the flag";
 
     Boot();
     EXPECT_EQ(Edition(), 1);
@@ -188,6 +189,7 @@ TEST_F(BundlesTest, AnUpdateWaitsForTheNetworkAndThenForTheManifest) {
     device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Tap(kRetry);
     WaitUntil([this] { return Logged("Sorry, but you must load manifest") == 1; });
+    EXPECT_EQ(Logged("MUST True "), 1) << "a blank and no manifest follow the flag";
     Play(1);
     EXPECT_FALSE(CanTap("PlayButton"));
     EXPECT_EQ(VersionValidator::SavedVersion(), "0.9");

@@ -128,5 +128,33 @@ TEST_F(GameTest, TheBundlesTextsReplaceThePackagedOnesInTheDevicesLanguage) {
     EXPECT_EQ(Localize("fresh"), "Новое");
 }
 
+/// The places where a Russian one-letter preposition stands before a plain space, so that a line could end after it.
+std::vector<std::string> LoosePrepositions(const std::string& text) {
+    constexpr std::array kLetters{"в", "к", "с", "у", "о", "В", "К", "С", "У", "О"};
+    std::vector<std::string> loose;
+    for (const std::string_view letter : kLetters) {
+        for (auto at = text.find(letter); at != std::string::npos; at = text.find(letter, at + 1)) {
+            const std::string_view before = std::string_view(text).substr(0, at);
+            const bool startsWord = before.empty() ||
+                                    std::string_view(" \n\",(").find(before.back()) != std::string_view::npos ||
+                                    before.ends_with("«") || before.ends_with("\u00a0");
+            if (startsWord && text.compare(at + letter.size(), 1, " ") == 0)
+                loose.push_back(text.substr(at, text.find('\n', at) - at));
+        }
+    }
+    return loose;
+}
+
+TEST_F(GameTest, RussianOneLetterPrepositionsKeepToTheNextWord) {
+    EXPECT_EQ(LoosePrepositions("Я с молотком, «в доме» вас").size(), 2u);
+    EXPECT_THAT(LoosePrepositions("Я с\u00a0молотком, вас"), testing::IsEmpty());
+    Start();
+    ASSERT_TRUE(Resources().Read(kSheet));
+    std::string texts = *Resources().Read(kSheet);
+    for (const char* room : {"story0", "story1", "story2"}) texts += content.Read(room, "LocaleCSV");
+    ASSERT_GT(texts.size(), 1000u);
+    EXPECT_THAT(LoosePrepositions(texts), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace qb

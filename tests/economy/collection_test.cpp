@@ -53,7 +53,7 @@ TEST_F(CollectionTest, ItemsAreDiscoveredOnTheBoardAndStayDiscovered) {
 
     AskAbout({1, 0});
     EXPECT_EQ(Marks("Chain/Grid", "Lock").substr(4), "x--x");
-    EXPECT_EQ(Marks("Chain/Grid", "Arrow"), "xxxxx-x-");
+    EXPECT_EQ(Marks("Chain/Grid", "Arrow"), "xxxxxxx-") << "the longest chain takes one row";
     EXPECT_FALSE(FindNode("Produced"));
     EXPECT_THROW(CollectionMaster::SetOpenInCollection({{9, "Tools"}}), Error);
 }
@@ -78,7 +78,7 @@ TEST_F(CollectionTest, TheFirstRouteIsToldStepByStep) {
     AskAbout({0, 0});
     TapAndWait("Body/FindMe");
     const auto name = [](std::string_view key) { return GIKey::Parse(key).LocalizedName(); };
-    EXPECT_EQ(Marks("Steps/Content", "Arrow"), "-x");
+    EXPECT_EQ(Marks("Steps/Content", "Arrow"), "x-") << "read from where the route starts to the wanted item";
     EXPECT_TRUE(Shows(fmt::format("Merge {} with its twin to make {}.", name("Tools1"), name("Tools2"))));
     EXPECT_TRUE(Shows(fmt::format("Get {} by tapping {}.", name("Tools1"), name("Toolbox1"))));
 

@@ -183,9 +183,14 @@ TEST_F(NoEnergyTest, TheFirstAdvertisementAfterMidnightGivesMoreAndTheDayHasALim
     WatchAd();
     EXPECT_EQ(Energy(), 25);
     EXPECT_EQ(NoEnergyController::Instance()->AdsLeft(), 1);
+    // The window stays for another advertisement, and no longer speaks of a shortage.
+    EXPECT_EQ(Label("NoEnergyWindow/Ribbon/Title"), "Energy topped up!");
+    EXPECT_THAT(Label("NoEnergyWindow/Body/Message"), testing::HasSubstr("25 energy"));
+    EXPECT_EQ(Label("Ads/Left"), "1 left today");
 
     ReopenBoard();
     RunDry();
+    EXPECT_EQ(Label("NoEnergyWindow/Ribbon/Title"), "Out of energy");
     Tap("Ads/Watch");
     WatchAd();
     EXPECT_EQ(Energy(), 10);

@@ -34,6 +34,10 @@ TEST_F(LevelTest, EachConfirmedLevelPaysItsRewardsUpToTheLast) {
     Xp().AddValue(56);
     EXPECT_TRUE(FindNode("LevelUpHint"));
     EXPECT_EQ(Xp().Level(), 1);
+    const Rect bar = FindNode("Counters/Xp")->WorldRect();
+    EXPECT_FALSE(FindNode("LevelUpHint/Badge")->WorldRect().Overlaps(FindNode("LevelUpHint/Label")->WorldRect()));
+    const Rect arrow = FindNode("LevelUpHint/Arrow")->WorldRect();
+    EXPECT_TRUE(arrow.min.x >= bar.min.x && arrow.max.x <= bar.max.x) << "the arrow hangs off the bar";
 
     Tap("Counters/Xp");
     Play(0.4);

@@ -20,15 +20,16 @@ protected:
 };
 
 TEST_F(InfoPanelTest, NamesAndExplainsTheSelectedItem) {
-    OpenBoard({"Tree1,Tree8,Coin1,Tree1{#Locked},Ss_booster1"});
-    const std::string_view expected[]{"Chestnut Level 1", "(max level)", "Coins: 1.", "Level 1 in a web",
-                                      "Cuts left: 1"};
+    OpenBoard({"Tree1,Tree8,Coin1,Tree1{#Locked},Ss_booster1,Toolbox1"});
+    const std::string_view expected[]{"Chestnut Level 1", "(max level)",
+                                      "Coins: 1.",        "Level 1 in a web",
+                                      "Cuts left: 1",     "Tap again to make an item for 1 energy. Merge"};
     for (int x = 0; x < std::ssize(expected); ++x) {
         Select({x, 0});
         EXPECT_TRUE(Shows(expected[x])) << expected[x];
     }
 
-    GIMaster::Field()->RemoveItem(ItemAt({4, 0}));
+    GIMaster::Field()->RemoveItem(ItemAt({std::ssize(expected) - 1, 0}));
     Frames(2);
     EXPECT_TRUE(Shows("Drag an item"));
 }

@@ -252,6 +252,7 @@ TEST_F(TimedModulesTest, ASpentTeslaOffersOneMoreHourOnce) {
     OpenBoard({"Chest2,Tesla1"});
     Act({1, 0}, "Tesla");
     ReopenFromRoom(7200);
+    EXPECT_EQ(SpeedAt({0, 0}), 1) << "a Tesla that ran out while away still works while it offers to go on";
     Tap("AdsContinueBooster/Body/Agree");
     WatchAd();
     EXPECT_TRUE(State()["window"].IsNull());

@@ -340,7 +340,7 @@ std::vector<std::string> Driver::Unexpected(LogLevel level) const {
 }
 
 void Driver::ForgetInformation() {
-    std::erase_if(m_Log, [](const LogLine& line) { return line.level == LogLevel::Info; });
+    std::erase_if(m_Log, [](const LogLine& line) { return line.level < LogLevel::Warning; });
     m_Log.shrink_to_fit();
 }
 

@@ -52,6 +52,8 @@ bool Drive(int argc, const char* const* argv) {
         {"--strict", "", "Stop at the first failed command, and fail on a logged error",
          [&](const auto&) { isStrict = true; }},
         {"--quiet", "", "Log only warnings and errors", [](const auto&) { Log::SetPrintedLevel(LogLevel::Warning); }},
+        {"--verbose", "", "Log details too, such as every sound played",
+         [](const auto&) { Log::SetPrintedLevel(LogLevel::Debug); }},
         {"script", "FILE", "The commands; standard input unless given", openScript},
     };
     Log::SetPrintedLevel(LogLevel::Info);

@@ -186,6 +186,10 @@ void GameItem::Lower() { std::exchange(m_Lowering, {})(); }
 
 void GameItem::SetDragged(bool isDragged) {
     if (std::exchange(m_IsDraging, isDragged) == isDragged) return;
+    constexpr float kLiftedScale = 1.18f, kLiftTime = 0.1f;
+    m_LiftTween.Kill();
+    m_LiftTween = TweenHelper::TweenDoScale(GetNode(), isDragged ? kLiftedScale : 1, kLiftTime)
+                      .SetEase(isDragged ? Ease::OutBack : Ease::OutQuad);
     if (isDragged) {
         // An item caught as it jumps out of a producer belongs to the finger at once.
         m_CreateTween.Complete();

@@ -143,6 +143,8 @@ private:
     std::shared_ptr<Material> m_DefaultMaterial;
     Tween m_MoveTween;
     Tween m_CreateTween;
+    /// The item grows as the finger lifts it, and settles as it is let go.
+    Tween m_LiftTween;
     std::vector<Tween> m_OuterTweens;
     /// What puts each raised sprite back.
     Event<> m_Lowering;

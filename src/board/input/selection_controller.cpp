@@ -5,7 +5,9 @@
 #include "board/field/gi_master.hpp"
 #include "board/input/motion_controller.hpp"
 #include "board/tiles/tile_controller.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "ui/effects/selection_effects.hpp"
+#include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
@@ -24,8 +26,10 @@ void SelectionController::AtClick(Vec2 position, Vec2) {
     const Ref<GameItem> item = GIMaster::GetItemUnder(position);
     if (!item || IsTapBlocked(*item)) return;
 
-    const ClickResult result = item == m_Selected ? Interact(item) : ClickResult::Select;
+    const bool isNew = item != m_Selected;
+    const ClickResult result = isNew ? ClickResult::Select : Interact(item);
     if (result == ClickResult::None) return;
+    if (isNew) SoundController::Instance()->PlaySound("tap");
     // Using the item may have replaced it, or used it up.
     const Ref<GameItem> standing = GIMaster::GetItemUnder(position);
     if (result == ClickResult::Select && standing) {
@@ -64,6 +68,11 @@ void SelectionController::Ping(GameItem& item) const {
     const bool isWebbed = lock && lock->strength >= 1 && !lock->blocksWisible;
     Node& icon = item.IconRenderer()->GetNode();
     item.AppendOuterTween(isWebbed ? pingTweenBuilder->BuildLockTween(icon) : pingTweenBuilder->BuildNormalTween(icon));
+}
+
+void SelectionController::Refuse(GameItem& item, std::string text) const {
+    Ping(item);
+    UIWarning::Show(std::move(text), item.Position());
 }
 
 void SelectionController::Deselect() {

@@ -44,6 +44,8 @@ public:
     /// An item that is being removed changes nothing.
     void Select(Ref<GameItem> item);
     void Deselect();
+    /// Answers a tap on the item that cannot do anything: the item bounces and the toast says why, in the same frame.
+    void Refuse(GameItem& item, std::string text) const;
 
     // Items with these keys can be tapped while input is blocked. A key that is added twice must be removed twice.
     void AddItemToIgnoreBlockClick(const std::vector<GIKey>& keys);

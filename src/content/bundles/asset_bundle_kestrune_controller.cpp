@@ -101,7 +101,7 @@ Routine AssetBundleKestruneController::DownloadStartUpBundles(bool mustHaveInter
     co_await m_AssetBundleLoader.RemoteSettingsRequest(onProgress);
     Log::Info("Manifest start loading");
     co_await m_AssetBundleLoader.EnsureManifest(onProgress);
-    Log::Info("MUST {}", BoolText(mustHaveInternet));
+    Log::Info("MUST {} {}", BoolText(mustHaveInternet), m_AssetBundleLoader.ManifestText());
     if (m_AssetBundleLoader.HasManifest()) {
         Log::Info("Manifest loaded!");
         Log::Info("RequestAllBundlesDownload [MANIFEST]");

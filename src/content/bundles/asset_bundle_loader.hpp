@@ -19,6 +19,11 @@ public:
     void SetValuesFromFlags();
     const AssetBundleCollectionBeta& GetBundleCollection() const { return m_Collection; }
     bool HasManifest() const { return m_ManifestLoader.GetManifest().has_value(); }
+    /// The manifest as JSON text; empty without one.
+    std::string ManifestText() const {
+        const auto& manifest = m_ManifestLoader.GetManifest();
+        return manifest ? WriteJson(manifest->ToJson()) : std::string();
+    }
 
     // Opening at once. Both give null when the device has no copy.
     /// From the cache or the packaged copy. Failing those, it starts a download whose outcome goes to the callback.

@@ -23,6 +23,7 @@ REGISTER(NoEnergyController, Stage{PhaseM2, 240}, Stage{PhaseC2, 560}, SceneBean
 
 void NoEnergyController::ShowNoEnergyWindow() {
     UpdateWindowState();
+    window->SetShortage(true, m_EnergyCurrencyController->Value());
     window->Show();
 }
 
@@ -99,6 +100,7 @@ void NoEnergyController::AtAdsWatched(bool isWatched) {
     window->SetAdsLeft(AdsLeft());
     AddEnergy(m_RestorerByAds->GetRestoreValue());
     m_RestorerByAds->ToCompleteRestore();
+    window->SetShortage(false, m_EnergyCurrencyController->Value());
     AnalyticEvents::SendViewingAdsEnergy(Data().adsWatched);
 }
 

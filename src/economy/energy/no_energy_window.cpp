@@ -1,5 +1,6 @@
 #include "economy/energy/no_energy_window.hpp"
 
+#include "content/localization/localization.hpp"
 #include "services/ads/ads_controller.hpp"
 
 namespace qb {
@@ -9,7 +10,7 @@ REGISTER(NoEnergyWindow);
 
 void NoEnergyAdsButton::SetAdsCount(int count) {
     m_AdsLeft = count;
-    adsCount->text = std::to_string(std::max(count, 0));
+    adsCount->text = LocalizeFormat("no_energy/ads_left", std::max(count, 0));
     if (count <= 0) btn->interactable = false;
 }
 
@@ -25,6 +26,11 @@ void NoEnergyAdsButton::OnEnable() {
 void NoEnergyAdsButton::OnDisable() { AdsController::OnRewardedAdAvailableChange.UnsubscribeAll(this); }
 
 void NoEnergyAdsButton::ValidateAds() { btn->interactable = m_AdsLeft > 0 && AdsController::IsRewardReady(); }
+
+void NoEnergyWindow::SetShortage(bool isShort, int energy) {
+    title->SetKey(isShort ? "no_energy/title" : "no_energy/topped_up");
+    message->text = isShort ? Localize("no_energy/body") : LocalizeFormat("no_energy/topped_up_body", energy);
+}
 
 void NoEnergyWindow::Start() {
     Pass(button->OnClick, OnRestoreForCurrencyClick);

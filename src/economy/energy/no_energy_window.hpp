@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/localization/localized_text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "ui/windows/window.hpp"
@@ -37,6 +38,8 @@ public:
     void SetEnergyRestorePerAdsAmount(int energy) { adsEnergyAmountText->text = fmt::format("+{0}", energy); }
     void SetAdsLeft(int adsLeft) { adsButton->SetAdsCount(adsLeft); }
     void SetAdsAllown(bool adsAllown) { adsBlock->SetActive(adsAllown); }
+    /// Once energy has been given, the window no longer speaks of a shortage but of the energy there is.
+    void SetShortage(bool isShort, int energy);
 
 private:
     void Start() override;
@@ -49,9 +52,11 @@ private:
     Ref<Text> adsEnergyAmountText;
     Ref<Node> adsBlock;
     Ref<Button> closeButton;
+    Ref<LocalizedText> title;
+    Ref<Text> message;
 
     DESCRIBE(NoEnergyWindow, (PopupWindow), priceText, energyAmountText, button, adsButton, adsEnergyAmountText,
-             adsBlock, closeButton)
+             adsBlock, closeButton, title, message)
 };
 
 } // namespace qb

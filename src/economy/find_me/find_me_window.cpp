@@ -27,13 +27,28 @@ void FindMeRouteView::SetHowToGet(const FindMeConfig& route, bool isMultiple) {
     ReturnItemsInPool();
     GIKey previous = route.itemKey;
     bool hasArrow = !isMultiple;
+    // The route is read from where it starts, on the left, to the wanted item on the right; each new card goes first.
     for (const FindMeNode& step : route.findMeNodes) {
-        m_Pool.Pop()->SetItem(step, previous, hasArrow);
+        const Ref<FindMeStepCard> card = m_Pool.Pop();
+        card->SetItem(step, previous, hasArrow);
+        card->GetNode().SetAsFirstSibling();
         previous = step.key;
         hasArrow = true;
     }
+    m_IsScrollDue = true;
+    if (GetNode().IsActive()) StartRoutine(CRT_ScrollToWanted());
+}
+
+void FindMeRouteView::OnEnable() {
+    if (m_IsScrollDue) StartRoutine(CRT_ScrollToWanted());
+}
+
+// The last step, next to the wanted item, shows first; the earlier ones lie to the left.
+Routine FindMeRouteView::CRT_ScrollToWanted() {
+    co_await NextFrame{};
+    m_IsScrollDue = false;
     m_Scroll->StopMovement();
-    m_Scroll->content->SetAnchoredPosition({});
+    m_Scroll->SetHorizontalNormalizedPosition(1);
 }
 
 void FindMeWindow::Init() {

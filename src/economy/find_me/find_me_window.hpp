@@ -19,6 +19,9 @@ public:
 private:
     void SetItemInfo(const FindMeConfig& route);
     void SetHowToGet(const FindMeConfig& route, bool isMultiple);
+    void OnEnable() override;
+    /// The row has its width only after a frame's layout.
+    Routine CRT_ScrollToWanted();
 
     Ref<Image> icon;
     Ref<Text> lvlItem;
@@ -28,6 +31,7 @@ private:
     Ref<ScrollRect> m_Scroll;
 
     SmartPool<FindMeStepCard> m_Pool;
+    bool m_IsScrollDue = false;
 
     DESCRIBE(FindMeRouteView, (Component), icon, lvlItem, nameItem, m_CardTemplate, m_Scroll)
 };

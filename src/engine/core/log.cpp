@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
+constexpr std::array kPrefixes{"debug: ", "", "warning: ", "error: ", "exception: "};
 
 std::array<int, kPrefixes.size()> g_Counts;
 LogLevel g_PrintedLevel = LogLevel::Info;

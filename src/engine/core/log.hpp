@@ -8,13 +8,18 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 /// The game's log: `Log::Info("loaded {}", name)`. Lines go to standard error and to the listeners.
 namespace Log {
 
 void Write(LogLevel level, std::string message);
 
+/// Detail for whoever follows the game closely; not printed unless asked for.
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

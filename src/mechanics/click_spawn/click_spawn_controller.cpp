@@ -1,5 +1,6 @@
 #include "mechanics/click_spawn/click_spawn_controller.hpp"
 
+#include "board/input/selection_controller.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
@@ -83,7 +84,8 @@ void ClickSpawnController::AfterItemCreated(const Ref<GameItem>& item) {
 ClickResult ClickSpawnController::Interact(Ref<GameItem> producer) {
     const auto box = BoxAs<GIBox::ClickSpawn>(producer->GetBox(ModuleType()));
     const ModuleConfigs::ClickSpawn& config = box->Config();
-    if (box->Amount() <= 0 || GIMaster::Field()->IsFull()) return ClickResult::None;
+    if (box->Amount() <= 0) return ClickResult::None;
+    if (GIMaster::Field()->IsFull()) return RefuseForFullField(*producer);
     const auto energy = EnergyCurrencyController::Instance();
     if (!energy->CanBuy(config.energyPrice)) {
         NoEnergyController::Instance()->ShowNoEnergyWindow();
@@ -96,7 +98,7 @@ ClickResult ClickSpawnController::Interact(Ref<GameItem> producer) {
     const Point tile = GIMaster::Field()->GetNearEmptyPointWithSpecialLogic(producer->Coordinates(), *drop);
     if (tile == producer->Coordinates()) {
         if (queued) box->ReturnToDropQueue(*queued);
-        return ClickResult::None;
+        return RefuseForFullField(*producer);
     }
 
     energy->SetValue(energy->Value() - config.energyPrice);
@@ -108,6 +110,11 @@ ClickResult ClickSpawnController::Interact(Ref<GameItem> producer) {
     OnClickSpawn(producer, created);
     m_InterstitialController->AddTap();
     return AtChargeSpent(*box);
+}
+
+ClickResult ClickSpawnController::RefuseForFullField(GameItem& producer) {
+    SelectionController::Instance()->Refuse(producer, Localize("field_full"));
+    return ClickResult::None;
 }
 
 ClickResult ClickSpawnController::AtChargeSpent(GIBox::ClickSpawn& box) {

@@ -58,6 +58,8 @@ private:
     void AfterItemCreated(const Ref<GameItem>& item);
 
     // The tap.
+    /// The tap that finds no free tile.
+    static ClickResult RefuseForFullField(GameItem& producer);
     ClickResult AtChargeSpent(GIBox::ClickSpawn& box);
     ClickResult RemoveSpentProducer(const GIBox::ClickSpawn& box);
 

@@ -59,6 +59,16 @@ std::string DescribePlaceInChain(const GameItem& item) {
     return LocalizeFormat("item/default/info", merge->mergeResult->key.LocalizedName());
 }
 
+/// A producer first says what a tap does, and what it costs.
+std::string DescribeUse(const GameItem& item) {
+    const auto spawn = item.Data()->GetModule<ModuleDatas::ClickSpawn>();
+    const auto config = item.Config()->GetModule<ModuleConfigs::ClickSpawn>();
+    if (!spawn || !config) return {};
+    if (spawn->contains <= 0) return Localize("producer/empty/info");
+    if (config->energyPrice <= 0) return Localize("producer/free/info");
+    return LocalizeFormat("producer/info", config->energyPrice);
+}
+
 } // namespace
 
 std::string ItemTexts::GetGameItemName(const GameItem& item) {
@@ -81,7 +91,8 @@ std::string ItemTexts::GetGameItemDescription(const GameItem& item) {
     for (const auto describe : {DescribeChest, DescribeDroppedBooster, DescribeCollectable, DescribeTesla}) {
         if (Description description = describe(item)) return *std::move(description);
     }
-    return DescribePlaceInChain(item);
+    const std::string use = DescribeUse(item), place = DescribePlaceInChain(item);
+    return use.empty() || place.empty() ? use + place : fmt::format("{} {}", use, place);
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 #include "economy/indicators/currency_icon_animator.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/sell/sell_controller.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 #include "ui/windows/ui_master.hpp"
@@ -61,6 +62,8 @@ private:
                 .Join(TweenHelper::TweenDOSizeDelta(coin, counter->Size(), kFlyTime));
         };
         QueueFlyTweener::DoQueueFly(makeCoin, flyCoin, CoinCount(SellPrice(*sold)), spawnCurve);
+        // The coins are banked as they leave, so they sound like any others that are collected.
+        SoundController::Instance()->PlaySound("collect");
     }
 
     Ref<Node> coinToFly;

@@ -58,8 +58,9 @@ void TeslaController::AtItemCreated(Ref<GameItem> item) {
         if (tesla) Link(tesla);
     });
     item->AddBox(box);
+    // One that ran out while the game was closed speeds nothing up, even while it offers to go on.
+    if (data->activated && !box->HasCountdown()) return AtBoxTimerComplete(tesla);
     Link(tesla);
-    if (data->activated && !box->HasCountdown()) AtBoxTimerComplete(tesla);
 }
 
 void TeslaController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
@@ -91,7 +92,7 @@ void TeslaController::Link(const Ref<GIBox::Tesla>& tesla) const {
     if (!tesla->Data().activated) return;
     const Ref<GameItem> source = tesla->Parent();
     for (const Ref<GameItem>& item : GIMaster::Field()->AllItems()) {
-        const bool isLinked = tesla->IsWorking() && m_Dragged != source && m_Dragged != item &&
+        const bool isLinked = tesla->IsWorking() && tesla->HasCountdown() && m_Dragged != source && m_Dragged != item &&
                               source->Coordinates().Distance(item->Coordinates(), true) == 1;
         for (const auto& receiver : item->GetBoxes<ISpeedUpReciver>()) {
             isLinked ? receiver->AddSpeedUpSource(tesla) : receiver->RemoveSpeedUpSource(tesla);
@@ -124,6 +125,7 @@ void TeslaController::WindowAds_OnAgreeClick(const Ref<GIBox::Tesla>& tesla) {
 
 void TeslaController::AtShowAds(const Ref<GIBox::Tesla>& tesla) {
     tesla->StartTimer(SecondsText::kHour);
+    Link(tesla);
     windowAds->Settle();
     AnalyticEvents::SendEventRechargingBooster(++Data().adsWatches, tesla->Parent()->Key().ToString());
 }

@@ -23,10 +23,13 @@ Objects BuildRoom(const Factory& factory, Node& parent, const std::shared_ptr<Ro
     return objects;
 }
 
+// The room grows with the screen's width until its whole height would no longer fit; wider screens show more of the
+// walls at the sides instead.
 float GetRatio() {
     constexpr float kMargin = 0.1f;
     constexpr float kNarrowestAspect = 1.3333f;
-    return (Screen::Aspect() + kMargin) / kNarrowestAspect;
+    constexpr float kWidestFilledAspect = 16.0f / 9;
+    return (std::min(Screen::Aspect(), kWidestFilledAspect) + kMargin) / kNarrowestAspect;
 }
 
 } // namespace qb::RoomBuilder

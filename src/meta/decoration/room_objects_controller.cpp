@@ -10,6 +10,7 @@
 #include "meta/rooms/room_helper.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "meta/rooms/select_room_controller.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "ui/windows/ui_master.hpp"
 
 namespace qb {
@@ -184,11 +185,15 @@ bool RoomObjectsController::IsClickBlocked() const {
 }
 
 void RoomObjectsController::AtBordClick(const Ref<RoomObject>& sender) {
-    if (!IsClickBlocked()) OnTaskBoardClick(sender);
+    if (IsClickBlocked()) return;
+    m_SoundController->PlaySound("tap", sender->GetNode().Path());
+    OnTaskBoardClick(sender);
 }
 
 void RoomObjectsController::AtSwitchClick(const Ref<RoomObject>& sender) {
-    if (!sender->Config().TrashBehaviour() && !IsClickBlocked()) StartRoutine(CRT_SwitchClick(sender));
+    if (sender->Config().TrashBehaviour() || IsClickBlocked()) return;
+    m_SoundController->PlaySound("tap", sender->GetNode().Path());
+    StartRoutine(CRT_SwitchClick(sender));
 }
 
 // It waits because the same tap may have pressed the button that leaves the scene.
@@ -249,7 +254,7 @@ void RoomObjectsController::AtSelectPanelCancel() {
 }
 
 void RoomObjectsController::SetRoomUp(float y) {
-    if (y < -minYRoom) PanTo(m_TypeAdapter == ResolutionType::Wide ? maxYTweenPositionWide : maxYTweenPosition);
+    if (y < -minYRoom) PanTo(maxYTweenPosition);
     if (y > minYRoom) PanTo(minYTweenPosition);
 }
 

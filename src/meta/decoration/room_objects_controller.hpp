@@ -16,6 +16,7 @@ class RoomObjectBordsFitter;
 class SceneController;
 class SelectRoomController;
 class SelectRoomObjectPanel;
+class SoundController;
 
 /// Builds the room from its configuration and the saved decoration, routes taps on its objects and their task boards,
 /// and opens the look chooser. It never marks its record.
@@ -91,10 +92,9 @@ private:
     float minYRoom = 1;
     float minYTweenPosition = -1.8f;
     float maxYTweenPosition = 2;
-    /// The widest screens draw the room larger, so its floor lies further below the chooser.
-    float maxYTweenPositionWide = 3.2f;
     Inject<SceneController> m_SceneController;
     Inject<SelectRoomController> m_SelectRoomController;
+    Inject<SoundController> m_SoundController;
 
     SmartPool<RoomObject> m_Pool;
     RoomBuilder::Objects m_AllRoomObjects;
@@ -104,8 +104,8 @@ private:
     bool m_SwitchState = false;
 
     DESCRIBE(RoomObjectsController, (DataController<RoomObjects::BigData>), roomObjectTemplate, parent,
-             selectObjectPanel, bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, maxYTweenPositionWide,
-             m_SceneController, m_SelectRoomController)
+             selectObjectPanel, bordsFitter, minYRoom, minYTweenPosition, maxYTweenPosition, m_SceneController,
+             m_SelectRoomController, m_SoundController)
 };
 
 } // namespace qb

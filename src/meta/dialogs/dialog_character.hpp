@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/prelude.hpp"
@@ -45,13 +46,16 @@ private:
     /// It lies over the text box, and so cannot be a child.
     Ref<Image> nameBlock;
     Ref<Text> nameText;
+    /// Fades the name of the one who listens, so that only the speaker's stands out.
+    Ref<CanvasGroup> nameGroup;
+    float listenerNameAlpha = 0.35f;
 
     Tween m_VisibleTween;
     Tween m_SizeTween;
     bool m_IsVisible = false;
 
     DESCRIBE(DialogCharacter, (Component), image, visibleTime, sizeTime, smallScale, smallTint, anchors, nameBlock,
-             nameText)
+             nameText, nameGroup, listenerNameAlpha)
 };
 
 } // namespace qb

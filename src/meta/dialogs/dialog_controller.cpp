@@ -93,6 +93,7 @@ void DialogController::StartPhrase(std::size_t id) {
     if (id >= m_CurrentDialogConfig.phrases.size()) return CompleteDialog();
 
     const Phrase& phrase = m_CurrentDialogConfig.phrases[id];
+    dialogField->Clear();
     m_MainTween = Tweens::NewSequence().OnComplete({this, &DialogController::WritePhrase});
     SetUpCharacter(m_MainTween, leftCharacter, phrase.left);
     SetUpCharacter(m_MainTween, rightCharacter, phrase.right);

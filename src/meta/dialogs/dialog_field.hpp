@@ -16,6 +16,8 @@ public:
     /// `completeTextCallback` runs when the line is written out, and `completeCallback` at a skip after that.
     Tween DoScrumble(const std::string& text, Callback<> completeCallback, Callback<> completeTextCallback);
     void AtSkip();
+    /// Takes the last line away while the next one's speakers move.
+    void Clear() const { label->text.clear(); }
     /// Writes out the rest of the line at once.
     void DoKill() const { m_ScrumbleTween.Complete(); }
 

@@ -36,13 +36,6 @@ void AddRoomTexts(const std::string& key, int room) {
     LocalizationMaster::AddLocalizationNode(key, [room] { return RoomMaster::GetRoomLocalization(room); });
 }
 
-// The boards are hidden first: a dialog that is missing ends at once, and its end brings them back.
-void PlayIntro(RoomData& room) {
-    room.FirstEntrance = false;
-    RoomMaster::SetActiveBordsVisible(false);
-    DialogController::Instance()->ShowDialog(room.RoomId, DialogsRoomConfig::INTRO);
-}
-
 void SendEventAppsfyer(int completedRoom) {
     if (completedRoom == 0) AnalyticEvents::SendTutorComplite();
     if (completedRoom == 1) AnalyticEvents::SendEventDay7();
@@ -116,6 +109,12 @@ RoomData& SelectRoomController::ActiveRoomData() const {
     return Data().ActiveRoomData(PlayTypeMaster::CurrentPlayType());
 }
 
+std::pair<PlayType, int> SelectRoomController::ActiveRoomPlace() const {
+    if (PlayTypeMaster::IsHolidaysType())
+        return {PlayType::holiday, static_cast<int>(PlayTypeMaster::CurrentHoliday())};
+    return {PlayType::story, Data().SelectedRoomID};
+}
+
 void SelectRoomController::SetLastActiveRoom(int roomId) { g_Rooms->lastActive = Data().ActiveRoomID = roomId; }
 
 void SelectRoomController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
@@ -139,7 +138,24 @@ void SelectRoomController::Init() {
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
 
-    if (RoomData& first = Data().Rooms.At(PlayType::story).at(0); first.FirstEntrance) PlayIntro(first);
+    if (Data().Rooms.At(PlayType::story).at(0).FirstEntrance) PlayIntro({PlayType::story, 0});
+}
+
+// The boards are hidden first: a dialog that is missing ends at once, and its end brings them back. The room counts as
+// entered once its introduction has ended, so that a game quit during it tells it again.
+void SelectRoomController::PlayIntro(std::pair<PlayType, int> place) {
+    if (DialogController::Instance()->CurrentDialog()) return;
+    m_Intro = place;
+    DialogController::Instance()->OnDialogComplete.Subscribe(this, &SelectRoomController::AtIntroComplete);
+    RoomMaster::SetActiveBordsVisible(false);
+    DialogController::Instance()->ShowDialog(Data().Rooms.At(place.first).at(place.second).RoomId,
+                                             DialogsRoomConfig::INTRO);
+}
+
+void SelectRoomController::AtIntroComplete(const DialogConfig& dialog) {
+    if (dialog.dialogName != DialogsRoomConfig::INTRO) return;
+    DialogController::Instance()->OnDialogComplete.Unsubscribe(this, &SelectRoomController::AtIntroComplete);
+    Data().Rooms.At(m_Intro.first).at(m_Intro.second).FirstEntrance = false;
 }
 
 // The orders start later than an introduction does, and put their boards up.
@@ -215,7 +231,7 @@ void SelectRoomController::SetRoom() {
     RoomData& room = ActiveRoomData();
     if (!room.FirstEntrance) return;
     g_Rooms->last = room.RoomId;
-    PlayIntro(room);
+    PlayIntro(ActiveRoomPlace());
     if (!PlayTypeMaster::IsHolidaysType()) AnalyticEvents::SendEventRoomStart(Data().SelectedRoomID);
     Log::Info("First enter to room {0}", Data().SelectedRoomID);
 }

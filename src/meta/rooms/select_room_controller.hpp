@@ -67,12 +67,16 @@ private:
     void AtDataLoaded() override;
     void TryExtendData(int roomsCount);
     RoomData& ActiveRoomData() const;
+    /// Its list and its place there.
+    std::pair<PlayType, int> ActiveRoomPlace() const;
     void SetLastActiveRoom(int roomId);
 
     void DownloadRoom(int roomId);
     void AtRoomDownloaded(int roomId, bool succeeded);
     void SwitchRoom(int roomId);
     void SetRoom();
+    void PlayIntro(std::pair<PlayType, int> place);
+    void AtIntroComplete(const DialogConfig& dialog);
     void RefreshGlow() const;
 
     void AtLastTaskCompleted();
@@ -90,6 +94,8 @@ private:
     Inject<SceneController> m_SceneController;
 
     std::vector<Ref<IRoomChangeListener>> m_RoomChangeListeners;
+    /// The list and place of the room whose introduction is playing.
+    std::pair<PlayType, int> m_Intro{PlayType::story, 0};
 
     DESCRIBE(SelectRoomController, (DataController<SelectRoom::GeneralData_1_10_0>), showWindowButton, window, config,
              compliteRoomWindow, downloadAssetWindow, m_SoundController, m_SceneController)

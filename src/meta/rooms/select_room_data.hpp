@@ -12,7 +12,7 @@ DESCRIBE_ENUM(RoomState, Completed, Active, Locked)
 struct RoomData {
     int RoomId = 0;
     RoomState State = RoomState::Locked;
-    /// Until the room's introduction has started.
+    /// Until the room's introduction has ended.
     bool FirstEntrance = true;
 
     DESCRIBE(RoomData, (), RoomId, State, FirstEntrance)

@@ -27,10 +27,16 @@ void SoundController::AtMusicChange(bool isOn) {
     MusicNode::Instance->SetVolume(Data().ActualMusicVolume());
 }
 
-void SoundController::PlaySound(std::string_view name) {
+void SoundController::PlaySound(std::string_view name, std::source_location caller) {
+    const std::string_view file = caller.file_name();
+    PlaySound(name, fmt::format("{}:{}", file.substr(file.find_last_of('/') + 1), caller.line()));
+}
+
+void SoundController::PlaySound(std::string_view name, std::string_view source) {
     if (!HasData() || Data().ActualSoundVolume() == 0 || !NoteStarted(name)) return;
     auto clip = Resources().Load<AudioClip>(fmt::format("Sounds/{}", name));
     if (!clip) return;
+    Log::Debug("{}{} from {}", kLogPrefix, name, source);
     const Ref<SoundNode> node = m_Pool.Pop();
     node->Play(std::move(clip), Data().ActualSoundVolume(), {this, [this, node] { m_Pool.ReturnItemInPull(node); }});
 }

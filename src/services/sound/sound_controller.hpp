@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/util/smart_pool.hpp"
@@ -23,8 +25,12 @@ struct SoundData : BaseData {
 class SoundController : public Controller<SoundController>, public DataController<SoundData> {
 public:
     /// Plays the clip "Sounds/<name>", at most once in a frame. A name without a clip is silence, and so is any
-    /// before the record has arrived.
-    void PlaySound(std::string_view name);
+    /// before the record has arrived. Each sound played is logged at debug level with its name and its source: the
+    /// node's path that is given, or else the caller's file and line.
+    void PlaySound(std::string_view name, std::source_location caller = std::source_location::current());
+    void PlaySound(std::string_view name, std::string_view source);
+    /// The first word of the debug line that tells of a sound played, before its name.
+    static constexpr std::string_view kLogPrefix = "Sound ";
 
     int LoadOrder() const override { return 10; }
 

@@ -15,6 +15,7 @@ std::string_view NameOf(LogLevel level) {
         case LogLevel::Warning: return "Warning";
         case LogLevel::Error: return "Error";
         case LogLevel::Exception: return "Exception";
+        case LogLevel::Debug:
         case LogLevel::Info: break;
     }
     return "Log";

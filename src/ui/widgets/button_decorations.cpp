@@ -4,6 +4,7 @@
 #include "engine/ui/text.hpp"
 #include "services/settings/settings_controller.hpp"
 #include "services/sound/sound_controller.hpp"
+#include "ui/widgets/game_toggle.hpp"
 
 namespace qb {
 
@@ -13,11 +14,14 @@ REGISTER(ButtonTextCorrector);
 
 void ButtonClickSound::Start() {
     if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.Subscribe(this, &ButtonClickSound::AtClick);
+    if (const Ref<GameToggle> toggle = GetComponent<GameToggle>()) {
+        toggle->OnValueChange.Subscribe(this, [this](bool) { AtClick(); });
+    }
 }
 
 // Not injected: buttons are cloned with all kinds of rows and cards, long after the scene was wired.
 void ButtonClickSound::AtClick() const {
-    if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound(soundName);
+    if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound(soundName, GetNode().Path());
 }
 
 void VibrateButton::Start() { GetComponent<Button>()->OnClick.Subscribe(this, &SettingsController::VibrateForPress); }

@@ -4,6 +4,7 @@
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "services/sound/sound_controller.hpp"
 
 namespace qb {
 
@@ -42,6 +43,7 @@ void UIWarning::Awake() {
 }
 
 void UIWarning::DoShow(std::string text, Vec2 position) {
+    if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound("tap", GetNode().Path());
     Node& body = bubble->GetNode();
     label->text = std::move(text);
     label->color.a = 0;

@@ -7,7 +7,8 @@ namespace qb {
 /// The scene's one speech bubble, which pops up for a moment with a short message.
 class UIWarning : public Component {
 public:
-    /// Points the bubble at a place in the world, replacing the message on show. A scene without one shows nothing.
+    /// Points the bubble at a place in the world, replacing the message on show, with the tap's sound. A scene without
+    /// one shows nothing.
     static void Show(std::string text, Vec2 position);
     static Ref<UIWarning> GetInstance();
 

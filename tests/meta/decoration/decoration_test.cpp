@@ -91,6 +91,19 @@ TEST_F(DecorationTest, ATapOnTheInterfaceDoesNotReachTheWallBehindIt) {
     EXPECT_FALSE(FindNode("LookChooser"));
 }
 
+TEST_F(DecorationTest, TheWidestScreenShowsTheRoomsWholeHeightAndPansAsFarAsAnother) {
+    std::vector<std::pair<float, float>> scaleAndPan;
+    for (const int width : {1280, 1680}) {
+        options.width = width;
+        Restart();
+        EnterRoom();
+        Offer("Table");
+        scaleAndPan.emplace_back(FindNode("World/Room")->LocalScale().x, RoomY());
+        Answer("Cancel");
+    }
+    EXPECT_EQ(scaleAndPan.at(0), scaleAndPan.at(1));
+}
+
 TEST_F(DecorationTest, TheChooserIsDeafWhileItSlidesOut) {
     EnterRoom();
     Offer("Window");

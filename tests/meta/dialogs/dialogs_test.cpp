@@ -1,4 +1,5 @@
 #include "content/localization/localization_master.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "meta/dialogs/dialog_utils.hpp"
 #include "meta/dialogs/string_tag_info.hpp"
@@ -62,6 +63,7 @@ protected:
     }
     std::string Line() { return FindNode("Field/Line")->GetComponent<Text>()->text; }
     std::string RightName() { return FindNode("RightName/Name")->GetComponent<Text>()->text; }
+    float NameAlpha(const std::string& plate) { return FindNode(plate)->GetComponent<CanvasGroup>()->alpha; }
 
     std::vector<std::string> ended;
 };
@@ -79,11 +81,14 @@ TEST_F(DialogsTest, TapsFinishALineAndThenBringTheNextWhileCharactersComeAndGo) 
     EXPECT_EQ(Line(), first);
     Play(3);
     EXPECT_EQ(Line(), first);
+    EXPECT_LT(NameAlpha("RightName"), NameAlpha("LeftName")) << "the one who listens stands out as much";
 
     Tap("NextLine");
+    EXPECT_EQ(Line(), "") << "the last line stayed beside the next speakers";
     EXPECT_EQ(RightName(), "Barnaby") << "changed before leaving the screen";
     Play(4);
     EXPECT_EQ(RightName(), Localize("character/plum"));
+    EXPECT_EQ(NameAlpha("RightName"), 1);
     EXPECT_FALSE(FindNode("Dialog/Left") || FindNode("LeftName"));
 
     Tap("TapArea");

@@ -85,6 +85,9 @@ TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
     ChooseOrder();
     TapWhenOffered("Look3");
     AcceptLook();
+    Wait("TaskCompleteWindow/Content/Collect");
+    EXPECT_EQ(FindNode("TaskCompleteWindow/Content/Title/Arc")->GetComponent<Text>()->text, "well done!")
+        << "the lower-case title reads as a cheer";
     CollectRewards();
     SkipDialog();
     Play(0.5);
@@ -320,6 +323,28 @@ TEST_F(OrdersTest, ACrashAtTheLastRewardsStillOpensTheNextRoomAndPaysOnce) {
 
 // With the real sheets: a missing object, picture or dialog is logged, and an order that never opens leaves its room
 // open.
+TEST_F(OrdersTest, ACardOfThreeNeedsUnderATwoLineNameKeepsEveryPartApart) {
+    SetOrders("0,room0/task4,Walls,,,,,,Coin2,XpStar1,Tools1,Tools2,1,Tea3,1,Tree4,1\n");
+    options.width = 960;
+    OpenBoard({"Tools1"});
+    Tap("OrdersButton");
+    Play(1);
+    const auto rectOf = [this](const std::string& path) { return FindNode(path)->WorldRect(); };
+    std::vector<Rect> parts{rectOf("Face/Name")};
+    for (const Ref<Node>& need : FindNode("Face/Objectives")->Children()) {
+        const Rect slot = need->Find("Item")->WorldRect(), info = need->Find("Item/Info")->WorldRect();
+        EXPECT_TRUE(slot.Contains(info.min) && slot.Contains(info.max - Vec2(0.001f))) << "the badge leaves its slot";
+        parts.push_back(slot);
+    }
+    parts.push_back(rectOf("Face/Rewards"));
+    ASSERT_EQ(parts.size(), 5u);
+    constexpr float kLeastGap = 8;
+    const float unit = FindNode("Face")->WorldScale().y;
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        EXPECT_GE((parts[part - 1].min.y - parts[part].max.y) / unit, kLeastGap) << "part " << part << " is cramped";
+    }
+}
+
 TEST_F(OrdersTest, TheWholeStoryCanBeDeliveredAndEndsWithNowhereToGo) {
     SetConstant("DailyAfterTask", "1000"); // daily orders would fill the window
     EnterRoom();

@@ -12,6 +12,7 @@
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "tutorial/parts/tutorial_arrow_clicker.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -72,7 +73,36 @@ std::string Describe(Driver& game) {
     return fmt::format("in {}, showing {}", World::SceneName(), WriteJson(state["texts"]));
 }
 
+/// Sounds that a player who pays nothing and watches no advertisement is not meant to hear in the story.
+const std::map<std::string, std::string, std::less<>> kNotInTheStory{
+    {"merge_1", "a merge plays the clip of its result's level, and no merge of the story makes a first level"},
+    {"purchase", "it is played for what is bought in the shop, and the bot pays nothing"},
+};
+
 } // namespace
+
+Bot::Bot(Driver& game) : m_Game(game), m_Hand(game), m_Chance(game.seed) {
+    Log::OnMessage().Subscribe(&m_Ears, [this](LogLevel level, const std::string& message) {
+        if (level != LogLevel::Debug || !message.starts_with(SoundController::kLogPrefix)) return;
+        const std::string_view name = std::string_view(message).substr(SoundController::kLogPrefix.size());
+        m_Heard.emplace(name.substr(0, name.find(' ')));
+    });
+}
+
+std::vector<Bot::Unheard> Bot::UnheardSounds() const {
+    constexpr std::string_view kSounds = "Sounds/", kMusic = "Sounds/Music/";
+    std::vector<Unheard> unheard;
+    for (const std::string& path : Resources().NamesWithExtension("")) {
+        if (!path.starts_with(kSounds) || path.starts_with(kMusic)) continue;
+        const std::string name = path.substr(kSounds.size());
+        if (m_Heard.contains(name)) continue;
+        const auto reason = kNotInTheStory.find(name);
+        unheard.push_back(
+            {name, reason == kNotInTheStory.end() ? "no reason known: a call may be missing" : reason->second});
+    }
+    std::ranges::sort(unheard, {}, &Unheard::name);
+    return unheard;
+}
 
 std::vector<Bot::Room> Bot::Play(int orders) {
     m_Game.Start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "board/model/module_types.hpp"
 #include "drive/players/hand.hpp"
@@ -32,7 +33,13 @@ public:
         std::set<GIModuleType> met;
     };
 
-    explicit Bot(Driver& game) : m_Game(game), m_Hand(game), m_Chance(game.seed) {}
+    /// A packaged sound that the bot never heard, and why the story does not play it to such a player.
+    struct Unheard {
+        std::string name;
+        std::string why;
+    };
+
+    explicit Bot(Driver& game);
 
     /// Tries to lose the game after each order: fills the board, hides producers in storage and sells all that it may.
     bool isWrecker = false;
@@ -43,6 +50,8 @@ public:
     bool Step();
     /// Leaves whatever screen the game shows for the board.
     void ReturnToBoard();
+    /// Every packaged sound that was not played since the bot began, in name order.
+    std::vector<Unheard> UnheardSounds() const;
 
 private:
     /// Does what a lesson shows. False when it shows nothing that can be done.
@@ -68,6 +77,9 @@ private:
 
     std::vector<Room> m_Rooms{1};
     std::set<GIModuleType> m_Met;
+    /// The names of the sounds played, as the log tells of them.
+    std::set<std::string> m_Heard;
+    Object m_Ears;
     DateTime m_Start;
     int m_Delivered = 0;
     bool m_IsStoryOver = false;

@@ -26,10 +26,15 @@ Value::Members PlayStory(Driver& game, Arguments& arguments, bool isWrecker) {
     Bot bot(game);
     bot.isWrecker = isWrecker;
     Value::List rooms;
-    for (const Bot::Room& room : arguments.IsEmpty() ? bot.Play() : bot.Play(arguments.Integer())) {
-        rooms.push_back(Describe(room));
+    const bool isWhole = arguments.IsEmpty();
+    for (const Bot::Room& room : isWhole ? bot.Play() : bot.Play(arguments.Integer())) rooms.push_back(Describe(room));
+    if (!isWhole) return {{"rooms", std::move(rooms)}};
+    // The whole story should let the player hear every sound, so that a sound that is never called shows.
+    Value::List unheard;
+    for (const Bot::Unheard& sound : bot.UnheardSounds()) {
+        unheard.push_back(Value::Members{{"sound", sound.name}, {"why", sound.why}});
     }
-    return {{"rooms", std::move(rooms)}};
+    return {{"rooms", std::move(rooms)}, {"unheard", std::move(unheard)}};
 }
 
 const Command kBot("bot", [](Driver& game, Arguments& arguments) { return PlayStory(game, arguments, false); });
