@@ -105,7 +105,7 @@ TEST_F(ProgramsTest, OneSeedGivesOneRunDownToItsPixels) {
                    "state\nshot board.png");
     const auto run = [this] {
         const Outcome outcome = Shell("quillbrook-drive --quiet --seed 7 --size 320x200 script");
-        EXPECT_EQ(outcome.code, 0) << outcome.output;
+        EXPECT_EQ(outcome.code, 0) << outcome.output << outcome.errors;
         return outcome.output + m_Folder.Read("board.png").value_or("");
     };
     EXPECT_TRUE(run() == run());
