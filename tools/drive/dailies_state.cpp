@@ -1,4 +1,4 @@
-#include "drive/driver.hpp"
+#include "drive/orders_state.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "meta/orders/tasks_controller.hpp"
 
@@ -6,15 +6,10 @@ namespace qb {
 namespace {
 
 Value Describe(const DailyTaskBox& box) {
-    Value::List needs;
-    for (const Objective& objective : box.Objectives) {
-        needs.push_back(Value::Members{
-            {"key", objective.ItemKey().ToString()}, {"count", objective.Required()}, {"have", objective.Progress}});
-    }
     const auto& timer = box.PriodTimer();
     return Value::Members{{"difficulty", std::string(EnumName(box.Difficulty()))},
                           {"ready", box.ReadyToComplete()},
-                          {"needs", std::move(needs)},
+                          {"needs", DescribeNeeds(box.Objectives)},
                           {"refresh", box.IsAvailableRefresh()},
                           {"seconds", timer ? CeilToInt(timer->Timer()->TimeLeft()) : 0}};
 }

@@ -1,21 +1,27 @@
-#include "drive/driver.hpp"
+#include "drive/orders_state.hpp"
+
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 
 namespace qb {
-namespace {
 
-Value Describe(const TaskBox& task) {
+Value DescribeNeeds(const std::vector<Objective>& objectives) {
     Value::List needs;
-    for (const Objective& objective : task.Objectives) {
+    for (const Objective& objective : objectives) {
         needs.push_back(Value::Members{
             {"key", objective.ItemKey().ToString()}, {"count", objective.Required()}, {"have", objective.Progress}});
     }
+    return needs;
+}
+
+namespace {
+
+Value Describe(const TaskBox& task) {
     return Value::Members{{"room", task.Key().room},
                           {"id", task.Key().id},
                           {"object", task.Config().RoomObject},
                           {"ready", task.ReadyToComplete()},
-                          {"needs", std::move(needs)}};
+                          {"needs", DescribeNeeds(task.Objectives)}};
 }
 
 /// The active orders, in either scene.
