@@ -11,6 +11,7 @@ REGISTER(PlayTypeMasterBrige);
 namespace {
 
 RunState<std::optional<Holidays>> g_Holiday;
+RunState<std::optional<HolidayStatus>> g_HolidayStatus;
 
 } // namespace
 
@@ -23,6 +24,10 @@ PlayType PlayTypeMaster::CurrentPlayType() {
 Holidays PlayTypeMaster::CurrentHoliday() { return g_Holiday->value_or(Holidays::None); }
 
 void PlayTypeMaster::SetCurrentHoliday(Holidays holiday) { *g_Holiday = holiday; }
+
+HolidayStatus PlayTypeMaster::CurrentHolidayStatus() { return g_HolidayStatus->value_or(HolidayStatus::None); }
+
+void PlayTypeMaster::SetCurrentHolidayStatus(HolidayStatus status) { *g_HolidayStatus = status; }
 
 std::shared_ptr<BaseData> PlayTypeMasterBrige::Brige(std::shared_ptr<BaseData> data) {
     const auto record = std::dynamic_pointer_cast<PlayTypeData>(data);

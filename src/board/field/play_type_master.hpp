@@ -33,6 +33,9 @@ public:
     /// The room scene finds out which holiday runs, and the board reads it here. It lasts for the run.
     static Holidays CurrentHoliday();
     static void SetCurrentHoliday(Holidays holiday);
+    /// Where the current holiday stands, as the room scene found it; `None` until it looks, and on a fresh run.
+    static HolidayStatus CurrentHolidayStatus();
+    static void SetCurrentHolidayStatus(HolidayStatus status);
 
     DESCRIBE(PlayTypeMaster, (Component, DataController<PlayTypeData>))
 };
