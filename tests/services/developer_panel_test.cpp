@@ -133,6 +133,8 @@ struct ActionCase {
     bool isSceneChecked = false;
 };
 
+void PrintTo(const ActionCase& action, std::ostream* out) { *out << action.button << " in " << EnumName(action.scene); }
+
 class DeveloperActionTest : public DeveloperTest, public testing::WithParamInterface<ActionCase> {};
 
 TEST_P(DeveloperActionTest, ChangesTheLiveGameInItsOwnScene) {
@@ -152,9 +154,10 @@ TEST_P(DeveloperActionTest, ChangesTheLiveGameInItsOwnScene) {
     action.check(*this);
 }
 
-TEST_P(DeveloperActionTest, ChangesNothingInTheOtherScene) {
+class DeveloperSceneCheckTest : public DeveloperActionTest {};
+
+TEST_P(DeveloperSceneCheckTest, ChangesNothingInTheOtherScene) {
     const ActionCase& action = GetParam();
-    if (!action.isSceneChecked) GTEST_SKIP() << "works in either scene";
     BoardHand::SetBoard(*this, {"Tools1,Tools1,Tree1"});
     Unlock();
     if (action.scene == Scenes::Core) {
@@ -234,6 +237,17 @@ const ActionCase kActions[] = {
     {"Analytics", Scenes::Core, nullptr, [](auto&) { EXPECT_TRUE(World::Find<AnalyticTestPanel>()); }},
     {"CollectBattlePassRewards", Scenes::Core, nullptr, [](DeveloperTest& game) { EXPECT_TRUE(game.Panel()); }},
 };
+
+std::vector<ActionCase> SceneChecked() {
+    std::vector<ActionCase> checked;
+    std::ranges::copy_if(kActions, std::back_inserter(checked), &ActionCase::isSceneChecked);
+    return checked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DeveloperSceneCheckTest, testing::ValuesIn(SceneChecked()),
+                         [](const testing::TestParamInfo<ActionCase>& info) {
+                             return fmt::format("{}{}", info.index, EnumName(info.param.scene));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DeveloperActionTest, testing::ValuesIn(kActions),
                          [](const testing::TestParamInfo<ActionCase>& info) {
