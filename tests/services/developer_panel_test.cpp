@@ -9,6 +9,7 @@
 #include "economy/energy/energy_currency_controller.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/prefs.hpp"
+#include "engine/ui/slider.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
@@ -23,6 +24,7 @@
 #include "services/testing/testing_flags.hpp"
 #include "services/testing/testing_panel.hpp"
 #include "support/board_test.hpp"
+#include "ui/effects/merge_create_tween_builder.hpp"
 
 namespace qb {
 namespace {
@@ -427,6 +429,42 @@ TEST_F(DeveloperTest, TheChangeLogShowsThisVersionsRowsByPriority) {
     EXPECT_THAT(labels, testing::ElementsAre("Main", "Tested", "Linked", "Plain two", "Plain one"));
     EXPECT_TRUE(Shows("42"));
     EXPECT_TRUE(Shows("Change Log 1.7.0"));
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(DeveloperTest, TheMotionTabTunesTheLiveMergeAndStagesTheBoard) {
+    BoardHand::SetBoard(*this, {"Tree1"});
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    OpenTab("Motion");
+    EXPECT_TRUE(Shows("On the board only"));
+    Tap("Frame/Close");
+    Frames(2);
+    SwitchScene();
+    OpenPanel();
+    ASSERT_TRUE(FindNode("Merge/Row0/Slider"));
+    EXPECT_TRUE(Shows("0.18")) << "the merge's own shrinking time";
+    const auto slider = FindNode("Merge/Row0/Slider")->GetComponent<Slider>();
+    slider->SetValue(slider->maxValue);
+    EXPECT_TRUE(Shows("0.72"));
+    const auto merge = World::Find<MergeCreateTweenBuilder>(Search::All);
+    const Field* field = ClassInfo::Of(*merge)->FindField("downScaleTime", false);
+    EXPECT_FLOAT_EQ(*static_cast<float*>(field->address(WholeObject(*merge))), 0.72f);
+
+    Tap("Fly/Cheat");
+    Play(0.5);
+    EXPECT_EQ(OnBoard(), 1);
+    const Point flyCell{4, 3};
+    EXPECT_EQ(GameItemController::Instance()->GameItems()[flyCell]->Key(), GIKey::Parse("Tools8"));
+    Tap("Merge/Cheat");
+    Play(0.5);
+    EXPECT_TRUE(GameItemController::Instance()->IsFull());
 }
 
 } // namespace
