@@ -469,3 +469,68 @@ TEST_F(DeveloperTest, TheMotionTabTunesTheLiveMergeAndStagesTheBoard) {
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+class DeveloperSheetsTest : public DeveloperTest {
+protected:
+    test::TestServer server;
+
+    void UseSheets(test::ServerReply items, test::ServerReply flags) {
+        server.On("/items", std::move(items));
+        server.On("/flags", std::move(flags));
+        options.setup.settings.sheetUrls = {{"QB Balance - Items", server.Url("/items")},
+                                            {"QB Balance - Flags", server.Url("/flags")}};
+    }
+    static std::string ToolName() {
+        const auto config = GIConfigProvider::GetConfig(GIKey::Parse("Tools1"));
+        return config ? config->gameItemName : "";
+    }
+    std::string RenamedItems() {
+        const std::string sheet = content.Read("balance", "QB Balance - Items");
+        return std::regex_replace(sheet, std::regex("\nTools,1,8,1,,Bolt,"), "\nTools,1,8,1,,Spanner,");
+    }
+};
+
+TEST_F(DeveloperSheetsTest, UpdateCsvSwitchesToTheSheetsOnceTheLastHasAnswered) {
+    AllowError("[CSVDownloader]");
+    UseSheets({RenamedItems()}, {"", 200, test::ServerReply::Fault::NeverAnswers});
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("UpdateCSV");
+    Play(3);
+    EXPECT_FALSE(Shows("CSV Updated"));
+    EXPECT_EQ(ToolName(), "Bolt") << "a sheet is still on its way";
+    server.Stop();
+    WaitUntil([this] { return Shows("CSV Updated"); });
+    EXPECT_EQ(ToolName(), "Spanner");
+}
+
+TEST_F(DeveloperSheetsTest, AnUnreadableItemsSheetLeavesTheOneInUse) {
+    UseSheets({"<html>Gone</html>"}, {"Downloaded,1\n"});
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("UpdateCSV");
+    WaitUntil([this] { return Shows("CSV Updated"); });
+    EXPECT_EQ(ToolName(), "Bolt");
+}
+
+TEST_F(DeveloperSheetsTest, TheChangeLogIsDownloadedForTheRunningVersion) {
+    server.On("/log", {"Description,Link,IsTesting,IsMain\n##1.7.0,,,\nFaster merges,,FALSE,TRUE\n"});
+    options.setup.settings.sheetUrls = {{"ChangeLog", server.Url("/log")}};
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("Changelog");
+    WaitUntil([this] { return Shows("Change Log 1.7.0"); });
+    EXPECT_TRUE(Shows("Faster merges"));
+    Tap("ChangeLogPanel/Frame/Close");
+    Frames(2);
+    EXPECT_FALSE(ChangeLogPanel::Instance());
+}
+
+} // namespace
+} // namespace qb
