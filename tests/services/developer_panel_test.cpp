@@ -9,6 +9,7 @@
 #include "economy/energy/energy_currency_controller.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/prefs.hpp"
+#include "engine/ui/slider.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
@@ -23,6 +24,7 @@
 #include "services/testing/testing_flags.hpp"
 #include "services/testing/testing_panel.hpp"
 #include "support/board_test.hpp"
+#include "ui/effects/merge_create_tween_builder.hpp"
 
 namespace qb {
 namespace {
@@ -427,6 +429,107 @@ TEST_F(DeveloperTest, TheChangeLogShowsThisVersionsRowsByPriority) {
     EXPECT_THAT(labels, testing::ElementsAre("Main", "Tested", "Linked", "Plain two", "Plain one"));
     EXPECT_TRUE(Shows("42"));
     EXPECT_TRUE(Shows("Change Log 1.7.0"));
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(DeveloperTest, TheMotionTabTunesTheLiveMergeAndStagesTheBoard) {
+    BoardHand::SetBoard(*this, {"Tree1"});
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    OpenTab("Motion");
+    EXPECT_TRUE(Shows("On the board only"));
+    Tap("Frame/Close");
+    Frames(2);
+    SwitchScene();
+    OpenPanel();
+    ASSERT_TRUE(FindNode("Merge/Row0/Slider"));
+    EXPECT_TRUE(Shows("0.18")) << "the merge's own shrinking time";
+    const auto slider = FindNode("Merge/Row0/Slider")->GetComponent<Slider>();
+    slider->SetValue(slider->maxValue);
+    EXPECT_TRUE(Shows("0.72"));
+    const auto merge = World::Find<MergeCreateTweenBuilder>(Search::All);
+    const Field* field = ClassInfo::Of(*merge)->FindField("downScaleTime", false);
+    EXPECT_FLOAT_EQ(*static_cast<float*>(field->address(WholeObject(*merge))), 0.72f);
+
+    Tap("Fly/Cheat");
+    Play(0.5);
+    EXPECT_EQ(OnBoard(), 1);
+    const Point flyCell{4, 3};
+    EXPECT_EQ(GameItemController::Instance()->GameItems()[flyCell]->Key(), GIKey::Parse("Tools8"));
+    Tap("Merge/Cheat");
+    Play(0.5);
+    EXPECT_TRUE(GameItemController::Instance()->IsFull());
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+class DeveloperSheetsTest : public DeveloperTest {
+protected:
+    test::TestServer server;
+
+    void UseSheets(test::ServerReply items, test::ServerReply flags) {
+        server.On("/items", std::move(items));
+        server.On("/flags", std::move(flags));
+        options.setup.settings.sheetUrls = {{"QB Balance - Items", server.Url("/items")},
+                                            {"QB Balance - Flags", server.Url("/flags")}};
+    }
+    static std::string ToolName() {
+        const auto config = GIConfigProvider::GetConfig(GIKey::Parse("Tools1"));
+        return config ? config->gameItemName : "";
+    }
+    std::string RenamedItems() {
+        const std::string sheet = content.Read("balance", "QB Balance - Items");
+        return std::regex_replace(sheet, std::regex("\nTools,1,8,1,,Bolt,"), "\nTools,1,8,1,,Spanner,");
+    }
+};
+
+TEST_F(DeveloperSheetsTest, UpdateCsvSwitchesToTheSheetsOnceTheLastHasAnswered) {
+    AllowError("[CSVDownloader]");
+    UseSheets({RenamedItems()}, {"", 200, test::ServerReply::Fault::NeverAnswers});
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("UpdateCSV");
+    Play(3);
+    EXPECT_FALSE(Shows("CSV Updated"));
+    EXPECT_EQ(ToolName(), "Bolt") << "a sheet is still on its way";
+    server.Stop();
+    WaitUntil([this] { return Shows("CSV Updated"); });
+    EXPECT_EQ(ToolName(), "Spanner");
+}
+
+TEST_F(DeveloperSheetsTest, AnUnreadableItemsSheetLeavesTheOneInUse) {
+    UseSheets({"<html>Gone</html>"}, {"Downloaded,1\n"});
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("UpdateCSV");
+    WaitUntil([this] { return Shows("CSV Updated"); });
+    EXPECT_EQ(ToolName(), "Bolt");
+}
+
+TEST_F(DeveloperSheetsTest, TheChangeLogIsDownloadedForTheRunningVersion) {
+    server.On("/log", {"Description,Link,IsTesting,IsMain\n##1.7.0,,,\nFaster merges,,FALSE,TRUE\n"});
+    options.setup.settings.sheetUrls = {{"ChangeLog", server.Url("/log")}};
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("Changelog");
+    WaitUntil([this] { return Shows("Change Log 1.7.0"); });
+    EXPECT_TRUE(Shows("Faster merges"));
+    Tap("ChangeLogPanel/Frame/Close");
+    Frames(2);
+    EXPECT_FALSE(ChangeLogPanel::Instance());
 }
 
 } // namespace

@@ -409,15 +409,15 @@ void TestingPanel::AtDeleteSaveOnServer() {
 
 void TestingPanel::AtUpdateCSV() {
     if (m_SheetsPending > 0) return;
-    // Entries without an address never answer, so they are not waited for.
-    for (const CSVDownloadInfo& info : CSVConfig::LoadInstance().items) {
-        if (!info.key.empty() && !info.dowloadUrl.empty()) ++m_SheetsPending;
-    }
+    // Only the sheets that the settings give an address: the others would never answer.
+    std::vector<CSVDownloadInfo> sheets = CSVConfig::LoadInstance().items;
+    std::erase_if(sheets, [](const CSVDownloadInfo& info) { return info.key.empty() || info.dowloadUrl.empty(); });
     Toast("Updating...");
-    if (m_SheetsPending == 0) return Log::Warning("No sheet has an address to be downloaded from");
-    CSVDownloader::UpdateAllAssets({this, [this] {
-                                        if (--m_SheetsPending == 0) AtSheetsStored();
-                                    }});
+    if (sheets.empty()) return Log::Warning("No sheet has an address to be downloaded from");
+    m_SheetsPending = static_cast<int>(sheets.size());
+    CSVDownloader::UpdateAllStorages(sheets, {this, [this] {
+                                                  if (--m_SheetsPending == 0) AtSheetsStored();
+                                              }});
 }
 
 void TestingPanel::AtSheetsStored() {
