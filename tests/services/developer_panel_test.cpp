@@ -12,6 +12,7 @@
 #include "engine/ui/slider.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
@@ -192,6 +193,14 @@ const ActionCase kActions[] = {
      [](auto&) { EXPECT_EQ(DeveloperTest::Soft(), 1000); }},
     {"AddHard", Scenes::Core, [](auto&) { HardCurrencyController::Instance()->SetValue(INT_MAX / 4); },
      [](auto&) { EXPECT_EQ(DeveloperTest::Hard(), INT_MAX) << "a grant saturates"; }},
+    {"AddEvent", Scenes::Core, [](auto&) { EventsController::Instance()->SetValue(0); },
+     [](auto&) { EXPECT_EQ(EventsController::Instance()->Value(), 1000); }},
+    {"UpdateDailyTasks", Scenes::Core, nullptr,
+     [](DeveloperTest& game) {
+         EXPECT_FALSE(game.Panel()) << "the board was loaded again";
+         game.WaitScene("Core");
+     },
+     true},
     {"AddEnergy", Scenes::Core, [](auto&) { EnergyCurrencyController::Instance()->SetValue(7); },
      [](auto&) { EXPECT_EQ(DeveloperTest::Energy(), 107); }},
     {"RemoveEnergy", Scenes::Meta, nullptr,
@@ -593,6 +602,29 @@ TEST_F(DeveloperHolidayTest, CompleteRoomInHolidayPlayCompletesTheHolidaysOrders
         for (const auto& object : room.AllObjects) EXPECT_TRUE(object->IsCompleted()) << object->RoomObjectName;
     }
     for (const auto& object : objects.AllRooms.at(0).AllObjects) EXPECT_FALSE(object->IsCompleted());
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(DeveloperTest, TheDailyGiftStepsOnAndStartsAgain) {
+    SetConstant("GetDailyReward", "0");
+    Unlock();
+    WaitUntil([this] { return CanTap("PlayButton"); });
+    Tap("PlayButton");
+    WaitScene("Meta");
+    TapWhenOffered(kCloseGift);
+    Play(1);
+    const auto day = [this] { return State()["bonus"]["day"].AsInteger(); };
+    ASSERT_EQ(day(), 1);
+    OpenPanel();
+    Act("NextRewardDailyBonus");
+    EXPECT_EQ(day(), 2);
+    Act("ResetDailyBonus");
+    EXPECT_EQ(day(), 1);
 }
 
 } // namespace
