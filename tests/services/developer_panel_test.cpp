@@ -500,7 +500,8 @@ protected:
     }
     std::string RenamedItems() {
         const std::string sheet = content.Read("balance", "QB Balance - Items");
-        return std::regex_replace(sheet, std::regex("\nTools,1,8,1,,Bolt,"), "\nTools,1,8,1,,Spanner,");
+        // The first tool's name, whatever its prices.
+        return std::regex_replace(sheet, std::regex("(\nTools,1,[^\n]*?),Bolt,"), "$1,Spanner,");
     }
 };
 
