@@ -12,8 +12,11 @@
 #include "engine/ui/slider.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/order_sheet.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/ads/placeholder_ad.hpp"
@@ -23,7 +26,7 @@
 #include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "services/testing/testing_panel.hpp"
-#include "support/board_test.hpp"
+#include "support/story_test.hpp"
 #include "ui/effects/merge_create_tween_builder.hpp"
 
 namespace qb {
@@ -31,7 +34,7 @@ namespace {
 
 constexpr std::string_view kCode = "OpenSesame";
 
-class DeveloperTest : public BoardTest {
+class DeveloperTest : public StoryTest {
 public:
     DeveloperTest() { options.setup.settings.accessCode = std::string(kCode); }
 
@@ -190,6 +193,14 @@ const ActionCase kActions[] = {
      [](auto&) { EXPECT_EQ(DeveloperTest::Soft(), 1000); }},
     {"AddHard", Scenes::Core, [](auto&) { HardCurrencyController::Instance()->SetValue(INT_MAX / 4); },
      [](auto&) { EXPECT_EQ(DeveloperTest::Hard(), INT_MAX) << "a grant saturates"; }},
+    {"AddEvent", Scenes::Core, [](auto&) { EventsController::Instance()->SetValue(0); },
+     [](auto&) { EXPECT_EQ(EventsController::Instance()->Value(), 1000); }},
+    {"UpdateDailyTasks", Scenes::Core, nullptr,
+     [](DeveloperTest& game) {
+         EXPECT_FALSE(game.Panel()) << "the board was loaded again";
+         game.WaitScene("Core");
+     },
+     true},
     {"AddEnergy", Scenes::Core, [](auto&) { EnergyCurrencyController::Instance()->SetValue(7); },
      [](auto&) { EXPECT_EQ(DeveloperTest::Energy(), 107); }},
     {"RemoveEnergy", Scenes::Meta, nullptr,
@@ -489,6 +500,7 @@ protected:
     }
     std::string RenamedItems() {
         const std::string sheet = content.Read("balance", "QB Balance - Items");
+        // The first tool's name, whatever its prices.
         return std::regex_replace(sheet, std::regex("(\nTools,1,[^\n]*?),Bolt,"), "$1,Spanner,");
     }
 };
@@ -530,6 +542,90 @@ TEST_F(DeveloperSheetsTest, TheChangeLogIsDownloadedForTheRunningVersion) {
     Tap("ChangeLogPanel/Frame/Close");
     Frames(2);
     EXPECT_FALSE(ChangeLogPanel::Instance());
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+class DeveloperHolidayTest : public DeveloperTest {
+protected:
+    /// A holiday that borrows the first room's furniture and dialogs; its one order asks for a Tools1.
+    void AddHoliday(const std::string& name) {
+        const auto sheet = [&](std::string_view kind) { return fmt::format("QB Balance - {}({})", kind, name); };
+        content.Replace(name, sheet("TasksHoliday"),
+                        HolidayOrderSheet("5,0,room0/task2,Table,,,,,,Coin3,,,Tools1,1,,,,\n"));
+        content.Replace(name, sheet("DialogsHoliday"), content.Read("story0", "DialogsCSV"));
+        content.Replace(name, sheet("LocaleHoliday"), content.Read("story0", "LocaleCSV"));
+        content.Replace(name, sheet("DefaultField"), content.Read("balance", "QB Balance - DefaultField"));
+        content.Replace(
+            name, "_RoomConfig",
+            std::regex_replace(content.Read("story0", "_RoomConfig"), std::regex(R"( taskImage="[^"]*")"), ""));
+    }
+    void EnterHoliday() {
+        AddHoliday("xmas");
+        Unlock();
+        EnterRoom();
+        PlayTypeMaster::SetCurrentHoliday(Holidays::xmas);
+        PlayTypeMaster::SetHoliday();
+        RoomObjectsController::Instance()->AddDataRoomHoliday(Holidays::xmas);
+        World::Find<SceneController>()->LoadScene(Scenes::Meta);
+        SkipDialog();
+    }
+    static int Queued(PlayType playType) {
+        return static_cast<int>(PocketController::Instance()->GetQueue(playType).size());
+    }
+};
+
+TEST_F(DeveloperHolidayTest, OrderItemsForAFullHolidayBoardGoToTheHolidaysPocket) {
+    EnterHoliday();
+    SwitchScene();
+    FillFreeCells("Tree8");
+    OpenPanel();
+    Act("CompeteTasks");
+    EXPECT_EQ(Queued(PlayType::holiday), 1);
+    EXPECT_EQ(Queued(PlayType::story), 0);
+}
+
+TEST_F(DeveloperHolidayTest, CompleteRoomInHolidayPlayCompletesTheHolidaysOrdersAndObjects) {
+    EnterHoliday();
+    OpenPanel();
+    Act("CompleteRoom");
+    WaitRecords();
+    const TasksBigData& orders = TasksMirrorController::Instance()->Data();
+    ASSERT_TRUE(orders.GetRoomHolidayData(Holidays::xmas));
+    EXPECT_EQ(CountCompleted(*orders.GetRoomHolidayData(Holidays::xmas)), 1);
+    EXPECT_EQ(CountCompleted(*orders.GetRoomData(0)), 0) << "the story room's orders stay as they were";
+    const auto& objects = RoomObjectsController::Instance()->Data();
+    for (const auto& room : objects.AllHolidayRooms) {
+        for (const auto& object : room.AllObjects) EXPECT_TRUE(object->IsCompleted()) << object->RoomObjectName;
+    }
+    for (const auto& object : objects.AllRooms.at(0).AllObjects) EXPECT_FALSE(object->IsCompleted());
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(DeveloperTest, TheDailyGiftStepsOnAndStartsAgain) {
+    SetConstant("GetDailyReward", "0");
+    Unlock();
+    WaitUntil([this] { return CanTap("PlayButton"); });
+    Tap("PlayButton");
+    WaitScene("Meta");
+    TapWhenOffered(kCloseGift);
+    Play(1);
+    const auto day = [this] { return State()["bonus"]["day"].AsInteger(); };
+    ASSERT_EQ(day(), 1);
+    OpenPanel();
+    Act("NextRewardDailyBonus");
+    EXPECT_EQ(day(), 2);
+    Act("ResetDailyBonus");
+    EXPECT_EQ(day(), 1);
 }
 
 } // namespace

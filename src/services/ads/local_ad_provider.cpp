@@ -71,8 +71,9 @@ void LocalAdProvider::ShowMediationDebugger() {
     std::string report = fmt::format("Network: Placeholder, {}\n", m_Host ? "started" : "not started");
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
         const Slot& slot = SlotOf(format);
-        report += fmt::format("{}: unit \"{}\", {}\n", format == AdFormat::Rewarded ? "Rewarded" : "Interstitial",
-                              slot.unitId, kStates.at(static_cast<std::size_t>(slot.state)));
+        report += fmt::format("{}: unit {}, {}\n", format == AdFormat::Rewarded ? "Rewarded" : "Interstitial",
+                              slot.unitId.empty() ? "not set" : slot.unitId,
+                              kStates.at(static_cast<std::size_t>(slot.state)));
     }
     report += fmt::format("No fill: {}\nFails to display: {}", !script.hasFill, script.failsToDisplay);
     const Ref<Node> parent = m_Host ? Ref(m_Host->GetNode()) : Ref<Node>();
