@@ -273,5 +273,15 @@ TEST_F(SupportMailTest, ALetterIsPaidOnceThoughItsReportFailsAndTheGameIsKilled)
     EXPECT_TRUE(Record().collectedLetters.empty());
 }
 
+TEST_F(SupportMailTest, TheBotCollectsALetterThatIsOpen) {
+    EnterWithLetters({Letter("gift", Value::List{Reward("Gold", {40})})});
+    const int soft = Soft();
+    Tap("SupportMail/Button");
+    Wait("SupportMailWindow/Body/Collect");
+    Script("bot 1");
+    EXPECT_EQ(Reports().at(0), std::vector<std::string>{"gift"});
+    EXPECT_GE(Soft(), soft + 40);
+}
+
 } // namespace
 } // namespace qb
