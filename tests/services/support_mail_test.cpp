@@ -202,6 +202,7 @@ TEST_F(SupportMailTest, TheLetterWindowShowsAndPaysTheRewardsThatTheGameKnows) {
          0, 0, 0, 0},
         {"nothing at all", Letter("d"), 0, 0, 0, 0},
         {"a reward without a count", Letter("e", Value::List{Reward("Gold", {}), Reward("Cristal", {-3})}), 0, 0, 0, 0},
+        {"more coins than a balance holds", Letter("f", Value::List{Reward("Gold", {INT32_MAX})}), 1, INT32_MAX, 0, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -218,8 +219,8 @@ TEST_F(SupportMailTest, TheLetterWindowShowsAndPaysTheRewardsThatTheGameKnows) {
                   static_cast<std::size_t>(test.rows));
         Tap("SupportMailWindow/Body/Collect");
         WaitGone("SupportMailWindow/Body/Collect");
-        EXPECT_EQ(Soft(), soft + test.coins);
-        EXPECT_EQ(Hard(), hard + test.crystals);
+        EXPECT_EQ(Soft(), SaturatingAdd(soft, test.coins));
+        EXPECT_EQ(Hard(), SaturatingAdd(hard, test.crystals));
         EXPECT_EQ(Pocket(), pocket + test.items);
         EXPECT_FALSE(Mail()["button"].AsBool());
     }

@@ -52,6 +52,20 @@ struct ABTestUserInfo : ILiveOpsParams {
     DESCRIBE(ABTestUserInfo, (), m_Participation, m_Test, m_ConfirmedTests)
 };
 
+/// A request body of the A/B form, with the properties as key and value texts.
+struct ABTestParameter {
+    std::string key, value;
+
+    DESCRIBE(ABTestParameter, (), key, value)
+};
+
+struct ABTestRequestJson {
+    std::string m_PlayerId, m_ApsFlyerId;
+    std::vector<ABTestParameter> m_Parameters;
+
+    DESCRIBE(ABTestRequestJson, (), m_PlayerId, m_ApsFlyerId, m_Parameters)
+};
+
 /// The last participation received.
 class ABTestModel {
 public:

@@ -134,7 +134,7 @@ std::string LiveOpsModel::ValidateResponseJson(const LiveOpsResponceJsonContaine
 std::string LiveOpsModel::RequestUrl() const { return Settings::Current().liveOpsUrl; }
 
 bool LiveOpsModel::InfoIsOutdate() const {
-    return dateTimeNow() > lastInfoReceiveDate.AddSeconds(durationOfDataObsolescenceHours * 3600);
+    return dateTimeNow() > lastInfoReceiveDate.AddSeconds(durationOfDataObsolescence * 3600);
 }
 
 void LiveOpsModel::SetResponseInfoJson(LiveOpsResponceJsonContainer reply) {

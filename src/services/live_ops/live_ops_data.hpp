@@ -155,7 +155,8 @@ protected:
 /// What the presenter asks, where, and when the answer is too old.
 class LiveOpsModel {
 public:
-    static constexpr double durationOfDataObsolescenceHours = 2;
+    /// In hours.
+    static constexpr double durationOfDataObsolescence = 2;
 
     LiveOpsModel(std::shared_ptr<JsonFactoryObject> factory, std::shared_ptr<LiveOpsServerResponseDataHandler> handler)
         : m_JsonFactoryObject(std::move(factory)), m_ServerResponseDataHandler(std::move(handler)) {}

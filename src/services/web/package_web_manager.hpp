@@ -95,6 +95,8 @@ public:
         Start(std::move(url), BodyOf(content, converter), std::move(options), deliver);
     }
 
+    /// The converter of a request that names none.
+    static const Converter::Ptr& DefaultConverter() { return Converter::Field(); }
     /// The running request for exactly this address, or null.
     static std::shared_ptr<WebRequestInfo> GetAcitveRequest(std::string_view url);
     static std::string Combine(std::string_view url, std::string_view api);
@@ -114,7 +116,7 @@ private:
     using Reader = std::function<std::string(const std::string* reply, const std::string& error)>;
 
     static Converter::Ptr ConverterOf(const Options& options) {
-        return options.converter ? options.converter : Converter::Field();
+        return options.converter ? options.converter : DefaultConverter();
     }
     template <class Content>
     static std::optional<std::string> BodyOf(const Content& content, const Converter::Ptr& converter) {
