@@ -12,6 +12,7 @@
 #include "measurements/allocations.hpp"
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
+#include "services/support/support_mail_window.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
@@ -161,6 +162,16 @@ void FillTheResultsWindow() {
     if (pass && pass->HasBattlePass() && views) views->GenerateWindow(World::Find<EndBattlePassWindow>(Search::All));
 }
 
+/// Support's letters come from the save server: here the letter window gets one with every kind of reward.
+void FillTheLetterWindow() {
+    const Ref<SupportMailWindow> window = World::Find<SupportMailWindow>(Search::All);
+    if (!window) return;
+    PlayerRemoteDataMessage letter{.m_id = "bench", .m_Title = "A gift", .m_Body = "For the bench."};
+    letter.m_RewardsCollection = PlayerRemoteDataMessage::RewardCollection{{{"Gold", {100}}, {"Cristal", {5}}}};
+    letter.m_Items = {{"Tools", 1, 2}};
+    window->SetValues(std::make_shared<MailLetters>(MailLetters{letter}));
+}
+
 const Measurement kWindows(30, "Windows", []() -> Rows {
     Costs costs;
     for (int round = 0; round < Rounds(3); ++round) {
@@ -172,6 +183,7 @@ const Measurement kWindows(30, "Windows", []() -> Rows {
         tour.OpenPurchaseResult();
         if (game.CanTap("PassButton")) tour.OpenByTaps({"PassButton"});
         FillTheResultsWindow();
+        FillTheLetterWindow();
         tour.OpenTheRest();
         game.SwitchScene();
         for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});

@@ -9,12 +9,16 @@ namespace {
 
 RunState<Settings> g_Settings;
 
+void CheckAddress(std::string_view address, std::string_view name) {
+    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
+        throw Error("\"{}\" must begin with http:// or https://", name);
+    }
+}
+
 /// People write hosts with and without the final slash.
 void NormalizeHost(std::string& host, std::string_view name, std::string_view ending) {
     if (host.empty()) return;
-    if (!host.starts_with("http://") && !host.starts_with("https://")) {
-        throw Error("\"{}\" must begin with http:// or https://", name);
-    }
+    CheckAddress(host, name);
     host.replace(host.find_last_not_of('/') + 1, host.npos, ending);
 }
 
@@ -37,6 +41,7 @@ Settings Settings::FromJson(std::string_view text) {
     NormalizeHost(settings.contentHost, "contentHost", "/");
     NormalizeHost(settings.saveHost, "saveHost", "");
     NormalizeHost(settings.logHost, "logHost", "");
+    CheckAddress(settings.liveOpsUrl, "liveOpsUrl");
     CheckVersion(settings.appVersion);
     return settings;
 }

@@ -31,6 +31,9 @@ struct Settings {
     /// Unlocks developer mode; nothing does while it is empty.
     std::string accessCode;
 
+    /// The whole address that remote parameters are asked for at.
+    std::string liveOpsUrl;
+
     /// Where a player is sent to rate the game, and to write to support.
     std::string storeUrl;
     std::string supportMail;
@@ -53,7 +56,7 @@ struct Settings {
     static Settings FromJson(std::string_view text);
 
     DESCRIBE(Settings, (), contentHost, appId, sheetUrls, saveHost, logHost, saveDeleteSegment, keys, accessCode,
-             storeUrl, supportMail, appVersion, deviceId, language, reachability)
+             liveOpsUrl, storeUrl, supportMail, appVersion, deviceId, language, reachability)
 };
 
 } // namespace qb

@@ -121,5 +121,11 @@ TEST(SettingsFileTest, HostsWorkWithAndWithoutTheirFinalSlash) {
     EXPECT_EQ(settings.keys.At("Ads"), "k");
 }
 
+TEST(SettingsFileTest, TheLiveOpsAddressIsKeptWholeAndMustBeHttp) {
+    EXPECT_EQ(Settings::FromJson(R"({"liveOpsUrl": "https://c.example/params/"})").liveOpsUrl,
+              "https://c.example/params/");
+    EXPECT_THROW(Settings::FromJson(R"({"liveOpsUrl": "file:///etc/passwd"})"), Error);
+}
+
 } // namespace
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "framework/save/player_identity.hpp"
 #include "services/support/rate_us_controller.hpp"
 #include "services/support/support_mail_controller.hpp"
+#include "services/support/support_mail_window.hpp"
 #include "support/game_test.hpp"
 #include "support/test_server.hpp"
 
@@ -12,6 +13,8 @@ namespace qb {
 namespace {
 
 constexpr const char* kIdentity = "/api/data/get";
+constexpr const char* kLetters = "/api/mail";
+constexpr const char* kSeen = "/api/mail/seen";
 
 test::ServerReply Identity(Value status, Value error, Value data) {
     return {WriteJson(Value::Members{{"status", std::move(status)}, {"error", std::move(error)}, {"data", data}})};
@@ -28,10 +31,45 @@ protected:
         options.setup.settings.deviceId = "device";
         options.setup.settings.supportMail = "help@quillbrook.test";
         AllowError("Request is failed by url");
+        AllowError("ADDDDDDDD COINS");
+        AllowError("ADDD GEMS");
     }
 
     static const SupportMailData& Record() { return SupportMailController::Instance()->Data(); }
     std::size_t Asked() const { return server.Requests(kIdentity).size(); }
+    std::size_t AskedForLetters() const { return server.Requests(kLetters).size() - server.Requests(kSeen).size(); }
+    Value Mail() { return State()["mail"]; }
+    int Soft() { return static_cast<int>(State()["soft"].AsInteger()); }
+    int Hard() { return static_cast<int>(State()["hard"].AsInteger()); }
+    int Pocket() { return static_cast<int>(State()["pocket"].AsInteger()); }
+
+    /// The server offers these letters; the player's identity is obtained in a first run, and the room of the second
+    /// asks for the letters.
+    void EnterWithLetters(Value::List letters) {
+        server.On(kIdentity, kGoodIdentity);
+        server.On(kLetters, Letters(std::move(letters)));
+        server.On(kSeen, {R"({"status":0})"});
+        EnterRoom();
+        WaitUntil([] { return Record().idCreated; }, "the identity");
+        Restart();
+        EnterRoom();
+        WaitUntil([this] { return AskedForLetters() > 0; }, "the letters");
+        Play(1);
+    }
+
+    static test::ServerReply Letters(Value::List letters) {
+        return {
+            WriteJson(Value::Members{{"status", "0"}, {"data", Value::Members{{"m_Letters", std::move(letters)}}}})};
+    }
+
+    /// The ids of each read report so far.
+    std::vector<std::vector<std::string>> Reports() const {
+        std::vector<std::vector<std::string>> reports;
+        for (const auto& request : server.Requests(kSeen)) {
+            reports.push_back(FromValue<WatchRequest>(ParseJson(request.body), {}).m_ids);
+        }
+        return reports;
+    }
 
     test::TestServer server;
 };
@@ -116,6 +154,134 @@ TEST_F(SupportMailTest, WithoutASaveServerNothingIsAskedAndTheLetterIsWrittenAtO
     EXPECT_EQ(device->openedUrls.size(), 1u);
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(Logged("Try get new keys"), 0);
+    EXPECT_EQ(Logged("Loading Info from server"), 0);
+    EXPECT_FALSE(Mail()["button"].AsBool());
+}
+
+Value Letter(std::string id, Value rewards = {}, Value items = {}) {
+    Value::Members letter{{"m_id", id}, {"m_Title", "Title " + id}, {"m_Body", "Body of " + id}, {"m_View", 0}};
+    if (!rewards.IsNull()) letter.emplace_back("m_RewardsCollection", Value::Members{{"m_Rewards", rewards}});
+    if (!items.IsNull()) letter.emplace_back("m_Items", items);
+    return letter;
+}
+
+Value Reward(std::string key, Value::List count) { return Value::Members{{"m_key", key}, {"m_count", count}}; }
+Value Item(std::string chain, int level, int amount) {
+    return Value::Members{{"collection", chain}, {"item_id", level}, {"amount", amount}};
+}
+
+TEST_F(SupportMailTest, LettersAreAskedForAtMostOnceAMinute) {
+    EnterWithLetters({});
+    const std::size_t asked = AskedForLetters();
+    EXPECT_EQ(server.Requests(kLetters)[0].body, R"({"player_id":"p-7"})");
+    EXPECT_GE(Logged("No message resived"), 1);
+    EXPECT_FALSE(Mail()["button"].AsBool());
+
+    SwitchScene();
+    SwitchScene();
+    Play(1);
+    EXPECT_EQ(AskedForLetters(), asked) << "less than a minute later";
+    Skip(61);
+    SwitchScene();
+    SwitchScene();
+    WaitUntil([&] { return AskedForLetters() == asked + 1; }, "a minute later");
+}
+
+TEST_F(SupportMailTest, TheLetterWindowShowsAndPaysTheRewardsThatTheGameKnows) {
+    struct Case {
+        std::string name;
+        Value letter;
+        int rows, coins, crystals, items;
+    };
+    const std::vector<Case> cases{
+        {"coins, crystals, an unknown item",
+         Letter("a", Value::List{Reward("Gold", {100}), Reward("Cristal", {5})}, Value::List{Item("Nothing", 1, 2)}), 2,
+         100, 5, 0},
+        {"three of an item", Letter("b", {}, Value::List{Item("Tools", 1, 3)}), 1, 0, 0, 3},
+        {"bad amounts", Letter("c", {}, Value::List{Item("Tools", 1, 0), Item("Tools", 1, -4), Item("Tools", 2, 101)}),
+         0, 0, 0, 0},
+        {"nothing at all", Letter("d"), 0, 0, 0, 0},
+        {"a reward without a count", Letter("e", Value::List{Reward("Gold", {}), Reward("Cristal", {-3})}), 0, 0, 0, 0},
+        {"more coins than a balance holds", Letter("f", Value::List{Reward("Gold", {INT32_MAX})}), 1, INT32_MAX, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(Data().Root())) std::filesystem::remove_all(entry);
+        EnterWithLetters({test.letter});
+        ASSERT_TRUE(Mail()["button"].AsBool());
+        const int soft = Soft(), hard = Hard(), pocket = Pocket();
+        Tap("SupportMail/Button");
+        Wait("SupportMailWindow/Body/Collect");
+        Play(1);
+        EXPECT_TRUE(Shows(test.letter["m_Body"].AsText()));
+        EXPECT_EQ(FindNode("SupportMailWindow/Body/Rewards")->GetComponentsInChildren<SupportMailWindowItem>().size(),
+                  static_cast<std::size_t>(test.rows));
+        Tap("SupportMailWindow/Body/Collect");
+        WaitGone("SupportMailWindow/Body/Collect");
+        EXPECT_EQ(Soft(), SaturatingAdd(soft, test.coins));
+        EXPECT_EQ(Hard(), SaturatingAdd(hard, test.crystals));
+        EXPECT_EQ(Pocket(), pocket + test.items);
+        EXPECT_FALSE(Mail()["button"].AsBool());
+    }
+}
+
+TEST_F(SupportMailTest, ReadingTwoOfThreeReportsTheTwoAndKeepsTheButton) {
+    EnterWithLetters({Letter("1"), Letter("2"), Letter("3")});
+    Tap("SupportMail/Button");
+    Wait("SupportMailWindow/Body/Collect");
+    Play(1);
+    for (const char* id : {"1", "2"}) {
+        WaitUntil([&] { return Mail()["letter"] == Value(std::string(id)); }, id);
+        Tap("SupportMailWindow/Body/Collect");
+        Play(1);
+    }
+    EXPECT_EQ(Mail()["letter"], Value(std::string("3")));
+    Tap("SupportMailWindow/Body/Later");
+    WaitUntil([this] { return !Reports().empty(); }, "the report");
+    EXPECT_EQ(Reports().back(), (std::vector<std::string>{"1", "2"}));
+    Play(1);
+    EXPECT_TRUE(Mail()["button"].AsBool());
+    EXPECT_EQ(Mail()["unread"].AsInteger(), 1);
+}
+
+TEST_F(SupportMailTest, ALetterIsPaidOnceThoughItsReportFailsAndTheGameIsKilled) {
+    EnterWithLetters({Letter("gift", Value::List{Reward("Gold", {250})})});
+    server.On(kSeen, {"", 500});
+    const int soft = Soft();
+    Tap("SupportMail/Button");
+    Wait("SupportMailWindow/Body/Collect");
+    Play(1);
+    Tap("SupportMailWindow/Body/Collect");
+    WaitUntil([this] { return !Reports().empty(); }, "the report");
+    Play(1);
+    Kill();
+    Start();
+    EnterRoom();
+    // The server still offers the letter as unread: it is not paid again, and the report goes once more.
+    WaitUntil([this] { return Reports().size() == 2; }, "the report again");
+    EXPECT_EQ(Soft(), soft + 250);
+    EXPECT_FALSE(Mail()["button"].AsBool());
+    EXPECT_EQ(Reports().back(), std::vector<std::string>{"gift"});
+
+    // Once the server no longer offers it, the game forgets it.
+    server.On(kLetters, Letters({}));
+    const std::size_t asked = AskedForLetters();
+    Restart();
+    EnterRoom();
+    WaitUntil([&] { return AskedForLetters() > asked; }, "the letters");
+    Play(1);
+    EXPECT_TRUE(Record().collectedLetters.empty());
+}
+
+TEST_F(SupportMailTest, TheBotCollectsALetterThatIsOpen) {
+    EnterWithLetters({Letter("gift", Value::List{Reward("Gold", {40})})});
+    const int soft = Soft();
+    Tap("SupportMail/Button");
+    Wait("SupportMailWindow/Body/Collect");
+    Script("bot 1");
+    EXPECT_EQ(Reports().at(0), std::vector<std::string>{"gift"});
+    EXPECT_GE(Soft(), soft + 40);
 }
 
 } // namespace

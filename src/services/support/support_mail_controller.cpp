@@ -4,7 +4,10 @@
 #include "framework/save/player_identity.hpp"
 #include "framework/save/server_api.hpp"
 #include "framework/settings.hpp"
+#include "framework/startup/mini_game_master.hpp"
 #include "framework/util/string_ex.hpp"
+#include "services/support/support_mail_button.hpp"
+#include "services/support/support_mail_window.hpp"
 #include "services/web/server_post_request.hpp"
 
 namespace qb {
@@ -18,7 +21,27 @@ bool IsIdentity(const DataContainer& reply, bool succeeded) {
            !reply.data->player_id.empty();
 }
 
+/// When letters were last asked for, in this run: scene starts less than a minute apart ask once.
+RunState<DateTime> g_TimeOfQuery;
+
 } // namespace
+
+namespace SupportMailWire {
+
+std::string TextOf(const Value& value) {
+    if (value.IsNull()) return {};
+    return value.IsInteger() || value.IsReal() || value.IsBool() ? WriteJson(value) : value.AsText();
+}
+
+} // namespace SupportMailWire
+
+int PlayerRemoteDataMessage::CountOf(std::string_view key) const {
+    if (!m_RewardsCollection) return 0;
+    for (const Reward& reward : m_RewardsCollection->m_Rewards) {
+        if (reward.m_key == key) return reward.m_count.empty() ? 0 : reward.m_count.front();
+    }
+    return 0;
+}
 
 REGISTER(SupportMailData);
 REGISTER(SupportMailController, Stage{PhaseM2, 470});
@@ -45,7 +68,117 @@ void SupportMailController::AtDataLoaded() {
 }
 
 void SupportMailController::Init() {
+    window->Prepare();
+    window->OnMessageReaded.Subscribe(this, [this](const PlayerRemoteDataMessage& letter) { AtMessageReaded(letter); });
+    window->OnBeckomeHide.Subscribe(this, [this](const Ref<Window>&) { SendReadReport(); });
+    mailButton->SetNotiftActive(true);
+    mailButton->OnClick.Subscribe(this, &SupportMailController::AtMailButtonClick);
+    mailButton->SetActive(false);
+    if (HasData() && Data().idCreated) RequestLetters();
     if (HasData() && !Data().playerId.empty()) PlayerIdController().SetPlayerId(Data().playerId);
+}
+
+int SupportMailController::UnreadCount() const {
+    return static_cast<int>(std::ranges::count(*m_RemoteData, false, &PlayerRemoteDataMessage::IsWatched));
+}
+
+bool SupportMailController::IsCollected(std::string_view id) const {
+    return std::ranges::find(Data().collectedLetters, id) != Data().collectedLetters.end();
+}
+
+void SupportMailController::RequestLetters() {
+    if (!HasServer()) return;
+    if (!Device::IsOnline()) {
+        Log::Info("No internet");
+        return;
+    }
+    Log::Info("Loading Info from server");
+    const DateTime now = Clock::LocalNow();
+    if (std::abs((now - *g_TimeOfQuery).TotalSeconds()) <= m_QueryCountdown) return;
+    *g_TimeOfQuery = now;
+    ServerPostRequest::PostRequest<RequestNode, WebRequest<PlayerRemoteData>>(
+        RequestNode{Data().playerId}, ServerApiConstants::GetUserDataUrl(), {this, &SupportMailController::AtLetters});
+}
+
+void SupportMailController::AtLetters(const WebRequest<PlayerRemoteData>& reply, bool succeeded,
+                                      const std::string& error) {
+    Log::Info("Download complete: {}{}", succeeded ? "success" : "failure ", error);
+    if (!succeeded) return;
+    MailLetters letters = reply.data ? reply.data->m_Letters : MailLetters{};
+    // A letter already paid for counts as read here, whatever the server thinks; the report goes again. The others
+    // are no longer offered and need not be remembered.
+    SupportMailData& data = Data();
+    std::vector<std::string> collected;
+    for (PlayerRemoteDataMessage& letter : letters) {
+        if (letter.IsWatched() || !IsCollected(letter.m_id)) continue;
+        letter.SetWatched(true);
+        collected.push_back(letter.m_id);
+    }
+    if (collected != data.collectedLetters) {
+        data.collectedLetters = collected;
+        data.SetHasChanges(true);
+    }
+    *m_RemoteData = std::move(letters);
+    if (UnreadCount() > 0) {
+        mailButton->SetActive(true);
+        mailButton->PopIn();
+    } else {
+        Log::Info("No message resived");
+        mailButton->SetActive(false);
+    }
+    if (!collected.empty()) SendReadReport();
+}
+
+void SupportMailController::AtMailButtonClick() {
+    if (UnreadCount() == 0) return;
+    window->SetValues(m_RemoteData);
+    window->Show();
+}
+
+void SupportMailController::AtMessageReaded(const PlayerRemoteDataMessage& letter) {
+    SupportMailData& data = Data();
+    if (!IsCollected(letter.m_id)) data.collectedLetters.push_back(letter.m_id);
+    data.SetHasChanges(true);
+    // The rewards and the note that they were paid reach the disk together, before the server hears of it.
+    MiniGameMaster::ForceSave();
+}
+
+void SupportMailController::SendReadReport() {
+    if (m_RemoteData->empty()) mailButton->SetActive(false);
+    mailButton->SetInteractable(false);
+    Log::Info("Going to send {}", WriteJson(ToValue(*m_RemoteData, Format::Json)));
+    WatchRequest report;
+    for (const PlayerRemoteDataMessage& letter : *m_RemoteData) {
+        if (letter.IsWatched()) report.m_ids.push_back(letter.m_id);
+    }
+    const auto atReported = [this](bool succeeded) {
+        Log::Info("Upload watch request complete: {}", succeeded ? "success" : "failure");
+        mailButton->SetInteractable(true);
+    };
+    ServerPostRequest::Post(report, ServerApiConstants::GetWatchUserDataUrl(), {this, atReported});
+    mailButton->SetActive(UnreadCount() > 0);
+}
+
+void SupportMailController::DEV_ClearInfo() {
+    SupportMailData& data = Data();
+    data.userId.clear();
+    data.playerId.clear();
+    data.userName.clear();
+    data.restoreKey.clear();
+    data.idCreated = false;
+    data.SetHasChanges(true);
+    Prefs::SetInt(m_IdCreated, 0);
+    Prefs::Save();
+    MiniGameMaster::ForceSave();
+}
+
+void SupportMailController::DEV_ShowMyKeys() const {
+    const SupportMailData& data = Data();
+    const Color cyan{0, 1, 1};
+    Log::Info("PlayerID: {}", RichText::Color(data.playerId, cyan));
+    Log::Info("UserID: {}", RichText::Color(data.userId, cyan));
+    Log::Info("UserName: {}", RichText::Color(data.userName, cyan));
+    Log::Info("RestoreKey: {}", RichText::Color(data.restoreKey.empty() ? "" : "********", cyan));
 }
 
 bool SupportMailController::CheckExistingUserId(Callback<bool> onComplete) {

@@ -2,10 +2,13 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "services/support/support_mail_records.hpp"
 
 namespace qb {
 
 struct DataContainer;
+class SupportMailButton;
+class SupportMailWindow;
 
 /// Who the player is to support.
 class ISupportMailController {
@@ -23,12 +26,16 @@ struct SupportMailData : BaseData {
     std::string userName;
     /// A secret: never logged.
     std::string restoreKey;
+    /// Letters whose rewards the player has taken, kept until the server no longer offers them as unread: a letter
+    /// that comes back is not paid again, and its read report is sent again.
+    std::vector<std::string> collectedLetters;
 
-    DESCRIBE(SupportMailData, (BaseData), idCreated, userId, playerId, userName, restoreKey)
+    DESCRIBE(SupportMailData, (BaseData), idCreated, userId, playerId, userName, restoreKey, collectedLetters)
 };
 
 /// Obtains the player's identity from the save server once, and keeps it in its record and, for a lost save, in the
-/// preferences. Without a save server it asks nothing.
+/// preferences. With an identity it asks for the player's letters from support, at most once a minute, shows the mail
+/// button while some are unread and reports those that the player has read. Without a save server it asks nothing.
 class SupportMailController : public Controller<SupportMailController>,
                               public DataController<SupportMailData>,
                               public ISupportMailController {
@@ -40,8 +47,20 @@ public:
     static constexpr std::string_view m_RestoreKey = "SupportMailController_restoreKey";
     static constexpr std::string_view m_IdCreated = "SupportMailController_idCreated";
 
+    /// Letters are asked for no more often than this, across scenes.
+    static constexpr double m_QueryCountdown = 60;
+
     std::string PlayerID() const override { return HasData() ? Data().playerId : ""; }
     bool CheckExistingUserId(Callback<bool> onComplete) override;
+    /// The letters of the last reply, read ones included.
+    const MailLetters& Letters() const { return *m_RemoteData; }
+    int UnreadCount() const;
+
+    // For developers.
+    void DEV_LoadInfo() { RequestLetters(); }
+    void DEV_ClearInfo();
+    /// The restore key is masked: bug reports carry the log.
+    void DEV_ShowMyKeys() const;
 
     int LoadOrder() const override { return 10; }
     std::shared_ptr<BaseData> CreateNewData() override;
@@ -52,11 +71,21 @@ private:
     /// One at a time: a second caller waits for the answer to the first.
     void RequestIdentity(Callback<bool> onComplete);
     void AtIdentity(const DataContainer& reply, bool succeeded, const std::string& error);
+    void RequestLetters();
+    void AtLetters(const WebRequest<PlayerRemoteData>& reply, bool succeeded, const std::string& error);
+    void AtMailButtonClick();
+    void AtMessageReaded(const PlayerRemoteDataMessage& letter);
+    void SendReadReport();
+    bool IsCollected(std::string_view id) const;
+
+    Ref<SupportMailWindow> window;
+    Ref<SupportMailButton> mailButton;
 
     std::vector<Callback<bool>> m_Waiting;
     bool m_IsAsking = false;
+    std::shared_ptr<MailLetters> m_RemoteData = std::make_shared<MailLetters>();
 
-    DESCRIBE(SupportMailController, (DataController<SupportMailData>))
+    DESCRIBE(SupportMailController, (DataController<SupportMailData>), window, mailButton)
 };
 
 } // namespace qb

@@ -141,6 +141,8 @@ std::shared_ptr<WebRequestInfo> WebManager::GetAcitveRequest(std::string_view ur
 
 void WebManager::SetDateTimeNowGetter(std::function<DateTime()> getter) { g_State->dateTimeNow = std::move(getter); }
 
+DateTime WebManager::DateTimeNow() { return g_State->dateTimeNow(); }
+
 void WebManager::ShowNoInternetWindowWithRestart() {
     if (const auto controller = NoInternetController::Instance()) {
         controller->ShowNoInternetWindow({kNoOwner, &RestartPreviousStage});

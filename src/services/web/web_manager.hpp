@@ -48,8 +48,9 @@ public:
 
     /// The running try for exactly this address, or null.
     static std::shared_ptr<WebRequestInfo> GetAcitveRequest(std::string_view url);
-    /// Replaces the clock that stamps the records.
+    /// Replaces the clock that stamps the records, of both managers.
     static void SetDateTimeNowGetter(std::function<DateTime()> getter);
+    static DateTime DateTimeNow();
 
     // Telling the player. In the start scene "retry" runs the last start-up stage again; elsewhere it only closes.
     static void ShowNoInternetWindowWithRestart();
