@@ -35,6 +35,25 @@ protected:
     }
 };
 
+TEST_F(DropTest, TheTileWhereADraggedItemWouldLandIsLitUntilItIsDropped) {
+    OpenBoard({"Books1,,,Tools1"});
+    const auto lit = [this] {
+        const Ref<Node> tile = FindNode("DropTile");
+        return tile ? std::optional(TileController::GetPoint(tile->Position())) : std::nullopt;
+    };
+    HoldOver({0, 0}, {0, 0});
+    EXPECT_EQ(lit(), std::nullopt) << "its own tile is no landing";
+    for (const Point cell : {Point{2, 3}, Point{3, 0}, Point{0, 0}, Point{2, 1}}) {
+        Move(BoardHand::PixelOf(cell));
+        Frames(2);
+        const std::optional<Point> landing = cell == Point{0, 0} ? std::nullopt : std::optional(cell);
+        EXPECT_EQ(lit(), landing) << cell.x << " " << cell.y;
+    }
+    Release();
+    Frames(2);
+    EXPECT_EQ(lit(), std::nullopt);
+}
+
 TEST_F(DropTest, AnItemStaysUnderThePointerGlowsOverItsPartnerAndTheMergeSurvivesARestart) {
     OpenBoard({"Books1,,,Books1"});
     TapCell({0, 0});

@@ -67,6 +67,10 @@ bool ContentCheck::Expect(bool holds, const Place& place, std::string_view fault
     return false;
 }
 
+std::string ContentCheck::SourceOf(std::string_view resource) {
+    return FileSystem::Read(fmt::format("{}/assets/resources/{}.xml", SOURCE_DIR, resource)).value();
+}
+
 void ContentCheck::ExpectItem(const GIKey& key, const Place& place) {
     Expect(m_Items.GetConfig(key) != nullptr, place, "unknown item " + key.ToString());
 }

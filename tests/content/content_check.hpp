@@ -5,6 +5,7 @@
 #include "board/model/gi_config.hpp"
 #include "content/resources/event_number.hpp"
 #include "drive/content_overlay.hpp"
+#include "engine/core/xml.hpp"
 #include "engine/storage/bundle.hpp"
 
 namespace qb {
@@ -23,6 +24,8 @@ public:
     explicit ContentCheck(const ContentOverlay& content);
 
     const std::vector<std::string>& Faults() const { return m_Faults; }
+    /// A resource as the project's source holds it, before the game is started.
+    static std::string SourceOf(std::string_view resource);
 
 private:
     /// "balance/QB Balance - Items:12".
@@ -86,6 +89,7 @@ private:
     void CheckSources();
     /// Names, step ids, items and jumps of the lessons, and the migration's list of them.
     void CheckLessons();
+    void CheckLessonStep(const File& file, const std::string& lesson, const XmlElement& step, bool isLast);
 
     const ContentOverlay& m_Content;
     std::map<std::string, std::shared_ptr<Bundle>> m_Bundles;

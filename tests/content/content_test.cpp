@@ -55,6 +55,37 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
     expected.push_back("Misc/MusicNode:2: no asset Sounds/Music/Lost");
     expected.push_back("Misc/MusicNode:3: no text lost/title");
 
+    // Lessons: a listener before a part, a listener that looks only at the start with no other way on, a lost text.
+    std::string lessons = ContentCheck::SourceOf("Scenes/Core/Tutorial");
+    const auto rowOf = [&](std::string_view lesson) {
+        const std::size_t step = lessons.find("<Node name=\"State", lessons.find(fmt::format("\"{}\"", lesson)));
+        return std::count(lessons.begin(), lessons.begin() + static_cast<std::ptrdiff_t>(step) + 1, '\n') + 1;
+    };
+    const auto breakAt = [&](std::string_view sound, std::string_view broken) {
+        const std::size_t at = lessons.find(sound);
+        ASSERT_NE(at, lessons.npos) << sound;
+        lessons.replace(at, sound.size(), broken);
+    };
+    breakAt(R"(<TutorialAnalyticEvent status="festivalpagesonboard0_start"/>)", "<TutorialAlreadyActiveListener/>");
+    breakAt(
+        R"(<TutorialLearnInfoBattlePassListener m_InfoWindow="@/Canvas/Windows/BattlePassInfoWindow" eventNumber="event1"><completeInfo completeBlock="true"/></TutorialLearnInfoBattlePassListener>)",
+        "<TutorialAlreadyActiveListener/>");
+    breakAt(R"(text="tutorial/Storage/1")", R"(text="tutorial/Storage/9")");
+    SetResource("Scenes/Core/Tutorial", lessons);
+    expected.push_back(
+        fmt::format("Scenes/Core/Tutorial:{}: FestivalPagesOnBoard0: the listeners and skippers of a step "
+                    "come after its parts",
+                    rowOf("FestivalPagesOnBoard0")));
+    expected.push_back(
+        fmt::format("Scenes/Core/Tutorial:{}: FestivalPagesOnBoard1: a listener that looks only at the "
+                    "start needs another way on",
+                    rowOf("FestivalPagesOnBoard1")));
+    expected.push_back(fmt::format(
+        "Scenes/Core/Tutorial:{}: no text tutorial/storage/9",
+        std::count(lessons.begin(), lessons.begin() + static_cast<std::ptrdiff_t>(lessons.find("tutorial/Storage/9")),
+                   '\n') +
+            1));
+
     AllowError("PigBang");
     const auto faults = Faults();
     for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(fault));

@@ -1,5 +1,6 @@
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
+#include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "support/story_test.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
@@ -16,6 +17,15 @@ protected:
         BoardHand::SetBoard(*this, rows);
         lessonsDone = false;
         EnterBoard();
+    }
+    /// A player who has been through the lessons of the story, and no other.
+    void FinishTheStoryLessons() {
+        TutorData record;
+        for (const char* lesson :
+             {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards", "SecondTaskReady", "Storage"}) {
+            record.Bind(lesson)->IsCompleted = true;
+        }
+        ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
     }
     std::shared_ptr<BaseData> Migrated(std::shared_ptr<TutorData> record) {
         const auto config = Require(Resources().Load<AllBrigesConfig>("Migrations/Tutorial"), "the migration");
@@ -55,7 +65,7 @@ TEST_F(LessonsGameTest, AnOrderDeliveredBeforeTheLessonsExistedMeansTheyWereAllS
         << "a new player is shown the lessons";
     Deliver();
     const auto record = std::dynamic_pointer_cast<TutorData>(Migrated(std::make_shared<TutorData>()));
-    ASSERT_EQ(record->Nodes.size(), 7u);
+    ASSERT_EQ(record->Nodes.size(), 13u);
     EXPECT_TRUE(record->IsCompleted());
     EXPECT_TRUE(record->GetBlock("SecondTaskReady")->IsCompleted);
 
@@ -162,6 +172,51 @@ TEST_F(LessonsGameTest, ASecondReadyOrderOpensTheShopAndTheFirstFullBoardShowsTh
     Script("until tutorial.hint.closes == true");
     Tap("InventoryWindow/Close");
     Script("until tutorial.done has Storage");
+}
+
+TEST_F(LessonsGameTest, AFestivalsPassOpensOnItsPagesUntilTheyHaveBeenReadToTheEndInEachScene) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    lessonsDone = false;
+    Start();
+    FinishTheStoryLessons();
+    const auto readThePages = [this] {
+        Tap("PassButton");
+        Play(0.6);
+        ASSERT_EQ(State()["window"], Value("BattlePassInfoWindow"));
+        auto& info = *World::Find<BattlePassInfoWindow>();
+        for (int page = 1; page < info.PageCount(); ++page) {
+            Tap("Pages/Next");
+            Play(0.6);
+        }
+        Tap("Continue");
+        Play(1);
+        ASSERT_EQ(State()["window"], Value("WindowBattlePass"));
+    };
+    EnterRoom();
+    Wait("PassButton");
+    EXPECT_FALSE(TutorialController::IsBlockCompleted("FestivalPages0"));
+    Tap("PassButton");
+    Play(0.6);
+    EXPECT_EQ(State()["window"], Value("BattlePassInfoWindow"));
+    Tap("BattlePassInfoWindow/Close");
+    Play(1);
+    EXPECT_FALSE(TutorialController::IsBlockCompleted("FestivalPages0")) << "the pages were left unread";
+    readThePages();
+    EXPECT_TRUE(TutorialController::IsBlockCompleted("FestivalPages0"));
+    Tap("WindowBattlePass/Close");
+    Play(1);
+    Tap("PassButton");
+    Play(1);
+    EXPECT_EQ(State()["window"], Value("WindowBattlePass")) << "the pages were read";
+    Tap("WindowBattlePass/Close");
+    Play(1);
+
+    Tap("EventButton");
+    WaitScene("Core");
+    Play(2);
+    readThePages();
+    EXPECT_TRUE(TutorialController::IsBlockCompleted("FestivalPagesOnBoard0"));
+    EXPECT_FALSE(TutorialController::IsBlockCompleted("FestivalPages1")) << "each festival has pages of its own";
 }
 
 TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {

@@ -6,6 +6,7 @@
 #include "board/merge/merge_effects.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "ui/effects/shine_circle_creator.hpp"
+#include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
 namespace {
@@ -20,8 +21,11 @@ void HideMergeEffect(ShineCircleCreator& glows) {
 
 } // namespace
 
-DragManager::DragManager(Ref<ShineCircleCreator> mergeGlows, Ref<ShineCircleCreator> jokerGlows)
-    : m_AllowMergeEffectCreator(std::move(mergeGlows)), m_JokerMergeEffectCreator(std::move(jokerGlows)) {
+DragManager::DragManager(Ref<ShineCircleCreator> mergeGlows, Ref<ShineCircleCreator> jokerGlows,
+                         Ref<SpriteRenderer> dropTile)
+    : m_AllowMergeEffectCreator(std::move(mergeGlows)),
+      m_JokerMergeEffectCreator(std::move(jokerGlows)),
+      m_DropTile(std::move(dropTile)) {
     m_AllowMergeEffectCreator->Init();
     m_JokerMergeEffectCreator->Init();
     MotionController::OnItemBecomesDrag.Subscribe(this, &DragManager::AtBecomesDrag);
@@ -32,7 +36,10 @@ DragManager::DragManager(Ref<ShineCircleCreator> mergeGlows, Ref<ShineCircleCrea
 
 void DragManager::HideJokerMergeEffect() { HideMergeEffect(*m_JokerMergeEffectCreator); }
 
-void DragManager::AtBecomesDrag(Ref<GameItem> item) { m_OverlapedPoint = item->Coordinates(); }
+void DragManager::AtBecomesDrag(Ref<GameItem> item) {
+    m_StartPoint = item->Coordinates();
+    m_OverlapedPoint = m_StartPoint;
+}
 
 void DragManager::AtDrag(Ref<GameItem> item, Vec2 position) {
     const std::optional<Point> point = TileController::TryGetPoint(position);
@@ -43,6 +50,7 @@ void DragManager::AtOverlapedPointChange(const Ref<GameItem>& item, std::optiona
     m_OverlapedPoint = point;
     HideMergeEffect(*m_AllowMergeEffectCreator);
     HideJokerMergeEffect();
+    ShowDropTile(point, m_StartPoint);
 
     const Ref<GameItem> target = point ? GIMaster::GetItemAt(*point) : nullptr;
     if (!target || target == item || !MergeController::Instance()->CanBeMerged(target, item)) return;
@@ -50,7 +58,25 @@ void DragManager::AtOverlapedPointChange(const Ref<GameItem>& item, std::optiona
     ShowMergeEffect(isJoker ? *m_JokerMergeEffectCreator : *m_AllowMergeEffectCreator, *point);
 }
 
+void DragManager::ShowDropTile(std::optional<Point> point, Point start) {
+    if (!m_DropTile) return;
+    m_DropTileTween.Kill();
+    const bool show = point && *point != start;
+    m_DropTile->SetActive(show);
+    if (!show) return;
+    const float size = TileController::Instance()->TileSize();
+    m_DropTile->size = Vec2{size, size};
+    const Ref<Node> node(m_DropTile->GetNode());
+    node->SetPosition(TileController::GetPosition(*point));
+    // It settles onto the tile as the item comes over it.
+    m_DropTileTween = TweenHelper::TweenDoScale(node, Vec2{0.85f, 0.85f}, Vec2{1, 1}, 0.12f)
+                          .SetEase(Ease::OutBack)
+                          .SetLink(m_DropTile)
+                          .Play();
+}
+
 void DragManager::AtEndsDrag(Ref<GameItem> item) {
+    ShowDropTile(std::nullopt, m_StartPoint);
     HideMergeEffect(*m_AllowMergeEffectCreator);
     if (item->IsRemovingNow()) HideJokerMergeEffect();
 }

@@ -64,7 +64,7 @@ void MergeController::LinkControllers(const std::vector<Ref<BaseController>>& co
 }
 
 void MergeController::Init() {
-    m_DragManager = std::make_shared<DragManager>(m_MergeEffectCreator, m_JokerMergeEffectCreator);
+    m_DragManager = std::make_shared<DragManager>(m_MergeEffectCreator, m_JokerMergeEffectCreator, dropTile);
     m_PulsationManager = std::make_shared<PulsationManager>(pulsationTweenBuilder);
     m_SaveParentCount = BalanceMaster::GetFlagsConfig()->GetBool("SaveParentCount", false);
 }

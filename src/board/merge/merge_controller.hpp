@@ -2,6 +2,7 @@
 
 #include "board/field/field_roles.hpp"
 #include "board/merge/merge_roles.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "framework/startup/controller.hpp"
 
 namespace qb {
@@ -73,6 +74,8 @@ private:
     Ref<PulsationTweenBuilder> pulsationTweenBuilder;
     Ref<ShineCircleCreator> m_MergeEffectCreator;
     Ref<ShineCircleCreator> m_JokerMergeEffectCreator;
+    /// The light on the tile where a dragged item would land.
+    Ref<SpriteRenderer> dropTile;
 
     std::vector<Ref<IBoosterController>> m_Boosters;
     Ref<IRecipeFeeder> m_RecipeFeeder;
@@ -85,7 +88,7 @@ private:
     bool m_SaveParentCount = false;
 
     DESCRIBE(MergeController, (Component), creationTweenBuilder, pulsationTweenBuilder, m_MergeEffectCreator,
-             m_JokerMergeEffectCreator)
+             m_JokerMergeEffectCreator, dropTile)
 };
 
 } // namespace qb

@@ -2,6 +2,8 @@
 
 #include "board/field/play_type_master.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "meta/decoration/room_object_bords_fitter.hpp"
@@ -202,7 +204,7 @@ Routine RoomObjectsController::CRT_SwitchClick(Ref<RoomObject> sender) {
     if (m_SceneController->IsLoadingNow()) co_return;
     Log::Info("SwitchClick");
     if (!sender->Data().IsCompleted()) {
-        SetRoomUp(sender->PositionView().y);
+        SetRoomUp(*sender);
         OnSwitchClick(sender);
         co_return;
     }
@@ -235,7 +237,7 @@ void RoomObjectsController::OpenPanel(const Ref<RoomObject>& object, Callback<> 
     SetBordsAndInterfaceVisible(false);
     object->SetVisible(true);
     selectObjectPanel->SetTargetObject(object, std::move(callback));
-    SetRoomUp(object->PositionView().y);
+    SetRoomUp(*object);
 }
 
 void RoomObjectsController::AtRoomObjectViewSelected(RoomObjectSkin skin) {
@@ -253,9 +255,15 @@ void RoomObjectsController::AtSelectPanelCancel() {
     SetRoomDown();
 }
 
-void RoomObjectsController::SetRoomUp(float y) {
-    if (y < -minYRoom) PanTo(maxYTweenPosition);
-    if (y > minYRoom) PanTo(minYTweenPosition);
+void RoomObjectsController::SetRoomUp(const RoomObject& object) {
+    if (std::abs(object.PositionView().y) <= minYRoom || object.Views().empty()) return;
+    // The object comes to the middle of what the chooser leaves of the screen, but the room moves no further than its
+    // limits, so that it never shows much of its ceiling or its floor.
+    const Rect view = Screen::WorldRect();
+    const float chooserTop = view.min.y + view.Height() * selectObjectPanel->GetNode().Size().y / Canvas::kHeight;
+    const float objectY = object.Views().front()->GetNode().Position().y;
+    const float framed = parent->Position().y + (chooserTop + view.max.y) / 2 - objectY;
+    PanTo(std::clamp(framed, minYTweenPosition, maxYTweenPosition));
 }
 
 void RoomObjectsController::PanTo(float y) {

@@ -79,7 +79,7 @@ private:
     void AtRoomObjectViewSelected(RoomObjectSkin skin);
     void AtSelectPanelCancel();
 
-    void SetRoomUp(float y);
+    void SetRoomUp(const RoomObject& object);
     void SetRoomDown() { PanTo(0); }
     void PanTo(float y);
 
@@ -88,7 +88,8 @@ private:
     Ref<Node> parent;
     Ref<SelectRoomObjectPanel> selectObjectPanel;
     Ref<RoomObjectBordsFitter> bordsFitter;
-    /// An object further than this from the room's middle is brought towards it while it is being dressed.
+    /// An object further than this from the room's middle is brought towards it while it is being dressed, above the
+    /// chooser, the room moving between these two heights.
     float minYRoom = 1;
     float minYTweenPosition = -1.8f;
     float maxYTweenPosition = 2;

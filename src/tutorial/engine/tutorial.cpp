@@ -1,7 +1,9 @@
 #include "tutorial/engine/tutorial.hpp"
 
 #include "board/field/gi_master.hpp"
+#include "engine/render/visual.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/ui/canvas.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_window.hpp"
@@ -38,6 +40,58 @@ Ref<Node> Overlay() {
 }
 
 void BringToFront(Node& node) { node.SetAsLastSibling(); }
+
+namespace {
+
+struct Sorting {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+};
+
+Sorting SortingOf(const Renderer& renderer) { return {renderer.sortingLayer, renderer.sortingOrder}; }
+
+Sorting SortingOf(const Node& target) {
+    if (const auto own = target.GetComponent<Renderer>()) return SortingOf(*own);
+    if (const auto canvas = target.GetComponentInParent<Canvas>()) {
+        const Canvas& applying = canvas->SortingCanvas();
+        return {applying.sortingLayer, applying.sortingOrder};
+    }
+    for (Ref<Node> above = target.Parent(); above; above = above->Parent()) {
+        if (const auto renderer = above->GetComponent<Renderer>()) return SortingOf(*renderer);
+    }
+    if (const auto below = target.GetComponentInChildren<Renderer>(Search::All)) return SortingOf(*below);
+    return {};
+}
+
+} // namespace
+
+SortingLayer GetObjectSortingLayer(const Node& target) { return SortingOf(target).layer; }
+
+int GetObjectSortingOrder(const Node& target) { return SortingOf(target).order; }
+
+void ValidateOrder(Node& view, const Node& target, int offset) {
+    const Sorting sorting = SortingOf(target);
+    SetSorting(view, sorting.layer, sorting.order + offset);
+}
+
+void SetSorting(Node& view, SortingLayer layer, int order) {
+    if (const auto renderer = view.GetComponent<Renderer>()) {
+        renderer->sortingLayer = layer;
+        renderer->sortingOrder = order;
+        return;
+    }
+    Ref<Canvas> canvas = view.GetComponent<Canvas>();
+    if (!canvas) canvas = view.AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayer = layer;
+    canvas->sortingOrder = order;
+}
+
+std::optional<SortingLayer> LayerNamed(std::string_view name) {
+    const auto layer = EnumFromName<SortingLayer>(name);
+    if (!layer) Log::Error("Tutorial: no drawing layer {}", name);
+    return layer;
+}
 
 Ref<TutorialArrowGlow> GlowTemplate() {
     return LoadTemplate("Tutorial/TutorialArrowGlow")->GetComponent<TutorialArrowGlow>();

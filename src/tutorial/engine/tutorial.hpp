@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/visual.hpp"
 #include "framework/prelude.hpp"
 
 namespace qb {
@@ -28,6 +29,18 @@ Ref<Node> Recognize(const Ref<Node>& link);
 Ref<Node> Overlay();
 /// In front of the rest of the overlay.
 void BringToFront(Node& node);
+
+/// Where a target is drawn: by its own sprite; else by the canvas whose sorting applies to it; else by the nearest
+/// sprite above it; else by the first sprite below it. A target with none of them is drawn on the default layer.
+SortingLayer GetObjectSortingLayer(const Node& target);
+int GetObjectSortingOrder(const Node& target);
+/// Draws a lesson's picture on the target's layer, at the target's order + offset.
+void ValidateOrder(Node& view, const Node& target, int offset);
+/// Draws a lesson's picture, and all below it, on this layer at this order. A picture of the interface gets a canvas
+/// of its own for it.
+void SetSorting(Node& view, SortingLayer layer, int order);
+/// The layer of that name, or none with an error.
+std::optional<SortingLayer> LayerNamed(std::string_view name);
 
 Ref<TutorialArrowGlow> GlowTemplate();
 Ref<TutorialGlow> CreateGlow();

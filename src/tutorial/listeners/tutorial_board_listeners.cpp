@@ -6,6 +6,7 @@
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "engine/ui/event_trigger.hpp"
+#include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/chest/chest_box.hpp"
@@ -22,6 +23,7 @@ REGISTER(TutorialPopBubbleListener);
 REGISTER(TutorialSelectBubbleListener);
 REGISTER(TutorialEvetListener);
 REGISTER(TutorialStartEventListener);
+REGISTER(TutorialLearnInfoBattlePassListener);
 REGISTER(TutorialValidateFieldListenner);
 
 bool IsBooster(const GameItem& item) {
@@ -205,6 +207,22 @@ void TutorialStartEventListener::End() {
     }
     if (!HasHolderAndEvents(m_LinksHolder)) return;
     EventsOf(m_LinksHolder)->OnStartEvent.UnsubscribeAll(this);
+}
+
+void TutorialLearnInfoBattlePassListener::Init() {
+    if (!m_InfoWindow) {
+        Log::Warning("In TutorialLearnInfoBattlePassListener with name [{}] is not set the info window", Name());
+        return;
+    }
+    m_InfoWindow->OnEndPages.Subscribe(this, &TutorialLearnInfoBattlePassListener::AtEndPages);
+}
+
+void TutorialLearnInfoBattlePassListener::AtEndPages() {
+    if (m_InfoWindow->PagesEvent() == eventNumber) Complete();
+}
+
+void TutorialLearnInfoBattlePassListener::End() {
+    if (m_InfoWindow) m_InfoWindow->OnEndPages.UnsubscribeAll(this);
 }
 
 void TutorialValidateFieldListenner::Init() {

@@ -6,6 +6,7 @@
 
 namespace qb {
 
+class BattlePassInfoWindow;
 class BubbleController;
 class GameItem;
 namespace GIBox {
@@ -141,6 +142,22 @@ private:
     std::shared_ptr<ILinksHolder> m_LinksHolder;
 
     DESCRIBE(TutorialStartEventListener, (TutorialListener))
+};
+
+/// Done when the pass's info window reaches the last of its pages for one event. Every festival has a lesson of its
+/// own over the one window, so the pages of another festival do not count.
+class TutorialLearnInfoBattlePassListener : public TutorialListener {
+public:
+    void Init() override;
+    void End() override;
+
+private:
+    void AtEndPages();
+
+    Ref<BattlePassInfoWindow> m_InfoWindow;
+    EventNumber eventNumber = EventNumber::event0;
+
+    DESCRIBE(TutorialLearnInfoBattlePassListener, (TutorialListener), m_InfoWindow, eventNumber)
 };
 
 /// Done at start while the event's board is still the one it began with.

@@ -65,7 +65,8 @@ void TutorialArrowGlowPool::RemoveInPull(const Ref<TutorialArrowGlow>& glow) {
 
 Ref<TutorialArrowClick> TutorialArrowClick::Create() { return Tutorial::CreateArrowClick(); }
 
-Ref<TutorialArrowClick> TutorialArrowClick::Attach(const Ref<Node>& target, Vec2 offset, ArrowFollowing following) {
+Ref<TutorialArrowClick> TutorialArrowClick::Attach(const Ref<Node>& target, Vec2 offset, int orderOffset,
+                                                   ArrowFollowing following, bool needChangeOreder) {
     m_Target = target;
     m_Offset = offset;
     m_Following = following;
@@ -75,6 +76,10 @@ Ref<TutorialArrowClick> TutorialArrowClick::Attach(const Ref<Node>& target, Vec2
     hand->SetLocalPosition(moveDistance);
     hand->SetLocalScale(1);
     Tutorial::BringToFront(GetNode());
+    Tutorial::ValidateOrder(*hand, *target, orderOffset + 1);
+    if (needChangeOreder) {
+        Tutorial::SetSorting(*hand, SortingLayer::UIOverlay, Tutorial::GetObjectSortingOrder(*hand));
+    }
 
     Sequence loop = Tweens::NewSequence();
     for (int i = 0; i <= m_CountActionHand; ++i) {
@@ -123,8 +128,9 @@ void TutorialArrowClick::PlayTapAnim() {
         }
         if (glow->GetNode().IsActiveSelf()) continue;
         glow->SetActive(true);
-        // Under the hand.
-        glow->GetNode().SetAsFirstSibling();
+        const Node& hand = arrow->GetNode();
+        Tutorial::SetSorting(glow->GetNode(), Tutorial::GetObjectSortingLayer(hand),
+                             Tutorial::GetObjectSortingOrder(hand) - 1);
         glow->PlayAnimGlow();
         return;
     }
@@ -177,7 +183,8 @@ float TutorialArrowClick::AlphaOf(const Node& target) {
 
 Ref<TutorialArrowDrag> TutorialArrowDrag::Create() { return Tutorial::CreateArrowDrag(); }
 
-void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 offsetFrom, Vec2 offsetTo) {
+void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 offsetFrom, Vec2 offsetTo,
+                               int orderOffset) {
     m_Tween.Kill();
     Node& node = GetNode();
     const Ref<Node> hand(arrow->GetNode());
@@ -189,6 +196,11 @@ void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 
     arrow->color.a = 0;
     SetTrail(0);
     Tutorial::BringToFront(node);
+    Tutorial::ValidateOrder(*hand, *from, orderOffset + 1);
+    if (m_Trail) {
+        Tutorial::SetSorting(m_Trail->GetNode(), Tutorial::GetObjectSortingLayer(*hand),
+                             Tutorial::GetObjectSortingOrder(*hand) - 1);
+    }
 
     const Ref<Node> self(node);
     const Vec2 travel = m_To - m_From;

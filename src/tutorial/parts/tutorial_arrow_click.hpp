@@ -68,7 +68,10 @@ public:
     /// A new arrow on the overlay.
     static Ref<TutorialArrowClick> Create();
 
-    Ref<TutorialArrowClick> Attach(const Ref<Node>& target, Vec2 offset, ArrowFollowing following);
+    /// The hand is drawn just in front of the target, by `orderOffset` + 1; `needChangeOreder` lifts it onto the
+    /// overlay's layer, over a cover.
+    Ref<TutorialArrowClick> Attach(const Ref<Node>& target, Vec2 offset, int orderOffset, ArrowFollowing following,
+                                   bool needChangeOreder);
     void SetPoolGlow(const std::shared_ptr<TutorialArrowGlowPool>& pool);
     void RemoveGlows();
     void PlayTapAnim();
@@ -112,7 +115,8 @@ class TutorialArrowDrag : public Component {
 public:
     static Ref<TutorialArrowDrag> Create();
 
-    void Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 offsetFrom, Vec2 offsetTo);
+    /// The hand is drawn just in front of the first item, by `orderOffset` + 1, and its trail just behind the hand.
+    void Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 offsetFrom, Vec2 offsetTo, int orderOffset);
     void Enable() { SetActive(true); }
     void Disable() { SetActive(false); }
 

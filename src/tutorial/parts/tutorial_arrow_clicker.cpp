@@ -27,6 +27,13 @@ Ref<TutorialArrowClick> Granted(ITutorialArrowClicker& clicker) {
     return controller ? controller->CreateArrowClick(clicker) : nullptr;
 }
 
+/// Draws the hand on a layer that the scene names, at that order.
+void OnLayer(TutorialArrowClick& arrow, const std::string& layerName, int order) {
+    if (layerName.empty()) return;
+    if (const auto layer = Tutorial::LayerNamed(layerName))
+        Tutorial::SetSorting(arrow.View()->GetNode(), *layer, order);
+}
+
 bool IsFree(const GameItem& item) { return !item.IsLocked() && !item.IsBubbled() && !item.IsRemovingNow(); }
 
 } // namespace
@@ -36,7 +43,8 @@ void TutorialArrowClicker::CreateArrow() {
     if (!found || !found->IsActive() || arrow) return;
     arrow = Granted(*this);
     if (!arrow) return;
-    arrow->Attach(found, offset, {true, listenPosition, listenPositionX, listenAlpha});
+    arrow->Attach(found, offset, orderOffset, {true, listenPosition, listenPositionX, listenAlpha}, false);
+    OnLayer(*arrow, certainLayer, orderOffset);
     arrow->GetNode().SetLocalScale(arrowSize);
 }
 
@@ -49,7 +57,9 @@ void TutorialArrowClickerGI::CreateArrow() {
     if (first == items.end()) return;
     arrow = Granted(*this);
     if (!arrow) return;
-    arrow->Attach(Ref((*first)->GetNode()), offset, {listenActive, listenPosition, listenPositionX, listenAlpha});
+    arrow->Attach(Ref((*first)->GetNode()), offset, orderOffset,
+                  {listenActive, listenPosition, listenPositionX, listenAlpha}, needChangeOreder);
+    OnLayer(*arrow, overrideLayer, orderOffset);
     arrow->GetNode().SetLocalScale(arrowSize);
 }
 
@@ -82,7 +92,7 @@ void TutorialArrowDraggerGIPair::SetArrow() {
     // Items still landing from a move are put on their tiles first.
     m_From->GetNode().SetPosition(TileController::GetPosition(m_FromPoint));
     m_To->GetNode().SetPosition(TileController::GetPosition(m_ToPoint));
-    m_Arrow->Attach(Ref(m_From->GetNode()), Ref(m_To->GetNode()), offset, offset);
+    m_Arrow->Attach(Ref(m_From->GetNode()), Ref(m_To->GetNode()), offset, offset, orderOffset);
     m_Arrow->GetNode().SetLocalScale(arrowSize);
 }
 

@@ -23,6 +23,10 @@ private:
     Ref<Node> target;
     Vec2 offset;
     float arrowSize = 1;
+    /// The hand is drawn this much in front of the target, plus one.
+    int orderOffset = 1;
+    /// When set, the hand is drawn on this layer at `orderOffset`: over a cover, the overlay's.
+    std::string certainLayer;
     bool listenPosition = false;
     bool listenPositionX = false;
     bool listenAlpha = false;
@@ -30,8 +34,8 @@ private:
 
     Ref<TutorialArrowClick> arrow;
 
-    DESCRIBE(TutorialArrowClicker, (Component), target, offset, arrowSize, listenPosition, listenPositionX, listenAlpha,
-             m_Order)
+    DESCRIBE(TutorialArrowClicker, (Component), target, offset, arrowSize, orderOffset, certainLayer, listenPosition,
+             listenPositionX, listenAlpha, m_Order)
 };
 
 /// Points the click arrow at the first free board item of a key.
@@ -47,6 +51,11 @@ private:
     std::string key;
     Vec2 offset;
     float arrowSize = 1;
+    int orderOffset = 200;
+    /// When set, the hand is drawn on this layer at `orderOffset`.
+    std::string overrideLayer;
+    /// Lifts the hand onto the overlay's layer, over a cover.
+    bool needChangeOreder = false;
     bool listenActive = true;
     bool listenPosition = true;
     bool listenPositionX = false;
@@ -55,8 +64,8 @@ private:
 
     Ref<TutorialArrowClick> arrow;
 
-    DESCRIBE(TutorialArrowClickerGI, (Component), key, offset, arrowSize, listenActive, listenPosition, listenPositionX,
-             listenAlpha, m_Order)
+    DESCRIBE(TutorialArrowClickerGI, (Component), key, offset, arrowSize, orderOffset, overrideLayer, needChangeOreder,
+             listenActive, listenPosition, listenPositionX, listenAlpha, m_Order)
 };
 
 /// Shows a merge of the first two free items of a key, and keeps showing it while the player moves them.
@@ -77,6 +86,7 @@ private:
     std::string pairKey;
     Vec2 offset;
     float arrowSize = 1;
+    int orderOffset = 1;
 
     Ref<TutorialArrowDrag> m_Arrow;
     Ref<GameItem> m_From;
@@ -85,7 +95,7 @@ private:
     Point m_ToPoint;
     bool m_IsPairExisting = false;
 
-    DESCRIBE(TutorialArrowDraggerGIPair, (Component), pairKey, offset, arrowSize)
+    DESCRIBE(TutorialArrowDraggerGIPair, (Component), pairKey, offset, arrowSize, orderOffset)
 };
 
 } // namespace qb

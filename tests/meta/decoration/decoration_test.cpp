@@ -104,6 +104,18 @@ TEST_F(DecorationTest, TheWidestScreenShowsTheRoomsWholeHeightAndPansAsFarAsAnot
     EXPECT_EQ(scaleAndPan.at(0), scaleAndPan.at(1));
 }
 
+TEST_F(DecorationTest, AnObjectHighOnTheWallIsFramedAboveTheChooserNotUnderTheCeiling) {
+    EnterRoom();
+    Offer("Window");
+    Play(0.5);
+    const Rect view = Screen::WorldRect();
+    const float chooserTop = FindNode("LookChooser")->WorldRect().max.y;
+    const float objectY = ObjectNamed("Window").Views().at(0)->GetNode().Position().y;
+    EXPECT_NEAR(objectY, (chooserTop + view.max.y) / 2, 0.05f);
+    EXPECT_GE(RoomY(), -1.8f);
+    Answer("Cancel");
+}
+
 TEST_F(DecorationTest, TheChooserIsDeafWhileItSlidesOut) {
     EnterRoom();
     Offer("Window");

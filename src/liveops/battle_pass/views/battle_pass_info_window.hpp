@@ -31,6 +31,8 @@ public:
     void AtContinueClick();
 
     int PageCount() const { return m_Pages ? m_Pages->GetCountPages() : 0; }
+    /// The event whose pages it holds.
+    EventNumber PagesEvent() const { return m_EventNumber; }
 
 private:
     void Awake() override;
