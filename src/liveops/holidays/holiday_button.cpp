@@ -10,8 +10,10 @@ REGISTER(HolidayButton);
 void HolidayButton::Init(Callback<> click) {
     if (PlayTypeMaster::IsHolidaysType()) {
         icon->sprite = holidaySprite;
+        if (label) label->SetKey(holidayLabel);
     } else if (PlayTypeMaster::IsStoryType()) {
         icon->sprite = coreSprite;
+        if (label) label->SetKey(coreLabel);
     }
     m_Click = std::move(click);
     button->OnClick.Clear();
@@ -24,6 +26,9 @@ void HolidayButton::UpdateTimerHoliday(float seconds) {
     if (shown != m_Shown) timerText->text = m_Shown = std::move(shown);
 }
 
-void HolidayButton::SetActiveText(bool visible) { timerText->GetNode().SetActive(visible); }
+void HolidayButton::SetActiveText(bool visible) {
+    timerText->GetNode().SetActive(visible);
+    if (timerBack) timerBack->SetActive(visible);
+}
 
 } // namespace qb

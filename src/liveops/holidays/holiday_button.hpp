@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/localization/localized_text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -19,6 +20,12 @@ private:
     Ref<Button> button;
     Ref<Image> icon;
     Ref<Text> timerText;
+    /// What stands behind the timer text, and goes with it.
+    Ref<Node> timerBack;
+    /// The caption, which like the picture names where the button leads.
+    Ref<LocalizedText> label;
+    std::string holidayLabel;
+    std::string coreLabel;
     /// Shown in holiday play: the way back to the story.
     std::shared_ptr<Sprite> holidaySprite;
     /// Shown in story play: the way into the holiday.
@@ -27,7 +34,8 @@ private:
     Callback<> m_Click;
     std::string m_Shown;
 
-    DESCRIBE(HolidayButton, (Component), button, icon, timerText, holidaySprite, coreSprite)
+    DESCRIBE(HolidayButton, (Component), button, icon, timerText, timerBack, label, holidayLabel,
+             coreLabel, holidaySprite, coreSprite)
 };
 
 } // namespace qb
