@@ -22,7 +22,7 @@ const StateField kHoliday("holiday", []() -> Value {
     if (!controller || !controller->HasData()) return members;
     const auto& record = controller->Data();
     members.emplace_back("started", record.firstShowHolidayStart);
-    if (const auto tasks = TasksMirrorController::Instance()) {
+    if (const auto tasks = TasksMirrorController::Instance(); tasks && tasks->HasData()) {
         members.emplace_back("delivered", tasks->AmountCompliteTasks(true));
     }
     Value::List milestones;

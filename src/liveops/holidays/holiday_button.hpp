@@ -34,8 +34,8 @@ private:
     Callback<> m_Click;
     std::string m_Shown;
 
-    DESCRIBE(HolidayButton, (Component), button, icon, timerText, timerBack, label, holidayLabel,
-             coreLabel, holidaySprite, coreSprite)
+    DESCRIBE(HolidayButton, (Component), button, icon, timerText, timerBack, label, holidayLabel, coreLabel,
+             holidaySprite, coreSprite)
 };
 
 } // namespace qb

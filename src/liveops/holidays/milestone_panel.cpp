@@ -167,14 +167,14 @@ MileStonePopup& MileStonePanel::SetPopup(const std::shared_ptr<BoxMileStone>& bo
 }
 
 void MileStonePanel::OnTaskComplite(int completed) {
-    m_MoveSlider.Kill();
+    // Each completion counts, even one that follows another within a frame.
     for (const auto& divider : m_Dividers) divider->SetColor(completed);
     if (slider->fill) slider->fill->SetActive(true);
     m_SliderTween.Kill();
     m_SliderTween = Tweens::Between(slider->Value(), static_cast<float>(completed), duration,
                                     {this, [this](float value) { slider->SetValue(value); }})
                         .SetLink(this);
-    m_MoveSlider = Tweens::NewSequence().OnComplete({this, &MileStonePanel::AtMoved}).SetLink(this);
+    Tweens::NewSequence().OnComplete({this, &MileStonePanel::AtMoved}).SetLink(this);
 }
 
 void MileStonePanel::AtMoved() {

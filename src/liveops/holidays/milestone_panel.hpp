@@ -142,7 +142,6 @@ private:
     std::vector<Ref<SliderDiving>> m_Dividers;
     int m_MaxAmountTasks = 0;
     int m_AmountCompliteTasks = 0;
-    Tween m_MoveSlider;
     Tween m_SliderTween;
 
     DESCRIBE(MileStonePanel, (Component), slider, duration, mileStonePopup, buttonTemplate, dividerTemplate,
