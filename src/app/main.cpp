@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "app/options.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/mixer.hpp"
 #include "engine/platform/process.hpp"
@@ -40,7 +41,13 @@ bool RunInRealTime(Application& application, Window& window) {
 
 void Play(int argc, const char* const* argv) {
     Options options;
-    if (!ParseOptions(argc, argv, "Quill Brook, a merge-and-decorate puzzle game.", options)) return;
+    std::optional<DateTime> now;
+    const ExtraOption startDate{"--now", "\"d.M.yyyy HH:mm:ss\"", "The game clock's start, for this run only",
+                                [&](const std::string& text) {
+                                    now = DateTime::TryParse(text);
+                                    if (!now) throw Error("--now takes a date such as \"24.12.2026 10:00:00\"");
+                                }};
+    if (!ParseOptions(argc, argv, "Quill Brook, a merge-and-decorate puzzle game.", options, {startDate})) return;
     if (options.setup.dataFolder.empty()) options.setup.dataFolder = FileSystem::UserDataFolder() / "quillbrook";
 
     Process::CatchQuitSignals();
@@ -48,6 +55,7 @@ void Play(int argc, const char* const* argv) {
     // The window opens once the data folder is known to be free, and closes after the game has saved.
     std::optional<Window> window;
     std::optional<Application> application(std::in_place, options.setup, std::make_shared<SystemDevice>());
+    if (now) Clock::SetVirtual(*now);
     window.emplace(WindowOptions{"Quill Brook", options.width, options.height});
     Mixer::Open();
     // A new run in the same data folder, from the start scene; the old one has already put away what it keeps.

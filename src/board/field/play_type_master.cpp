@@ -1,6 +1,7 @@
 #include "board/field/play_type_master.hpp"
 
 #include "engine/storage/prefs.hpp"
+#include "framework/time/time_master.hpp"
 
 namespace qb {
 
@@ -12,6 +13,7 @@ namespace {
 
 RunState<std::optional<Holidays>> g_Holiday;
 RunState<std::optional<HolidayStatus>> g_HolidayStatus;
+RunState<std::optional<DateTime>> g_HolidayEnd;
 
 } // namespace
 
@@ -21,6 +23,12 @@ PlayType PlayTypeMaster::CurrentPlayType() {
     return Instance() && Instance()->HasData() ? Instance()->Data()._playType : PlayType::story;
 }
 
+void PlayTypeMaster::Set(PlayType playType) {
+    PlayTypeData& record = Instance()->Data();
+    record._playType = playType;
+    record.SetHasChanges(true);
+}
+
 Holidays PlayTypeMaster::CurrentHoliday() { return g_Holiday->value_or(Holidays::None); }
 
 void PlayTypeMaster::SetCurrentHoliday(Holidays holiday) { *g_Holiday = holiday; }
@@ -28,6 +36,13 @@ void PlayTypeMaster::SetCurrentHoliday(Holidays holiday) { *g_Holiday = holiday;
 HolidayStatus PlayTypeMaster::CurrentHolidayStatus() { return g_HolidayStatus->value_or(HolidayStatus::None); }
 
 void PlayTypeMaster::SetCurrentHolidayStatus(HolidayStatus status) { *g_HolidayStatus = status; }
+
+float PlayTypeMaster::CurrentHolidayTimeLeft() {
+    if (!g_HolidayEnd->has_value()) return 0;
+    return std::max(0.0f, static_cast<float>((**g_HolidayEnd - TimeMaster::Now()).TotalSeconds()));
+}
+
+void PlayTypeMaster::SetCurrentHolidayEnd(std::optional<DateTime> end) { *g_HolidayEnd = end; }
 
 std::shared_ptr<BaseData> PlayTypeMasterBrige::Brige(std::shared_ptr<BaseData> data) {
     const auto record = std::dynamic_pointer_cast<PlayTypeData>(data);

@@ -26,9 +26,9 @@ public:
     static bool IsHolidaysType() { return CurrentPlayType() == PlayType::holiday; }
 
     // The scene switch that follows saves the change.
-    static void SetStory() { Instance()->Data()._playType = PlayType::story; }
-    static void SetEvent() { Instance()->Data()._playType = PlayType::events; }
-    static void SetHoliday() { Instance()->Data()._playType = PlayType::holiday; }
+    static void SetStory() { Set(PlayType::story); }
+    static void SetEvent() { Set(PlayType::events); }
+    static void SetHoliday() { Set(PlayType::holiday); }
 
     /// The room scene finds out which holiday runs, and the board reads it here. It lasts for the run.
     static Holidays CurrentHoliday();
@@ -36,6 +36,12 @@ public:
     /// Where the current holiday stands, as the room scene found it; `None` until it looks, and on a fresh run.
     static HolidayStatus CurrentHolidayStatus();
     static void SetCurrentHolidayStatus(HolidayStatus status);
+    /// Seconds until the current holiday ends on the game clock; 0 without one, and once it is over.
+    static float CurrentHolidayTimeLeft();
+    static void SetCurrentHolidayEnd(std::optional<DateTime> end);
+
+private:
+    static void Set(PlayType playType);
 
     DESCRIBE(PlayTypeMaster, (Component, DataController<PlayTypeData>))
 };

@@ -14,6 +14,7 @@ public:
     /// The third row without a key ends the table. Throws on a repeated key and on a sheet of one column.
     explicit GameConstantsConfig(std::string_view sheet);
 
+    bool Has(std::string_view key) const { return Find(key).has_value(); }
     std::string GetString(std::string_view key, std::string_view def = {}) const;
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0) const;

@@ -61,6 +61,11 @@ Ref<IControlEntity> MasterStartManager::GetControlEntityByName(const std::string
     return nullptr;
 }
 
+Ref<IControlEntity> MasterStartManager::FindControlEntity(const std::string& key) const {
+    const auto* entity = m_ControlEntitiesMap.Find(key);
+    return entity ? *entity : nullptr;
+}
+
 Ref<IControlEntity> MasterStartManager::GetControlEntity(const std::string& key) const {
     if (const auto* entity = m_ControlEntitiesMap.Find(key)) return *entity;
     Log::Error("entity with name: {} does not exist in context!", key);

@@ -17,6 +17,8 @@ public:
     // By registered class name. Each logs an error when there is none.
     Ref<IControlEntity> GetControlEntityByName(const std::string& name) const;
     Ref<IControlEntity> GetControlEntity(const std::string& key) const;
+    /// The same, for one that a scene may lack.
+    Ref<IControlEntity> FindControlEntity(const std::string& key) const;
 
     /// The stages and their controllers as rich text, for developers.
     static std::string GetStagesTree(const MasterMachine& machine);

@@ -87,8 +87,10 @@ void StartSceneStartManager::ApplyFlags() const {
 }
 
 void MetaSceneStartManager::AddStages(MasterMachine& machine) {
-    const ControlEntities early{Entities().GetControlEntity("PlayTypeMaster"),
-                                Entities().GetControlEntity("SelectRoomController")};
+    // The holiday's record joins them: the room selection reads the current holiday as it loads.
+    ControlEntities early{Entities().GetControlEntity("PlayTypeMaster")};
+    if (const auto holidays = Entities().FindControlEntity("HolidaysController")) early.push_back(holidays);
+    early.push_back(Entities().GetControlEntity("SelectRoomController"));
     const auto loadEarly = [this, early] {
         ConfigureDataManager();
         DataManagerConfigurator::LoadEntities(early, early, *GetDataManager());

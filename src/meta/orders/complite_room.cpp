@@ -1,5 +1,6 @@
 #include "meta/orders/complite_room.hpp"
 
+#include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
@@ -59,10 +60,16 @@ void CompliteRoom::Init() { continueButton->OnClick.Subscribe(this, &CompliteRoo
 
 CompliteRoom& CompliteRoom::SetWindow() {
     giftAnimation->Play();
-    for (const auto& item : compliteRoomItems) item->SetItem();
-    // The flights start from where the icons stand in the window at its full size.
     GetNode().SetLocalScale(1);
-    PresentRewards();
+    // A holiday's room pays no room bonus, so it shows none.
+    if (PlayTypeMaster::IsHolidaysType()) {
+        rewardsCG->alpha = 0;
+        for (const auto& item : compliteRoomItems) item->SetIconVisible(false);
+    } else {
+        for (const auto& item : compliteRoomItems) item->SetItem();
+        // The flights start from where the icons stand in the window at its full size.
+        PresentRewards();
+    }
     uIHider->DoVisible(false);
     return *this;
 }

@@ -258,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, RoomContentTest, testing::Values(960, 128
 class HolidayRoomTest : public DecorationTest {
 protected:
     HolidayRoomTest() {
+        // Inside the shipped Halloween.
+        now = DateTime::From({2026, 10, 25, 10});
         for (const char* trace : {"BuyInstalledObject", "TryGetCurrentRoomObject", "buy cheto"}) AllowError(trace);
         std::string objects;
         for (const auto& [name, behaviour, x] :
@@ -278,7 +280,6 @@ protected:
                                           ",1,leaves,Leaves,,,,,,,,,Tools2,1,,,,\n"));
         EnterRoom();
         Decoration().AddDataRoomHoliday(Holidays::halloween);
-        PlayTypeMaster::SetCurrentHoliday(Holidays::halloween);
         PlayTypeMaster::SetHoliday();
         ReloadScene();
         SkipDialog("Intro");

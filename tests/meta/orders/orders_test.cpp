@@ -406,8 +406,9 @@ protected:
             name, "_RoomConfig",
             std::regex_replace(content.Read("story0", "_RoomConfig"), std::regex(R"( taskImage="[^"]*")"), ""));
     }
+    /// The holiday that the calendar runs on the game clock.
     void EnterHoliday(Holidays holiday) {
-        PlayTypeMaster::SetCurrentHoliday(holiday);
+        ASSERT_EQ(PlayTypeMaster::CurrentHoliday(), holiday);
         PlayTypeMaster::SetHoliday();
         RoomObjectsController::Instance()->AddDataRoomHoliday(holiday);
         World::Find<SceneController>()->LoadScene(Scenes::Meta);
@@ -418,8 +419,12 @@ protected:
 TEST_F(HolidayOrdersTest, AHolidayHasItsOwnOrdersBoardAndRewardsAndNoBonus) {
     AddHoliday("xmas");
     AddHoliday("halloween");
+    now = DateTime::From({2026, 12, 20, 10});
     EnterRoom();
     EnterHoliday(Holidays::xmas);
+    // Halloween of the next year.
+    Restart((DateTime::From({2027, 10, 25, 10}) - now).TotalSeconds());
+    EnterRoom();
     EnterHoliday(Holidays::halloween);
     const int crystals = Amount("hard");
     SwitchScene();

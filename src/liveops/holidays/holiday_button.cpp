@@ -1,0 +1,34 @@
+#include "liveops/holidays/holiday_button.hpp"
+
+#include "board/field/play_type_master.hpp"
+#include "framework/time/time_text.hpp"
+
+namespace qb {
+
+REGISTER(HolidayButton);
+
+void HolidayButton::Init(Callback<> click) {
+    if (PlayTypeMaster::IsHolidaysType()) {
+        icon->sprite = holidaySprite;
+        if (label) label->SetKey(holidayLabel);
+    } else if (PlayTypeMaster::IsStoryType()) {
+        icon->sprite = coreSprite;
+        if (label) label->SetKey(coreLabel);
+    }
+    m_Click = std::move(click);
+    button->OnClick.Clear();
+    button->OnClick.Subscribe(this, [this] { m_Click(); });
+}
+
+void HolidayButton::UpdateTimerHoliday(float seconds) {
+    std::string shown = SecondsText::ToLabeledString(std::max(0.0f, seconds), true, true);
+    // Set only on a change, so that an idle countdown lays nothing out anew.
+    if (shown != m_Shown) timerText->text = m_Shown = std::move(shown);
+}
+
+void HolidayButton::SetActiveText(bool visible) {
+    timerText->GetNode().SetActive(visible);
+    if (timerBack) timerBack->SetActive(visible);
+}
+
+} // namespace qb

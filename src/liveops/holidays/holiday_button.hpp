@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/localization/localized_text.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/prelude.hpp"
+
+namespace qb {
+
+/// The room's way into the holiday and back out: its picture shows where it leads, and in story play the time that
+/// the holiday has left shows beneath it.
+class HolidayButton : public Component {
+public:
+    void Init(Callback<> click);
+    void UpdateTimerHoliday(float seconds);
+    void SetActiveText(bool visible);
+
+private:
+    Ref<Button> button;
+    Ref<Image> icon;
+    Ref<Text> timerText;
+    /// What stands behind the timer text, and goes with it.
+    Ref<Node> timerBack;
+    /// The caption, which like the picture names where the button leads.
+    Ref<LocalizedText> label;
+    std::string holidayLabel;
+    std::string coreLabel;
+    /// Shown in holiday play: the way back to the story.
+    std::shared_ptr<Sprite> holidaySprite;
+    /// Shown in story play: the way into the holiday.
+    std::shared_ptr<Sprite> coreSprite;
+
+    Callback<> m_Click;
+    std::string m_Shown;
+
+    DESCRIBE(HolidayButton, (Component), button, icon, timerText, timerBack, label, holidayLabel, coreLabel,
+             holidaySprite, coreSprite)
+};
+
+} // namespace qb

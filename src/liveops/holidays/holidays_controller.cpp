@@ -1,0 +1,319 @@
+#include "liveops/holidays/holidays_controller.hpp"
+
+#include "board/field/game_items_mirror_controller.hpp"
+#include "content/localization/localization_master.hpp"
+#include "content/resources/balance_master.hpp"
+#include "economy/currency/currency_controller.hpp"
+#include "economy/currency/currency_resolver.hpp"
+#include "framework/startup/scene_controller.hpp"
+#include "framework/time/time_master.hpp"
+#include "framework/time/tween_timer.hpp"
+#include "liveops/holidays/holiday_button.hpp"
+#include "liveops/holidays/holiday_window.hpp"
+#include "liveops/holidays/milestone_panel.hpp"
+#include "mechanics/pocket/pocket_mirror_controller.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+#include "meta/rooms/room_master.hpp"
+#include "meta/rooms/select_room_controller.hpp"
+#include "services/analytics/analytic_events.hpp"
+
+namespace qb {
+
+REGISTER(HolidaysController, Stage{PhaseM2, 415}, SceneBeanController{});
+
+namespace {
+
+int Number(Holidays holiday) { return static_cast<int>(holiday); }
+
+} // namespace
+
+float HolidaysController::TimeLeft() const {
+    return HasData() && Data().timer ? std::max(0.0f, Data().timer->TimeLeft()) : 0;
+}
+
+bool HolidaysController::IsRewardPlaying() const { return m_RewardTween.IsActive(); }
+
+bool HolidaysController::CanBeShowHoliday() {
+    const Holidays holiday = PlayTypeMaster::CurrentHoliday();
+    if (holiday == Holidays::None) return false;
+    return RoomMaster::GetHolidayRoomConfig(holiday) &&
+           BalanceMaster::HolidaySheet(holiday, "QB Balance - TasksHoliday") &&
+           BalanceMaster::HolidaySheet(holiday, "QB Balance - MileStone");
+}
+
+void HolidaysController::RegisterTexts(Holidays holiday) {
+    if (holiday == Holidays::None) return;
+    LocalizationMaster::AddLocalizationNode(std::string(EnumName(holiday)),
+                                            [holiday] { return RoomMaster::GetHolidayLocalization(holiday); });
+}
+
+// Loading
+
+void HolidaysController::AtDataLoaded() {
+    if (!m_Data) return;
+    InitFromFlags();
+}
+
+void HolidaysController::InitFromFlags() {
+    const HolidayRun run = HolidaySchedule::Current();
+    Holiday::GeneralData& record = Data();
+    const bool sameRun = run.holiday == record.currentHoliday && run.start == record.dateStartHoliday;
+    if (!sameRun) {
+        if (record.firstShowHolidayStart && !record.endingHoliday) {
+            AnalyticEvents::SendEventEndHoliday(Number(record.currentHoliday), record.countInHoliday);
+        }
+        record.StartRun(run);
+        // Still in the holiday that ended: back to the story before the room selection loads.
+        if (PlayTypeMaster::IsHolidaysType()) PlayTypeMaster::SetStory();
+    }
+    Data().durationHoliday = run.duration;
+    RemakeTimer();
+    Data().currentStatus = HolidaySchedule::GetStatus(run, TimeMaster::Now());
+    Data().SetHasChanges(true);
+    Publish();
+    // A holiday whose content is gone cannot be played.
+    if (PlayTypeMaster::IsHolidaysType() && !CanBeShowHoliday()) PlayTypeMaster::SetStory();
+    if (CanBeShowHoliday()) RegisterTexts(run.holiday);
+}
+
+void HolidaysController::RemakeTimer() {
+    Holiday::GeneralData& record = Data();
+    const auto& timer = record.timer;
+    if (timer && !timer->IsDefault() && timer->StartTime() == record.dateStartHoliday &&
+        timer->TotalTime() == static_cast<float>(record.durationHoliday))
+        return;
+    record.timer = std::make_shared<RefTimer>(static_cast<float>(record.durationHoliday), record.dateStartHoliday);
+}
+
+void HolidaysController::Publish() const {
+    const Holiday::GeneralData& record = Data();
+    PlayTypeMaster::SetCurrentHoliday(record.currentHoliday);
+    PlayTypeMaster::SetCurrentHolidayStatus(record.currentStatus);
+    PlayTypeMaster::SetCurrentHolidayEnd(
+        record.currentHoliday == Holidays::None
+            ? std::nullopt
+            : std::optional(record.dateStartHoliday.AddSeconds(record.durationHoliday)));
+}
+
+// The scene's start
+
+void HolidaysController::Init() {
+    if (!HasData()) return;
+    InitMilestones();
+    if (holidayButton) holidayButton->Init({this, &HolidaysController::AtClickHolidayButton});
+    if (collectionHolidayButton) {
+        collectionHolidayButton->OnClick.Subscribe(this, &HolidaysController::AtClickShowCollection);
+    }
+    ValidateHoliday();
+    // The end of a holiday may have asked for the story's room already.
+    if (IsLeaving()) return;
+    SetUpTimer();
+    if (holidayWindow) holidayWindow->OnStartHoliday.Subscribe(this, &HolidaysController::StartHoliday);
+    if (coreButton && PlayTypeMaster::IsHolidaysType()) {
+        coreButton->SetActive(CurrentStatus() != HolidayStatus::Ended);
+    }
+}
+
+void HolidaysController::InitMilestones() {
+    m_MilestoneBigBox.clear();
+    const Holidays holiday = PlayTypeMaster::CurrentHoliday();
+    const auto configs = holiday == Holidays::None ? nullptr : BalanceMaster::GetHolidayMileStone(holiday);
+    if (!configs) return;
+    Data().SetData(*configs);
+    for (const MilestoneConfig& config : *configs) {
+        const auto& entries = Data().mileStoneTaking;
+        const auto entry = std::ranges::find(entries, config.amountTask, &Holiday::MileStoneItem::taskNumber);
+        m_MilestoneBigBox.push_back(
+            std::make_shared<BoxMileStone>(BoxMileStone{m_Data, static_cast<int>(entry - entries.begin()), config}));
+    }
+    PayMissedMilestones();
+    const int all = AllHolidayOrders();
+    if (!mileStonePanel || all <= 0) return;
+    mileStonePanel->Init(CompletedHolidayOrders(), all);
+    Tweens::DelayedCall(kLayoutDelay, {this, [this, all] { mileStonePanel->SetPanel(m_MilestoneBigBox, all); }})
+        .SetLink(this);
+    mileStonePanel->OnClickGetReward.Subscribe(this, &HolidaysController::GetRewardTween);
+    if (const auto tasks = TasksMirrorController::Instance()) {
+        tasks->OnCompliteHolidayTask.Subscribe(this,
+                                               [this](int completed) { mileStonePanel->OnTaskComplite(completed); });
+    }
+}
+
+void HolidaysController::PayMissedMilestones() {
+    for (const auto& box : m_MilestoneBigBox) AtTweenCompliteGetReward(box);
+}
+
+void HolidaysController::ValidateHoliday() {
+    const HolidayStatus status = CurrentStatus();
+    if (status == HolidayStatus::Ended) EndHoliday();
+    if (IsLeaving()) return;
+    if (collectionHolidayButton) {
+        collectionHolidayButton->SetActive(status == HolidayStatus::Ended && Data().canShowMetaAfterHoliday &&
+                                           !m_MilestoneBigBox.empty());
+    }
+    if (holidayButton) holidayButton->SetActive(status == HolidayStatus::InProgress && CanBeShowHoliday());
+    if (mileStonePanel) {
+        mileStonePanel->SetActive(status == HolidayStatus::InProgress && PlayTypeMaster::IsHolidaysType() &&
+                                  !m_MilestoneBigBox.empty());
+    }
+}
+
+void HolidaysController::SetUpTimer() {
+    KillTimer();
+    const auto& timer = Data().timer;
+    if (!timer || timer->IsCompleted() || !holidayButton) return;
+    holidayButton->SetActiveText(PlayTypeMaster::IsStoryType());
+    holidayButton->UpdateTimerHoliday(timer->TimeLeft());
+    m_Timer = TweenTimer::Create(timer, {this, &HolidaysController::AtTimerComplete},
+                                 {this, [this](TimerStatus) { holidayButton->UpdateTimerHoliday(TimeLeft()); }});
+}
+
+void HolidaysController::KillTimer() {
+    if (m_Timer) std::exchange(m_Timer, nullptr)->Kill();
+}
+
+void HolidaysController::AtTimerComplete() {
+    if (CurrentStatus() == HolidayStatus::Ended) EndHoliday();
+}
+
+void HolidaysController::OnApplicationFocus(bool hasFocus) {
+    if (!HasData() || !Data().timer) return;
+    if (!hasFocus) {
+        if (m_RewardTween.IsActive()) m_RewardTween.Complete();
+        return;
+    }
+    InitFromFlags();
+    ValidateHoliday();
+    if (IsLeaving()) return;
+    SetUpTimer();
+}
+
+// Starting and ending
+
+void HolidaysController::StartHoliday(Holidays holiday) {
+    m_OnStartHoliday();
+    if (!Data().firstShowHolidayStart) ClearPreviousRun(holiday);
+    Data().firstShowHolidayStart = true;
+    Data().countInHoliday = 1;
+    Data().SetHasChanges(true);
+    if (const auto rooms = RoomObjectsController::Instance()) rooms->AddDataRoomHoliday(holiday);
+    PlayTypeMaster::SetHoliday();
+    RegisterTexts(PlayTypeMaster::CurrentHoliday());
+    LoadMeta();
+    AnalyticEvents::SendEventStartHoliday(Number(PlayTypeMaster::CurrentHoliday()));
+    AnalyticEvents::SendEventStartRoomHoliday(Number(PlayTypeMaster::CurrentHoliday()));
+}
+
+void HolidaysController::ClearPreviousRun(Holidays holiday) const {
+    if (const auto rooms = RoomObjectsController::Instance()) {
+        std::erase_if(rooms->Data().AllHolidayRooms, [&](const auto& room) { return room.Room == Number(holiday); });
+        rooms->Data().SetHasChanges(true);
+    }
+    if (const auto tasks = TasksMirrorController::Instance()) {
+        std::erase_if(tasks->Data().RoomHolidayDatas, [&](const auto& room) { return room.Holiday == holiday; });
+        tasks->Data().TaskToShowHoliday = nullptr;
+        tasks->Data().SetHasChanges(true);
+    }
+    if (m_SelectRoomController && m_SelectRoomController->HasData()) {
+        auto& entries = m_SelectRoomController->Data().Rooms[PlayType::holiday];
+        if (Number(holiday) < static_cast<int>(entries.size())) entries.at(Number(holiday)) = RoomData{Number(holiday)};
+        m_SelectRoomController->Data().SetHasChanges(true);
+    }
+    if (const auto board = GameItemsMirrorController::Instance()) {
+        board->Data().holidayDatas.clear();
+        board->Data().SetHasChanges(true);
+    }
+    if (const auto pocket = PocketMirrorController::Instance()) {
+        pocket->Data().pocketHolidayItems.clear();
+        pocket->Data().SetHasChanges(true);
+    }
+}
+
+void HolidaysController::EndHoliday() {
+    if (!Data().endingHoliday) EndLogicHoliday();
+}
+
+void HolidaysController::EndLogicHoliday() {
+    const int all = AllHolidayOrders();
+    if (all > 0 && CompletedHolidayOrders() == all) Data().canShowMetaAfterHoliday = true;
+    Data().endingHoliday = true;
+    Data().SetHasChanges(true);
+    if (PlayTypeMaster::IsHolidaysType()) {
+        PlayTypeMaster::SetStory();
+        LoadMeta();
+    }
+    AnalyticEvents::SendEventEndHoliday(Number(PlayTypeMaster::CurrentHoliday()), Data().countInHoliday);
+}
+
+void HolidaysController::AtClickHolidayButton() {
+    if (PlayTypeMaster::IsHolidaysType()) {
+        PlayTypeMaster::SetStory();
+        return LoadMeta();
+    }
+    if (!PlayTypeMaster::IsStoryType()) return LoadMeta();
+    if (CurrentStatus() != HolidayStatus::InProgress) {
+        if (holidayButton) holidayButton->SetActive(false);
+        return;
+    }
+    // Until the player has started this run, the button presents it.
+    if (!Data().firstShowHolidayStart) {
+        if (holidayWindow) holidayWindow->Show();
+        return;
+    }
+    ++Data().countInHoliday;
+    Data().SetHasChanges(true);
+    PlayTypeMaster::SetHoliday();
+    LoadMeta();
+}
+
+void HolidaysController::AtClickShowCollection() {
+    if (PlayTypeMaster::IsStoryType()) {
+        if (holidayWindow) holidayWindow->Show();
+        return;
+    }
+    PlayTypeMaster::SetStory();
+    LoadMeta();
+}
+
+void HolidaysController::LoadMeta() const {
+    if (m_SceneController) m_SceneController->LoadScene(Scenes::Meta);
+}
+
+bool HolidaysController::IsLeaving() const { return m_SceneController && m_SceneController->IsLoadingNow(); }
+
+// Milestones
+
+int HolidaysController::CompletedHolidayOrders() const {
+    const auto tasks = TasksMirrorController::Instance();
+    return tasks ? tasks->AmountCompliteTasks(true) : 0;
+}
+
+int HolidaysController::AllHolidayOrders() const {
+    const auto tasks = TasksMirrorController::Instance();
+    return tasks ? tasks->AmountAllTasks(true) : 0;
+}
+
+void HolidaysController::GetRewardTween(std::shared_ptr<BoxMileStone> box) {
+    if (m_RewardTween.IsActive()) m_RewardTween.Complete();
+    if (!mileStonePanel) return AtTweenCompliteGetReward(box);
+    m_RewardBox = box;
+    const MileStoneRewardMotion motion{timeScalePopup, multiplyPopup, multiplyitems};
+    m_RewardTween = mileStonePanel->PlayReward(*box, motion).OnComplete({this, [this, box] {
+                                                                             AtTweenCompliteGetReward(box);
+                                                                             mileStonePanel->AtRewardShown();
+                                                                         }});
+}
+
+void HolidaysController::AtTweenCompliteGetReward(const std::shared_ptr<BoxMileStone>& box) {
+    if (!box || box->Taken() || CompletedHolidayOrders() < box->Data().taskNumber) return;
+    for (const auto& reward : box->config.milestoneItems) {
+        if (!reward) continue;
+        const Ref<ICurrencyController> currency = m_CurrencyResolver->Resolve(reward->type);
+        if (currency) currency->SetValue(currency->Value() + reward->amount);
+    }
+    box->Data().wastaking = true;
+    Data().SetHasChanges(true);
+}
+
+} // namespace qb

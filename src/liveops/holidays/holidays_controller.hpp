@@ -1,0 +1,123 @@
+#pragma once
+
+#include "board/field/play_type_master.hpp"
+#include "engine/ui/button.hpp"
+#include "framework/injection/markers.hpp"
+#include "framework/save/data_controller.hpp"
+#include "framework/startup/controller.hpp"
+#include "liveops/holidays/holiday_data.hpp"
+#include "shop/hub/holiday_starts.hpp"
+
+namespace qb {
+
+class HolidayButton;
+class HolidayWindow;
+class ICurrencyResolver;
+class MileStonePanel;
+class SceneController;
+class SelectRoomController;
+class TweenTimer;
+
+/// A milestone as the panel shows it: its entry in the record and its row of the sheet.
+struct BoxMileStone {
+    std::shared_ptr<Holiday::GeneralData> record;
+    /// Its place in the record's milestone list.
+    int entry = 0;
+    MilestoneConfig config;
+
+    int AmountTask() const { return config.amountTask; }
+    Holiday::MileStoneItem& Data() const { return record->mileStoneTaking.at(entry); }
+    bool Taken() const { return Data().wastaking; }
+};
+
+/// The room scene's holidays: it turns the flags or the calendar into the run and its status for the whole process,
+/// keeps the player's record of the run, starts the holiday (its room, board and texts) and ends it, pays the
+/// milestones that delivered holiday orders reach, and drives the holiday button, the milestone bar and the
+/// holiday window. Its record loads with the play type, before the room selection reads the current holiday.
+class HolidaysController : public Controller<HolidaysController>,
+                           public DataController<Holiday::GeneralData>,
+                           public IHolidayStarts {
+public:
+    static constexpr float kLayoutDelay = 0.5f;
+
+    // What the room scene reads; the board reads the same from PlayTypeMaster.
+    Holidays CurrentHoldiay() const { return PlayTypeMaster::CurrentHoliday(); }
+    HolidayStatus CurrentStatus() const { return HasData() ? Data().currentStatus : HolidayStatus::None; }
+    /// 0 without a timer.
+    float TimeLeft() const;
+    bool ActiveHoliday() const { return CurrentStatus() == HolidayStatus::InProgress; }
+    bool ActiveAndParticipateInHoliday() const { return ActiveHoliday() && Data().firstShowHolidayStart; }
+    const std::vector<std::shared_ptr<BoxMileStone>>& MilestoneBigBox() const { return m_MilestoneBigBox; }
+    const Ref<HolidayWindow>& Window() const { return holidayWindow; }
+    const Ref<MileStonePanel>& Panel() const { return mileStonePanel; }
+    /// Whether a reward animation is running.
+    bool IsRewardPlaying() const;
+    Event<>& OnStartHoliday() override { return m_OnStartHoliday; }
+
+    // The player's ways in and out.
+    void StartHoliday(Holidays holiday);
+    void EndHoliday();
+    void EndLogicHoliday();
+    void AtClickHolidayButton();
+    void AtClickShowCollection();
+    /// Completes a running reward animation, which pays it, and starts this one.
+    void GetRewardTween(std::shared_ptr<BoxMileStone> box);
+    /// Pays the milestone once, when enough holiday orders are delivered.
+    void AtTweenCompliteGetReward(const std::shared_ptr<BoxMileStone>& box);
+
+    /// The current holiday's room, orders and milestones open.
+    static bool CanBeShowHoliday();
+    /// Makes the holiday's texts readable, for as long as the process runs.
+    static void RegisterTexts(Holidays holiday);
+
+    void Init() override;
+    int LoadOrder() const override { return 9; }
+
+private:
+    void AtDataLoaded() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    /// Reads the run, starting a fresh record for a new one, and publishes it for the process.
+    void InitFromFlags();
+    void RemakeTimer();
+    void Publish() const;
+    /// What the holiday's earlier run left: its room, orders, room entry, board and pocket.
+    void ClearPreviousRun(Holidays holiday) const;
+    void InitMilestones();
+    /// Pays, in order, every reached milestone that a quit or a scene switch kept from paying.
+    void PayMissedMilestones();
+    void ValidateHoliday();
+    void SetUpTimer();
+    void KillTimer();
+    void AtTimerComplete();
+    int CompletedHolidayOrders() const;
+    int AllHolidayOrders() const;
+    void LoadMeta() const;
+    /// A scene switch is under way: what is started now would die with this scene.
+    bool IsLeaving() const;
+
+    Ref<HolidayButton> holidayButton;
+    /// The room's board button; a finished holiday's room offers no way to the board.
+    Ref<Button> coreButton;
+    Ref<Button> collectionHolidayButton;
+    Ref<MileStonePanel> mileStonePanel;
+    Ref<HolidayWindow> holidayWindow;
+    // The reward animation: the popup's pulse, there and back, and the flights' scale.
+    float timeScalePopup = 0.2f;
+    float multiplyPopup = 1.15f;
+    float multiplyitems = 1;
+    Inject<SceneController> m_SceneController;
+    Inject<SelectRoomController> m_SelectRoomController;
+    Inject<ICurrencyResolver> m_CurrencyResolver;
+
+    Event<> m_OnStartHoliday;
+    std::vector<std::shared_ptr<BoxMileStone>> m_MilestoneBigBox;
+    std::shared_ptr<TweenTimer> m_Timer;
+    Tween m_RewardTween;
+    std::shared_ptr<BoxMileStone> m_RewardBox;
+
+    DESCRIBE(HolidaysController, (Component, DataController<Holiday::GeneralData>), holidayButton, coreButton,
+             collectionHolidayButton, mileStonePanel, holidayWindow, timeScalePopup, multiplyPopup, multiplyitems,
+             m_SceneController, m_SelectRoomController, m_CurrencyResolver)
+};
+
+} // namespace qb

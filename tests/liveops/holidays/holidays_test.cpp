@@ -1,0 +1,222 @@
+#include "board/field/play_type_master.hpp"
+#include "content/localization/localization.hpp"
+#include "economy/currency/hard_currency_controller.hpp"
+#include "economy/currency/soft_currency_controller.hpp"
+#include "economy/energy/energy_currency_controller.hpp"
+#include "liveops/holidays/holiday_view_controller.hpp"
+#include "liveops/holidays/holiday_window.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
+#include "liveops/holidays/milestone_panel.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+#include "support/analytics_log.hpp"
+#include "support/game_test.hpp"
+
+namespace qb {
+namespace {
+
+constexpr std::string_view kHolidayButton = "HolidayButton/Button";
+constexpr std::string_view kOpen = "Start/Open";
+constexpr double kDay = 86'400;
+
+/// A new player on 20 December 2026, inside the shipped Christmas, which runs from the 15th for 21 days.
+class HolidaysTest : public GameTest {
+protected:
+    HolidaysTest() { now = DateTime::From({2026, 12, 20, 10}); }
+
+    static HolidaysController& Controller() { return *HolidaysController::Instance(); }
+    static Holiday::GeneralData& Record() { return Controller().Data(); }
+    static Value HolidayState(GameTest& game) { return game.State()["holiday"]; }
+
+    /// The holiday button, and the window's "Open".
+    void StartByTheWindow() {
+        Tap(kHolidayButton);
+        WaitUntil([] { return Controller().Window()->FullVisible(); }, "the holiday window");
+        Tap(kOpen);
+        WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
+    }
+    /// From the start screen through the holiday button and its window into the holiday's room.
+    void EnterHoliday() {
+        EnterRoom();
+        StartByTheWindow();
+        WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "the holiday's room");
+        if (CanTap("SkipDialog")) Tap("SkipDialog");
+        WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the introduction to end");
+    }
+    /// Marks the first holiday orders delivered, as a delivery would have saved them.
+    static void DeliverHolidayOrders(int count) {
+        auto& record = TasksMirrorController::Instance()->Data();
+        for (auto& room : record.RoomHolidayDatas) {
+            for (int order = 0; order < count; ++order) room.Tasks.at(order)->IsCompleted = true;
+        }
+        record.SetHasChanges(true);
+    }
+    static int Soft() { return SoftCurrencyController::Instance()->Value(); }
+};
+
+TEST_F(HolidaysTest, TheButtonOpensTheWindowWhoseOpenStartsTheHolidayAndLeadsBackAndForth) {
+    EnterRoom();
+    const Value before = HolidayState(*this);
+    EXPECT_EQ(before["name"].AsText(), "xmas");
+    EXPECT_EQ(before["status"].AsText(), "InProgress");
+    EXPECT_NEAR(before["left"].AsInteger(), 15 * kDay + 14 * 3600, 60);
+    EXPECT_TRUE(Shows("15d 13h")) << "the time left under the button";
+
+    Tap(kHolidayButton);
+    WaitUntil([] { return Controller().Window()->FullVisible(); }, "the holiday window");
+    EXPECT_EQ(Controller().Window()->Panels().size(), 1u);
+    EXPECT_TRUE(Shows("Christmas by the Brook"));
+    EXPECT_FALSE(PlayTypeMaster::IsHolidaysType()) << "the window only presents the holiday";
+    Tap(kOpen);
+    WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
+    WaitUntil([this] { return Shows("Snow on the brook!"); }, "the holiday's introduction, in its own texts");
+    Tap("SkipDialog");
+    WaitUntil([this] { return CanTap(kHolidayButton); }, "the room");
+    EXPECT_EQ(Record().countInHoliday, 1);
+    EXPECT_TRUE(Record().firstShowHolidayStart);
+
+    Tap(kHolidayButton);
+    WaitUntil([] { return PlayTypeMaster::IsStoryType() && HolidaysController::Instance(); }, "the story");
+    WaitUntil([this] { return CanTap(kHolidayButton); }, "the story's room");
+    Tap(kHolidayButton);
+    WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday again");
+    WaitUntil([this] { return CanTap(kHolidayButton); }, "the holiday's room again");
+    EXPECT_EQ(Record().countInHoliday, 2) << "a started holiday is entered at once, without its window";
+
+    EXPECT_THAT(test::SentJson(*this, "holiday_event_start"), testing::ElementsAre(R"({"event_id":0})"));
+    EXPECT_THAT(test::SentJson(*this, "holiday_room_start"), testing::ElementsAre(R"({"holiday_room_id":0})"));
+}
+
+TEST_F(HolidaysTest, TheHolidaysTextsAndDressOutliveARestart) {
+    EnterHoliday();
+    Restart(60);
+    EnterRoom();
+    ASSERT_TRUE(PlayTypeMaster::IsHolidaysType());
+    EXPECT_EQ(Localize("holiday_xmas/task0"), "Sweep out the snow");
+    EXPECT_TRUE(World::SceneRoot().Find("Canvas/Hud/HolidayBunting")->IsActive()) << "holiday play is dressed";
+
+    Tap(kHolidayButton);
+    WaitUntil([] { return PlayTypeMaster::IsStoryType() && HolidaysController::Instance(); }, "the story");
+    WaitUntil([this] { return CanTap(kHolidayButton); }, "the story's room");
+    EXPECT_FALSE(World::SceneRoot().Find("Canvas/Hud/HolidayBunting")->IsActive()) << "story play is undressed";
+    EXPECT_FALSE(World::SceneRoot().Find("Canvas/Hud/MileStones")->IsActive());
+}
+
+TEST_F(HolidaysTest, AMilestoneThatAQuitKeptFromPayingPaysOnceAtTheNextStart) {
+    EnterHoliday();
+    const int soft = Soft();
+    const int energy = EnergyCurrencyController::Instance()->Value();
+    DeliverHolidayOrders(2);
+    Quit();
+    Start();
+    EnterRoom();
+    EXPECT_EQ(Soft(), soft + 50);
+    EXPECT_EQ(EnergyCurrencyController::Instance()->Value(), energy + 20);
+    EXPECT_TRUE(Record().mileStoneTaking.at(0).wastaking);
+    EXPECT_FALSE(Record().mileStoneTaking.at(1).wastaking) << "four orders are needed there";
+
+    Kill();
+    Start();
+    EnterRoom();
+    EXPECT_EQ(Soft(), soft + 50) << "reward and taken flag were saved together";
+}
+
+TEST_F(HolidaysTest, TheRewardAnimationPaysAtItsEndAndALostFocusEndsItAtOnce) {
+    EnterHoliday();
+    const int soft = Soft();
+    DeliverHolidayOrders(2);
+    MileStonePanel& panel = *Controller().Panel();
+    WaitUntil([&] { return panel.Buttons().size() == 4; }, "the milestone buttons");
+    panel.OnTaskComplite(1);
+    panel.OnTaskComplite(2);
+    Frames(3);
+    ASSERT_TRUE(Controller().IsRewardPlaying()) << "the second completion reached the first milestone";
+    EXPECT_EQ(Soft(), soft) << "nothing is paid before the flights arrive";
+    Focus(false);
+    EXPECT_EQ(Soft(), soft + 50);
+    Focus(true);
+    Play(3);
+    EXPECT_EQ(Soft(), soft + 50) << "paid once";
+    EXPECT_TRUE(Record().mileStoneTaking.at(0).wastaking);
+}
+
+TEST_F(HolidaysTest, AMilestoneRowWithABlankRewardPaysTheOtherAndARowAddedLaterGetsItsEntry) {
+    content.Replace("xmas", "QB Balance - MileStone(xmas)",
+                    "General,Item1,,Item2,\nAmountTask,Item,Amount,Item,Amount\n2,SOFT,50,,\n4,HARD,5,SOFT,100\n");
+    AllowError("Ошибка При парсинге MileStone");
+    EnterHoliday();
+    const int soft = Soft();
+    const int hard = HardCurrencyController::Instance()->Value();
+    DeliverHolidayOrders(3);
+    Quit();
+    content.Replace("xmas", "QB Balance - MileStone(xmas)",
+                    "General,Item1,,Item2,\nAmountTask,Item,Amount,Item,Amount\n2,SOFT,50,,\n3,HARD,7,SOFT,1\n"
+                    "4,HARD,5,SOFT,100\n");
+    Start();
+    EnterRoom();
+    EXPECT_EQ(Soft(), soft + 50 + 1);
+    EXPECT_EQ(HardCurrencyController::Instance()->Value(), hard + 7);
+    ASSERT_EQ(Record().mileStoneTaking.size(), 3u);
+    EXPECT_EQ(Record().mileStoneTaking.back().taskNumber, 3);
+}
+
+TEST_F(HolidaysTest, AnEndedHolidaySendsItsPlayerToTheStoryAndAYearLaterTheSameHolidayStartsAfresh) {
+    EnterHoliday();
+    DeliverHolidayOrders(3);
+    Restart(20 * kDay);
+    EnterRoom();
+    EXPECT_TRUE(PlayTypeMaster::IsStoryType());
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), "Ended");
+    EXPECT_TRUE(Record().endingHoliday);
+    EXPECT_FALSE(CanTap(kHolidayButton));
+    EXPECT_FALSE(CanTap("HolidayCollection")) << "not every order was delivered";
+
+    // Next Christmas: a new run, with nothing of the last one.
+    Restart(345 * kDay);
+    EnterRoom();
+    const Value state = HolidayState(*this);
+    EXPECT_EQ(state["status"].AsText(), "InProgress");
+    EXPECT_EQ(state["started"].AsBool(), false);
+    EXPECT_FALSE(Record().endingHoliday);
+    EXPECT_EQ(Record().dateStartHoliday, DateTime::From({2027, 12, 15}));
+    StartByTheWindow();
+    WaitUntil([this] { return CanTap("SkipDialog"); }, "the holiday's introduction again");
+    EXPECT_EQ(TasksMirrorController::Instance()->AmountCompliteTasks(true), 0) << "its orders begin again";
+    EXPECT_THAT(test::SentJson(*this, "holiday_event_end"),
+                testing::ElementsAre(R"({"holiday_event_id":0,"count":1})"));
+}
+
+TEST_F(HolidaysTest, TheSecondHolidayOfTheYearOpensOnItsOwnBoard) {
+    now = DateTime::From({2026, 10, 25, 10});
+    EnterHoliday();
+    EXPECT_EQ(PlayTypeMaster::CurrentHoliday(), Holidays::halloween);
+    SwitchScene();
+    EXPECT_NE(WriteJson(State()["board"]).find("Cauldron1"), std::string::npos);
+    // Christmas finds the same player still on Halloween's board.
+    Restart(55 * kDay);
+    EnterRoom();
+    EXPECT_TRUE(PlayTypeMaster::IsStoryType());
+    EXPECT_EQ(PlayTypeMaster::CurrentHoliday(), Holidays::xmas);
+    StartByTheWindow();
+    WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "Christmas's room");
+    if (CanTap("SkipDialog")) Tap("SkipDialog");
+    SwitchScene();
+    const std::string board = WriteJson(State()["board"]);
+    EXPECT_NE(board.find("Sleigh1"), std::string::npos);
+    EXPECT_EQ(board.find("Cauldron"), std::string::npos);
+}
+
+TEST_F(HolidaysTest, OutsideEveryHolidayThereIsNoButtonAndNoHoliday) {
+    now = DateTime::From({2026, 7, 1, 10});
+    EnterRoom();
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), "Ended");
+    EXPECT_FALSE(CanTap(kHolidayButton));
+    SetFlag("CurrentHoliday", "None");
+    SetFlag("DateStartHoliday", "2026/6/30");
+    SetFlag("DurationHoliday", "48");
+    Restart();
+    EnterRoom();
+    EXPECT_TRUE(HolidayState(*this).IsNull());
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,38 @@
+// The holiday in the state: null when none runs, else its name, status, seconds left, whether the player has started
+// it, the holiday orders delivered, and each milestone's order count and whether it has paid.
+
+#include "board/field/play_type_master.hpp"
+#include "drive/command.hpp"
+#include "drive/driver.hpp"
+#include "liveops/holidays/holiday_window.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
+
+namespace qb {
+namespace {
+
+const StateField kHoliday("holiday", []() -> Value {
+    const Holidays holiday = PlayTypeMaster::CurrentHoliday();
+    if (holiday == Holidays::None) return {};
+    Value::Members members{{"name", std::string(EnumName(holiday))},
+                           {"status", std::string(EnumName(PlayTypeMaster::CurrentHolidayStatus()))},
+                           {"left", RoundToInt(PlayTypeMaster::CurrentHolidayTimeLeft())},
+                           {"playing", PlayTypeMaster::IsHolidaysType()}};
+    const auto controller = HolidaysController::Instance();
+    if (!controller || !controller->HasData()) return members;
+    const auto& record = controller->Data();
+    members.emplace_back("started", record.firstShowHolidayStart);
+    if (const auto tasks = TasksMirrorController::Instance(); tasks && tasks->HasData()) {
+        members.emplace_back("delivered", tasks->AmountCompliteTasks(true));
+    }
+    Value::List milestones;
+    for (const auto& entry : record.mileStoneTaking) {
+        milestones.push_back(Value::Members{{"orders", entry.taskNumber}, {"taken", entry.wastaking}});
+    }
+    members.emplace_back("milestones", std::move(milestones));
+    members.emplace_back("window", controller->Window() && controller->Window()->IsActiveAndEnabled());
+    return members;
+});
+
+} // namespace
+} // namespace qb
