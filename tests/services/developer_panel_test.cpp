@@ -550,8 +550,11 @@ TEST_F(DeveloperSheetsTest, TheChangeLogIsDownloadedForTheRunningVersion) {
 namespace qb {
 namespace {
 
+/// Inside the shipped Christmas, so that the room keeps a player in holiday play.
 class DeveloperHolidayTest : public DeveloperTest {
 protected:
+    DeveloperHolidayTest() { now = DateTime::From({2026, 12, 20, 10}); }
+
     /// A holiday that borrows the first room's furniture and dialogs; its one order asks for a Tools1.
     void AddHoliday(const std::string& name) {
         const auto sheet = [&](std::string_view kind) { return fmt::format("QB Balance - {}({})", kind, name); };
