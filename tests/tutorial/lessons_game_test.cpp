@@ -1,3 +1,4 @@
+#include "drive/players/bot.hpp"
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
@@ -217,6 +218,23 @@ TEST_F(LessonsGameTest, AFestivalsPassOpensOnItsPagesUntilTheyHaveBeenReadToTheE
     readThePages();
     EXPECT_TRUE(TutorialController::IsBlockCompleted("FestivalPagesOnBoard0"));
     EXPECT_FALSE(TutorialController::IsBlockCompleted("FestivalPages1")) << "each festival has pages of its own";
+}
+
+TEST_F(LessonsGameTest, ASaveOfThirteenOrdersThatLostItsLessonsRecordShowsNone) {
+    lessonsDone = false;
+    EnterRoom();
+    EXPECT_FALSE(TutorialController::SecondTaskComplite()) << "a new game";
+    Bot(*this).Play(13);
+    Kill();
+    ASSERT_TRUE(Data().Subfolder("Data").Remove("Tutorial.data"));
+    Start();
+    EnterRoom();
+    EXPECT_EQ(Lesson()["lesson"], Value());
+    EXPECT_TRUE(TutorialController::SecondTaskComplite());
+    SwitchScene();
+    EXPECT_EQ(Lesson()["lesson"], Value());
+    EXPECT_EQ(Lesson()["arrow"], Value());
+    EXPECT_EQ(Lesson()["hint"], Value());
 }
 
 TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {
