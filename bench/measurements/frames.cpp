@@ -1,5 +1,7 @@
 // What the game's own work costs in a frame, up to and with its draw list.
 
+#include "board/field/gi_master.hpp"
+#include "content/localization/localization.hpp"
 #include "drive/board_hand.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "economy/currency/currency_resolver.hpp"
@@ -16,6 +18,9 @@
 #include "shop/hub/shop_controller.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
+#include "tutorial/engine/tutorial.hpp"
+#include "tutorial/parts/tutorial_arrow_click.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -64,6 +69,32 @@ const Measurement kFullBoard(10, "FullBoard", []() -> Rows {
     return {{"full board: frame, median", Median(costs) * kMilliseconds, "ms", 0.33},
             {"full board: allocations in a minute's frames without a change", allocations, "", 0},
             {"full board: draw calls", static_cast<double>(game.Paint().Batches().size()), "", 15}};
+});
+
+/// All that a lesson can show at once over the full board: a cover with a hole, the tapping hand with its glows, the
+/// sliding hand with its trail, and a hint.
+void ShowALesson() {
+    const Ref<GameItem> tapped = GIMaster::GetItemAt(LateGame::kChestCell);
+    TutorialShadow::Create(true)->SetPosition(tapped->Position())->SetHoleSize({150, 150});
+    const Ref<TutorialArrowClick> hand = Tutorial::CreateArrowClick();
+    hand->Attach(Ref(tapped->GetNode()), {10, 10}, 200, {}, true);
+    hand->SetPoolGlow(std::make_shared<TutorialArrowGlowPool>(Tutorial::Overlay(), 2));
+    Tutorial::CreateArrowDrag()->Attach(Ref(GIMaster::GetItemAt(LateGame::kPlainItemCell)->GetNode()),
+                                        Ref(GIMaster::GetItemAt({4, 3})->GetNode()), {}, {}, 1);
+    Tutorial::CreateHint()->ShowHint(Localize("tutorial/FirstMerge/1"), TutorialHint::Character::Hazel, false);
+}
+
+const Measurement kLessonOnTheBoard(11, "LessonOnTheBoard", []() -> Rows {
+    LateGame game;
+    game.EnterBoard();
+    ShowALesson();
+    game.Play(2);
+    const Costs costs = game.MeasureFrames([&] { game.Frames(Rounds(3600)); });
+    const double allocations = AllocationsInQuietFrames(game);
+    game.CheckHealth();
+    return {{"a lesson on the full board: frame, median", Median(costs) * kMilliseconds, "ms", 0.33},
+            {"a lesson on the full board: allocations in a minute's frames without a change", allocations, "", 0},
+            {"a lesson on the full board: draw calls", static_cast<double>(game.Paint().Batches().size()), "", 15}};
 });
 
 // The gift button's countdown runs in the room's heads-up display.

@@ -1,3 +1,4 @@
+#include "drive/players/bot.hpp"
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
@@ -142,6 +143,59 @@ TEST_F(LessonsGameTest, AKillResumesEachLessonAtItsLastCheckpoint) {
         expect orders.0.id == 1)");
 }
 
+TEST_F(LessonsGameTest, AQuitAndAStartResumeEachLessonAtItsLastCheckpoint) {
+    lessonsDone = false;
+    constexpr std::string_view kToTheRoom = R"(until buttons.path has PlayButton
+        tap PlayButton
+        until scene == Meta)";
+    const std::string toTheBoard = std::string(kToTheRoom) + R"(
+        until buttons.path has Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until scene == Core
+        play 1)";
+    Script(std::string(kToTheRoom) + R"(
+        tap SkipDialog
+        until tutorial.arrow == Canvas/Hud/SwitchSceneButton)");
+    Restart();
+    Script(std::string(kToTheRoom) + R"(
+        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
+        expect tutorial.lesson == Welcome
+        tap SwitchSceneButton
+        until scene == Core
+        until tutorial.lesson == FirstMerge
+        play 1
+        tapcell 4 2
+        tapcell 4 2
+        until tutorial.step == 1
+        dragcell 5 2 4 3
+        until tutorial.step == 2)");
+    Restart();
+    Script(toTheBoard + R"(
+        expect tutorial.lesson == FirstMerge
+        expect tutorial.held == false
+        until tutorial.drag != null
+        dragcell 4 3 3 1
+        until tutorial.lesson == FirstOrder)");
+    Restart();
+    Script(toTheBoard + R"(
+        until tutorial.arrow == Canvas/Hud/OrdersButton
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        tap Deliver
+        until scene == Meta
+        until tutorial.arrow has Accept
+        tap Accept
+        until tutorial.arrow has Collect
+        tap Collect
+        until tutorial.step == 3
+        tap SkipDialog
+        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until tutorial.lesson == Rewards
+        expect tutorial.done has FirstDelivery
+        expect orders.0.id == 1)");
+}
+
 TEST_F(LessonsGameTest, ASecondReadyOrderOpensTheShopAndTheFirstFullBoardShowsTheStorage) {
     SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n" +
               "2,room0/task2,Table,,0,,,,Coin1,,,Tools4,1,,,,\n");
@@ -217,6 +271,23 @@ TEST_F(LessonsGameTest, AFestivalsPassOpensOnItsPagesUntilTheyHaveBeenReadToTheE
     readThePages();
     EXPECT_TRUE(TutorialController::IsBlockCompleted("FestivalPagesOnBoard0"));
     EXPECT_FALSE(TutorialController::IsBlockCompleted("FestivalPages1")) << "each festival has pages of its own";
+}
+
+TEST_F(LessonsGameTest, ASaveOfThirteenOrdersThatLostItsLessonsRecordShowsNone) {
+    lessonsDone = false;
+    EnterRoom();
+    EXPECT_FALSE(TutorialController::SecondTaskComplite()) << "a new game";
+    Bot(*this).Play(13);
+    Kill();
+    ASSERT_TRUE(Data().Subfolder("Data").Remove("Tutorial.data"));
+    Start();
+    EnterRoom();
+    EXPECT_EQ(Lesson()["lesson"], Value());
+    EXPECT_TRUE(TutorialController::SecondTaskComplite());
+    SwitchScene();
+    EXPECT_EQ(Lesson()["lesson"], Value());
+    EXPECT_EQ(Lesson()["arrow"], Value());
+    EXPECT_EQ(Lesson()["hint"], Value());
 }
 
 TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {
