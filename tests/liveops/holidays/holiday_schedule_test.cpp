@@ -13,7 +13,7 @@ DateTime At(int year, int month, int day, int hour = 12) { return DateTime::From
 /// The flags sheet with the holiday keys given; "-" leaves a key out.
 GameConstantsConfig Flags(std::string_view holiday, std::string_view start = "-", std::string_view hours = "-") {
     std::string sheet = "GeneralSave,0\n";
-    for (const auto [key, value] :
+    for (const auto& [key, value] :
          {std::pair{"CurrentHoliday", holiday}, {"DateStartHoliday", start}, {"DurationHoliday", hours}}) {
         if (value != "-") sheet += fmt::format("{},{}\n", key, value);
     }
