@@ -1,5 +1,6 @@
 // The holiday in the state: null when none runs, else its name, status, seconds left, whether the player has started
-// it, the holiday orders delivered, and each milestone's order count and whether it has paid.
+// it, the holiday orders delivered, and each milestone's order count and whether it has paid. And `now DATE`, which
+// starts the game clock at "d.M.yyyy HH:mm:ss" as --now does, so that a script can choose its holiday.
 
 #include "board/field/play_type_master.hpp"
 #include "drive/command.hpp"
@@ -32,6 +33,16 @@ const StateField kHoliday("holiday", []() -> Value {
     members.emplace_back("milestones", std::move(milestones));
     members.emplace_back("window", controller->Window() && controller->Window()->IsActiveAndEnabled());
     return members;
+});
+
+const Command kNow("now", [](Driver& game, Arguments& arguments) {
+    if (game.IsRunning() && Time::Frame() > 0) throw Error("now comes before the first frame");
+    const std::string text = arguments.Rest();
+    const auto date = DateTime::TryParse(text);
+    if (!date) throw Error("now takes a date such as 24.12.2026 10:00:00, not {}", text);
+    // Quitting keeps the clock where it stood, so the date comes after.
+    game.Quit();
+    game.now = *date;
 });
 
 } // namespace

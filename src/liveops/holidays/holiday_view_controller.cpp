@@ -7,7 +7,7 @@ namespace qb {
 
 REGISTER(CoreSpriteRendererHolidayPart);
 REGISTER(CoreUIHolidayPart);
-REGISTER(HolidayViewController, Stage{PhaseM2, 460}, Stage{PhaseC2, 620});
+REGISTER(HolidayViewController, Stage{PhaseM2, 460}, Stage{PhaseC2, 625});
 REGISTER(Holiday::DecorMetaItem);
 
 void CoreBaseHolidayPart::Init(Holidays holiday) {
