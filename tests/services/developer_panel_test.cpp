@@ -489,7 +489,7 @@ protected:
     }
     std::string RenamedItems() {
         const std::string sheet = content.Read("balance", "QB Balance - Items");
-        return std::regex_replace(sheet, std::regex("\nTools,1,8,1,,Bolt,"), "\nTools,1,8,1,,Spanner,");
+        return std::regex_replace(sheet, std::regex("\nTools,1,8,1,1,Bolt,"), "\nTools,1,8,1,1,Spanner,");
     }
 };
 
