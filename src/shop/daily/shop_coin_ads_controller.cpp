@@ -53,6 +53,11 @@ std::optional<GIKey> ShopCoinItemAdsConfig::TryGetKey() const {
     return GIKey{level, std::string(text.substr(0, split))};
 }
 
+void ShopCoinAdsData::ResetDay() {
+    dayToday = RefDateTime(TimeMaster::StartOfDay());
+    adsWatches = 0;
+}
+
 // A step's view.
 
 void DailyAdsRewardItem::Show(int amount, std::shared_ptr<Sprite> reward, bool highlighted,
@@ -118,9 +123,7 @@ void ShopCoinAdsController::Init() {
 
 void ShopCoinAdsController::ValidateDay() {
     ShopCoinAdsData& record = Data();
-    if (record.dayToday.Value().Date() == TimeMaster::Now().Date()) return;
-    record.dayToday = RefDateTime(TimeMaster::StartOfDay());
-    record.adsWatches = 0;
+    if (record.DayToday().Date() != TimeMaster::Now().Date()) record.ResetDay();
 }
 
 int ShopCoinAdsController::StepsToPay() const {
@@ -189,7 +192,7 @@ void ShopCoinAdsController::AtWatched(bool success) {
             Pocket::AddItemToQueue(GIData::Create(*key), PlayType::story);
         }
     }
-    ++record.adsWatches;
+    record.IncreaseAds();
     // The count and an item in the pocket are kept together, so that a kill neither pays twice nor forgets.
     MiniGameMaster::ForceSave();
     if (const auto shop = ShopController::Instance()) shop->RefreshWindow();

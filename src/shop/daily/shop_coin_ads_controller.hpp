@@ -41,6 +41,12 @@ struct ShopCoinAdsData : BaseData {
     RefDateTime dayToday;
     int adsWatches = 0;
 
+    DateTime DayToday() const { return dayToday.Value(); }
+    int AdsWatches() const { return adsWatches; }
+    void IncreaseAds() { ++adsWatches; }
+    /// The count of a new day of the game clock.
+    void ResetDay();
+
     DESCRIBE(ShopCoinAdsData, (BaseData), dayToday, adsWatches)
 };
 

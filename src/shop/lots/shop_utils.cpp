@@ -5,6 +5,7 @@
 
 #include "board/field/gi_ghost.hpp"
 #include "framework/time/time_text.hpp"
+#include "shop/window/container_shop_blocks.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -16,10 +17,19 @@ float RoundHalfToEven(float value) { return std::nearbyint(value); }
 
 std::string Fixed(float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
+/// Whether the label stands on the shop's page that shows, or on no page of the shop: the others wait until they
+/// turn up, and then tick at once.
+bool OnShownPage(const Text& label) {
+    const Ref<ShopBlock> page = label.GetNode().GetComponentInParent<ShopBlock>();
+    if (!page) return true;
+    const Ref<ContainerShopBlocks> pages = page->GetNode().GetComponentInParent<ContainerShopBlocks>();
+    return !pages || pages->CurrentType() == page->GetShopBlockType();
+}
+
 } // namespace
 
 void ShopUtils::ShowTimeLeft(const Ref<Text>& label, float seconds) {
-    if (!label || !label->GetNode().IsActive()) return;
+    if (!label || !label->GetNode().IsActive() || !OnShownPage(*label)) return;
     std::string text = SecondsText::ToLabeledString(std::max(seconds, 0.0f));
     if (label->text != text) label->text = std::move(text);
 }

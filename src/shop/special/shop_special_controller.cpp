@@ -209,6 +209,10 @@ void ShopSpecialController::AtDataLoaded() {
     }
     activeBox = BoxOf(record.ActiveNodeData.OfferID);
     if (!activeBox) SelectNextNode();
+    ProcessingData();
+}
+
+void ShopSpecialController::ProcessingData() {
     ValidateDay();
     StartCountdown();
 }
@@ -256,8 +260,7 @@ void ShopSpecialController::OnApplicationFocus(bool hasFocus) {
         periodTimer = nullptr;
         return;
     }
-    ValidateDay();
-    StartCountdown();
+    ProcessingData();
     AtWindowOpen();
 }
 
@@ -268,10 +271,14 @@ void ShopSpecialController::OnDestroy() {
 void ShopSpecialController::AtTimerComplete() {
     SelectNextNode();
     for (auto& node : Data().Nodes) node.SoldOut = false;
-    if (windowUnit && windowUnit->GetNode().IsActive() && activeBox) windowUnit->SwapValue(activeBox, periodTimer);
+    // A section that hid a sold-out bundle comes back at once; one on show shrinks to the next.
+    if (windowUnit && windowUnit->GetNode().IsActive() && activeBox) {
+        windowUnit->SwapValue(activeBox, periodTimer);
+    } else {
+        AtWindowOpen();
+    }
     const auto& stored = Data().PeriodTimer;
     stored->SetStartTime(stored->StartTime().AddSeconds(config->Period));
-    AtWindowOpen();
     OnGotNotify();
 }
 
@@ -335,8 +342,9 @@ void ShopSpecialController::GrantPurchase(const InappKey& key, bool isRestored) 
     // The marks and the first-purchase bonus's count reach the disk with the contents.
     MiniGameMaster::ForceSave(true, true);
 
-    if (isRestored) return;
-    if (!purchaseAnimator) return;
+    if (isRestored || !purchaseAnimator) return;
+    if (!m_Configurator)
+        return Log::Error("IPurchaseLotViewSettingsConfigurator is null at ShopSpecialController.PurchaseComplete");
     purchaseAnimator->AnimatePurchase(m_Configurator->Configurate(&row.Items), {});
 }
 

@@ -186,6 +186,8 @@ private:
     void AtDataLoaded() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
+    /// The day check, then the countdown.
+    void ProcessingData();
     void ValidateDay();
     void StartCountdown();
     void AtTimerComplete();
