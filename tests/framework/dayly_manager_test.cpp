@@ -116,5 +116,17 @@ TEST_F(DaylyManagerTest, TheFirstOfANameIsTrackedUntilItsTargetIsReached) {
     EXPECT_TRUE(names().empty());
 }
 
+TEST(LocalTimeRequestTest, CountsThePeriodOnTheDevicesClock) {
+    struct StoredDate : IDateSaver {
+        void Save(DateTime date) override { stored = date; }
+        DateTime Load() override { return stored; }
+        DateTime stored = At(5, 9);
+    };
+    Clock::SetVirtual(At(5, 13, 30));
+    TimeManager manager(std::make_shared<LocalTimeRequest>(), std::make_shared<StoredDate>());
+    EXPECT_EQ(manager.Today(), At(5, 13, 30));
+    EXPECT_EQ(manager.SecondsPassedCount(), 13 * 3600 + 30 * 60) << "from the stored day's midnight";
+}
+
 } // namespace
 } // namespace qb::Daily

@@ -12,6 +12,12 @@ public:
     virtual DateTime GetTimeNow() = 0;
 };
 
+/// The device's own clock. The game's dailies read the game clock instead.
+class LocalTimeRequest : public ITimeRequest {
+public:
+    DateTime GetTimeNow() override { return Clock::LocalNow(); }
+};
+
 class IDateSaver {
 public:
     virtual ~IDateSaver() = default;
