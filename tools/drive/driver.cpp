@@ -16,6 +16,7 @@
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/tap_targets.hpp"
 #include "engine/ui/text.hpp"
+#include "ui/windows/change_screen_roll.hpp"
 
 namespace qb {
 namespace {
@@ -237,7 +238,10 @@ void Driver::DeliverInput() {
 
 std::optional<Vec2> Driver::TapPoint(std::string_view name) {
     Start();
+    // A tap while the curtain moves may begin on a button of the scene and end on the curtain.
+    const bool curtained = ChangeScreenRoll::IsDrawn();
     for (const Ref<Node>& node : ActiveNodes(name)) {
+        if (curtained && node->Path().starts_with("Canvas/")) continue;
         if (const auto point = PointOn(*node)) return Flipped(*point);
     }
     return std::nullopt;

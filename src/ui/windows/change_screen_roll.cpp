@@ -36,6 +36,11 @@ void ChangeScreenRoll::DoRollOut() {
     if (!roll.m_OpensWhenClosed) roll.RollOut();
 }
 
+bool ChangeScreenRoll::IsDrawn() {
+    const Ref<ChangeScreenRoll> roll = g_Curtain ? g_Curtain : World::Find<ChangeScreenRoll>();
+    return roll && roll->m_Root && roll->m_Root->IsActive();
+}
+
 Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
     if (!g_Curtain) g_Curtain = World::Find<ChangeScreenRoll>();
     if (!g_Curtain) g_Curtain = Instantiate<ChangeScreenRoll>(kPath);

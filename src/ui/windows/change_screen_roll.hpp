@@ -13,6 +13,8 @@ public:
     static void DoRollIn(bool changeRoom = false);
     /// A curtain that is still closing finishes that first.
     static void DoRollOut();
+    /// Whether the curtain is over the screen or on its way, taking the taps that it passes over.
+    static bool IsDrawn();
     /// Made on first use, unless the scene has one.
     static Ref<ChangeScreenRoll> GetInstance();
 
