@@ -12,6 +12,7 @@
 
 namespace qb {
 
+REGISTER(EventLotsData);
 REGISTER(EventBoostersData);
 REGISTER(EventFlashData);
 REGISTER(BoostersEventWindowLotOperator, SceneBeanController{.nameBySceneObject = true});
