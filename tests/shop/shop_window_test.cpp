@@ -30,10 +30,22 @@ TEST_F(ShopWindowTest, ARequestedPageThatIsMissingOrInactiveOpensTheFirstActiveO
         std::vector<ShopBlockType> inactive;
         ShopBlockType shown, previous, next;
     } cases[] = {
-        {ShopBlockType::Event, {}, ShopBlockType::Main, ShopBlockType::Main, ShopBlockType::Box},
-        {ShopBlockType::Purchase, {}, ShopBlockType::Purchase, ShopBlockType::Box, ShopBlockType::Purchase},
-        {ShopBlockType::Box, {ShopBlockType::Box}, ShopBlockType::Main, ShopBlockType::Main, ShopBlockType::Purchase},
-        {ShopBlockType::Main, {ShopBlockType::Main}, ShopBlockType::Box, ShopBlockType::Box, ShopBlockType::Purchase},
+        {ShopBlockType::Event, {ShopBlockType::Event}, ShopBlockType::Main, ShopBlockType::Main, ShopBlockType::Box},
+        {ShopBlockType::Purchase,
+         {ShopBlockType::Event},
+         ShopBlockType::Purchase,
+         ShopBlockType::Box,
+         ShopBlockType::Purchase},
+        {ShopBlockType::Box,
+         {ShopBlockType::Event, ShopBlockType::Box},
+         ShopBlockType::Main,
+         ShopBlockType::Main,
+         ShopBlockType::Purchase},
+        {ShopBlockType::Main,
+         {ShopBlockType::Event, ShopBlockType::Main},
+         ShopBlockType::Box,
+         ShopBlockType::Box,
+         ShopBlockType::Purchase},
     };
     for (const auto& [asked, inactive, shown, previous, next] : cases) {
         for (const Ref<ShopBlock>& block : Pages().ShopBlocks())

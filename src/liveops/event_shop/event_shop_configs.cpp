@@ -1,0 +1,111 @@
+#include "liveops/event_shop/event_shop_configs.hpp"
+
+#include "board/sheets/item_text.hpp"
+#include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
+#include "shop/sheet/shop_parser.hpp"
+
+namespace qb {
+namespace {
+
+constexpr float kOneDay = 86'400;
+
+float PeriodOf(const CSVTable& table) {
+    const auto& title = table.Title();
+    if (!title || !title->HasKey("Period")) return kOneDay;
+    const auto seconds = static_cast<float>(title->GetValue<TimeSpan>("Period", TimeSpan::FromDays(1)).TotalSeconds());
+    if (seconds > 0) return seconds;
+    Log::Error("The table {} of the event's shop has a period of zero; it lasts a day", table.Name());
+    return kOneDay;
+}
+
+PurchaseCurrency CurrencyOf(std::string_view text) {
+    return EnumFromName<PurchaseCurrency>(text).value_or(PurchaseCurrency::Hard);
+}
+
+std::shared_ptr<const IShopEventConfig> ParseSpecial(const CSVTable& table) {
+    std::vector<SpecialEventLotConfig> lots;
+    for (const TableRow& row : table.Rows()) {
+        lots.push_back(
+            {.m_Type = row.GetValue<std::string>("Type"),
+             .m_ID = row.GetValue<int>("General", "ID", 0),
+             .m_Price = row.GetValue<float>("General", "Price", 0),
+             .m_Sale = row.GetValue<float>("General", "Sale (%)", 0),
+             .m_Rewards = OfferItemsParser::ParseOfferItems(row, PlayType::events, 3, "Item", "Item", "Amount")});
+    }
+    return std::make_shared<SpecialEventConfig>(std::move(lots), PeriodOf(table));
+}
+
+std::shared_ptr<const IShopEventConfig> ParseLots(const CSVTable& table) {
+    std::vector<WeightNode<EventLotConfig>> lots;
+    for (const TableRow& row : table.Rows()) {
+        EventLotConfig lot{.m_ID = row.GetValue<std::string>("ID"),
+                           .m_GameItem = ParsingExtentions::ParseGIData(row.GetValue<std::string>("Item")),
+                           .m_Price = row.GetValue<int>("Price", 0),
+                           .m_Currency = CurrencyOf(row.GetValue<std::string>("PriceType")),
+                           .m_Amount = row.GetValue<int>("Amount", 0)};
+        lots.push_back({std::move(lot), static_cast<float>(row.GetValue<int>("Weight", 0))});
+    }
+    return std::make_shared<EventLotsConfig>(std::move(lots), PeriodOf(table));
+}
+
+std::optional<ShopModuleType> ModuleOf(std::string_view tableName) {
+    if (tableName.find("Special") != std::string_view::npos) return ShopModuleType::EventSpecial;
+    if (tableName.find("FlashEvent") != std::string_view::npos) return ShopModuleType::EventFlash;
+    if (tableName.find("EventBoosters") != std::string_view::npos) return ShopModuleType::EventBoosters;
+    return std::nullopt;
+}
+
+} // namespace
+
+const SpecialEventLotConfig* SpecialEventConfig::GetLotConfig(int index) const {
+    if (m_LotConfigs.empty()) {
+        Log::Error("Конфиг special event пуст, скорее всего не проинитился");
+        return nullptr;
+    }
+    if (index < 0 || index >= static_cast<int>(m_LotConfigs.size())) {
+        Log::Error("Запрашиваемый индекс конфига special event вне диапазона конфигов лотов");
+        return nullptr;
+    }
+    return &m_LotConfigs[index];
+}
+
+const SpecialEventLotConfig* SpecialEventConfig::FindLot(const InappKey& key) const {
+    const auto found = std::ranges::find(m_LotConfigs, key, &SpecialEventLotConfig::Key);
+    return found == m_LotConfigs.end() ? nullptr : &*found;
+}
+
+const WeightNode<EventLotConfig>* EventLotsConfig::Find(std::string_view id) const {
+    const auto found =
+        std::ranges::find_if(m_Lots, [&](const WeightNode<EventLotConfig>& lot) { return lot.value.m_ID == id; });
+    return found == m_Lots.end() ? nullptr : &*found;
+}
+
+ShopEventConfigs ShopEventConfigParser::ParseConfig(std::string_view csv) {
+    ShopEventConfigs configs;
+    std::map<ShopModuleType, std::string> tableOf;
+    for (const CSVTable& table : CSVMaster::ParseMultiCSV(csv)) {
+        const std::string name = table.Name();
+        const auto module = ModuleOf(name);
+        if (!module) continue;
+        if (const auto first = tableOf.find(*module); first != tableOf.end()) {
+            Log::Error("The event's shop has two tables for one section, {} and {}: the second is left out",
+                       first->second, name);
+            continue;
+        }
+        tableOf.emplace(*module, name);
+        configs.emplace(*module, *module == ShopModuleType::EventSpecial ? ParseSpecial(table) : ParseLots(table));
+    }
+    return configs;
+}
+
+std::optional<ShopEventConfigs> ShopEventConfigParser::Load(EventNumber number) {
+    const auto sheet = BalanceMaster::EventSheet(EnumName(number), kSheet);
+    if (!sheet) {
+        Log::Warning("The bundle {} has no shop of its own", EnumName(number));
+        return std::nullopt;
+    }
+    return *ParseSheet(sheet, ParseConfig);
+}
+
+} // namespace qb
