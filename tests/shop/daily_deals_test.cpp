@@ -49,7 +49,7 @@ TEST_F(DailyDealsTest, TheChestDoublesAtEachPurchaseOfTheDayAndEverythingReturns
     Play(0.5);
     EXPECT_EQ(Waiting(), 4);
     EXPECT_FALSE(CanTap("Daily/Lots/Lot1/Buy"));
-    EXPECT_TRUE(Shows("Come back tomorrow"));
+    EXPECT_TRUE(Shows("Sold out"));
     // The piggy bank's reminder is for tomorrow, once it is taken.
     EXPECT_EQ(Daily().IsFreeListingSoldOut(), true);
 

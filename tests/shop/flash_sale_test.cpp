@@ -89,7 +89,7 @@ TEST_F(FlashSaleTest, AListingSoldFiveTimesIsOutOfStockAndRandomPicksNeverRepeat
     EXPECT_TRUE(first->SoldOut());
     EXPECT_EQ(Waiting(), 5);
     EXPECT_FALSE(CanTap("FlashSale/Lots/Lot1/Buy"));
-    EXPECT_TRUE(Shows("Come back tomorrow"));
+    EXPECT_TRUE(Shows("Sold out"));
 }
 
 TEST_F(FlashSaleTest, AnAdvertisementPaysForTheListingTappedUnlessANewSetCameMeanwhile) {
