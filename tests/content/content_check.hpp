@@ -72,6 +72,7 @@ private:
     // The festivals: their sheets, definitions, boards and art.
     void CheckEvents();
     void CheckEvent(EventNumber event);
+    void CheckEventShop(EventNumber event);
 
     // The rooms, in the order of the story.
     void CheckRoom(int room);

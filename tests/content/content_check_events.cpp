@@ -27,7 +27,10 @@ void ContentCheck::CheckEvents() {
             if (row->regularReward->key.id != 0) ExpectItem(row->regularReward->key, place);
         }
     });
-    for (const EventNumber event : kEvents) CheckEvent(event);
+    for (const EventNumber event : kEvents) {
+        CheckEvent(event);
+        CheckEventShop(event);
+    }
 }
 
 void ContentCheck::CheckEvent(EventNumber event) {

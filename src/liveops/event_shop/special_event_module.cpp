@@ -79,6 +79,10 @@ void ShopWindowUnitSpecialEvent::UpdateContent(const SpecialEventLotConfig& lot,
     }
 }
 
+void ShopWindowUnitSpecialEvent::OnEnable() {
+    if (m_MangerIndicator && !m_InappKey.IsEmpty()) m_MangerIndicator->ReinitInappKey();
+}
+
 void ShopWindowUnitSpecialEvent::AtTick(TimerStatus) {
     if (m_TextTimer && m_Timer) m_TextTimer->text = SecondsText::ToLabeledString(m_Timer->Timer()->TimeLeft());
 }

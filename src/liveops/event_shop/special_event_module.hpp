@@ -59,6 +59,8 @@ public:
     InappLotView LotView() const;
 
 private:
+    /// The pass may have started since the marker last asked.
+    void OnEnable() override;
     void AtTick(TimerStatus status);
 
     Ref<Image> m_ImageIcon;
