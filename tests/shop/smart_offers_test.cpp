@@ -2,6 +2,7 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "framework/save/data_manager.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "shop/shop_test.hpp"
 #include "shop/smart/shop_smart_iapps_controller.hpp"
 #include "shop/smart/smart_inapp_modules.hpp"
@@ -254,6 +255,54 @@ TEST_F(SmartOffersTest, HolidayRowsReachTheHubAndOnlyThoseOfTheRunningHolidaySho
     EXPECT_EQ(Shown(), Keys{"Holiday0"});
     PlayTypeMaster::SetCurrentHolidayStatus(HolidayStatus::Ended);
     EXPECT_EQ(Shown(), Keys{});
+}
+
+TEST_F(SmartOffersTest, AnEventsOffersFollowThePurchasesToTheDearestAndTheExpiriesToTheCheapestThenTheFirstAgain) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    std::string sheet = OffersSheet({"Event0Smart,0,1.99,4.99,0,3600,HARD,5", "Event0Smart,1,4.99,9.99,0,3600,HARD,7",
+                                     "Event0Smart,2,9.99,19.99,0,3600,Rewind1,2"});
+    sheet = sheet.substr(0, sheet.find("##Header", 1));
+    content.Replace("event0", "QB Balance - EventSmartInapp", sheet);
+    EnterRoom();
+    if (CanTap("SkipDialog")) Tap("SkipDialog");
+    Play(1);
+    using Keys = std::vector<std::string>;
+    ASSERT_EQ(Shown(), Keys{"Event0Smart0"});
+    const auto buy = [&](LocalStore::Script::Answer answer) {
+        if (!OffersWindow().IsOpen()) Hub().ShowWindow();
+        Play(1);
+        // A purchase that advances the pass may bring the pass's window over the offers.
+        if (CanTap("WindowBattlePass/Close")) {
+            Tap("WindowBattlePass/Close");
+            Play(1);
+        }
+        StoreAnswers(answer);
+        Tap("Main/Buy");
+        Play(1);
+        if (answer != LocalStore::Script::Answer::Confirm) return;
+        Wait("InappPurchaseWindow");
+        Play(1);
+        Tap("InappPurchaseWindow/Back");
+        WaitGone("InappPurchaseWindow");
+    };
+    buy(LocalStore::Script::Answer::Fail);
+    EXPECT_EQ(Shown(), Keys{"Event0Smart0"}) << "a failed purchase moves nothing on";
+    const int crystals = Crystals();
+    buy(LocalStore::Script::Answer::Confirm);
+    EXPECT_EQ(Crystals(), crystals + 5);
+    EXPECT_EQ(Shown(), Keys{"Event0Smart2"}) << "after a purchase the dearest left";
+    EXPECT_EQ(Offers()["button"]["offer"].AsText(), "Event0Smart2");
+    Script("clock 3700");
+    Focus(false);
+    Focus(true);
+    Play(0.5);
+    EXPECT_EQ(Shown(), Keys{"Event0Smart1"}) << "after an expiry the cheapest left";
+    EXPECT_EQ(Offers()["window"]["chosen"].AsText(), "Event0Smart1") << "the open window moves on with it";
+    buy(LocalStore::Script::Answer::Confirm);
+    EXPECT_EQ(Shown(), Keys{"Event0Smart0"}) << "with none left, the first again";
+    const auto& endTimer = Hub().NeededInapps().front()->GetRefTimer();
+    EXPECT_NEAR(endTimer->TimeLeft(), EventsController::Instance()->GetEventTimeLeft(), 2)
+        << "for the rest of the event";
 }
 
 } // namespace
