@@ -17,12 +17,14 @@ namespace {
 constexpr double kSleepMargin = 0.001;
 
 // Frames are never shortened: countdowns must keep pace with the stored timers, however long the game was held up.
-void RunInRealTime(Application& application, Window& window) {
+// True when the run ended by asking for another.
+bool RunInRealTime(Application& application, Window& window) {
     ScenePainter painter;
     double frameStart = Process::RealSeconds();
     while (!Process::WasAskedToQuit() && !World::IsQuitRequested()) {
+        if (World::IsNewRunRequested()) return true;
         const WindowEvents events = window.PollEvents();
-        if (events.quit) return;
+        if (events.quit) return false;
 
         const double previousStart = std::exchange(frameStart, Process::RealSeconds());
         World::RunFrame(frameStart - previousStart);
@@ -33,6 +35,7 @@ void RunInRealTime(Application& application, Window& window) {
         const double frameEnd = frameStart + 1.0 / Device::TargetFrameRate() - kSleepMargin;
         std::this_thread::sleep_for(std::chrono::duration<double>(frameEnd - Process::RealSeconds()));
     }
+    return false;
 }
 
 void Play(int argc, const char* const* argv) {
@@ -44,10 +47,16 @@ void Play(int argc, const char* const* argv) {
     Log::SetPrintedLevel(LogLevel::Warning);
     // The window opens once the data folder is known to be free, and closes after the game has saved.
     std::optional<Window> window;
-    Application application(options.setup, std::make_shared<SystemDevice>());
+    std::optional<Application> application(std::in_place, options.setup, std::make_shared<SystemDevice>());
     window.emplace(WindowOptions{"Quill Brook", options.width, options.height});
     Mixer::Open();
-    RunInRealTime(application, *window);
+    // A new run in the same data folder, from the start scene; the old one has already put away what it keeps.
+    while (RunInRealTime(*application, *window)) {
+        application->SkipOrderlyQuit();
+        application.reset();
+        options.setup.scene = "Start";
+        application.emplace(options.setup, std::make_shared<SystemDevice>());
+    }
 }
 
 } // namespace

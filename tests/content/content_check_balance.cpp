@@ -10,6 +10,7 @@
 #include "liveops/events/event_properties.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
 #include "meta/clients/client_task.hpp"
+#include "shop/daily/shop_coin_ads_controller.hpp"
 #include "shop/sheet/shop_parser.hpp"
 
 namespace qb {
@@ -345,12 +346,46 @@ void ContentCheck::CheckShop(const File& sheet) {
         }
     }
     if (const auto daily = config.operator()<ShopDaily::ModuleConfig>(ShopModuleType::Daily)) {
-        for (const auto& node : daily->Nodes) {
-            const Place place = sheet.At("Daily");
-            Expect(node.currency != PurchaseCurrency::Free || node.price == 0, place, "a free listing costs 0");
-            Expect(node.currency != PurchaseCurrency::Ads && node.currency != PurchaseCurrency::Real, place,
-                   "daily listings are paid in the game");
-            ExpectItem(node.item->key, place);
+        // The first two rows are sold; the rest are the ladder of rewards for advertisements.
+        Expect(daily->Nodes.size() >= 2, sheet.At("Daily"), "the daily listings need two rows");
+        int ladderTotal = 0;
+        for (std::size_t i = 0; i < daily->Nodes.size(); ++i) {
+            const auto& node = daily->Nodes[i];
+            const Place place = sheet.At(fmt::format("\n{},", node.id));
+            if (i < 2) {
+                Expect(node.currency != PurchaseCurrency::Free || node.price == 0, place, "a free listing costs 0");
+                Expect(node.currency != PurchaseCurrency::Ads && node.currency != PurchaseCurrency::Real, place,
+                       "daily listings are paid in the game");
+                Expect(node.amount >= 1, place, "a daily listing that is always sold out");
+                ExpectItem(node.item->key, place);
+                continue;
+            }
+            const ShopCoinItemAdsConfig step(node.id, node.price, node.amount, node.item->key.ToString());
+            Expect(step.Price() > ladderTotal, place, "the ladder's steps count up to the day's total");
+            ladderTotal = std::max(ladderTotal, step.Price());
+            if (step.PaysCoins()) {
+                Expect(step.AmountReward() > 0, place, "a step that pays no coins");
+            } else if (const auto key = step.TryGetKey()) {
+                ExpectItem(*key, place);
+            } else {
+                Expect(false, place, "a step pays \"soft\" or an item written Chain_Level");
+            }
+        }
+    }
+    if (const auto special = config.operator()<ShopSpecial::ModuleConfig>(ShopModuleType::Special)) {
+        ids("Special", special->Nodes, [](const auto& node) { return node.OfferID; });
+        Expect(special->Period > 0, sheet.At("Special"), "the bundles' period has no length");
+        for (const auto& node : special->Nodes) {
+            const Place place = sheet.At(fmt::format("\n{},", node.OfferID));
+            Expect(node.Price > 0, place, "a bundle has a price");
+            Expect(node.Sale >= 0 && node.Sale < 100, place, "a bundle's sale is under 100%");
+            Expect(!node.Items.empty(), place, "an empty bundle");
+            for (const OfferItem& item : node.Items) {
+                Expect(item.Amount > 0, place, "a bundle gives none of something");
+                if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
+            }
+            const std::string picture = fmt::format("Images/Shop/OfferIcon/OfferIcon_{}", node.OfferID);
+            Expect(Resources().Load<Sprite>(picture) != nullptr, place, "no picture " + picture);
         }
     }
 }

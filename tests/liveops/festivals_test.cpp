@@ -1,3 +1,4 @@
+#include "board/field/gi_master.hpp"
 #include "board/field/play_type_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
@@ -77,6 +78,32 @@ TEST_F(FestivalsTest, EachFestivalFollowsTheLastWithItsOwnBoardAndAFreshTrack) {
         Play(1);
         SwitchScene();
     }
+}
+
+// The room sends the player to the board a moment before the festival is over: the board must not lose its save
+// under the player's hands. The clean-up waits for the room.
+TEST_F(FestivalsTest, AFestivalThatEndsAsItsBoardOpensSendsThePlayerBackToTheStory) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    Events().SetValue(30);
+    ASSERT_EQ(Events().GetEventStatus(), EventStatus::inProgress);
+    Tap("EventButton");
+    TimeMaster::AddOffset(TimeSpan::FromSeconds(Events().GetEventTimeLeft() + Events().GetCompletePeriodTime() + 60));
+    WaitScene("Core");
+    WaitUntil(
+        [&] {
+            // Once the board is built, its grid and its save tell of the same items.
+            if (const auto field = GIMaster::Field(); field && field->ItemsCount() > 0) {
+                EXPECT_EQ(field->AllItems().size(), field->ItemsDataList().size());
+            }
+            return State()["scene"] == Value("Meta");
+        },
+        "the room");
+    Play(2);
+    EXPECT_TRUE(PlayTypeMaster::IsStoryType());
+    // The next festival begins with nothing of the last.
+    EXPECT_EQ(Events().CurrentEvent(), EventNumber::event1);
+    EXPECT_EQ(Events().Value(), 0);
 }
 
 /// A plain event, as no shipped switch chooses one.

@@ -26,6 +26,11 @@ protected:
         Tap("ShopButton");
         Play(1);
     }
+    /// The boosters are under the daily deals.
+    void ScrollToBoosters() {
+        Drag({519, 600}, {519, 150});
+        Play(1);
+    }
     void BuyFirstChest() {
         Tap("Next");
         Play(1);
@@ -84,6 +89,7 @@ TEST_F(BoxesAndBoostersTest, AGrownTableKeepsTheCountsAndAMissingOneKeepsTheReco
 
 TEST_F(BoxesAndBoostersTest, ABoosterCostsCrystalsAndTenOpeningsStillRaiseOneShortage) {
     OpenShop();
+    ScrollToBoosters();
     Tap("Boosters/Lots/Lot1/Buy");
     Play(1);
     EXPECT_EQ(State()["hard"].AsInteger(), 42);

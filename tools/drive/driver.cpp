@@ -161,11 +161,21 @@ void Driver::Step(double seconds) {
     Start();
     if (Time::Frame() == 0) UseContent();
     Http::Wait(std::min(seconds, kServerPatience));
-    if (!m_FrameCosts) return World::RunFrame(seconds);
-    const double start = Process::ThreadCpuSeconds();
-    World::RunFrame(seconds);
-    Paint();
-    m_FrameCosts->push_back(Process::ThreadCpuSeconds() - start);
+    if (!m_FrameCosts) {
+        World::RunFrame(seconds);
+    } else {
+        const double start = Process::ThreadCpuSeconds();
+        World::RunFrame(seconds);
+        Paint();
+        m_FrameCosts->push_back(Process::ThreadCpuSeconds() - start);
+    }
+    if (World::IsNewRunRequested()) BeginNewRun();
+}
+
+void Driver::BeginNewRun() {
+    Kill();
+    options.setup.scene = "Start";
+    Start();
 }
 
 const DrawList& Driver::Paint() {

@@ -118,6 +118,8 @@ private:
 
     void UseContent();
     void Step(double seconds);
+    /// The game erased its data and asked for a fresh run from the start scene, in the same data folder.
+    void BeginNewRun();
     void DeliverInput();
     std::optional<Vec2> TapPoint(std::string_view name);
 

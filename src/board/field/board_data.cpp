@@ -6,6 +6,16 @@ namespace qb {
 
 REGISTER(GeneralData);
 
+std::vector<GIKey> OpenProducersOf(const GIDataList& items) {
+    std::vector<GIKey> keys;
+    for (const auto& item : items) {
+        const bool isProducer = item->HasModule(GIModuleType::ClickSpawn) || item->HasModule(GIModuleType::AutoSpawn);
+        const bool isFree = !item->HasModule(GIModuleType::Bubble) && !item->HasModule(GIModuleType::Locked);
+        if (isProducer && isFree) keys.push_back(item->key);
+    }
+    return keys;
+}
+
 void GeneralData::SetEventGameItems(const std::string& eventName, GIDataList items) {
     eventDatas[eventName] = std::move(items);
     MarkData();

@@ -28,6 +28,9 @@ struct GeneralData : BaseData {
     DESCRIBE(GeneralData, (BaseData), datas, eventDatas, holidayDatas)
 };
 
+/// The producers of a saved board that stand free: neither locked nor in a bubble.
+std::vector<GIKey> OpenProducersOf(const GIDataList& items);
+
 /// The owner of the saved boards: the field in the board scene, its mirror in the room scene.
 class BoardDataController : public DataController<GeneralData> {
 public:

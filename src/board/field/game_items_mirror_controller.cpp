@@ -28,12 +28,7 @@ bool GameItemsMirrorController::TryRemoveGameItems(const GIKey& key, int count) 
 }
 
 std::vector<GIKey> GameItemsMirrorController::FindAllOpendSpawnerOnField() const {
-    std::vector<GIKey> keys;
-    for (const auto& item : Data().datas) {
-        const bool isSpawner = item->HasModule(GIModuleType::ClickSpawn) || item->HasModule(GIModuleType::AutoSpawn);
-        if (isSpawner && IsFree(*item)) keys.push_back(item->key);
-    }
-    return keys;
+    return OpenProducersOf(Data().datas);
 }
 
 GIDataList& GameItemsMirrorController::SelectedList() const {

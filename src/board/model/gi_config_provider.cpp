@@ -26,7 +26,15 @@ const GIBigConfig& BigConfig() {
     return Require(*g_Config, "the items sheet");
 }
 
-void Reload() { *g_Config = BalanceMaster::GetGameItemsConfig(); }
+void Reload() {
+    // A sheet that cannot be read, or that holds no items, leaves the types in use.
+    auto config = BalanceMaster::GetGameItemsConfig();
+    if (config && !config->allConfigs.empty()) {
+        *g_Config = std::move(config);
+    } else if (*g_Config) {
+        Log::Warning("The items sheet cannot be read; the types in use stay");
+    }
+}
 
 GIConfigPtr GetConfig(const GIKey& key) { return BigConfig().GetConfig(key); }
 

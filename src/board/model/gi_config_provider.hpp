@@ -7,7 +7,8 @@ namespace qb::GIConfigProvider {
 
 /// Throws while there is no items sheet. The reference lasts until the next Reload.
 const GIBigConfig& BigConfig();
-/// Reads the sheet again. Live items keep the types that they have.
+/// Reads the sheet again; one that cannot be read leaves the types as they were. Live items keep the types that they
+/// have.
 void Reload();
 
 // Look-ups: see GIBigConfig.

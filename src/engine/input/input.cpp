@@ -1,5 +1,6 @@
 #include "engine/input/input.hpp"
 
+#include <bitset>
 #include <deque>
 #include <optional>
 
@@ -25,6 +26,7 @@ struct State {
     Vec2 position{-1, -1};
     bool held = false;
     bool isBackHeld = false;
+    std::bitset<32> heldKeys;
 };
 
 RunState<State> g_State;
@@ -45,6 +47,7 @@ bool Input::WasPointerReleased() { return g_State->frame.edge == Report::Edge::R
 float Input::WheelDelta() { return g_State->frame.wheel; }
 bool Input::WasPressed(Key key) { return g_State->frame.key == key; }
 bool Input::IsBackHeld() { return g_State->isBackHeld || WasPressed(Key::Back); }
+bool Input::IsHeld(Key key) { return g_State->heldKeys.test(static_cast<std::size_t>(key)) || WasPressed(key); }
 const std::string& Input::TypedText() { return g_State->frame.text; }
 
 void Input::MovePointer(Vec2 position) { OpenReport().position = position; }
@@ -53,6 +56,7 @@ void Input::ReleasePointer() { OpenReport().edge = Report::Edge::Release; }
 void Input::TurnWheel(float notches) { OpenReport().wheel += notches; }
 void Input::PressKey(Key key) { OpenReport().key = key; }
 void Input::SetBackHeld(bool isHeld) { g_State->isBackHeld = isHeld; }
+void Input::SetHeld(Key key, bool isHeld) { g_State->heldKeys.set(static_cast<std::size_t>(key), isHeld); }
 void Input::Type(std::string_view text) { OpenReport().text += text; }
 
 void Input::Poll() {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, LeftControl, Z, X, Space };
 
 /// The pointer (a finger, or the mouse with its left button), the keys and typed text as they stand in this frame.
 /// Positions are screen pixels from the lower left corner.
@@ -28,6 +28,8 @@ public:
     static bool WasPressed(Key key);
     /// True from the frame of the press until the release, however short the press was.
     static bool IsBackHeld();
+    /// True from the frame of the press until the release.
+    static bool IsHeld(Key key);
     static const std::string& TypedText();
 
     // Reports from the window, or from whatever stands in for the player.
@@ -37,6 +39,7 @@ public:
     static void TurnWheel(float notches);
     static void PressKey(Key key);
     static void SetBackHeld(bool isHeld);
+    static void SetHeld(Key key, bool isHeld);
     static void Type(std::string_view text);
 
     /// Takes this frame's share of the reports. The frame loop calls it.

@@ -24,6 +24,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_z: return Key::Z;
+        case SDLK_x: return Key::X;
+        case SDLK_SPACE: return Key::Space;
         default: return std::nullopt;
     }
 }
@@ -32,6 +36,7 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     const auto key = KeyOf(event.keysym.sym);
     const bool isDown = event.state == SDL_PRESSED;
     if (key == Key::Back) Input::SetBackHeld(isDown);
+    if (key) Input::SetHeld(*key, isDown);
     if (key && isDown) Input::PressKey(*key);
 }
 

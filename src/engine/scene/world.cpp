@@ -13,6 +13,7 @@ struct Loop {
     std::shared_ptr<SceneLoad> load;
     bool hasFocus = true;
     bool isQuitRequested = false;
+    bool isNewRunRequested = false;
 };
 RunState<Loop> g_Loop;
 
@@ -86,6 +87,10 @@ void World::SetFocus(bool hasFocus) {
 void World::RequestQuit() { g_Loop->isQuitRequested = true; }
 
 bool World::IsQuitRequested() { return g_Loop->isQuitRequested; }
+
+void World::RequestNewRun() { g_Loop->isNewRunRequested = true; }
+
+bool World::IsNewRunRequested() { return g_Loop->isNewRunRequested; }
 
 void World::Quit() {
     SceneTree::Get().SendQuit();

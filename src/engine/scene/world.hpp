@@ -68,6 +68,9 @@ void SetFocus(bool hasFocus);
 /// Asks the main loop to stop after this frame.
 void RequestQuit();
 bool IsQuitRequested();
+/// Asks the main loop to end this run after this frame, without the orderly quit, and to begin another.
+void RequestNewRun();
+bool IsNewRunRequested();
 /// The orderly end of a run: OnApplicationQuit, then every node is destroyed. ResetRunState follows it.
 void Quit();
 

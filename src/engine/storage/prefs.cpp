@@ -49,6 +49,12 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 
 bool HasKey(std::string_view key) { return All().contains(key); }
 
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : All().items()) keys.push_back(key);
+    return keys;
+}
+
 void SetInt(std::string_view key, int value) { All()[key] = value; }
 
 void SetFloat(std::string_view key, float value) { All()[key] = value; }

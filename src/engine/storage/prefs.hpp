@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Small values by key, kept in the data folder. Changes reach the disk at `Save`, which the application also calls
 /// when it loses focus and when it quits. A key holds one value of one type: read as another, it gives the default.
@@ -11,6 +12,7 @@ int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
 bool HasKey(std::string_view key);
+std::vector<std::string> Keys();
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -279,8 +279,9 @@ void DailyBonusWindow::AtBecomeTempUnhide() { SetOpened(true); }
 void DailyBonusWindow::SetOpened(bool opened) {
     m_IsOpened = opened;
     UIMaster::InterfaceHider()->SetInterfacesVisible(!opened);
-    // A dialog that has just ended shows the display again at the end of this frame.
-    if (opened) StartRoutine(CRT_HideInterface());
+    // A dialog that has just ended shows the display again at the end of this frame. A window that the stack holds
+    // back unseen is not opened yet: it comes here again as it is shown.
+    if (opened && GetNode().IsActive()) StartRoutine(CRT_HideInterface());
 }
 
 Routine DailyBonusWindow::CRT_HideInterface() {

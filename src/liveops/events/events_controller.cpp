@@ -256,6 +256,9 @@ void EventsController::CompleteEvent() {
 }
 
 void EventsController::OffEvent() {
+    // The board that is open is the event's own: clearing its save under it would leave a board that the next move
+    // cannot keep. The room clears the event as it starts.
+    if (IsOnEventBoard()) return LeaveEventBoard();
     EventsData& data = Data();
     if (data.timer && data.timer->IsCompleted()) {
         AnalyticEvents::SendEventEventEnd(data.entrancesInCurrentEvent, data.currencyTotalInEvent,
@@ -270,7 +273,6 @@ void EventsController::OffEvent() {
     ShopEventRewardShopController::ResetPurchases();
     ValidateButtonState();
     MiniGameMaster::ForceSave(true, false);
-    LeaveEventBoard();
 }
 
 void EventsController::LeaveEventBoard() const {

@@ -28,6 +28,8 @@ public:
     bool HasAnyTaskReadyCompleted() const;
     /// The items that the active orders ask for, with repeats.
     std::vector<GIKey> ActiveTasksRewqardKey() const;
+    /// All orders of the room in play, or of the holiday.
+    const RoomTasksBox& RoomBox() const { return Require(m_ActiveRoomBox, "the room's orders"); }
 
 protected:
     ~TasksHolder() = default;
@@ -35,7 +37,6 @@ protected:
     /// Gives a new record its first room; true if it was new.
     bool AddFirstRoom();
     void SetRoomBox(std::unique_ptr<RoomTasksBox> box);
-    const RoomTasksBox& RoomBox() const { return Require(m_ActiveRoomBox, "the room's orders"); }
     void RefreshActiveTasks() { m_ActiveTasks = RoomBox().GetActiveTasks(); }
     /// Lets the collection show the items that are asked for, found or not.
     void UnlockTaskItems() const;

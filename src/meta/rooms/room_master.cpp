@@ -17,6 +17,7 @@ constexpr int kFirstManagedRoom = 2;
 constexpr int kFirstRoomFetchingAhead = 3;
 
 RunState<RoutineHandle> g_CurrentLoading;
+RunState<bool> g_SkipExistCheck;
 
 Ref<AssetBundleLoader> LoaderOrComplain() {
     const auto loader = AssetBundleKestruneController::Loader();
@@ -72,7 +73,12 @@ std::shared_ptr<DialogsRoomConfig> ParseDialogs(const std::shared_ptr<TextAsset>
 
 } // namespace
 
+bool SkipBundleRoomExistCheck() { return *g_SkipExistCheck; }
+
+void SetSkipBundleRoomExistCheck(bool skip) { *g_SkipExistCheck = skip; }
+
 bool CheckExistingRoom(int room, std::string_view group) {
+    if (*g_SkipExistCheck) return true;
     Log::Info("Can skip straming assets: {0} [Room: {1}]", CanSkipPackagedCopy(room), room);
     const auto loader = AssetBundleKestruneController::Loader();
     return loader && loader->GetBundleCollection().Contains(Bundles::Numbered(group, room));

@@ -24,8 +24,11 @@ struct TextAsset;
 namespace RoomMaster {
 
 // Presence.
-/// Whether the bundle is open; this alone opens nothing.
+/// Whether the bundle is open; this alone opens nothing. Always true while the check is skipped.
 bool CheckExistingRoom(int room, std::string_view group);
+/// For a room-art test scene whose rooms come from elsewhere; it lasts for the run.
+bool SkipBundleRoomExistCheck();
+void SetSkipBundleRoomExistCheck(bool skip);
 /// `HaveEventRoom` for the event group, `HaveStoryRoom` for any other.
 bool HaveRoom(int room, std::string_view group);
 /// Opens a cached or packaged copy. Without one it gives false, and starts a download in the background.

@@ -54,6 +54,8 @@ public:
     // For the developer panel.
     void DEV_LoadNeededRoom(int roomId);
     void DEV_ShowRewardWindow();
+    /// What follows the delivery of a room's last order.
+    void AtLastTaskCompleted();
 
     void Init() override;
     OperationStatus PostInit() override;
@@ -79,7 +81,6 @@ private:
     void AtIntroComplete(const DialogConfig& dialog);
     void RefreshGlow() const;
 
-    void AtLastTaskCompleted();
     void AtDialogComplete(const DialogConfig& dialog);
     void ShowEndRoomWindow();
     void CompliteRoomWindow_OnClickContinue();

@@ -55,6 +55,9 @@ public:
     virtual bool IsReady(AdFormat format) const = 0;
     virtual void Show(AdFormat format) = 0;
 
+    /// The network's own view of its units, for developers.
+    virtual void ShowMediationDebugger() = 0;
+
     AdEvents& Events(AdFormat format) { return format == AdFormat::Rewarded ? m_Rewarded : m_Interstitial; }
     Event<AdSdkConfiguration> OnSdkInitializedEvent;
 

@@ -66,6 +66,19 @@ void LocalAdProvider::Close(AdFormat format, bool wasWatched) {
     events.OnAdHiddenEvent(info);
 }
 
+void LocalAdProvider::ShowMediationDebugger() {
+    constexpr std::array<std::string_view, 3> kStates{"empty", "loading", "loaded"};
+    std::string report = fmt::format("Network: Placeholder, {}\n", m_Host ? "started" : "not started");
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+        const Slot& slot = SlotOf(format);
+        report += fmt::format("{}: unit \"{}\", {}\n", format == AdFormat::Rewarded ? "Rewarded" : "Interstitial",
+                              slot.unitId, kStates.at(static_cast<std::size_t>(slot.state)));
+    }
+    report += fmt::format("No fill: {}\nFails to display: {}", !script.hasFill, script.failsToDisplay);
+    const Ref<Node> parent = m_Host ? Ref(m_Host->GetNode()) : Ref<Node>();
+    Instantiate<MediationDebugger>("Misc/MediationDebugger", parent)->SetReport(std::move(report));
+}
+
 void LocalAdProvider::InNextFrame(Callback<> step) { m_Host->StartRoutine(CallInNextFrame(std::move(step))); }
 
 } // namespace qb

@@ -28,6 +28,8 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     bool IsReady(AdFormat format) const override;
     void Show(AdFormat format) override;
+    /// Lists the units, what each has loaded and the mishaps that are switched on.
+    void ShowMediationDebugger() override;
 
 private:
     struct Slot {

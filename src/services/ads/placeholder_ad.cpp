@@ -3,6 +3,11 @@
 namespace qb {
 
 REGISTER(PlaceholderAd);
+REGISTER(MediationDebugger);
+
+void MediationDebugger::Awake() {
+    closeButton->OnClick.Subscribe(this, [this] { GetNode().Destroy(); });
+}
 
 void PlaceholderAd::Awake() {
     closeButton->OnClick.Subscribe(this, [this] { Close(false); });

@@ -28,4 +28,18 @@ private:
     DESCRIBE(PlaceholderAd, (), duration, countdown, progress, closeButton)
 };
 
+/// The local network's view of itself for developers: a report and a close button.
+class MediationDebugger : public Component {
+public:
+    void SetReport(std::string report) { body->text = std::move(report); }
+
+private:
+    void Awake() override;
+
+    Ref<Text> body;
+    Ref<Button> closeButton;
+
+    DESCRIBE(MediationDebugger, (), body, closeButton)
+};
+
 } // namespace qb

@@ -2,22 +2,26 @@
 
 #include "content/localization/localization.hpp"
 #include "engine/storage/prefs.hpp"
+#include "framework/settings.hpp"
 #include "framework/util/logs.hpp"
+#include "services/testing/log_console.hpp"
 #include "services/testing/testing_flags.hpp"
+#include "services/testing/testing_panel.hpp"
 
 namespace qb {
 namespace {
 
-constexpr std::string_view kUnlocked = "McggfaxYnpapieflf_VkrstrYuv";
 constexpr std::string_view kTestingDirectory = "AssetBundleTesting";
+
+bool HasAccessCode() { return !Settings::Current().accessCode.empty(); }
 
 } // namespace
 
 REGISTER(TestingController, Stage{Phase3, 20, kAnalyticProxy}, Stage{PhaseM2, 340}, Stage{PhaseC2, 440});
 
-bool TestingController::SecretKeyInserted() { return Prefs::GetInt(kUnlocked) == 1; }
+bool TestingController::SecretKeyInserted() { return HasAccessCode() && Prefs::GetInt(kUnlockedKey) == 1; }
 
-void TestingController::SetSecretInsertedInPP(bool isInserted) { Prefs::SetInt(kUnlocked, isInserted ? 1 : 0); }
+void TestingController::SetSecretInsertedInPP(bool isInserted) { Prefs::SetInt(kUnlockedKey, isInserted ? 1 : 0); }
 
 void TestingController::SetSecretInserted(bool isInserted) {
     SetSecretInsertedInPP(isInserted);
@@ -35,17 +39,25 @@ void TestingController::Preload() {
         Logs::SetAllLogsAllown(allowLogsAtStart);
         testButton->OnClick.UnsubscribeAll(this);
         testButton->OnClick.Subscribe(this, &TestingController::AtTestButtonClick);
-        ShowButton(SecretKeyInserted());
+        ShowButton(IsModeOn());
     } catch (const std::exception& failure) {
         Log::Error("Ожидаемое исключение {}", failure.what());
     }
 }
 
-void TestingController::ShowButton(bool isUnlocked) { testButton->SetActive(isUnlocked && panelTemplate); }
+bool TestingController::IsModeOn() const { return HasAccessCode() && (easyCheats || SecretKeyInserted()); }
+
+void TestingController::ShowButton(bool isUnlocked) {
+    testButton->SetActive(isUnlocked && HasAccessCode() && panelTemplate);
+}
 
 void TestingController::AtTestButtonClick() {
-    if (easyCheats || SecretKeyInserted()) Instantiate(panelTemplate);
+    if (!IsModeOn() || !panelTemplate) return;
+    LogConsole::SetShown(true);
+    Instantiate(panelTemplate)->SetLocalPosition(Vec2{});
 }
+
+bool TestingController::BlocksClick() const { return TestingPanel::IsAnyOpen(); }
 
 std::vector<PushInfo> TestingController::GetPushes() {
     return {{Clock::LocalNow().AddDays(1), PushText::FromPair(Localize("notification/comeback"))}};

@@ -6,7 +6,7 @@
 namespace qb::TestingFlags {
 namespace {
 
-std::string KeyOf(std::string_view name) { return fmt::format("TestingFlag:{}", name); }
+std::string KeyOf(std::string_view name) { return fmt::format("{}{}", kPrefix, name); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/field/gi_ghost.hpp"
+#include "framework/time/time_text.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -16,6 +17,12 @@ float RoundHalfToEven(float value) { return std::nearbyint(value); }
 std::string Fixed(float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
 } // namespace
+
+void ShopUtils::ShowTimeLeft(const Ref<Text>& label, float seconds) {
+    if (!label || !label->GetNode().IsActive()) return;
+    std::string text = SecondsText::ToLabeledString(std::max(seconds, 0.0f));
+    if (label->text != text) label->text = std::move(text);
+}
 
 std::string ShopUtils::FormatNumber(float value) {
     char buffer[32];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/prelude.hpp"
 
 namespace qb {
@@ -14,6 +15,10 @@ std::string GetRevertDiscount(float price, float discount);
 /// Flies a copy of a piece of the interface to a world point, hiding the original if asked. The copy goes when it
 /// lands.
 Tween CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive);
+
+/// Writes the time left, in its short form, only when the label shows and the text has changed: countdowns tick
+/// every frame.
+void ShowTimeLeft(const Ref<Text>& label, float seconds);
 
 /// A number in the shortest form that reads back: 12.7, not 12.700000.
 std::string FormatNumber(float value);

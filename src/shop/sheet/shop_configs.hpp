@@ -90,6 +90,29 @@ struct ModuleConfig : ShopModuleConfig {
 };
 } // namespace SolidCurrency
 
+/// Nothing in the sheet fills it: a "Flash" table is skipped.
+namespace ShopFlash {
+struct NodeConfig {
+    /// Counted from 1 in row order.
+    int lotId = 0;
+    std::shared_ptr<GIData> gameItem;
+    float price = 0;
+    PurchaseCurrency currency = PurchaseCurrency::Soft;
+    /// Stock per period.
+    int amount = 0;
+    float weight = 0;
+
+    float Weight() const { return weight; }
+};
+struct ModuleConfig : ShopModuleConfig {
+    /// Seconds.
+    float Period = 0;
+    std::vector<NodeConfig> Nodes;
+
+    ShopModuleType Type() const override { return ShopModuleType::Flash; }
+};
+} // namespace ShopFlash
+
 namespace ShopSpecial {
 struct NodeConfig {
     int OfferID = 0;

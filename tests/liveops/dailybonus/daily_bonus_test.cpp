@@ -1,6 +1,7 @@
 #include "content/csv/csv_master.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
+#include "economy/shortage/not_enough_windows.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/dailybonus/daily_bonus_config.hpp"
@@ -10,9 +11,11 @@
 #include "liveops/dailybonus/daily_bonus_view.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "services/testing/testing_flags.hpp"
+#include "shop/window/shop_window.hpp"
 #include "support/analytics_log.hpp"
 #include "support/story_test.hpp"
 #include "ui/windows/ui_hider.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -180,6 +183,33 @@ TEST_F(DailyBonusTest, TheFirstRoomStartPaysDayOneOfAnotherCohortThanTheFirst) {
     EXPECT_TRUE(IsWindowOpen());
     EXPECT_EQ(LotAmount(1), "70");
     EXPECT_EQ(Soft(), 100 + Pay(1, 1));
+}
+
+// The gift opens by itself over the shop, and a notice comes before the shop has made way: the gift waits in the
+// window stack, unseen. Each comes back in turn, and the display stays hidden until the last has closed.
+TEST_F(DailyBonusTest, TheGiftWindowHeldUnderANoticeComesBackInTurn) {
+    OpenRoom();
+    const auto& windows = *WindowsController::Instance();
+    const Ref<Window> shop = windows.TryGetWindow<ShopWindow>(), notice = windows.TryGetWindow<NotEnoughWindow>();
+    const auto hudIsShown = [this] {
+        return FindNode("Canvas/Hud/OrdersButton")->GetComponent<UIHider>()->IsVisible();
+    };
+    shop->Show();
+    Play(3);
+    Bonus().View()->ShowWindow();
+    notice->Show();
+    Play(2);
+    notice->Hide();
+    Play(2);
+    ASSERT_TRUE(IsWindowOpen());
+    EXPECT_FALSE(hudIsShown());
+    CloseWindow();
+    Play(1);
+    ASSERT_TRUE(shop->FullVisible());
+    EXPECT_FALSE(hudIsShown());
+    shop->Hide();
+    Play(2);
+    EXPECT_TRUE(hudIsShown());
 }
 
 // A currency saves everything while it is paid. A game killed right then must find the day paid: on the first day,

@@ -1,0 +1,195 @@
+#include "shop/flash/shop_flash_controller.hpp"
+
+#include "board/field/icon_provider.hpp"
+#include "content/localization/localization.hpp"
+#include "economy/collection/collection_controller.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "framework/time/time_master.hpp"
+#include "framework/util/weights.hpp"
+#include "mechanics/pocket/pocket.hpp"
+#include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_master.hpp"
+#include "services/sound/sound_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/lots/shop_utils.hpp"
+
+namespace qb {
+
+// No stage: no scene starts it.
+REGISTER(ShopFlash::ModuleData);
+REGISTER(ShopWindowUnitFlash);
+REGISTER(ShopFlashController);
+REGISTER(FlashLotOperator, SceneBeanController{.nameBySceneObject = true});
+
+// The section.
+
+void ShopWindowUnitFlash::Start() {
+    for (const auto& lot : lots) {
+        if (!lot) continue;
+        lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
+        lot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
+    }
+}
+
+void ShopWindowUnitFlash::OnDisable() { Follow(nullptr); }
+
+void ShopWindowUnitFlash::SetValues(const std::vector<std::shared_ptr<ShopFlash::NodeBox>>& boxes,
+                                    const std::shared_ptr<TweenTimer>& countdown) {
+    BindViews<FlashLotOperator, std::shared_ptr<ShopFlash::NodeBox>>(
+        lots, boxes, "The flash section",
+        [](const Ref<FlashLotOperator>& lot, const std::shared_ptr<ShopFlash::NodeBox>& box) { lot->SetBox(box); });
+    Follow(countdown);
+}
+
+void ShopWindowUnitFlash::Follow(const std::shared_ptr<TweenTimer>& countdown) {
+    if (m_Countdown == countdown) return;
+    if (m_Countdown) m_Countdown->TickCallback.UnsubscribeAll(this);
+    m_Countdown = countdown;
+    if (!m_Countdown) return;
+    m_Countdown->TickCallback.Subscribe(
+        this, [this](const TimerStatus& status) { ShopUtils::ShowTimeLeft(timerLabel, status.TimeLeft()); });
+    ShopUtils::ShowTimeLeft(timerLabel, m_Countdown->CurrentTimeStatus().TimeLeft());
+}
+
+// The module.
+
+std::shared_ptr<BaseData> ShopFlashController::CreateNewData() {
+    auto record = std::make_shared<ModuleData>();
+    const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Flash);
+    if (!rows) return record;
+    record->PeriodTimer = TimeMaster::GetRefTimer(rows->Period, TimeMaster::StartOfDay());
+    record->PeriodTimer->RemovePeriods();
+    // The nodes and the first pool come when the record arrives, as for a record that the sheet has outgrown.
+    return record;
+}
+
+void ShopFlashController::AtDataLoaded() {
+    config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Flash);
+    nodeBoxes.clear();
+    selectedBoxes.clear();
+    if (periodTimer) periodTimer->Kill();
+    periodTimer = nullptr;
+    if (!config) return;
+    ModuleData& record = Data();
+    // Paired by position, as the daily module does: rows that the record lacks get a node with full stock.
+    for (auto i = record.Nodes.size(); i < config->Nodes.size(); ++i)
+        record.Nodes.push_back({static_cast<int>(i), config->Nodes[i].amount, 0});
+    for (std::size_t i = 0; i < config->Nodes.size(); ++i)
+        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[i], record, i));
+    if (!record.PeriodTimer) {
+        record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
+        record.PeriodTimer->RemovePeriods();
+    }
+    // A saved pool that names a row no longer there is drawn anew.
+    if (record.SelectedItemsID.empty() || !SetSelectedBoxes(record.SelectedItemsID)) DrawPool();
+    if (record.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
+        record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
+        ResetAll();
+        DrawPool();
+    }
+    StartCountdown();
+}
+
+std::vector<int> ShopFlashController::SelectRandomNodesID() const {
+    std::vector<NodeConfig> rows;
+    for (const auto& box : nodeBoxes) rows.push_back(box->Config());
+    std::vector<int> ids;
+    while (static_cast<int>(ids.size()) < poolSize && !rows.empty()) {
+        const std::size_t index = &Weights::BaseSerch(rows) - rows.data();
+        ids.push_back(rows[index].lotId);
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return ids;
+}
+
+bool ShopFlashController::SetSelectedBoxes(const std::vector<int>& ids) {
+    selectedBoxes.clear();
+    for (const int id : ids) {
+        if (id < 1 || id > static_cast<int>(nodeBoxes.size())) {
+            selectedBoxes.clear();
+            return false;
+        }
+        selectedBoxes.push_back(nodeBoxes[id - 1]);
+    }
+    Data().SelectedItemsID = ids;
+    return true;
+}
+
+void ShopFlashController::DrawPool() { SetSelectedBoxes(SelectRandomNodesID()); }
+
+void ShopFlashController::ResetAll() {
+    for (const auto& box : nodeBoxes) box->ResetPurchases();
+}
+
+void ShopFlashController::StartCountdown() {
+    if (periodTimer) periodTimer->Kill();
+    periodTimer =
+        TweenTimer::Create(Data().PeriodTimer, {this, &ShopFlashController::AtTimerComplete})->SetRepeat(true);
+}
+
+void ShopFlashController::OnDestroy() {
+    if (periodTimer) periodTimer->Kill();
+}
+
+void ShopFlashController::AtTimerComplete() {
+    ResetAll();
+    DrawPool();
+    const auto& stored = Data().PeriodTimer;
+    stored->SetStartTime(stored->StartTime().AddSeconds(config->Period));
+    OnGotNotify();
+}
+
+void ShopFlashController::Init() {
+    if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopFlashController::AtBuy);
+}
+
+void ShopFlashController::AtWindowOpen() {
+    if (windowUnit && periodTimer) windowUnit->SetValues(selectedBoxes, periodTimer);
+}
+
+float ShopFlashController::TimeLeft() const { return Data().PeriodTimer->TimeLeft(); }
+
+bool ShopFlashController::HasTimer() const { return HasData() && Data().PeriodTimer; }
+
+void ShopFlashController::AtBuy(const Ref<ShopLotOperator>& lot) {
+    const auto& row = lot.As<FlashLotOperator>()->Box()->Config();
+    AnalyticMaster::Event("item_buy")
+        .Where("item_id", row.gameItem->key.ToString())
+        .Where("item_currency", std::string(EnumName(row.currency)))
+        .Where("value", row.price)
+        .Where("place", "shop")
+        .Where("from", ShopController::Instance()->InvokeWindowSource())
+        .Submit();
+}
+
+// A listing.
+
+void FlashLotOperator::SetBox(const std::shared_ptr<ShopFlash::NodeBox>& box) {
+    m_Box = box;
+    lot->SetIcon(IconProvider::GetGISprite(box->Config().gameItem->key));
+    lot->SetLevel(box->Config().gameItem->key.id);
+    ValidateView();
+}
+
+void FlashLotOperator::ValidateView() {
+    const bool soldOut = m_Box->SoldOut();
+    lot->SetBuyButtonActive(!soldOut);
+    lot->SetPrice(PurchaseCurrency(), Price());
+    lot->SetTitleActive(true);
+    lot->SetTitle(soldOut ? Localize("shop/out_of_stock")
+                          : fmt::format("{} {}", m_Box->Data().Amount, Localize("shop/left")));
+    lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Config().gameItem->key); }});
+}
+
+void FlashLotOperator::BuyCallback() {
+    const auto& row = m_Box->Config();
+    AnalyticEvents::SendEventShopPurchase(row.currency, ToInt(row.price), "ShopDaily", row.gameItem->key.ToString());
+    --m_Box->Data().Amount;
+    ++m_Box->Data().TotalPurchases;
+    ValidateView();
+    Pocket::AddItemToQueue(row.gameItem, PlayType::story);
+    ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
+    MiniGameMaster::ForceSave();
+}
+
+} // namespace qb
