@@ -336,7 +336,7 @@ void InappButtonAnimation::Play() {
     Sequence stars = Tweens::NewSequence();
     for (const Ref<Node>& star : m_Stars) {
         if (!star) continue;
-        const float scale = Random::Range(m_minStarScale, m_maxStarScale);
+        const float scale = m_StarRandom.Range(m_minStarScale, m_maxStarScale);
         star->SetLocalScale(0);
         Sequence grow = Tweens::NewSequence()
                             .Append(TweenDoScale(star, scale, 1).SetEase(m_StarEase))

@@ -238,6 +238,8 @@ private:
     std::shared_ptr<Sprite> m_DefaultParticleSprite;
     float m_Interval = 10;
     Tween m_Sequence;
+    /// The stars' sizes are decoration, drawn apart from the game's chance.
+    RandomStream m_StarRandom{1};
 
     DESCRIBE(InappButtonAnimation, (Component), m_Button, m_StartButtonScale, m_EndButtonScale,
              m_DurationButtonAnimation, m_ButtonEase, m_Stars, m_StartsImage, m_minStarScale, m_maxStarScale,
