@@ -328,6 +328,23 @@ void ContentCheck::CheckShop(const File& sheet) {
         }
         Expect(bestSellers <= 1, sheet.At(EnumName(type)), "more than one best seller");
     }
+    // Every offer of the levels and the cycle has its look, a sale, and contents that exist.
+    for (const ShopModuleType type : {ShopModuleType::SmartInapp, ShopModuleType::Holiday}) {
+        const auto offers = config.operator()<ShopSmartIapps::ModuleConfig>(type);
+        if (!offers) continue;
+        std::set<std::pair<SmartIappType, int>> keys;
+        for (const auto& node : offers->Nodes) {
+            const std::string key = fmt::format("{}{}", EnumName(node->Type), node->Id);
+            const Place place = sheet.At(fmt::format("\n{},{},", EnumName(node->Type), node->Id));
+            Expect(keys.emplace(node->Type, node->Id).second, place, "a repeated offer " + key);
+            Expect(node->PriceOriginal > node->PriceFact && node->PriceFact >= 0.5f, place,
+                   "an offer costs at least 0.5 and less than its PriceOriginal");
+            Expect(node->TimeActive > 0, place, "an offer needs a TimeActive");
+            for (const OfferItem& item : node->Items)
+                if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
+            if (type == ShopModuleType::SmartInapp) ExpectAsset(Resources(), "Shop/SmartInapp/Looks/" + key, place);
+        }
+    }
     if (const auto daily = config.operator()<ShopDaily::ModuleConfig>(ShopModuleType::Daily)) {
         // The first two rows are sold; the rest are the ladder of rewards for advertisements.
         Expect(daily->Nodes.size() >= 2, sheet.At("Daily"), "the daily listings need two rows");

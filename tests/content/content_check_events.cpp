@@ -5,6 +5,7 @@
 #include "liveops/events/event_config.hpp"
 #include "liveops/events/event_properties.hpp"
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
+#include "shop/sheet/smart_inapps_config_parser.hpp"
 
 namespace qb {
 namespace {
@@ -38,6 +39,27 @@ void ContentCheck::CheckEvent(EventNumber event) {
     for (const char* art : {"IconButton", "BPButton", "Indicator"}) {
         ExpectAsset(Resources(), fmt::format("Events/{}/{}", bundle, art), bundle);
     }
+    for (const char* art : {"Back", "TabBack", "TabStar", "Tab_0", "Tab_1", "Tab_2"}) {
+        ExpectAsset(Resources(), fmt::format("Events/{}/{}", bundle, art), bundle);
+    }
+    // The event's offers: of its own kind, the first one present, and prices apart for the chain to choose by.
+    Open(bundle, "QB Balance - EventSmartInapp", [&](const File& sheet) {
+        const auto offers = SmartInappsConfigParser().ParseNodes(sheet.text);
+        const auto kind =
+            static_cast<SmartIappType>(static_cast<int>(SmartIappType::Event0Smart) + static_cast<int>(event));
+        std::set<float> prices;
+        for (const auto& node : offers) {
+            const Place place = sheet.At(fmt::format("\n{},{},", EnumName(node->Type), node->Id));
+            Expect(node->Type == kind, place, fmt::format("an offer of {} is of the kind {}", bundle, EnumName(kind)));
+            Expect(prices.insert(node->PriceFact).second, place, "two offers of one price");
+            Expect(node->PriceOriginal > node->PriceFact && node->PriceFact >= 0.5f, place,
+                   "an offer costs at least 0.5 and less than its PriceOriginal");
+            for (const OfferItem& item : node->Items)
+                if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
+        }
+        Expect(std::ranges::any_of(offers, [](const auto& node) { return node->Id == 0; }), sheet.name,
+               "the first offer, Id 0, is missing");
+    });
     ExpectText(bundle + "/start/title", bundle);
     Open(bundle, "Config", [&](const File& file) {
         const auto definition = BundleOf(bundle).Load<EventConfigAsset>("Config");

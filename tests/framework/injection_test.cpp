@@ -37,6 +37,12 @@ struct Critic : Component {
 };
 REGISTER(Critic, SceneBeanController{.nameBySceneObject = true});
 
+struct Taster : Component {
+    InjectList<IOven> ovens;
+    DESCRIBE(Taster, (), ovens)
+};
+REGISTER(Taster, SceneBeanController{.nameBySceneObject = true});
+
 namespace Pantry {
 struct Loaf : Object {};
 struct Recipes : Object {
@@ -83,6 +89,11 @@ TEST_F(InjectionTest, QualifiersListsAndPrototypes) {
     EXPECT_EQ(critic->favourite, clay);
     EXPECT_EQ(critic->all.size(), 2u);
     EXPECT_NE(context->GetBean<Pantry::Loaf>(), context->GetBean<Pantry::Loaf>());
+
+    // A role that nobody plays in the scene gives an empty list.
+    const auto taster = Add<Taster>();
+    Wire({taster});
+    EXPECT_TRUE(taster->ovens.empty());
 }
 
 TEST_F(InjectionTest, FaultyDeclarationsAreNamed) {

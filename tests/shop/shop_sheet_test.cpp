@@ -3,6 +3,7 @@
 #include "content/csv/csv_master.hpp"
 #include "engine/core/log.hpp"
 #include "shop/sheet/shop_parser.hpp"
+#include "shop/sheet/smart_inapps_config_parser.hpp"
 
 namespace qb {
 namespace {
@@ -119,6 +120,26 @@ TEST(ShopSheetTest, SkipsFlashSilentlyAndUnknownTablesWithAnError) {
     EXPECT_EQ(shop->GetConfig(ShopModuleType::Flash), nullptr);
     EXPECT_EQ(Log::Count(LogLevel::Error) - before, 2);
     EXPECT_THROW(ShopParser::ParseCSV(Boxes() + Boxes()), Error);
+}
+
+TEST(ShopSheetTest, AnEventsOffersKeepEveryRowAndSendWhatTheyGiveToTheEventPocket) {
+    const auto nodes = SmartInappsConfigParser().ParseNodes(Offers(
+        "EventSmartInapp", {"Event1Smart,0,1.99,4.99,0,,SOFT,500,,,HARD,5", "Event1Smart,1,4.99,9.99,0,7200,,,,,,",
+                            "Event1Smart,1,9.99,19.99,0,60,Rewind1,2,ENERGY,30,,", "Bogus,2,x,,,,,,,,,"}));
+    ASSERT_EQ(nodes.size(), 4u);
+    const auto& first = *nodes[0];
+    EXPECT_EQ(first.Type, SmartIappType::Event1Smart);
+    EXPECT_EQ(first.TimeActive, 3600) << "an empty cell takes the default";
+    ASSERT_EQ(first.Items.size(), 1u) << "the contents end at the first empty item";
+    EXPECT_EQ(first.Items[0].Amount, 500);
+    EXPECT_TRUE(nodes[1]->Items.empty());
+    EXPECT_EQ(nodes[2]->Id, 1) << "a repeated id is kept";
+    ASSERT_EQ(nodes[2]->Items.size(), 2u);
+    EXPECT_TRUE(nodes[2]->Items[0].ContainsItem());
+    EXPECT_EQ(nodes[2]->Items[0].Type, PlayType::events);
+    EXPECT_EQ(nodes[2]->Items[1].GetCurrency(), CurrencyType::Energy);
+    EXPECT_EQ(nodes[3]->Type, SmartIappType::Novice);
+    EXPECT_EQ(nodes[3]->PriceFact, 0);
 }
 
 } // namespace

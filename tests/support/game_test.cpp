@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kSwitchButton = "SwitchSceneButton";
 constexpr std::string_view kSkipDialog = "SkipDialog";
+constexpr std::string_view kOffersClose = "SmartInappsWindow/Close";
 
 } // namespace
 
@@ -38,8 +39,19 @@ void GameTest::EnterRoom() {
     WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
     Tap("PlayButton");
     WaitScene("Meta");
-    WaitUntil([this] { return CanTap(kSwitchButton) || CanTap(kSkipDialog); }, "the room to open");
-    if (CanTap(kSkipDialog)) Tap(kSkipDialog);
+    // The offers window may open over the room and its introduction; it is closed like the introduction is skipped.
+    for (int step = 0; step < 3; ++step) {
+        WaitUntil([this] { return CanTap(kSwitchButton) || CanTap(kSkipDialog) || CanTap(kOffersClose); },
+                  "the room to open");
+        if (CanTap(kOffersClose)) {
+            Tap(kOffersClose);
+            WaitGone("SmartInappsWindow");
+        } else if (CanTap(kSkipDialog)) {
+            Tap(kSkipDialog);
+        } else {
+            break;
+        }
+    }
     WaitUntil([this] { return CanTap(kSwitchButton); }, "the introduction to end");
 }
 

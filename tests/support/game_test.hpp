@@ -22,7 +22,8 @@ protected:
 
     /// Starts the game in a scene of the test's own, given as the XML of its nodes, and runs the first frame.
     void OpenScene(std::string_view nodes);
-    /// From the start screen to the room, and from the room to the board or back; each returns with the curtain up.
+    /// From the start screen to the room, and from the room to the board or back; each returns with the curtain up. The
+    /// room is entered past its introduction and the offers window that a start may open.
     void EnterRoom();
     void SwitchScene();
     void EnterBoard();

@@ -14,6 +14,7 @@
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
 #include "shop/sheet/shop_parser.hpp"
+#include "shop/sheet/smart_inapps_config_parser.hpp"
 
 namespace qb::BalanceMaster {
 namespace {
@@ -167,6 +168,11 @@ std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number) 
 
 std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number) {
     return ParseSheet(EventSheet(EnumName(number), "QB Balance - BattlePassShort"), BattlePassParser::ParseConfig);
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> GetEventSmartInappNodes(EventNumber number) {
+    return ParseSheet(EventSheet(EnumName(number), "QB Balance - EventSmartInapp"),
+                      [](std::string_view text) { return SmartInappsConfigParser().ParseNodes(text); });
 }
 
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {

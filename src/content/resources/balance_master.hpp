@@ -23,6 +23,9 @@ struct GIData;
 struct LevelsBigConfig;
 struct MilestoneConfig;
 class ShopBigConfig;
+namespace ShopSmartIapps {
+struct NodeConfig;
+}
 struct SpecialTiles;
 struct TakeOverIDConfig;
 struct TakeOverRecipeConfig;
@@ -99,6 +102,8 @@ std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();
 /// An event's level sheets, from its own bundle: the long pass and the short one.
 std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number);
 std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number);
+/// An event's own offers, from its bundle; null when it has none.
+std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> GetEventSmartInappNodes(EventNumber number);
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
 
 } // namespace BalanceMaster

@@ -97,8 +97,9 @@ class IObjectFactory {
 public:
     virtual ~IObjectFactory() = default;
 
-    /// By bean name, or by the qualified name of an interface. Both throw CorvaneException when they find nothing.
+    /// By bean name, or by the qualified name of an interface; throws CorvaneException when it finds nothing.
     virtual Ref<Object> GetBean(const std::string& name, std::string_view qualifier) = 0;
+    /// Every bean that plays the interface; none is an empty list.
     virtual std::vector<Ref<Object>> GetBeansByInterface(const std::string& name) = 0;
 
     template <class T>

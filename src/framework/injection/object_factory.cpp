@@ -64,8 +64,8 @@ Ref<Object> SimpleObjectFactory::GetBean(const std::string& name, std::string_vi
 
 std::vector<Ref<Object>> SimpleObjectFactory::GetBeansByInterface(const std::string& name) {
     std::vector<Ref<Object>> beans;
+    // A role that nobody plays here is an empty list, as that of a controller that only some scenes hold.
     for (const std::string& candidate : NamesWithInterface(name)) beans.push_back(Supply(candidate));
-    if (beans.empty()) throw CorvaneException("bean doesn't exist in context with name: {}", name);
     return beans;
 }
 

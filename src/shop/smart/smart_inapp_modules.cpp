@@ -1,0 +1,186 @@
+#include "shop/smart/smart_inapp_modules.hpp"
+
+#include "board/field/play_type_master.hpp"
+#include "framework/time/time_master.hpp"
+#include "shop/smart/shop_smart_iapps_controller.hpp"
+
+namespace qb {
+
+REGISTER(ShopModuleLevel);
+REGISTER(ShopTaskModule);
+REGISTER(ShopModuleHoliday);
+
+namespace {
+
+template <class Look>
+std::shared_ptr<const ISmartInappConfig> FindSmartInappLook(const std::vector<std::shared_ptr<Look>>& looks, int id,
+                                                            std::string_view moduleName) {
+    if (looks.empty()) {
+        Log::Error("Список конфигов {} пуст", moduleName);
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(looks, [id](const auto& look) { return look && look->GetId() == id; });
+    if (found != looks.end()) return *found;
+    Log::Error("Не  смог найти подходящий по ID [{}] конфиг {}", id, moduleName);
+    return looks.front();
+}
+
+using ShopSmartIapps::BoxSmartInapp;
+
+/// Armed, not bought, and inside its show window.
+bool IsShowing(const BoxSmartInapp& box, DateTime now) {
+    return box.GetRefTimer() && !box.smartIappItem->wasBuy && !box.GetRefTimer()->IsCompleted() &&
+           box.GetRefTimer()->StartTime() < now;
+}
+
+/// The boxes in ascending id, the stable order of arming.
+SmartInapModule::Boxes ById(SmartInapModule::Boxes boxes) {
+    std::ranges::stable_sort(boxes, {}, &BoxSmartInapp::ID);
+    return boxes;
+}
+
+/// The k-th box starts its show window `step` seconds after the one before it.
+void ArmStaggered(const SmartInapModule::Boxes& boxes, float step) {
+    const DateTime now = TimeMaster::Now();
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        boxes[k]->Arm(now.AddSeconds(static_cast<double>(step) * static_cast<double>(k)));
+    }
+}
+
+} // namespace
+
+// Levels.
+
+std::shared_ptr<const ISmartInappConfig> ShopModuleLevel::GetSmartInappConfig(int id) const {
+    return FindSmartInappLook(m_Configs, id, "Level");
+}
+
+void ShopModuleLevel::Init() {
+    if (const auto hub = ShopSmartIappsController::Instance()) {
+        hub->OnlevelChange.UnsubscribeAll(this);
+        hub->OnlevelChange.Subscribe(this, &ShopModuleLevel::AtLevelChange);
+    }
+}
+
+void ShopModuleLevel::AtLevelChange(int level) {
+    const bool anyBought =
+        std::ranges::any_of(allBoxSmartInapps, [](const auto& box) { return box->smartIappItem->wasBuy; });
+    for (int i = 0; i < static_cast<int>(levelsToOnSmartIapps.size()); ++i) {
+        if (levelsToOnSmartIapps[i] != level) continue;
+        Log::Info("{} == {}", level, levelsToOnSmartIapps[i]);
+        const auto found =
+            std::ranges::find_if(allBoxSmartInapps, [i](const auto& box) { return box->smartIappItem->id == i; });
+        if (found == allBoxSmartInapps.end()) {
+            Log::Error("Не найден нужный smartIappItem по ID={}", i);
+            continue;
+        }
+        if (!anyBought) (*found)->Arm(TimeMaster::Now());
+    }
+}
+
+std::optional<SmartInapModule::Boxes> ShopModuleLevel::GetNeededInapps(bool showAll, bool hideAll) {
+    if (hideAll) return std::nullopt;
+    if (showAll) return ShowAll();
+    if (PlayTypeMaster::IsHolidaysType()) return std::nullopt;
+    Boxes shown;
+    std::ranges::copy_if(allBoxSmartInapps, std::back_inserter(shown),
+                         [](const auto& box) { return !box->smartIappItem->wasBuy && box->IsRunning(); });
+    return shown;
+}
+
+// The repeating cycle.
+
+std::shared_ptr<const ISmartInappConfig> ShopTaskModule::GetSmartInappConfig(int id) const {
+    return FindSmartInappLook(m_Configs, id, "Tasks");
+}
+
+void ShopTaskModule::Init() {
+    if (const auto hub = ShopSmartIappsController::Instance()) {
+        hub->OnlevelChange.UnsubscribeAll(this);
+        hub->OnlevelChange.Subscribe(this, &ShopTaskModule::AtLevelChange);
+    }
+}
+
+void ShopTaskModule::AtLevelChange(int level) {
+    if (level == targetlevel) ArmStaggered(ById(allBoxSmartInapps), timeDiff);
+}
+
+void ShopTaskModule::SetRepeateTimer() {
+    for (const auto& box : allBoxSmartInapps) {
+        const auto& timer = box->GetRefTimer();
+        if (!timer || !timer->IsCompleted()) continue;
+        box->Arm(timer->EndTime().AddSeconds(box->nodeConfig->TimeCooldown));
+        box->smartIappItem->wasBuy = false;
+    }
+}
+
+std::optional<SmartInapModule::Boxes> ShopTaskModule::GetNeededInapps(bool showAll, bool hideAll) {
+    if (hideAll) {
+        Log::Info("Smart Inapps >> NO Task");
+        return std::nullopt;
+    }
+    if (showAll) {
+        Log::Info("Smart Inapps >> All Task");
+        return ShowAll();
+    }
+    if (PlayTypeMaster::IsHolidaysType()) return std::nullopt;
+    SetRepeateTimer();
+    const DateTime now = TimeMaster::Now();
+    Boxes shown;
+    std::ranges::copy_if(allBoxSmartInapps, std::back_inserter(shown),
+                         [now](const auto& box) { return IsShowing(*box, now); });
+    return shown;
+}
+
+// Holidays.
+
+std::shared_ptr<const ISmartInappConfig> ShopModuleHoliday::GetSmartInappConfig(int id) const {
+    return FindSmartInappLook(m_Configs, id, "Holiday");
+}
+
+void ShopModuleHoliday::Init() {
+    const auto hub = ShopSmartIappsController::Instance();
+    if (!hub) return;
+    for (const Ref<IHolidayStarts>& holidays : hub->HolidayStarts()) {
+        if (!holidays) continue;
+        holidays->OnStartHoliday().UnsubscribeAll(this);
+        holidays->OnStartHoliday().Subscribe(this, &ShopModuleHoliday::AddSmartOffer);
+    }
+}
+
+void ShopModuleHoliday::AddSmartOffer() {
+    for (const PlayType board : {PlayType::holiday, PlayType::story}) {
+        Boxes group;
+        std::ranges::copy_if(allBoxSmartInapps, std::back_inserter(group),
+                             [board](const auto& box) { return box->PurchaseResult() == board; });
+        ArmStaggered(ById(std::move(group)), timeDiff);
+    }
+}
+
+bool ShopModuleHoliday::IsOfCurrentHoliday(const BoxSmartInapp& box) const {
+    const auto look = std::dynamic_pointer_cast<const SmartInappHolidayConfig>(GetSmartInappConfig(box.ID()));
+    return look && look->CurrentHoliday() == PlayTypeMaster::CurrentHoliday();
+}
+
+std::optional<SmartInapModule::Boxes> ShopModuleHoliday::GetNeededInapps(bool showAll, bool hideAll) {
+    if (hideAll) return std::nullopt;
+    // The other holiday's offers would get no tab, and a window without one cannot stand.
+    const auto ofThisHoliday = [this](const Boxes& boxes) {
+        Boxes kept;
+        std::ranges::copy_if(boxes, std::back_inserter(kept),
+                             [this](const auto& box) { return IsOfCurrentHoliday(*box); });
+        return kept;
+    };
+    if (showAll) return ofThisHoliday(ShowAll());
+    if (PlayTypeMaster::CurrentHolidayStatus() != HolidayStatus::InProgress) return std::nullopt;
+    const DateTime now = TimeMaster::Now();
+    const PlayType board = PlayTypeMaster::CurrentPlayType();
+    Boxes shown;
+    for (const auto& box : allBoxSmartInapps) {
+        if (box->smartIappItem->wasBuy || box->smartIappItem->smartIappType != SmartIappType::Holiday) continue;
+        if (box->PurchaseResult() == board && IsShowing(*box, now)) shown.push_back(box);
+    }
+    return ofThisHoliday(shown);
+}
+
+} // namespace qb
