@@ -9,6 +9,18 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kFirstOrder = "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n";
+/// The first delivery's look and rewards, the story line after it, and the way back to the board.
+constexpr std::string_view kFromTheLookToTheRewards = R"(until tutorial.arrow has Accept
+        tap Accept
+        until tutorial.arrow has Collect
+        tap Collect
+        until tutorial.step == 3
+        tap SkipDialog
+        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
+        tap SwitchSceneButton
+        until tutorial.lesson == Rewards
+        expect tutorial.done has FirstDelivery
+        expect orders.0.id == 1)";
 
 class LessonsGameTest : public StoryTest {
 protected:
@@ -129,18 +141,8 @@ TEST_F(LessonsGameTest, AKillResumesEachLessonAtItsLastCheckpoint) {
         until tutorial.arrow != null)");
     Tap(Lesson()["arrow"].AsText());
     Script(R"(until tutorial.arrow has Deliver
-        tap Deliver
-        until tutorial.arrow has Accept
-        tap Accept
-        until tutorial.arrow has Collect
-        tap Collect
-        until tutorial.step == 3
-        tap SkipDialog
-        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
-        tap SwitchSceneButton
-        until tutorial.lesson == Rewards
-        expect tutorial.done has FirstDelivery
-        expect orders.0.id == 1)");
+        tap Deliver)");
+    Script(kFromTheLookToTheRewards);
 }
 
 TEST_F(LessonsGameTest, AQuitAndAStartResumeEachLessonAtItsLastCheckpoint) {
@@ -182,18 +184,8 @@ TEST_F(LessonsGameTest, AQuitAndAStartResumeEachLessonAtItsLastCheckpoint) {
         tap OrdersButton
         until tutorial.arrow has Deliver
         tap Deliver
-        until scene == Meta
-        until tutorial.arrow has Accept
-        tap Accept
-        until tutorial.arrow has Collect
-        tap Collect
-        until tutorial.step == 3
-        tap SkipDialog
-        until tutorial.arrow == Canvas/Hud/SwitchSceneButton
-        tap SwitchSceneButton
-        until tutorial.lesson == Rewards
-        expect tutorial.done has FirstDelivery
-        expect orders.0.id == 1)");
+        until scene == Meta)");
+    Script(kFromTheLookToTheRewards);
 }
 
 TEST_F(LessonsGameTest, ASecondReadyOrderOpensTheShopAndTheFirstFullBoardShowsTheStorage) {

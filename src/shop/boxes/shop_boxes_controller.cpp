@@ -23,12 +23,7 @@ int ShopBoxes::NodeBox::Price() const {
     return static_cast<int>(std::clamp<std::int64_t>(price, INT_MIN, INT_MAX));
 }
 
-void ShopWindowBoxesUnit::Start() {
-    for (const auto& lot : lots) {
-        lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
-        lot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
-    }
-}
+void ShopWindowBoxesUnit::Start() { PassOn(lots); }
 
 ShopWindowBoxesUnit& ShopWindowBoxesUnit::SetValues(const std::vector<std::shared_ptr<ShopBoxes::NodeBox>>& boxes) {
     BindViews<BoxLotOperator, std::shared_ptr<ShopBoxes::NodeBox>>(

@@ -88,12 +88,7 @@ void SolidCurrencyLotOperator::AtAnswered(bool success) {
     if (!showedResult) m_BuyCallback();
 }
 
-void ShopWindowSolidCurrencyUnit::Start() {
-    for (const auto& lot : lots) {
-        lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
-        lot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
-    }
-}
+void ShopWindowSolidCurrencyUnit::Start() { PassOn(lots); }
 
 ShopWindowSolidCurrencyUnit& ShopWindowSolidCurrencyUnit::SetValues(const NodeBoxes& boxes) {
     BindViews<SolidCurrencyLotOperator, std::shared_ptr<SolidCurrency::NodeBox>>(

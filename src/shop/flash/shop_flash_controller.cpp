@@ -23,13 +23,7 @@ REGISTER(FlashLotOperator, SceneBeanController{.nameBySceneObject = true});
 
 // The section.
 
-void ShopWindowUnitFlash::Start() {
-    for (const auto& lot : lots) {
-        if (!lot) continue;
-        lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
-        lot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
-    }
-}
+void ShopWindowUnitFlash::Start() { PassOn(lots); }
 
 void ShopWindowUnitFlash::OnDisable() { Follow(nullptr); }
 

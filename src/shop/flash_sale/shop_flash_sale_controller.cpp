@@ -71,13 +71,7 @@ std::vector<PurchaseCurrency> ShopFlashSale::EnabledCurrencies(const ValueGIConf
 
 // The section.
 
-void ShopWindowUnitFlashSale::Start() {
-    for (const auto& lot : lots) {
-        if (!lot) continue;
-        lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
-        lot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
-    }
-}
+void ShopWindowUnitFlashSale::Start() { PassOn(lots); }
 
 void ShopWindowUnitFlashSale::OnDestroy() { Follow(nullptr); }
 

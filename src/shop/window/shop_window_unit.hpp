@@ -22,6 +22,16 @@ public:
     Node& RT() { return GetNode(); }
 
 protected:
+    /// Passes each listing's purchase and shortage on as the section's own.
+    template <class Lot>
+    void PassOn(const std::vector<Ref<Lot>>& lots) {
+        for (const auto& lot : lots) {
+            if (!lot) continue;
+            lot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& bought) { OnBuy(bought); });
+            lot->OnNotEnoughToBuy.Subscribe(this,
+                                            [this](const Ref<ShopLotOperator>& lacking) { OnNotEnoughToBuy(lacking); });
+        }
+    }
     /// Binds as many views as there are rows, logs the rows left over and hides the views without a row. Gives how
     /// many were bound.
     template <class View, class Row>
