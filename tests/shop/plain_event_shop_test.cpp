@@ -1,3 +1,4 @@
+#include "economy/currency/soft_currency_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
@@ -25,12 +26,12 @@ std::string MarketTable(std::string_view title, const std::vector<std::string>& 
     return text;
 }
 
-/// Rows with the ids, each an item for the given price in event currency, `amount` of each.
-std::vector<std::string> MarketRows(const std::vector<int>& ids, int amount = 2) {
+/// Rows with the ids, each an item for a price in the currency, `amount` of each.
+std::vector<std::string> MarketRows(const std::vector<int>& ids, int amount = 2, std::string_view currency = "Event") {
     static const char* const kItems[] = {"Rewind1", "Joker1", "Duplicate1", "Tesla1", "Hourglass1", "Ss_booster1"};
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < ids.size(); ++i)
-        rows.push_back(fmt::format("{},{},{},Event,{},1", ids[i], kItems[i % 6], 10 + i, amount));
+        rows.push_back(fmt::format("{},{},{},{},{},1", ids[i], kItems[i % 6], 10 + i, currency, amount));
     return rows;
 }
 
@@ -293,11 +294,61 @@ TEST_F(PlainEventShopTest, TheEventsEndRestoresEveryAmountAndKeepsTheListings) {
     TapIn("Shop/Lots/Lot1/Buy");
     TapIn("RewardShop/Lots/Lot1/Buy");
     const auto ids = Shop().Data().SelectedItemsID;
+    // The room shows the same listings.
+    Tap("ShopWindow/Frame/Close");
+    SwitchScene();
+    OpenEventPage();
+    EXPECT_TRUE(Shop().IsModuleActive());
+    EXPECT_EQ(Shop().Data().SelectedItemsID, ids);
+    EXPECT_EQ(Left(Shop(), 0), 0);
+    StartEvent();
     EndEvent();
     EXPECT_FALSE(Shop().IsModuleActive());
     for (const auto& node : Shop().Data().Nodes) EXPECT_EQ(node.Amount, 1);
     for (const auto& node : RewardShop().Data().Nodes) EXPECT_EQ(node.Amount, 2);
     EXPECT_EQ(Shop().Data().SelectedItemsID, ids);
+}
+
+// Coins and crystals pay as the tokens do, and the purchase is written at once; too few of them open their shortage
+// window.
+TEST_F(PlainEventShopTest, ListingsForCoinsOrCrystalsArePaidFromTheirWalletAndSurviveAKill) {
+    const struct {
+        const char* currency;
+        ICurrencyController& (*wallet)();
+        const char* window;
+    } cases[] = {
+        {"Soft", []() -> ICurrencyController& { return *SoftCurrencyController::Instance(); }, "NotEnoughWindow"},
+        {"Hard", []() -> ICurrencyController& { return *HardCurrencyController::Instance(); },
+         "FirstPaymentBonusWindow"},
+    };
+    int waiting = 0;
+    for (const auto& [currency, wallet, window] : cases) {
+        SetSheets(MarketTable("Event", MarketRows(IdRange(8), 2, currency)),
+                  MarketTable("EventRewardShop", MarketRows(IdRange(8, 101))));
+        StartEvent();
+        wallet().SetValue(500);
+        OpenEventPage();
+        const int price = ToInt(Shop().SelectedBoxes()[0]->Config().price);
+        const int left = Left(Shop(), 0);
+        TapIn("Shop/Lots/Lot1/Buy");
+        EXPECT_EQ(wallet().Value(), 500 - price) << currency;
+        Play(61);
+        Kill();
+        Start();
+        StartEvent();
+        EXPECT_EQ(wallet().Value(), 500 - price) << currency;
+        EXPECT_EQ(Waiting(), ++waiting) << currency;
+        EXPECT_EQ(Left(Shop(), 0), left - 1) << currency;
+
+        wallet().SetValue(0);
+        OpenEventPage();
+        const int second = Left(Shop(), 1);
+        TapIn("Shop/Lots/Lot2/Buy");
+        EXPECT_THAT(std::string(State()["window"].AsText()), testing::AnyOf("FirstPaymentBonusWindow", window))
+            << currency;
+        EXPECT_EQ(Left(Shop(), 1), second) << currency;
+        Quit();
+    }
 }
 
 // One record outlives every event, while each event brings its own table.
