@@ -1,5 +1,10 @@
 #include "safety/visit.hpp"
 
+#include "drive/players/bot.hpp"
+#include "economy/currency/soft_currency_controller.hpp"
+#include "services/outside_services.hpp"
+#include "services/store/local_store.hpp"
+
 namespace qb {
 
 Visit::Visit(const Folder& data) {
@@ -57,6 +62,54 @@ test::Files Visit::PlayedFiles() {
     const TempFolder data;
     Visit(data).PlayFirstVisit();
     return test::ReadFiles(data);
+}
+
+} // namespace qb
+
+namespace qb {
+
+namespace {
+
+std::optional<DateTime> g_LateVisitEnd;
+
+} // namespace
+
+LateVisit::LateVisit(const Folder& data) {
+    options.setup.dataFolder = data.Root();
+    // In the Christmas season, so that the holiday runs beside the festival.
+    now = g_LateVisitEnd.value_or(DateTime::From({2025, 12, 18, 12}));
+}
+
+void LateVisit::PlayThrough() {
+    Bot(*this).Play(20);
+    std::dynamic_pointer_cast<LocalStore>(Outside().store)->script.answer = LocalStore::Script::Answer::Confirm;
+    SoftCurrencyController::Instance()->SetValue(5000);
+    Tap("ShopButton");
+    for (const char* listing : {"Boxes/Lots/Lot1/Buy", "Hard/Lots/Lot1/Buy"}) {
+        for (int page = 0; page < 4 && !CanTap(listing); ++page) {
+            Tap("Next");
+            Play(1);
+        }
+        Tap(listing);
+        Play(1);
+    }
+    Quit();
+}
+
+void LateVisit::EnterBoard() {
+    Start();
+    Bot(*this).ReturnToBoard();
+}
+
+const test::Files& LateVisit::PlayedFiles() {
+    static const test::Files s_Files = [] {
+        const TempFolder data;
+        LateVisit visit(data);
+        visit.PlayThrough();
+        g_LateVisitEnd = visit.now;
+        return test::ReadFiles(data);
+    }();
+    return s_Files;
 }
 
 } // namespace qb
