@@ -2,8 +2,6 @@
 
 #include "drive/players/bot.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
-#include "services/outside_services.hpp"
-#include "services/store/local_store.hpp"
 
 namespace qb {
 
@@ -70,6 +68,7 @@ namespace qb {
 
 namespace {
 
+constexpr std::string_view kConfirmPurchase = "StoreConfirmation/Card/Buy";
 std::optional<DateTime> g_LateVisitEnd;
 
 } // namespace
@@ -82,7 +81,6 @@ LateVisit::LateVisit(const Folder& data) {
 
 void LateVisit::PlayThrough() {
     Bot(*this).Play(20);
-    std::dynamic_pointer_cast<LocalStore>(Outside().store)->script.answer = LocalStore::Script::Answer::Confirm;
     SoftCurrencyController::Instance()->SetValue(5000);
     Tap("ShopButton");
     for (const char* listing : {"Boxes/Lots/Lot1/Buy", "Hard/Lots/Lot1/Buy"}) {
@@ -92,6 +90,7 @@ void LateVisit::PlayThrough() {
         }
         Tap(listing);
         Play(1);
+        if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
     }
     Quit();
 }
@@ -99,6 +98,44 @@ void LateVisit::PlayThrough() {
 void LateVisit::EnterBoard() {
     Start();
     Bot(*this).ReturnToBoard();
+}
+
+void LateVisit::BuyAndComeBack(const std::function<void()>& afterStep) {
+    const auto buy = [this](const char* listing) {
+        Tap("ShopButton");
+        for (int page = 0; page < 4 && !CanTap(listing); ++page) {
+            Tap("Next");
+            Play(1);
+        }
+        Tap(listing);
+        Play(1);
+        if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
+        Back();
+        Play(1);
+    };
+    EnterBoard();
+    afterStep();
+    buy("Boxes/Lots/Lot1/Buy");
+    afterStep();
+    buy("Hard/Lots/Lot1/Buy");
+    afterStep();
+    Quit();
+    now = now.AddDays(1);
+    EnterBoard();
+    afterStep();
+    Quit();
+}
+
+Value LateVisit::Belongings() {
+    const Value state = State();
+    Value::Members belongings;
+    for (const char* figure : {"soft", "hard", "energy", "xp", "level", "pocket"}) {
+        belongings.emplace_back(figure, state[figure]);
+    }
+    const auto& tiles = state["board"].AsList();
+    belongings.emplace_back("items on the board",
+                            std::ranges::count_if(tiles, [](const Value& tile) { return !tile["key"].IsNull(); }));
+    return Value(std::move(belongings));
 }
 
 const test::Files& LateVisit::PlayedFiles() {
