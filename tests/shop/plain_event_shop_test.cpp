@@ -133,6 +133,11 @@ TEST_F(PlainEventShopTest, BothSectionsStandOnTheEventPageAndSellUntilSoldOut) {
     EXPECT_FALSE(FindNode(fmt::format("{}Boosters", kMarketPage))) << "a plain event has no boosters of a pass";
     ASSERT_EQ(Shop().SelectedBoxes().size(), 6u);
     ASSERT_EQ(RewardShop().SelectedBoxes().size(), 6u);
+    // Another push of the same status, as a start may send, changes nothing.
+    const auto shown = Shown(Shop());
+    Shop().ChangeStatus(EventContentType::Standart, EventStatus::inProgress);
+    EXPECT_EQ(Shop().NodeBoxes().size(), 8u);
+    EXPECT_EQ(Shown(Shop()), shown);
 
     const int price = ToInt(Shop().SelectedBoxes()[0]->Config().price);
     TapIn("Shop/Lots/Lot1/Buy");
