@@ -70,8 +70,7 @@ void EventLotOperator::ValidateView() {
     lot->SetBuyButtonActive(!soldOut)
         .SetPrice(PurchaseCurrency(), static_cast<float>(ToInt(Price())))
         .SetTitleActive(true)
-        .SetTitle(soldOut ? Localize("shop/out_of_stock")
-                          : fmt::format("{} {}", m_Box->Data().Amount, Localize("shop/left")))
+        .SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount))
         .SetInfoCallback({this, [this] {
                               if (m_Box && m_Box->Config().item)
                                   CollectionMaster::ShowWindow(m_Box->Config().item->key);
