@@ -143,6 +143,30 @@ TEST_F(EventShopTest, TooFewCoinsOrCrystalsForAFlashListingOpenTheirShortageWind
     }
 }
 
+// A countdown on a page that is turned away waits, for a label that changes is laid out anew, and catches up as soon
+// as its page shows again.
+TEST_F(EventShopTest, ItsCountdownsWaitWhileAnotherPageShowsAndCatchUpWhenItsOwnDoes) {
+    OpenEventPage();
+    const auto labels = [this] {
+        std::vector<std::string> texts;
+        for (const char* timer : {"Special/Card/Timer/Label", "Boosters/Timer/Label", "Flash/Timer/Label"}) {
+            texts.push_back(FindNode(fmt::format("{}{}", kPage, timer))->GetComponent<Text>()->text);
+        }
+        return texts;
+    };
+    const auto shown = labels();
+    Tap("ShopWindow/Frame/Next");
+    Play(0.6);
+    ASSERT_EQ(State()["shop"]["page"], Value("Main"));
+    Skip(90);
+    EXPECT_EQ(labels(), shown);
+
+    Tap("ShopWindow/Frame/Previous");
+    Frames(1);
+    const auto caughtUp = labels();
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NE(caughtUp[i], shown[i]) << i;
+}
+
 TEST_F(EventShopTest, TheAdvertisementDrawsListingsThatWereNotOnShow) {
     device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     OpenEventPage();
