@@ -20,6 +20,7 @@
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/daily/daily_quest_controller.hpp"
 #include "liveops/dailybonus/daily_bonus_controller.hpp"
+#include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "meta/decoration/room_objects_config.hpp"
@@ -74,6 +75,7 @@ const std::vector<std::pair<std::string_view, Action>>& Actions() {
         {"Changelog", &TestingPanel::AtChangelog},
         {"TestingRoom", &TestingPanel::AtTestingRoom},
         {"Analytics", &TestingPanel::AtAnalytics},
+        {"UpdateEventShop", &TestingPanel::AtUpdateEventShop},
         {"CollectBattlePassRewards", &TestingPanel::AtCollectBattlePassRewards},
         {"ResetDailyBonus", &TestingPanel::AtResetDailyBonus},
         {"NextRewardDailyBonus", &TestingPanel::AtNextRewardDailyBonus},
@@ -450,6 +452,10 @@ void TestingPanel::AtTestingRoom() {
 }
 
 void TestingPanel::AtAnalytics() { AnalyticTestPanel::Show(); }
+
+void TestingPanel::AtUpdateEventShop() {
+    if (const auto shop = ShopEventController::Instance()) shop->RefreshLots();
+}
 
 void TestingPanel::AtCollectBattlePassRewards() {
     if (const auto battlePass = BattlePassController::Instance()) {
