@@ -4,7 +4,6 @@
 #include "content/localization/localization.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
-#include "framework/time/time_text.hpp"
 #include "mechanics/item_info/game_item_info_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
@@ -125,7 +124,7 @@ void ShopUnitWindowEventLots::UpdateTimer(const std::shared_ptr<TweenTimer>& tim
 }
 
 void ShopUnitWindowEventLots::AtTick(TimerStatus status) {
-    if (m_TextTimer && m_Timer) m_TextTimer->text = SecondsText::ToLabeledString(m_Timer->Timer()->TimeLeft());
+    if (m_Timer) ShopUtils::ShowTimeLeft(m_TextTimer, m_Timer->Timer()->TimeLeft());
     (void)status;
 }
 
