@@ -511,7 +511,9 @@ void Bot::NoteLiveFeatures() {
     m_StepsSinceOrder = 0;
     Meet("Holiday");
     Log::Info("Bot: holiday order {} of {}", delivered, m_Holiday->orders);
-    if (delivered >= m_Holiday->orders) m_Holiday->lastOrderDays = (Clock::LocalNow() - m_Start).TotalDays();
+    if (delivered < m_Holiday->orders) return;
+    m_Holiday->lastOrderDays = (Clock::LocalNow() - m_Start).TotalDays();
+    Log::Info("Bot: the holiday's last order after {:.1f} days", *m_Holiday->lastOrderDays);
 }
 
 } // namespace qb
