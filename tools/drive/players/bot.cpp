@@ -247,9 +247,11 @@ bool Bot::ShowLesson() {
 
 void Bot::ReturnToBoard() {
     m_Errand = Errand::None;
-    for (int step = 0; !IsAtBoard(m_Game) || !PlayTypeMaster::IsStoryType(); ++step) {
+    for (int step = 0; !IsAtBoard(m_Game); ++step) {
         if (step == kMaxStepsToBoard) throw Error("found no way to the board {}", Describe(m_Game));
-        if (FollowLesson() || ClearScreen() || LeaveSideScene()) continue;
+        if (FollowLesson() || ClearScreen()) continue;
+        // From the festival's board back to the room; a holiday's board is a board with orders too.
+        if (PlayTypeMaster::IsEventsType() && LeaveSideScene()) continue;
         if (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton")) m_Game.Play(kGlance);
     }
 }

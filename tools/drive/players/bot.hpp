@@ -63,7 +63,8 @@ public:
     std::vector<Room> Play(int orders = std::numeric_limits<int>::max());
     /// One gesture, or a second of waiting. False when the board has nothing to do.
     bool Step();
-    /// Leaves whatever screen the game shows for the board.
+    /// Leaves whatever screen the game shows for the board with orders: the story's, or the holiday's where it is
+    /// played.
     void ReturnToBoard();
     /// Every packaged sound that was not played since the bot began, in name order.
     std::vector<Unheard> UnheardSounds() const;
