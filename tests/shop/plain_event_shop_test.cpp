@@ -74,15 +74,16 @@ protected:
             Play(1);
         }
     }
-    /// Past the event's progress and its results, from the room.
-    void EndEvent() {
+    /// Past the event's progress, which leaves its board for the room, and then past its results.
+    void EndEvent(const std::function<void()>& atResults = {}) {
         if (FindNode("ShopWindow/Frame/Close")) Tap("ShopWindow/Frame/Close");
-        for (const int days : {4, 2}) {
+        for (const double hours : {3 * 24 + 20, 2 * 24}) {
             Focus(false);
-            TimeMaster::AddOffset(TimeSpan::FromDays(days));
+            TimeMaster::AddOffset(TimeSpan::FromHours(hours));
             Focus(true);
             WaitScene("Meta");
             Play(2);
+            if (hours > 48 && atResults) atResults();
         }
         ASSERT_EQ(Events().CurrentEventStatus(), EventStatus::inactive);
     }
@@ -132,6 +133,11 @@ TEST_F(PlainEventShopTest, BothSectionsStandOnTheEventPageAndSellUntilSoldOut) {
     EXPECT_FALSE(FindNode(fmt::format("{}Boosters", kMarketPage))) << "a plain event has no boosters of a pass";
     ASSERT_EQ(Shop().SelectedBoxes().size(), 6u);
     ASSERT_EQ(RewardShop().SelectedBoxes().size(), 6u);
+    // Another push of the same status, as a start may send, changes nothing.
+    const auto shown = Shown(Shop());
+    Shop().ChangeStatus(EventContentType::Standart, EventStatus::inProgress);
+    EXPECT_EQ(Shop().NodeBoxes().size(), 8u);
+    EXPECT_EQ(Shown(Shop()), shown);
 
     const int price = ToInt(Shop().SelectedBoxes()[0]->Config().price);
     TapIn("Shop/Lots/Lot1/Buy");
@@ -302,7 +308,16 @@ TEST_F(PlainEventShopTest, TheEventsEndRestoresEveryAmountAndKeepsTheListings) {
     EXPECT_EQ(Shop().Data().SelectedItemsID, ids);
     EXPECT_EQ(Left(Shop(), 0), 0);
     StartEvent();
-    EndEvent();
+    EndEvent([this] {
+        // The results: only the reward shop stays, and it still sells.
+        ASSERT_EQ(Events().CurrentEventStatus(), EventStatus::completed);
+        OpenEventPage();
+        EXPECT_FALSE(FindNode(fmt::format("{}Shop", kMarketPage)));
+        TapIn("RewardShop/Lots/Lot2/Buy");
+        EXPECT_EQ(Left(RewardShop(), 1), 1);
+        Tap("ShopWindow/Frame/Close");
+        Play(1);
+    });
     EXPECT_FALSE(Shop().IsModuleActive());
     for (const auto& node : Shop().Data().Nodes) EXPECT_EQ(node.Amount, 1);
     for (const auto& node : RewardShop().Data().Nodes) EXPECT_EQ(node.Amount, 2);
