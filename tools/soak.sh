@@ -1,6 +1,6 @@
 #!/bin/bash
 # The long forms of the bot and the monkey (see docs/testing.md). JOBS games run side by side.
-#   tools/soak.sh bot|wrecker [SEEDS]
+#   tools/soak.sh bot|wrecker [SEEDS]       each seed from a day out of season, 24 December and 31 October
 #   tools/soak.sh monkey [ACTIONS] [PRESET] [START...]
 # The monkey's ACTIONS are shared out among its starts, two seeds each. A start is a new player, a save made by the
 # bot (story2, story13, story22, story36), or NAME for the short form tests/play/monkey_NAME.play (crowded for
@@ -73,7 +73,17 @@ if [[ $1 == monkey ]]; then
         for seed in 1 2; do in_background soak "$start" "$seed" "$actions"; done
     done
 else
-    for seed in $(seq "${2:-20}"); do in_background play "seed$seed" release "$1" --seed "$seed"; done
+    # Each seed also starts inside each holiday, which the whole story then plays to its last order.
+    for seed in $(seq "${2:-20}"); do
+        in_background play "seed$seed" release "$1" --seed "$seed"
+        in_background play "xmas$seed" release "$1" --seed "$seed" --now "24.12.2026 10:00:00"
+        in_background play "halloween$seed" release "$1" --seed "$seed" --now "31.10.2026 10:00:00"
+    done
 fi
 wait
+if [[ $1 != monkey ]]; then
+    for log in "$work"/{xmas,halloween}*.log; do
+        grep -q "Bot: the holiday's last order" "$log" || echo "${log%.log} left the holiday unfinished" | tee -a "$work/failures"
+    done
+fi
 [[ ! -e $work/failures ]]
