@@ -38,12 +38,11 @@ script_of() {
     esac
 }
 
-# The lines that make a start's save, and the date at their end.
+# Makes a start's save, and keeps the date at its end.
 prepare() {
-    local script
+    local script answer
     script=$(script_of "$1")
     [[ -n $script ]] || return 0
-    local answer
     answer=$(play "save$1" release "${script%%"$marker"*}"$'\nstate')
     grep -o '"now":"[^"]*"' <<<"$answer" | cut -d'"' -f4 >"$work/save$1.now" || true
     echo "save$1 made, up to $(<"$work/save$1.now")"
@@ -51,13 +50,13 @@ prepare() {
 
 # Each seed plays from a copy of its start's save, on that start's content and from its date.
 soak() {
-    local start=$1 seed=$2 actions=$3 script lead=() now=()
+    local start=$1 seed=$2 actions=$3 script lead="" now=()
     script=$(script_of "$start")
-    [[ $script == *"$marker"* ]] && lead=("${script#*"$marker"}")
+    [[ $script == *"$marker"* ]] && lead=${script#*"$marker"}
     mkdir -p "$work/save$start"
     cp -r "$work/save$start" "$work/$start-$seed"
     [[ -s $work/save$start.now ]] && now=(--now "$(<"$work/save$start.now")")
-    play "$start-$seed" "$preset" "$(grep -E '^(const|flag|setting) ' <<<"$script")${lead[*]:-}"$'\n'"monkey $actions" \
+    play "$start-$seed" "$preset" "$(grep -E '^(const|flag|setting) ' <<<"$script")$lead"$'\n'"monkey $actions" \
         --seed "$seed" "${now[@]}"
 }
 

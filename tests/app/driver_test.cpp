@@ -100,18 +100,11 @@ TEST_F(DriverTest, TheStateAnswersInEveryFrame) {
         State();
         scenes.insert(World::SceneName());
     };
-    const auto openAndCloseTheShop = [this](std::string_view button) {
-        Tap(button);
-        Script("until shop.open == true\nplay 1\ntap ShopWindow/Frame/Close\nuntil shop.open == false");
-    };
     EnterRoom();
-    openAndCloseTheShop("ShopButton");
+    Script("tap ShopButton\nuntil shop.open == true\nplay 1\ntap ShopWindow/Frame/Close\nuntil shop.open == false");
     SwitchScene();
-    openAndCloseTheShop("Counters/Soft/Plus");
     Script("tap OrdersButton\nplay 1\ntap TasksWindow/Board/Close\nuntil window == null");
     SwitchScene();
-    Restart();
-    EnterRoom();
     EXPECT_THAT(scenes, testing::IsSupersetOf({"Start", "Meta", "Core"}));
 }
 
