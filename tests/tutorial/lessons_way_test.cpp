@@ -1,5 +1,10 @@
 #include "drive/board_hand.hpp"
-#include "support/game_test.hpp"
+#include "engine/render/screen.hpp"
+#include "framework/save/record_files.hpp"
+#include "support/story_test.hpp"
+#include "tutorial/parts/tutorial_arrow_click.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
+#include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
 namespace {
@@ -196,6 +201,78 @@ TEST_F(LessonsQuitTest, AQuitDuringTheFirstDeliverysDialogLeavesTheRoomWithNoLes
 INSTANTIATE_TEST_SUITE_P(EveryStep, LessonsResumeTest, testing::ValuesIn(EveryStep()),
                          [](const testing::TestParamInfo<ResumeCase>& info) {
                              return fmt::format("{}At{}", EnumName(info.param.leave), LastStop(info.param));
+                         });
+
+/// The shapes of screen that the lessons are laid out for: 4:3, 16:9 and 21:9.
+constexpr Point kScreens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+
+class LessonsLayoutTest : public StoryTest, public testing::WithParamInterface<Point> {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        options.width = GetParam().x;
+        options.height = GetParam().y;
+        lessonsDone = false;
+    }
+
+    /// The hint stands wholly on the screen, and neither over the hand nor over what the hand points at.
+    void ExpectClearHint(std::string_view where) {
+        Play(1);
+        const auto& hint = TutorialHintController::Instance().Hint();
+        if (!hint || !hint->IsShown()) return;
+        const Rect bubble = hint->GetNode().WorldRect();
+        const Rect screen = Screen::WorldRect();
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max - Vec2(0.01f, 0.01f)))
+            << where << ": the hint leaves the screen";
+        const auto& arrow = TutorialController::Instance()->CurrentArrow();
+        if (!arrow || !arrow->Target()) return;
+        EXPECT_FALSE(bubble.Contains(arrow->Target()->WorldRect().Center())) << where << ": the hint hides the target";
+        if (const Ref<Node> hand = arrow->GetNode().Find("Hand")) {
+            EXPECT_FALSE(bubble.Overlaps(hand->WorldRect())) << where << ": the hint hides the hand";
+        }
+    }
+};
+
+TEST_P(LessonsLayoutTest, OnTheFirstLessonsWayEveryHintStandsOnTheScreenClearOfTheHandAndItsTarget) {
+    for (const Stop& stop : kWay) {
+        Script(stop.taps);
+        ExpectClearHint(stop.name);
+    }
+}
+
+TEST_P(LessonsLayoutTest, TheSecondReadyOrdersAndTheStoragesHintsStandOnTheScreenClearOfTheHand) {
+    SetOrders(
+        "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n"
+        "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n"
+        "2,room0/task2,Table,,0,,,,Coin1,,,Tools4,1,,,,\n");
+    BoardHand::SetBoard(*this, {"Tools3,Tools1,Tools1"});
+    lessonsDone = false;
+    Start();
+    TutorData record;
+    for (const char* lesson : {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards"}) {
+        record.Bind(lesson)->IsCompleted = true;
+    }
+    ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
+    EnterBoard();
+    Deliver();
+    SwitchScene();
+    DragCell({1, 0}, {2, 0});
+    Script("until tutorial.arrow == Canvas/Hud/OrdersButton");
+    ExpectClearHint("the second ready order");
+    Tap("OrdersButton");
+    Tap("TasksWindow/Board/Close");
+    WaitGone("TasksWindow");
+    FillFreeCells("Tea1");
+    Script("until tutorial.arrow == Canvas/Hud/Storage/StorageButton");
+    ExpectClearHint("the full board");
+    Tap("StorageButton");
+    Script("until tutorial.hint.closes == true");
+    ExpectClearHint("the storage window");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonsLayoutTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Point>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
 } // namespace
