@@ -86,8 +86,7 @@ void EventLotsWindowLotOperator::UpdateView() {
     m_WindowLot->SetIcon(IconProvider::GetGISprite(key))
         .SetPrice(m_Config->m_Currency, static_cast<float>(m_Config->m_Price))
         .SetTitleActive(true)
-        .SetTitle(left ? fmt::format("{} {}", m_Data.m_RemainderAmount, Localize("shop/left"))
-                       : Localize("shop/out_of_stock"))
+        .SetTitle(left ? LocalizeFormat("shop/left", m_Data.m_RemainderAmount) : Localize("shop/out_of_stock"))
         .SetLevel(key.id)
         .SetBuyButtonActive(left)
         .SetInfoCallback({this, [this] {

@@ -162,18 +162,22 @@ bool Bot::ShowDailies() {
     return true;
 }
 
-// What a lesson shows is done first: its drag, its arrow's target, then its hint, which a tap may close.
+// What a lesson shows is done first: its drag, its arrow's target, then its hint, which a tap may close. The board's
+// cells are out of reach while a window covers them, and the window is closed first.
 bool Bot::FollowLesson() {
     const Ref<TutorialController> lessons = TutorialController::Instance();
     if (!lessons) return false;
+    const bool reachesBoard = !HasWindow();
     for (const auto& dragger : lessons->GetNode().GetComponentsInChildren<TutorialArrowDraggerGIPair>()) {
         const auto [from, to] = dragger->Pair();
-        if (dragger->Arrow() && dragger->Arrow()->GetNode().IsActive() && from && to && !from->IsLocked()) {
+        if (reachesBoard && dragger->Arrow() && dragger->Arrow()->GetNode().IsActive() && from && to &&
+            !from->IsLocked()) {
             return m_Hand.Drag(from, to->Coordinates());
         }
     }
     if (const auto& arrow = lessons->CurrentArrow(); arrow && arrow->Target() && arrow->Target()->IsActive()) {
-        if (const auto item = arrow->Target()->GetComponent<GameItem>()) return m_Hand.Use(item);
+        const auto item = arrow->Target()->GetComponent<GameItem>();
+        if (item && reachesBoard) return m_Hand.Use(item);
         if (m_Hand.TryTap(arrow->Target()->Path())) return true;
     }
     const auto& hint = TutorialHintController::Instance().Hint();
