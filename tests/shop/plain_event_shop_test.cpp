@@ -1,3 +1,4 @@
+#include "content/localization/localization.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/event_shop/shop_event_module.hpp"
@@ -163,7 +164,7 @@ TEST_F(PlainEventShopTest, TooFewTokensChangeNothingAndSayWhy) {
     OpenEventPage();
     const auto before = Shown(Shop());
     TapIn("Shop/Lots/Lot3/Buy");
-    EXPECT_TRUE(Shows("Not enough festival tokens"));
+    EXPECT_TRUE(Shows(Localize("not_enough_event")));
     EXPECT_EQ(Events().Value(), 3);
     EXPECT_EQ(Shown(Shop()), before);
     EXPECT_EQ(Waiting(), 0);
