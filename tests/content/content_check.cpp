@@ -42,6 +42,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
     Open("common", "Localization(Common)", [this](const File& sheet) { ReadTexts(sheet); });
     for (const std::string& name : Resources().NamesWithExtension(".xml")) CheckTemplate(name);
     CheckBalance();
+    CheckNoNegativeNumbers();
     CheckEvents();
     CheckSources();
     CheckLessons();

@@ -68,6 +68,8 @@ private:
     void CheckDailyTasks(const File& sheet);
     void CheckDailyBonus(const File& sheet);
     void CheckShop(const File& sheet);
+    /// Every sheet of every bundle.
+    void CheckNoNegativeNumbers();
 
     // The festivals: their sheets, definitions, boards and art.
     void CheckEvents();

@@ -17,6 +17,7 @@ TEST_F(ContentTest, IsSound) {
 }
 
 TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
+    constexpr const char* kNegative = "a price, an amount or a period below 0";
     const struct {
         std::string bundle, file, sound, broken, fault;
     } mistakes[] = {
@@ -39,6 +40,18 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "Get is TRUE exactly for the event board's own items"},
         {"balance", "QB Balance - EventProperties", "\nevent2,0,17,EnergyChest1,60", "\nevent2,0,17,EnergyChest1,0",
          "RewardDelta must be above 0"},
+        // Below 0, a price pays the player and a period never ends, wherever it stands.
+        {"balance", "QB Balance - Items", "TRUE,TRUE,24,,1,", "TRUE,TRUE,24,,-1,", kNegative},
+        {"balance", "QB Balance - Items", "\nTools,1,8,1,1,Bolt,,,Story,TRUE,TRUE,Tools2,,,TRUE,,TRUE,,,,TRUE,1,",
+         "\nTools,1,8,1,1,Bolt,,,Story,TRUE,TRUE,Tools2,,,TRUE,,TRUE,,,,TRUE,-1,", kNegative},
+        {"balance", "QB Balance - Shop", "\n2,5,1,Hard,EnergyChest1", "\n2,-5,1,Hard,EnergyChest1", kNegative},
+        {"balance", "QB Balance - Shop", "\nOngoing,0,2.99,8.99,172800,", "\nOngoing,0,2.99,8.99,-172800,", kNegative},
+        {"balance", "QB Balance - Shop", "Special{Period:1d}", "Special{Period:-1d}", kNegative},
+        {"balance", "QB Balance - DailyTasks", "\neasy,Tools2,1,", "\neasy,Tools2,-1,", kNegative},
+        {"balance", "QB Balance - DefaultField", "Seedbox1{#Locked|BlockVisible:1|Price:26}",
+         "Seedbox1{#Locked|BlockVisible:1|Price: -26}", kNegative},
+        {"event1", "QB Balance - BattlePassShop", "\nB1,Rewind1,6,Hard,2,", "\nB1,Rewind1,6,Hard,-2,", kNegative},
+        {"xmas", "QB Balance - MileStone(xmas)", "\n4,HARD,5,", "\n4,HARD,-5,", kNegative},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {

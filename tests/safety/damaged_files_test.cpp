@@ -27,7 +27,8 @@ protected:
     }
 
     /// Comes back an hour later, goes as far as the board, where everything has been loaded, and quits.
-    static void ComeBack(Visit& visit) {
+    template <class AnyVisit>
+    static void ComeBack(AnyVisit& visit) {
         visit.now = visit.now.AddSeconds(3600);
         const DateTime end = visit.now.AddSeconds(60);
         EXPECT_NO_THROW(visit.EnterBoard());
@@ -37,9 +38,10 @@ protected:
         EXPECT_THAT(visit.Unexpected(LogLevel::Exception), IsEmpty());
     }
 
+    template <class AnyVisit = Visit>
     Files AfterComingBackTo(const Files& files) const {
         test::RestoreFiles(data, files);
-        Visit visit(data);
+        AnyVisit visit(data);
         ComeBack(visit);
         return test::ReadFiles(data);
     }
@@ -61,6 +63,35 @@ TEST_F(DamagedFilesTest, OneDamagedFileNeverStopsTheGameOrHarmsAnother) {
                         testing::Contains(testing::Pair(damage.file + ".damaged", damage.files.at(damage.file))));
         }
     }
+}
+
+// Each file of a player who has met the shop, the offers, a festival, the dailies, the gift of the day, a holiday and
+// the lessons, in turn: in the short form each with one kind of damage, the next file with the next kind. A lost record
+// of a live feature may well begin it anew, and pay or take back what it pays, so here the others must stay whole:
+// still there, readable, and none set aside.
+TEST_F(DamagedFilesTest, EachRecordOfALaterGameDamagedInTurn) {
+    const Files& late = LateVisit::PlayedFiles();
+    std::map<std::string, std::size_t> kinds;
+    std::size_t rounds = 0;
+    for (const test::Damage& damage : test::SomeDamages(late, late.size() * 4)) {
+        const std::size_t kind = kinds[damage.file]++;
+        const auto file = static_cast<std::size_t>(std::distance(late.begin(), late.find(damage.file)));
+        const std::size_t kindsOfFile = late.at(damage.file).empty() ? 1 : 4;
+        if (!test::g_Rounds && kind != file % kindsOfFile) continue;
+        ++rounds;
+        SCOPED_TRACE(damage.description);
+        const Files after = AfterComingBackTo<LateVisit>(damage.files);
+        for (const auto& [name, bytes] : late) {
+            if (name == damage.file || !name.ends_with(".data")) continue;
+            EXPECT_FALSE(after.contains(name + ".damaged")) << name << " was set aside";
+            EXPECT_TRUE(after.contains(name)) << name << " is lost";
+        }
+        if (damage.file.ends_with(".data") && damage.files.contains(damage.file)) {
+            EXPECT_THAT(after,
+                        testing::Contains(testing::Pair(damage.file + ".damaged", damage.files.at(damage.file))));
+        }
+    }
+    EXPECT_GE(rounds, late.size());
 }
 
 TEST_F(DamagedFilesTest, TheStoryGoesOnWhereItWasWhicheverOfItsRecordsIsLost) {

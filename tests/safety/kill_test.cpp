@@ -149,3 +149,125 @@ TEST_F(KillTest, TheNextStartFindsOneWholeSaveAndReachesTheRoom) {
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+/// A later game's purchases and gift of the day, played again and again in a child that is killed. Whatever the moment,
+/// the next start must find what the player owns as it was before the step that was cut short, or as it is after it:
+/// a chest, a pack or a gift granted once, or not at all.
+class GrantKillTest : public testing::Test {
+protected:
+    static constexpr int kSteps = 4;
+
+    GrantKillTest() { Log::SetPrintedLevel(LogLevel::Exception); }
+    ~GrantKillTest() override { munmap(m_StepsDone, sizeof *m_StepsDone); }
+
+    void Rehearse() {
+        Restore(LateVisit::PlayedFiles());
+        m_AfterStep.push_back(Saved());
+        const Tripwire records(recordFolder), others(data);
+        LateVisit visit(data);
+        const double start = Process::ThreadCpuSeconds();
+        visit.BuyAndComeBack([&] { m_AfterStep.push_back(Saved()); });
+        seconds = Process::ThreadCpuSeconds() - start;
+        changes = records.Changes();
+        ASSERT_EQ(m_AfterStep.size(), kSteps + 1);
+        m_Return = visit.now.AddSeconds(3600);
+        for (const Files& files : m_AfterStep) m_Owned.push_back(ComeBackTo(files));
+    }
+
+    pid_t StartVictim(int fatalChange) {
+        Restore(LateVisit::PlayedFiles());
+        *m_StepsDone = 0;
+        const pid_t child = fork();
+        if (child < 0) throw Error("no child process could be made");
+        if (child > 0) return child;
+        const Tripwire records(recordFolder, fatalChange), others(data, fatalChange);
+        _exit(RunIsolated([this] { m_Victim.BuyAndComeBack([this] { ++*m_StepsDone; }); }) ? 0 : 1);
+    }
+
+    /// What the player owns at the next start, an hour after the rehearsal ended.
+    Value ComeBackTo(const std::optional<Files>& files = {}) {
+        if (files) Restore(*files);
+        LateVisit next(data);
+        next.now = m_Return;
+        next.EnterBoard();
+        Value owned = next.Belongings();
+        next.Quit();
+        EXPECT_THAT(next.Unexpected(LogLevel::Exception), IsEmpty());
+        return owned;
+    }
+
+    /// The records and the preferences, and the purchases that the store has not yet seen granted.
+    Files Saved() const {
+        Files files = test::ReadFiles(data);
+        std::erase_if(files,
+                      [](const auto& file) { return file.first.ends_with(".lock") || file.first.ends_with(".jsonl"); });
+        return files;
+    }
+    int StepsDone() const { return *m_StepsDone; }
+    const Files& AfterStep(int step) const { return m_AfterStep.at(step); }
+    const Value& Owned(int step) const { return m_Owned.at(step); }
+
+    const TempFolder data;
+    const Folder recordFolder = data.Subfolder(RecordFiles::kFolder);
+    double seconds = 0;
+    int changes = 0;
+
+private:
+    void Restore(const Files& files) const { test::RestoreFiles(data, files); }
+
+    LateVisit m_Victim{data};
+    std::vector<Files> m_AfterStep;
+    std::vector<Value> m_Owned;
+    DateTime m_Return;
+    int* const m_StepsDone =
+        static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
+    Rehearse();
+    if (changes == 0) GTEST_SKIP() << "this system does not report changes to files";
+    // A day later the gift is due whether or not the last step took it, so only the shop's steps differ.
+    for (int step = 0; step <= kSteps; ++step) fmt::print("after step {}: {}\n", step, WriteJson(Owned(step)));
+    EXPECT_NE(WriteJson(Owned(1)), WriteJson(Owned(2))) << "the chest is not bought";
+    EXPECT_NE(WriteJson(Owned(2)), WriteJson(Owned(3))) << "the pack is not bought";
+
+    RandomStream random(test::g_Seed);
+    int kills = 0, inGrants = 0, betweenGrantAndSave = 0, granted = 0, notBegun = 0;
+    const int rounds = test::Rounds(3);
+    while (kills < rounds) {
+        const int fatalChange = kills % 3 == 2 ? 0 : random.Range(1, changes + 1);
+        const pid_t victim = StartVictim(fatalChange);
+        if (fatalChange == 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(random.Value() * seconds));
+            kill(victim, SIGKILL);
+        }
+        int status = 0;
+        waitpid(victim, &status, 0);
+        if (status == 0 && fatalChange == 0) continue;
+        const int done = StepsDone();
+        SCOPED_TRACE(fmt::format("kill {}, at change {} of {}, after step {}", ++kills, fatalChange, changes, done));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
+        // The first step only enters the game, and after the last one the game quits.
+        const int next = std::min(done + 1, kSteps);
+        const bool inGrant = done >= 1 && done < kSteps;
+        inGrants += inGrant;
+        const Files found = Saved();
+        betweenGrantAndSave += inGrant && found != AfterStep(done) && found != AfterStep(next);
+
+        const std::string owned = WriteJson(ComeBackTo()), before = WriteJson(Owned(done)),
+                          after = WriteJson(Owned(next));
+        granted += inGrant && owned == after;
+        notBegun += inGrant && owned == before;
+        EXPECT_TRUE(owned == before || owned == after) << owned << " is neither " << before << " nor " << after;
+    }
+    fmt::print(
+        "{} kills, {} inside a grant, {} of those between the grant and its save; the next start found {} granted "
+        "once and {} not begun\n",
+        kills, inGrants, betweenGrantAndSave, granted, notBegun);
+}
+
+} // namespace
+} // namespace qb

@@ -1,5 +1,7 @@
 #include <zlib.h>
 
+#include <regex>
+
 #include "board/sheets/default_field_parser.hpp"
 #include "board/sheets/game_items_table_parser.hpp"
 #include "board/sheets/item_text.hpp"
@@ -13,9 +15,19 @@
 #include "framework/save/little_endian.hpp"
 #include "framework/save/record_files.hpp"
 #include "framework/save/save_encoders.hpp"
+#include "liveops/battle_pass/battle_pass_config.hpp"
+#include "liveops/daily/daily_chest_config.hpp"
+#include "liveops/daily/daily_data.hpp"
+#include "liveops/dailybonus/daily_bonus_config.hpp"
+#include "liveops/event_shop/event_shop_configs.hpp"
+#include "liveops/events/event_properties.hpp"
+#include "liveops/holidays/holiday_schedule.hpp"
+#include "liveops/holidays/milestone_config.hpp"
 #include "meta/dialogs/dialog_config.hpp"
 #include "meta/orders/task_config.hpp"
 #include "safety/visit.hpp"
+#include "shop/sheet/shop_parser.hpp"
+#include "shop/sheet/smart_inapps_config_parser.hpp"
 #include "support/rounds.hpp"
 
 namespace qb {
@@ -171,6 +183,55 @@ TEST_F(MutationTest, Sheets) {
     Feed(Excerpts("story0", "TasksCSV", 2), 200, [](const auto& csv) { TasksParser::ParseCSV(csv, 0); });
     Feed(Excerpts("story0", "DialogsCSV", 2), 200, [](const auto& csv) { DialogsParser::ParseCSV(csv, 0); });
     Feed(balance("DefaultField", 1), 200, DefaultFieldParser::ParseCSV);
+}
+
+// The sheets of the shop and of the live features hold several tables each, so each is fed whole.
+TEST_F(MutationTest, SheetsOfTheShopAndTheLiveFeatures) {
+    const auto whole = [this](const std::string& bundle, const std::string& sheet) {
+        return Samples{content.Read(bundle, "QB Balance - " + sheet)};
+    };
+    Feed(whole("balance", "Shop"), 300, ShopParser::ParseCSV);
+    Feed(whole("event0", "EventSmartInapp"), 200, [](const auto& csv) { SmartInappsConfigParser().ParseNodes(csv); });
+    Feed(whole("event1", "BattlePassShop"), 300, ShopEventConfigParser::ParseConfig);
+    Feed(Excerpts("balance", "QB Balance - DailyTasks", 2), 200, DailyTasksParser::Parse);
+    Feed(whole("balance", "DailyChestCahort"), 100, DailyChestCSVParser::ParceCSVID);
+    Feed(whole("balance", "CohortComposition"), 100, DailyChestCSVParser::ParseCSVCohort);
+    Feed(whole("balance", "DailyReward"), 200, [](const auto& csv) { DailyBonus::DailyBonusParser().Parse(csv); });
+    Feed(whole("event1", "BattlePass"), 200, BattlePassParser::ParseConfig);
+    Feed(whole("event2", "BattlePassShort"), 100, BattlePassParser::ParseConfig);
+    Feed(whole("balance", "EventProperties"), 100, EventPropertiesParser::ParseConfig);
+    Feed(whole("xmas", "MileStone(xmas)"), 100, ParseMilestoneConfig);
+    Feed(whole("halloween", "TasksHoliday(halloween)"), 200,
+         [](const auto& csv) { TasksParser::ParseCSVHoliday(csv, Holidays::halloween); });
+    Feed(whole("flags", "HolidayCalendar"), 200, [](const auto& csv) {
+        HolidaySchedule::FromCalendar(csv, DateTime::From({2025, 12, 20}));
+    });
+}
+
+// The lessons are built with the scene that includes them, and a fault names the lessons' file and its line.
+TEST_F(MutationTest, TheLessonsOfBothScenes) {
+    Start();
+    for (const std::string scene : {"Scenes/Meta", "Scenes/Core"}) {
+        SCOPED_TRACE(scene);
+        const std::string include = fmt::format("<Include from=\"{}/Tutorial\"/>", scene);
+        const std::string host = Resources().Read(scene).value();
+        ASSERT_NE(host.find(include), host.npos);
+        int copy = 0;
+        Feed({Resources().Read(scene + "/Tutorial").value()}, 100, [&](const std::string& lessons) {
+            const std::string name = fmt::format("Mutated/Lessons{}", ++copy);
+            Resources().Override(name, lessons);
+            std::string hostCopy = host;
+            hostCopy.replace(hostCopy.find(include), include.size(), fmt::format("<Include from=\"{}\"/>", name));
+            Resources().Override(name + "Scene", hostCopy);
+            try {
+                LoadTemplate(name + "Scene");
+            } catch (const Error& error) {
+                const std::regex place(fmt::format(R"({}\.xml(:\d+|: line \d+))", name));
+                EXPECT_TRUE(std::regex_search(error.what(), place)) << error.what();
+                throw;
+            }
+        });
+    }
 }
 
 TEST_F(MutationTest, ItemTexts) {

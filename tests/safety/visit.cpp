@@ -1,5 +1,8 @@
 #include "safety/visit.hpp"
 
+#include "drive/players/bot.hpp"
+#include "economy/currency/soft_currency_controller.hpp"
+
 namespace qb {
 
 Visit::Visit(const Folder& data) {
@@ -57,6 +60,93 @@ test::Files Visit::PlayedFiles() {
     const TempFolder data;
     Visit(data).PlayFirstVisit();
     return test::ReadFiles(data);
+}
+
+} // namespace qb
+
+namespace qb {
+
+namespace {
+
+constexpr std::string_view kConfirmPurchase = "StoreConfirmation/Card/Buy";
+std::optional<DateTime> g_LateVisitEnd;
+
+} // namespace
+
+LateVisit::LateVisit(const Folder& data) {
+    options.setup.dataFolder = data.Root();
+    // In the Christmas season, so that the holiday runs beside the festival.
+    now = g_LateVisitEnd.value_or(DateTime::From({2025, 12, 18, 12}));
+}
+
+void LateVisit::PlayThrough() {
+    Bot(*this).Play(20);
+    SoftCurrencyController::Instance()->SetValue(5000);
+    Tap("ShopButton");
+    for (const char* listing : {"Boxes/Lots/Lot1/Buy", "Hard/Lots/Lot1/Buy"}) {
+        for (int page = 0; page < 4 && !CanTap(listing); ++page) {
+            Tap("Next");
+            Play(1);
+        }
+        Tap(listing);
+        Play(1);
+        if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
+    }
+    Quit();
+}
+
+void LateVisit::EnterBoard() {
+    Start();
+    Bot(*this).ReturnToBoard();
+}
+
+void LateVisit::BuyAndComeBack(const std::function<void()>& afterStep) {
+    const auto buy = [this](const char* listing) {
+        Tap("ShopButton");
+        for (int page = 0; page < 4 && !CanTap(listing); ++page) {
+            Tap("Next");
+            Play(1);
+        }
+        Tap(listing);
+        Play(1);
+        if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
+        Back();
+        Play(1);
+    };
+    EnterBoard();
+    afterStep();
+    buy("Boxes/Lots/Lot1/Buy");
+    afterStep();
+    buy("Hard/Lots/Lot1/Buy");
+    afterStep();
+    Quit();
+    now = now.AddDays(1);
+    EnterBoard();
+    afterStep();
+    Quit();
+}
+
+Value LateVisit::Belongings() {
+    const Value state = State();
+    Value::Members belongings;
+    for (const char* figure : {"soft", "hard", "energy", "xp", "level", "pocket"}) {
+        belongings.emplace_back(figure, state[figure]);
+    }
+    const auto& tiles = state["board"].AsList();
+    belongings.emplace_back("items on the board",
+                            std::ranges::count_if(tiles, [](const Value& tile) { return !tile["key"].IsNull(); }));
+    return Value(std::move(belongings));
+}
+
+const test::Files& LateVisit::PlayedFiles() {
+    static const test::Files s_Files = [] {
+        const TempFolder data;
+        LateVisit visit(data);
+        visit.PlayThrough();
+        g_LateVisitEnd = visit.now;
+        return test::ReadFiles(data);
+    }();
+    return s_Files;
 }
 
 } // namespace qb

@@ -30,3 +30,32 @@ private:
 };
 
 } // namespace qb
+
+namespace qb {
+
+/// A player well into the story, who has met all that comes after its start: the lessons, the gift of the day, the
+/// daily orders, a festival with its prize track and shop page, the offers and a holiday. Last, in the shop, they buy
+/// a chest for coins and a pack of crystals for money.
+class LateVisit : public GameTest {
+public:
+    /// Once the visit has been played, another begins where it ended.
+    explicit LateVisit(const Folder& data);
+
+    void PlayThrough();
+    /// What that leaves in the data folder, made once for all the tests.
+    static const test::Files& PlayedFiles();
+
+    /// Starts the game if need be, and answers whatever opens by itself on the way, as a player would.
+    void EnterBoard();
+
+    /// From the board, each a grant that the game must save whole: a chest bought for coins, a pack of crystals bought
+    /// for money, and, a day later, the gift of the day. `afterStep` is called after each.
+    void BuyAndComeBack(const std::function<void()>& afterStep);
+    /// What the player owns, as the figures of `state` tell it.
+    Value Belongings();
+
+private:
+    void TestBody() override {}
+};
+
+} // namespace qb

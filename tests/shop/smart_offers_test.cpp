@@ -146,6 +146,25 @@ TEST_F(SmartOffersTest, LevelOffersArmAtTheirLevelsUntilOneIsBoughtAndGrantWhatT
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Novice0", "Ongoing0"}));
 }
 
+TEST_F(SmartOffersTest, MoreTabsThanTheWindowHoldsScrollAndTheLastCanBeChosen) {
+    EnterRoom();
+    ReachLevel(12);
+    Wait("SmartInappsWindow");
+    Play(1);
+    ASSERT_EQ(Tabs(), (std::vector<std::string>{"Novice0", "Novice1", "Novice2", "Ongoing0"}));
+    const Rect window = FindNode("SmartInappsWindow/Body")->WorldRect();
+    const Node& last = OffersWindow().Tabs().back()->GetNode();
+    EXPECT_FALSE(window.Contains(last.WorldRect().min)) << "the fourth begins below the fold";
+
+    const Vec2 column = PixelOf(FindNode("SmartInappsWindow/Body/Tabs")->Position());
+    Drag(column + Vec2{0, 200}, column - Vec2{0, 200});
+    Play(1);
+    EXPECT_TRUE(window.Contains(last.WorldRect().min) && window.Contains(last.WorldRect().max));
+    Tap(PixelOf(last.Position()));
+    Play(0.3);
+    EXPECT_EQ(Offers()["window"]["chosen"].AsText(), "Ongoing0");
+}
+
 TEST_F(SmartOffersTest, RepeatingOffersStaggerFromTheirLevelAndComeBackACooldownAfterTheyEnd) {
     SetSheet(OffersSheet({"Ongoing,1,2.99,8.99,7200,3600,SOFT,100", "Ongoing,0,4.99,9.99,7200,3600,SOFT,100"}));
     AllowError("Не найден нужный smartIappItem");

@@ -1,0 +1,34 @@
+#include <regex>
+
+#include "content/content_check.hpp"
+
+namespace qb {
+
+// Producers, the info panel's undo and the shops take prices off balances as plain integers, and timers count periods
+// down: a number below 0 in a sheet would pay the player for a tap, or never end. No sheet needs one, so none may hold
+// one, whether as a cell, in an item's text ("Price:-3") or in a table's title ("Period:-1d").
+void ContentCheck::CheckNoNegativeNumbers() {
+    static const std::regex kNegative(R"((^|[,;:=|\[{("])\s*-\s*\.?\d)");
+    for (const auto& entry : std::filesystem::directory_iterator(m_Content.BundlesFolder() / "Android")) {
+        const std::string bundle = entry.path().filename();
+        for (const std::string& asset : BundleOf(bundle).Names()) {
+            const std::string name = asset.substr(0, asset.rfind('.'));
+            const bool isSheet = asset.ends_with(".csv") || asset.ends_with(".bin");
+            // What players read may well say "-5%".
+            constexpr std::string_view kTexts[] = {"Locale", "Localization", "Dialogs"};
+            const bool isText =
+                std::ranges::any_of(kTexts, [&](std::string_view kind) { return name.find(kind) != name.npos; });
+            if (!isSheet || isText) continue;
+            const File sheet{bundle + '/' + name, BundleOf(bundle).Read(asset).value()};
+            if (sheet.text.starts_with('<')) continue;
+            for (std::size_t line = 1, at = 0; at < sheet.text.size(); ++line) {
+                const std::size_t end = std::min(sheet.text.find('\n', at), sheet.text.size());
+                Expect(!std::regex_search(sheet.text.begin() + at, sheet.text.begin() + end, kNegative),
+                       sheet.Line(line), "a price, an amount or a period below 0");
+                at = end + 1;
+            }
+        }
+    }
+}
+
+} // namespace qb
