@@ -163,7 +163,7 @@ TEST_F(PlainEventShopTest, TooFewTokensChangeNothingAndSayWhy) {
     OpenEventPage();
     const auto before = Shown(Shop());
     TapIn("Shop/Lots/Lot3/Buy");
-    EXPECT_TRUE(Shows("Not enough event tokens"));
+    EXPECT_TRUE(Shows("Not enough festival tokens"));
     EXPECT_EQ(Events().Value(), 3);
     EXPECT_EQ(Shown(Shop()), before);
     EXPECT_EQ(Waiting(), 0);
