@@ -1,5 +1,6 @@
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
@@ -249,6 +250,49 @@ TEST_F(HolidaysTest, TheLastHolidayOrderEndsInTheRoomCompleteWindowWithoutTheSto
     EXPECT_EQ(HardCurrencyController::Instance()->Value(), crystals);
     EXPECT_EQ(EnergyCurrencyController::Instance()->Value(), energy);
 }
+
+struct DressCase {
+    const char* name;
+    DateTime now;
+    Holidays holiday;
+};
+
+class HolidayBoardDressTest : public HolidaysTest, public testing::WithParamInterface<DressCase> {
+protected:
+    HolidayBoardDressTest() { now = GetParam().now; }
+};
+
+TEST_P(HolidayBoardDressTest, TheBoardWearsItsHolidaysTrimSkinsAndGlowsInHolidayPlayOnly) {
+    const Holidays holiday = GetParam().holiday;
+    const auto node = [](std::string_view path) { return World::SceneRoot().Find(path); };
+    const auto trim = [&] { return node("World/Board/Frame/HolidayTrim")->GetComponent<SpriteRenderer>(); };
+    const auto skin = [&] { return node("Canvas/Hud/OrdersButton/HolidaySkin"); };
+    EnterHoliday();
+    SwitchScene();
+    ASSERT_TRUE(PlayTypeMaster::IsHolidaysType());
+    EXPECT_TRUE(trim()->IsEnabled());
+    EXPECT_EQ(trim()->sprite, KestruneResourceManager::GetHolidaySprite(holiday, "frame_trim"));
+    EXPECT_TRUE(skin()->IsActive());
+    EXPECT_EQ(skin()->GetComponent<Image>()->sprite, KestruneResourceManager::GetHolidaySprite(holiday, "button_skin"));
+    EXPECT_EQ(node("Canvas/Hud/Pocket/PocketButton/HolidaySkin")->GetComponent<Image>()->sprite,
+              skin()->GetComponent<Image>()->sprite);
+    EXPECT_TRUE(node("Canvas/Hud/HolidayGlowLeft")->IsActiveSelf());
+
+    SwitchScene();
+    Tap(kHolidayButton);
+    WaitUntil([] { return PlayTypeMaster::IsStoryType() && HolidaysController::Instance(); }, "the story");
+    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the story's room");
+    SwitchScene();
+    EXPECT_FALSE(trim()->IsEnabled());
+    EXPECT_FALSE(skin()->IsActiveSelf());
+    EXPECT_FALSE(node("Canvas/Hud/HolidayGlowLeft")->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HolidayBoardDressTest,
+                         testing::Values(DressCase{"Christmas", DateTime::From({2026, 12, 20, 10}), Holidays::xmas},
+                                         DressCase{"Halloween", DateTime::From({2026, 10, 25, 10}),
+                                                   Holidays::halloween}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolidaysTest, OutsideEveryHolidayThereIsNoButtonAndNoHoliday) {
     now = DateTime::From({2026, 7, 1, 10});
