@@ -7,6 +7,7 @@
 #include "liveops/battle_pass/views/special_reward.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_controller.hpp"
+#include "shop/markers/indicator.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -399,6 +400,22 @@ TEST_F(PassWindowsInPlayTest, ALevelReachedSweepsAcrossItsLotAndAnImportantOneGe
     EXPECT_FALSE(FindNode("SpecialRewardPanel"));
     for (int lot = 0; lot < 5; ++lot) EXPECT_EQ(IsCompleted(lot), lot <= 3) << lot;
     EXPECT_TRUE(Shows("0/20"));
+}
+
+TEST_F(PassWindowsInPlayTest, OnlyPrizesForTheEventBoardWearTheShopsMarkerInTheEventsArt) {
+    Tap("PassButton");
+    Play(3);
+    const auto marker = [](int lot) {
+        return World::FindAll<LevelLotBattlePass>().at(lot)->GetNode().GetComponentInChildren<Indicator>(Search::All);
+    };
+    // The first level gives a lantern for the festival board, the second energy for the story.
+    ASSERT_TRUE(marker(0) && marker(0)->GetNode().IsActive());
+    EXPECT_FALSE(marker(1)->GetNode().IsActive());
+    EXPECT_EQ(marker(0)->GetNode().Find("Image")->GetComponent<Image>()->sprite,
+              Resources().Load<Sprite>("Events/event0/Indicator"));
+    Tap(PixelOf(marker(0)->GetNode().Position()));
+    Play(0.3);
+    EXPECT_TRUE(Shows(Localize("shop/eventmarker_description")));
 }
 
 TEST_F(PassWindowsInPlayTest, ABoughtLevelIsPlayedLikeOneEarnedAndTheInfoPagesLeadBackToThePass) {

@@ -30,6 +30,8 @@ protected:
         SetFlag("EventsManager", "0");
         SetFlag("SelectEventType", "0");
         SetConstant("CountEvents", "2");
+        // The packaged bundles are a pass's, without the shop of a plain event.
+        AllowError("Lost eventShopConfig");
         for (const std::string event : {"event0", "event1"}) {
             content.Replace(event, "Config", fmt::format("<EventConfigAsset keyEvent='{}'/>", event));
             content.Replace(event, fmt::format("QB Balance - DefaultField ({})", event), "1,2\nTea1,Tea1\n");

@@ -112,6 +112,8 @@ protected:
     PlainEventTest() {
         SetFlag("EventsManager", "0");
         SetFlag("SelectEventType", "0");
+        // The packaged bundles are a pass's, without the shop of a plain event.
+        AllowError("Lost eventShopConfig");
     }
     static const std::vector<Ref<SelectEventRoomPanel>>& Cards() {
         return WindowsController::Instance()->TryGetWindow<EventWindow>()->Panels();

@@ -19,6 +19,8 @@ protected:
         std::string tiles = columns + "Freezer,,,,2,,,,,\n";
         for (int row = 0; row < 5; ++row) tiles += "None,,,,,,,,,\n";
         SetConstant("CountEvents", "1");
+        // A plain event, whose bundle has no shop of its own.
+        AllowError("Lost eventShopConfig");
         content.Replace("event0", "Config", "<EventConfigAsset needSpecialTiles='true'/>");
         content.Replace("event0", "QB Balance - FieldSpecialTilesEvent2", tiles);
         content.Replace("event0", "QB Balance - DefaultField (event0)", columns + "Tea1,,,,,,,,,\n");

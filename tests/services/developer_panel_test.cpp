@@ -12,6 +12,7 @@
 #include "engine/ui/slider.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
@@ -248,6 +249,11 @@ const ActionCase kActions[] = {
     {"TestingRoom", Scenes::Meta, nullptr,
      [](DeveloperTest& game) { EXPECT_TRUE(game.FindNode("RoomBundles/Card/List")); }},
     {"Analytics", Scenes::Core, nullptr, [](auto&) { EXPECT_TRUE(World::Find<AnalyticTestPanel>()); }},
+    {"UpdateEventShop", Scenes::Core, nullptr,
+     [](DeveloperTest& game) {
+         EXPECT_TRUE(game.Panel());
+         EXPECT_FALSE(ShopEventController::Instance()->GetConfig()) << "no plain event runs, and nothing is drawn";
+     }},
     {"CollectBattlePassRewards", Scenes::Core, nullptr, [](DeveloperTest& game) { EXPECT_TRUE(game.Panel()); }},
 };
 

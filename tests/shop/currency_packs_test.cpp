@@ -1,6 +1,9 @@
+#include "content/localization/localization.hpp"
+#include "engine/ui/image.hpp"
 #include "framework/save/data_manager.hpp"
 #include "shop/bonus/shop_bonus_controller.hpp"
 #include "shop/currency_packs/shop_solid_currency_controller.hpp"
+#include "shop/markers/indicator.hpp"
 #include "shop/shop_test.hpp"
 
 namespace qb {
@@ -130,6 +133,30 @@ TEST_F(CurrencyPacksTest, AKillRightAfterTheGrantKeepsItOnce) {
 TEST_F(CurrencyPacksTest, WhileNoFestivalRunsNoPackShowsAMarker) {
     OpenPacks();
     EXPECT_FALSE(FindNode("Hard/Lots/Lot1/Marker"));
+}
+
+TEST_F(CurrencyPacksTest, DuringAFestivalThePacksWearThePassMarkerUntilTheirFirstPurchase) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    OpenPacks();
+    const auto marker = [this](int view) { return FindNode(fmt::format("Hard/Lots/Lot{}/Marker", view)); };
+    ASSERT_TRUE(marker(1) && marker(2));
+    EXPECT_TRUE(marker(1)->GetComponent<Indicator>());
+    EXPECT_EQ(marker(1)->Find("Image")->GetComponent<Image>()->sprite,
+              Resources().Load<Sprite>("Events/event0/Indicator"));
+    Tap(PixelOf(marker(1)->Position()));
+    Play(0.3);
+    EXPECT_TRUE(Shows(Localize("battlepass/eventmarker_description")));
+
+    BuyPack(1);
+    Play(2);
+    Tap("InappPurchaseWindow/Back");
+    Play(1);
+    // The purchase completed a level, which the pass shows.
+    ASSERT_EQ(State()["window"].AsText(), "WindowBattlePass");
+    Tap("WindowBattlePass/Close");
+    Play(1);
+    EXPECT_FALSE(marker(1)) << "bought once during the festival";
+    EXPECT_TRUE(marker(2));
 }
 
 TEST_F(CurrencyPacksTest, ASheetWithMoreRowsThanViewsShowsWhatFitsAndHidesTheViewsLeftOver) {

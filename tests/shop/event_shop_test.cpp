@@ -1,7 +1,9 @@
+#include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
+#include "liveops/battle_pass/views/level_lots.hpp"
 #include "liveops/event_shop/event_lots_module.hpp"
 #include "liveops/event_shop/special_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
@@ -177,6 +179,22 @@ TEST_F(EventShopTest, ABundleBoughtThroughTheStoreGrantsItsRowShowsTheResultAndM
     EXPECT_EQ(Crystals(), crystals + 40);
     EXPECT_EQ(Page()["pocket"].AsInteger(), pocketed);
     EXPECT_EQ(Page()["special"], Value("EventSpecial2"));
+}
+
+TEST_F(EventShopTest, AfterTheResultOfABundleThePassPlaysTheLevelThatItsPurchaseCompleted) {
+    OpenEventPage();
+    StoreAnswers(LocalStore::Script::Answer::Confirm);
+    TapIn("Special/Card/Buy");
+    Wait("InappPurchaseWindow");
+    ASSERT_EQ(State()["pass"]["taken"].AsInteger(), 1);
+    Play(2);
+    Tap("InappPurchaseWindow/Back");
+    WaitGone("InappPurchaseWindow");
+    Play(4);
+    ASSERT_EQ(State()["window"], Value("WindowBattlePass"));
+    EXPECT_TRUE(World::FindAll<LevelLotBattlePass>().at(0)->IsCompleted());
+    EXPECT_TRUE(Shows("0/8")) << "the bar counts towards the second level";
+    EXPECT_TRUE(Shows(LocalizeFormat("event/lvlupbuttom", 2)));
 }
 
 // The period ends while the store still asks: the first bundle is back on show, but the player paid for the second.

@@ -226,6 +226,32 @@ TEST_F(WindowsTest, TheWarningIsReadableAndOnScreenInEveryCorner) {
     EXPECT_FALSE(FindNode("Warning/Bubble"));
 }
 
+TEST_F(WindowsTest, TheWarningGrowsByTheSizeItIsGivenAndKeepsItsOwnWithoutOne) {
+    // The bubble and the text in it.
+    const auto sizes = [&] {
+        Play(0.5);
+        return std::pair{FindNode("Warning/Bubble")->Size(), FindNode("Bubble/Label")->Size()};
+    };
+    UIWarning::Show("No room", {});
+    const auto own = sizes();
+    UIWarning::Show("No room", {}, {100, 50});
+    const auto small = sizes();
+    UIWarning::Show("No room", 0, 0, 200, 200);
+    const auto large = sizes();
+    EXPECT_EQ(large.first - small.first, Vec2(100, 150));
+    EXPECT_EQ(large.second - small.second, Vec2(100, 150));
+    EXPECT_NE(large.first, own.first);
+    UIWarning::Show("No room", {});
+    EXPECT_EQ(sizes(), own) << "a message without a size is not left in the last one's";
+
+    // Enlarged, it still stays on the screen in the far corner.
+    UIWarning::Show("No room", Screen::ViewportToWorld({0.97f, 0.95f}), UIWarning::kBoardWarningSize);
+    Play(1);
+    const Rect bubble = FindNode("Warning/Bubble")->WorldRect();
+    const Rect screen = Rect::FromCenter({}, Screen::WorldRect().Size() + 0.01f);
+    EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
+}
+
 TEST_F(WindowsTest, TheCurtainWaitsForItsSceneButOpensByItselfForARoom) {
     ChangeScreenRoll::DoRollIn();
     Tweens::KillAll();

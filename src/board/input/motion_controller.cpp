@@ -173,7 +173,7 @@ void MotionController::DropOnItem(const Ref<GameItem>& item, const Ref<GameItem>
     if (MergeController::Instance()->CanBeMerged(target, item)) {
         MergeInto(item, target);
     } else if (const auto warning = MergeWarning(*item, *target)) {
-        UIWarning::Show(Localize(*warning), target->Position());
+        UIWarning::Show(Localize(*warning), target->Position(), UIWarning::kBoardWarningSize);
         FlyBack(item);
     } else if (!target->AllowMotion()) {
         FlyBack(item);

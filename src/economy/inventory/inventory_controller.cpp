@@ -72,7 +72,7 @@ void InventoryController::PullItemFromInventory(int slot, Ref<Node> sender) {
         return Log::Error("Не найден конфиг предмета {}", node.Item->key);
     }
     const std::optional<Point> tile = GIMaster::Field()->TryGetFirstEmptyPoint();
-    if (!tile) return UIWarning::Show(Localize("field_full"), sender->Position());
+    if (!tile) return UIWarning::Show(Localize("field_full"), sender->Position(), UIWarning::kBoardWarningSize);
 
     // Out of storage first, for one of the field's listeners may save the game.
     stored.erase(stored.begin() + slot);

@@ -1,7 +1,7 @@
 #include "engine/core/assets.hpp"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/run_state.hpp"
@@ -49,11 +49,14 @@ std::optional<std::string> PackagedResources::Read(std::string_view name) const 
     if (const auto found = m_Overrides.find(key); found != m_Overrides.end()) return found->second;
     const auto found = m_Files.find(key);
     if (found == m_Files.end()) return std::nullopt;
-    const std::ifstream file(m_Folder / found->second, std::ios::binary);
+    // Read whole into a buffer of its size: the start reads hundreds of these, pictures among them.
+    std::ifstream file(m_Folder / found->second, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), std::ssize(bytes));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 bool PackagedResources::Contains(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "engine/scene/templates.hpp"
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/class_info.hpp"
@@ -132,7 +133,7 @@ private:
         } else if (child.tag == "Include") {
             place.Blame([&] { ApplyFile(node, child.Attribute("from")); });
         } else if (child.tag == "Param") {
-            m_Parameters.push_back({node, child.Attribute("name"), child.Attribute("to")});
+            m_Parameters[&node].push_back({node, child.Attribute("name"), child.Attribute("to")});
         } else {
             place.Blame([&] { ApplyComponent(node, child, place); });
         }
@@ -168,13 +169,16 @@ private:
             return field.first == "enabled";
         });
         // An overridden attribute is never read: what it names may no longer be there.
-        for (PendingFields& earlier : m_Pending) {
+        std::vector<std::size_t>& earlierOnes = m_PendingOf[component.Get()];
+        for (const std::size_t index : earlierOnes) {
+            PendingFields& earlier = m_Pending[index];
             if (earlier.component != component) continue;
             std::erase_if(earlier.fields, [&](const auto& field) {
                 return !field.first.starts_with('$') &&
                        std::ranges::count(fields, field.first, &Value::Members::value_type::first) > 0;
             });
         }
+        earlierOnes.push_back(m_Pending.size());
         m_Pending.push_back({component, std::move(fields), place});
     }
 
@@ -186,7 +190,8 @@ private:
                              {{std::string(name.substr(dot + 1)), value}}, place);
         }
         bool isKnown = false;
-        for (const Parameter& parameter : m_Parameters) {
+        const auto offered = m_Parameters.find(&node);
+        for (const Parameter& parameter : offered == m_Parameters.end() ? kNoParameters : offered->second) {
             if (parameter.node != &node || parameter.name != name) continue;
             const std::size_t colon = parameter.target.find(':');
             if (colon == parameter.target.npos) throw Error("the parameter \"{}\" needs to=\"Path:target\"", name);
@@ -200,7 +205,11 @@ private:
     Node& m_Root;
     std::vector<std::string_view> m_OpenFiles;
     std::vector<PendingFields> m_Pending;
-    std::vector<Parameter> m_Parameters;
+    /// Where each component's entries are in `m_Pending`, for a template can hold thousands of components.
+    std::unordered_map<const Component*, std::vector<std::size_t>> m_PendingOf;
+    /// By the node that offers them.
+    std::unordered_map<const Node*, std::vector<Parameter>> m_Parameters;
+    static inline const std::vector<Parameter> kNoParameters;
 };
 
 } // namespace

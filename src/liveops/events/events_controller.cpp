@@ -10,12 +10,12 @@
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/event_views.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "shop/events/shop_event_controllers.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -269,8 +269,8 @@ void EventsController::OffEvent() {
     GIMaster::ClearEventData(std::string(EnumName(data.currentEvent)));
     data.Clear();
     Log::Info("EVENT DATA CLEARED");
-    ShopEventController::ResetPurchases();
-    ShopEventRewardShopController::ResetPurchases();
+    if (const auto shop = ShopEventController::Instance()) shop->ResetPurchases();
+    if (const auto rewardShop = ShopEventRewardShopController::Instance()) rewardShop->ResetPurchases();
     ValidateButtonState();
     MiniGameMaster::ForceSave(true, false);
 }

@@ -108,7 +108,7 @@ void BubbleController::CreateBubble(const ModuleConfigs::Merge& config, bool nee
     if (TestingFlags::GetValue("LotsOfAmountBubble")) {
         DebugCreateLotsObBubble(config, position, coordinates);
     } else if (GIMaster::Field()->IsFull()) {
-        UIWarning::Show(Localize("field_full"), position);
+        UIWarning::Show(Localize("field_full"), position, UIWarning::kBoardWarningSize);
     } else if (CanSpawnBubble(config, needIncreasedChance)) {
         if (const auto bonus = TryGetBonusBubble(config.bonusMergeResult)) PlaceBubble(*bonus, position, coordinates);
     }

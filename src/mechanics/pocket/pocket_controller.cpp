@@ -56,7 +56,8 @@ void PocketController::AtButtonClick() {
     const PlayType playType = PlayTypeMaster::CurrentPlayType();
     if (IsEmpty(playType)) return;
     if (GIMaster::Field()->IsFull()) {
-        return UIWarning::Show(Localize("field_full"), m_PocketButton->GetNode().Position());
+        return UIWarning::Show(Localize("field_full"), m_PocketButton->GetNode().Position(),
+                               UIWarning::kBoardWarningSize);
     }
     const ItemPattern first = ItemToPop(playType);
     const std::optional<Point> tile = FindTileFor(*first);

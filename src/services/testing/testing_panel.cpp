@@ -20,6 +20,7 @@
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/daily/daily_quest_controller.hpp"
 #include "liveops/dailybonus/daily_bonus_controller.hpp"
+#include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "meta/decoration/room_objects_config.hpp"
@@ -74,6 +75,7 @@ const std::vector<std::pair<std::string_view, Action>>& Actions() {
         {"Changelog", &TestingPanel::AtChangelog},
         {"TestingRoom", &TestingPanel::AtTestingRoom},
         {"Analytics", &TestingPanel::AtAnalytics},
+        {"UpdateEventShop", &TestingPanel::AtUpdateEventShop},
         {"CollectBattlePassRewards", &TestingPanel::AtCollectBattlePassRewards},
         {"ResetDailyBonus", &TestingPanel::AtResetDailyBonus},
         {"NextRewardDailyBonus", &TestingPanel::AtNextRewardDailyBonus},
@@ -106,7 +108,7 @@ void AppendDailyNeeds(std::vector<std::pair<GIKey, int>>& to, const TasksControl
     for (const auto& box : *tasks.DailyBoxes()) AppendNeeds(to, box->Objectives);
 }
 
-void Toast(std::string text) { UIWarning::Show(std::move(text), Vec2{}); }
+void Toast(std::string text, Vec2 addSize) { UIWarning::Show(std::move(text), Vec2{}, addSize); }
 
 /// Finds an entry by its room or holiday number.
 template <class Entry>
@@ -248,7 +250,7 @@ void TestingPanel::CopyUserID() {
     const std::string id = PlayerIdController().GetPlayerId();
     Device::SetClipboard(id);
     Log::Info("User Id copyed to clipbord {}", id);
-    Toast("Copy to clipbord");
+    Toast("Copy to clipbord", {200, 50});
 }
 
 void TestingPanel::Remove() { GetNode().Destroy(); }
@@ -412,7 +414,7 @@ void TestingPanel::AtUpdateCSV() {
     // Only the sheets that the settings give an address: the others would never answer.
     std::vector<CSVDownloadInfo> sheets = CSVConfig::LoadInstance().items;
     std::erase_if(sheets, [](const CSVDownloadInfo& info) { return info.key.empty() || info.dowloadUrl.empty(); });
-    Toast("Updating...");
+    Toast("Updating...", {100, 100});
     if (sheets.empty()) return Log::Warning("No sheet has an address to be downloaded from");
     m_SheetsPending = static_cast<int>(sheets.size());
     CSVDownloader::UpdateAllStorages(sheets, {this, [this] {
@@ -427,7 +429,7 @@ void TestingPanel::AtSheetsStored() {
     } catch (const std::exception& failure) {
         Log::Warning("The downloaded items sheet cannot be read, the one in use stays: {}", failure.what());
     }
-    Toast("CSV Updated");
+    Toast("CSV Updated", {100, 100});
 }
 
 void TestingPanel::AtAdvertisingNetw() {
@@ -438,7 +440,7 @@ void TestingPanel::AtAdvertisingNetw() {
 void TestingPanel::AtShowAds() {
     if (const auto ads = AdsController::Instance()) {
         ads->ShowRewardedInstance({this, [](bool shown) {
-                                       if (shown) Toast(fmt::format("ADS {}", "True"));
+                                       if (shown) Toast(fmt::format("ADS {}", "True"), {200, 200});
                                    }});
     }
 }
@@ -450,6 +452,10 @@ void TestingPanel::AtTestingRoom() {
 }
 
 void TestingPanel::AtAnalytics() { AnalyticTestPanel::Show(); }
+
+void TestingPanel::AtUpdateEventShop() {
+    if (const auto shop = ShopEventController::Instance()) shop->RefreshLots();
+}
 
 void TestingPanel::AtCollectBattlePassRewards() {
     if (const auto battlePass = BattlePassController::Instance()) {

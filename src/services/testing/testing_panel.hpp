@@ -126,6 +126,7 @@ public:
     void AtChangelog();
     void AtTestingRoom();
     void AtAnalytics();
+    void AtUpdateEventShop();
     void AtCollectBattlePassRewards();
     void AtResetDailyBonus();
     void AtNextRewardDailyBonus();

@@ -22,7 +22,15 @@ Ref<UIWarning> g_Toast;
 REGISTER(UIWarning);
 
 void UIWarning::Show(std::string text, Vec2 position) {
-    if (const Ref<UIWarning> warning = GetInstance()) warning->DoShow(std::move(text), position);
+    if (const Ref<UIWarning> warning = GetInstance()) warning->DoShow(std::move(text), position, std::nullopt);
+}
+
+void UIWarning::Show(std::string text, Vec2 position, Vec2 addSize) {
+    if (const Ref<UIWarning> warning = GetInstance()) warning->DoShow(std::move(text), position, addSize);
+}
+
+void UIWarning::Show(std::string text, float x, float y, float addWidth, float addHeight) {
+    Show(std::move(text), Vec2{x, y}, Vec2{addWidth, addHeight});
 }
 
 Ref<UIWarning> UIWarning::GetInstance() {
@@ -37,14 +45,16 @@ void UIWarning::AtClick() {
 }
 
 void UIWarning::Awake() {
+    m_OwnSize = bubble->GetNode().Size();
     if (const auto trigger = bubble->GetComponent<EventTrigger>()) {
         trigger->On(EventTriggerType::PointerClick).Subscribe(this, &UIWarning::AtClick);
     }
 }
 
-void UIWarning::DoShow(std::string text, Vec2 position) {
+void UIWarning::DoShow(std::string text, Vec2 position, std::optional<Vec2> addSize) {
     if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound("tap", GetNode().Path());
     Node& body = bubble->GetNode();
+    body.SetSize(addSize ? baseSize + *addSize : m_OwnSize);
     label->text = std::move(text);
     label->color.a = 0;
     body.SetLocalScale(0);

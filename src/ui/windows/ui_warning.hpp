@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
@@ -8,8 +10,13 @@ namespace qb {
 class UIWarning : public Component {
 public:
     /// Points the bubble at a place in the world, replacing the message on show, with the tap's sound. A scene without
-    /// one shows nothing.
+    /// one shows nothing. The bubble keeps its own size.
     static void Show(std::string text, Vec2 position);
+    /// The same in a bubble of `baseSize` enlarged by the added size, which callers choose for their message.
+    static void Show(std::string text, Vec2 position, Vec2 addSize);
+    static void Show(std::string text, float x, float y, float addWidth, float addHeight);
+    /// What the board's warnings add, such as that it is full.
+    static constexpr Vec2 kBoardWarningSize{200, 200};
     static Ref<UIWarning> GetInstance();
 
     /// Closes it early.
@@ -19,7 +26,7 @@ protected:
     void Awake() override;
 
 private:
-    void DoShow(std::string text, Vec2 position);
+    void DoShow(std::string text, Vec2 position, std::optional<Vec2> addSize);
     void KeepOnScreen(float mirrorX);
     void AppendPopOut();
 
@@ -29,10 +36,14 @@ private:
     Ref<Node> root;
     float showTime = 0.4f;
     float waitTime = 1;
+    /// What an added size is added to.
+    Vec2 baseSize{450, 350};
     Vec2 startPosOffset{125, 70};
+    /// The bubble's size in the scene, which a message shown without a size gets.
+    Vec2 m_OwnSize;
     Tween m_ShowTween;
 
-    DESCRIBE(UIWarning, (Component), label, bubble, root, showTime, waitTime, startPosOffset)
+    DESCRIBE(UIWarning, (Component), label, bubble, root, showTime, waitTime, baseSize, startPosOffset)
 };
 
 } // namespace qb

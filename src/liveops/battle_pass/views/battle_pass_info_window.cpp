@@ -180,9 +180,11 @@ void EndBattlePassWindow::AtBecomeHide() {
 
 void EndBattlePassWindow::AtBecomeTempHide() { m_IsOpen = false; }
 
+// As the pass's window: covered before it has appeared, it opens when it is uncovered.
 Tween EndBattlePassWindow::CreateShowTween() {
     return Window::CreateShowTween().OnComplete({this, [this] {
                                                      m_IsOpening = false;
+                                                     if (!GetNode().IsActive()) return;
                                                      m_IsOpen = true;
                                                      OnWindowOpen();
                                                  }});

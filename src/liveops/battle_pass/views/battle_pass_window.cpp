@@ -91,8 +91,12 @@ Ref<IContainerBattlePass> WindowBattlePass::GetContainer() const {
 
 void WindowBattlePass::UpdateLocalize() { m_TextTitle->text = Localize(BattlePassTexts::TitleKey(m_EventNumber)); }
 
+// A window that another covers before it has appeared has its entrance completed out of sight: it opens for the player
+// only when it is uncovered, and only then plays what it was opened for.
 Tween WindowBattlePass::CreateShowTween() {
-    return Window::CreateShowTween().OnComplete({this, [this] { OnWindowOpen(); }});
+    return Window::CreateShowTween().OnComplete({this, [this] {
+                                                     if (GetNode().IsActive()) OnWindowOpen();
+                                                 }});
 }
 
 float WindowBattlePass::TargetPositionX() const {

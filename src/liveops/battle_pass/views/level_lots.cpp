@@ -101,16 +101,13 @@ void LevelLotBattlePass::SetImportant() {
     StartGlow();
 }
 
-// A pooled lot is shown again and again: its marker keeps one listener.
+// A pooled lot is shown again and again: setting the callback replaces the marker's listener.
 void LevelLotBattlePass::UpdateIndicatorState(bool needShow, const std::shared_ptr<Sprite>& indicator) {
-    m_IndicatorButton->OnClick.UnsubscribeAll(this);
     if (!needShow) {
-        m_Indicator->SetActive(false);
+        m_Indicator->SetDiactive();
         return;
     }
-    m_Indicator->sprite = indicator;
-    m_Indicator->SetActive(true);
-    m_IndicatorButton->OnClick.Subscribe(this, &LevelLotBattlePass::AtIndicatorClick);
+    m_Indicator->SetIndicatorSprite(indicator).SetCallback({this, &LevelLotBattlePass::AtIndicatorClick}).SetActive();
 }
 
 void LevelLotBattlePass::AtIndicatorClick() {

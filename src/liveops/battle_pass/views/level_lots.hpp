@@ -10,6 +10,7 @@
 #include "framework/util/graphics_ex.hpp"
 #include "framework/util/smart_pool.hpp"
 #include "liveops/battle_pass/battle_pass_view_data.hpp"
+#include "shop/markers/indicator.hpp"
 #include "ui/tweens/tween_helper.hpp"
 #include "ui/widgets/layout_helpers.hpp"
 
@@ -102,9 +103,8 @@ private:
     Ref<Image> m_Frame;
     Ref<Image> m_LevelBack;
     Ref<Image> m_Glow;
-    Ref<Image> m_Indicator;
-    /// On the marker: a tap explains it.
-    Ref<Button> m_IndicatorButton;
+    /// The shop's purchase marker, here meaning a reward for the event board; a tap explains it.
+    Ref<Indicator> m_Indicator;
     Ref<Text> m_TextLevel;
     // The first of each pair for a completed lot.
     TwoSprites m_SpritesMark;
@@ -119,8 +119,8 @@ private:
     bool m_IsCompleted = false;
 
     DESCRIBE(LevelLotBattlePass, (Component), m_LotsReward, m_LotGhost, m_CompleteMark, m_Frame, m_LevelBack, m_Glow,
-             m_Indicator, m_IndicatorButton, m_TextLevel, m_SpritesMark, m_SpritesFrame, m_SpritesLevelBack,
-             m_SpritesGlow, m_SpriteImportant, m_MaterialsText)
+             m_Indicator, m_TextLevel, m_SpritesMark, m_SpritesFrame, m_SpritesLevelBack, m_SpritesGlow,
+             m_SpriteImportant, m_MaterialsText)
 };
 
 /// The lot after the last level: the reward that each further level pays.

@@ -1,0 +1,465 @@
+#include "liveops/event_shop/shop_event_module.hpp"
+
+#include "board/field/icon_provider.hpp"
+#include "content/localization/localization.hpp"
+#include "content/resources/balance_master.hpp"
+#include "economy/collection/collection_controller.hpp"
+#include "framework/startup/mini_game_master.hpp"
+#include "framework/time/time_master.hpp"
+#include "liveops/events/events_controller.hpp"
+#include "mechanics/pocket/pocket.hpp"
+#include "services/ads/ads_controller.hpp"
+#include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_master.hpp"
+#include "services/sound/sound_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/lots/shop_utils.hpp"
+
+namespace qb {
+
+REGISTER(ShopEvent::ModuleData);
+REGISTER(EventLotOperator, SceneBeanController{.nameBySceneObject = true});
+REGISTER(RefreshLotOperator, SceneBeanController{.nameBySceneObject = true});
+REGISTER(ShopWindowUnitEvent);
+REGISTER(ShopWindowUnitEventRewardShop);
+REGISTER(PurchaseButton);
+REGISTER(PurchaseAdsButton);
+REGISTER(ShopEventController, Stage{PhaseM2, 450}, Stage{PhaseC2, 635});
+REGISTER(ShopEventRewardShopController, Stage{PhaseM2, 445}, Stage{PhaseC2, 625});
+
+namespace {
+
+constexpr float kMarketDay = 86'400;
+
+} // namespace
+
+// The draw.
+
+std::vector<int> ShopEvent::SelectIds(const std::vector<NodeConfig>& rows, int count) {
+    std::vector<const NodeConfig*> left;
+    for (const NodeConfig& row : rows) left.push_back(&row);
+    std::vector<int> picked;
+    while (static_cast<int>(picked.size()) < count && !left.empty()) {
+        std::vector<float> weights;
+        for (const NodeConfig* row : left) weights.push_back(std::max(row->weight, 0.0f));
+        const auto at = left.begin() + static_cast<std::ptrdiff_t>(Weights::PickIndex(weights));
+        picked.push_back((*at)->id);
+        left.erase(at);
+    }
+    return picked;
+}
+
+// A listing.
+
+void EventLotOperator::SetBox(const std::shared_ptr<ShopEvent::NodeBox>& box) {
+    m_Box = box;
+    if (lot && box->Config().item) lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    ValidateView();
+}
+
+void EventLotOperator::ValidateView() {
+    if (!lot || !m_Box) return;
+    const bool soldOut = m_Box->SoldOut();
+    lot->SetBuyButtonActive(!soldOut)
+        .SetPrice(PurchaseCurrency(), static_cast<float>(ToInt(Price())))
+        .SetTitleActive(true)
+        .SetTitle(soldOut ? Localize("shop/out_of_stock")
+                          : fmt::format("{} {}", m_Box->Data().Amount, Localize("shop/left")))
+        .SetInfoCallback({this, [this] {
+                              if (m_Box && m_Box->Config().item)
+                                  CollectionMaster::ShowWindow(m_Box->Config().item->key);
+                          }});
+}
+
+void EventLotOperator::AtBuyClick() {
+    if (!m_Box || m_Box->SoldOut()) return;
+    ShopLotOperator::AtBuyClick();
+}
+
+void EventLotOperator::BuyCallback() {
+    const auto& row = m_Box->Config();
+    const std::string key = row.item ? row.item->key.ToString() : std::string();
+    AnalyticEvents::SendEventShopPurchase(row.currency, ToInt(row.price), "Event", key);
+    ShopEvent::NodeData& data = m_Box->Data();
+    --data.Amount;
+    ++data.TotalPurchases;
+    ValidateView();
+    if (row.item) Pocket::AddItemToQueue(row.item, QueuePlace);
+    if (lot && lot->IconRenderer())
+        ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
+}
+
+// The section.
+
+void ShopWindowUnitEvent::Init() { PassOn(lots); }
+
+void ShopWindowUnitEvent::SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
+                                    const std::shared_ptr<TweenTimer>& timer) {
+    BindViews<EventLotOperator, std::shared_ptr<ShopEvent::NodeBox>>(
+        lots, boxes, "ShopWindowUnitEvent",
+        [](const Ref<EventLotOperator>& view, const std::shared_ptr<ShopEvent::NodeBox>& box) { view->SetBox(box); });
+    Follow(timer);
+}
+
+UnboundUnitTweener::Items ShopWindowUnitEvent::GetUnboundWindowPopItems() const {
+    UnboundUnitTweener::Items items;
+    for (const auto& view : lots) {
+        if (!view || !view->GetNode().IsActiveSelf()) continue;
+        if (const auto pop = view->GetNode().GetComponent<UnboundWindowPopItem>()) items.push_back(pop);
+    }
+    return items;
+}
+
+void ShopWindowUnitEvent::Follow(const std::shared_ptr<TweenTimer>& timer) {
+    if (m_Timer == timer) return;
+    if (m_Timer) m_Timer->TickCallback.UnsubscribeAll(this);
+    m_Timer = timer;
+    if (!m_Timer) return;
+    m_Timer->TickCallback.Subscribe(this, &ShopWindowUnitEvent::AtTick);
+    AtTick(m_Timer->CurrentTimeStatus());
+}
+
+void ShopWindowUnitEvent::AtTick(const TimerStatus&) {
+    if (m_Timer && m_Timer->Timer()) ShopUtils::ShowTimeLeft(timerLabel, m_Timer->Timer()->TimeLeft());
+}
+
+// The buttons of the refresh.
+
+void PurchaseButton::SetSprite(std::shared_ptr<Sprite> sprite) const {
+    if (icon) icon->sprite = std::move(sprite);
+}
+
+void PurchaseButton::SetText(std::string_view text) const {
+    if (label) label->text = text;
+}
+
+PurchaseButton& PurchaseButton::AddCallback(Callback<> callback) {
+    if (button) button->OnClick.Subscribe(std::move(callback));
+    return *this;
+}
+
+void PurchaseButton::ClearCallbacks() {
+    if (button) button->OnClick.Clear();
+}
+
+void PurchaseAdsButton::Init(Callback<> callback) {
+    if (!m_button) return;
+    m_button->OnClick.Clear();
+    m_button->OnClick.Subscribe(std::move(callback));
+}
+
+// The refresh.
+
+void RefreshLotOperator::Init(Callback<> showAdsCallback) {
+    if (m_purchaseAdsButton) m_purchaseAdsButton->Init(std::move(showAdsCallback));
+}
+
+void RefreshLotOperator::SetCurrency(qb::PurchaseCurrency currency, float basePrice, float multiplier) {
+    purchaseCurrency = currency;
+    m_BasePrice = basePrice;
+    mult = multiplier;
+    ValidateView();
+}
+
+int RefreshLotOperator::RefreshCount() const {
+    const auto events = EventsController::Instance();
+    return events && events->HasData() ? events->RefreshShopCount() : 0;
+}
+
+void RefreshLotOperator::ValidateView() {
+    price = static_cast<float>(RoundToInt(m_BasePrice * std::pow(mult, static_cast<float>(RefreshCount()))));
+    if (lot) lot->SetBuyButtonActive(true).SetPrice(purchaseCurrency, price);
+    ValidateButtons();
+}
+
+void RefreshLotOperator::ValidateButtons() {
+    const auto constants = BalanceMaster::GetConstantsConfig();
+    const bool byAds = constants && constants->GetInt("status_reset_market_ads", 0) == 1;
+    if (m_purchaseAdsButton) m_purchaseAdsButton->GetNode().SetActive(byAds);
+    if (m_purchaseButton) m_purchaseButton->GetNode().SetActive(!byAds);
+}
+
+void RefreshLotOperator::BuyCallback() {
+    if (const auto events = EventsController::Instance()) events->OnRefreshRewardShop();
+    ValidateView();
+}
+
+// The reward shop's section.
+
+void ShopWindowUnitEventRewardShop::Init() {
+    ShopWindowUnitEvent::Init();
+    if (!refreshLot) return;
+    refreshLot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnRefresh(lot); });
+    refreshLot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
+    refreshLot->Init({this, &ShopWindowUnitEventRewardShop::ShowAds});
+}
+
+void ShopWindowUnitEventRewardShop::SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
+                                              const std::shared_ptr<TweenTimer>& timer, float refreshPrice,
+                                              float refreshMult) {
+    if (refreshLot) refreshLot->SetCurrency(PurchaseCurrency::Event, refreshPrice, refreshMult);
+    ShopWindowUnitEvent::SetValues(boxes, timer);
+}
+
+void ShopWindowUnitEventRewardShop::ShowAds() {
+    AdsController::ShowRewardedVideo({this, &ShopWindowUnitEventRewardShop::AtAdsWatched});
+}
+
+void ShopWindowUnitEventRewardShop::AtAdsWatched(bool success) {
+    if (!success) return;
+    OnAdsShow();
+    AnalyticEvents::SendEventRefrashEventShop();
+}
+
+// The module.
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::Init() {
+    Controller<Self>::Init();
+    if (!m_WindowUnit) return;
+    m_WindowUnit->Init();
+    m_WindowUnit->OnBuy.Subscribe(this, &ShopEventModuleBase::AtBuy);
+}
+
+template <class Self, class Config>
+OperationStatus ShopEventModuleBase<Self, Config>::PostInit() {
+    if (m_ModulesController) ChangeStatus(m_ModulesController->GetEventType(), m_ModulesController->GetEventStatus());
+    return {};
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::ChangeStatus(EventContentType type, EventStatus status) {
+    if (type != EventContentType::Standart || !IsShownIn(status) || !ProcessingData()) return Disable();
+    if (m_WindowUnit) m_WindowUnit->SetEnable();
+    m_IsModuleEnable = true;
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::Disable() {
+    if (m_WindowUnit) m_WindowUnit->SetDisable();
+    m_IsModuleEnable = false;
+}
+
+template <class Self, class Config>
+std::shared_ptr<const Config> ShopEventModuleBase<Self, Config>::LoadConfig(bool report) const {
+    const auto events = EventsController::Instance();
+    const EventNumber number = m_ModulesController           ? m_ModulesController->GetEventNumber()
+                               : events && events->HasData() ? events->CurrentEvent()
+                                                             : EventNumber::event0;
+    const auto sheet = BalanceMaster::GetEventShopConfig(EnumName(number));
+    if (!sheet) {
+        if (report) Log::Error("Lost eventShopConfig");
+        return nullptr;
+    }
+    const auto found = sheet->configs.find(Self::kType);
+    auto table = found == sheet->configs.end() ? nullptr : std::dynamic_pointer_cast<const Config>(found->second);
+    if (!table && report) Log::Error("Lost config");
+    return table;
+}
+
+template <class Self, class Config>
+bool ShopEventModuleBase<Self, Config>::ProcessingData() {
+    config = LoadConfig(ReportsMissingTable());
+    if (!config || !HasData()) return false;
+    ModuleData& data = Data();
+    const bool fresh = data.Nodes.empty();
+    if (fresh) {
+        data.PeriodTimer = TimeMaster::GetRefTimer(Period(), TimeMaster::StartOfDay());
+        data.PeriodTimer->RemovePeriods();
+    }
+    // A longer table than the record's gets its new rows in full; a shorter one leaves the rest of the record alone.
+    for (std::size_t row = data.Nodes.size(); row < config->Nodes.size(); ++row) {
+        data.Nodes.push_back({.LotID = static_cast<int>(row), .Amount = config->Nodes[row].amount});
+    }
+    BuildBoxes();
+    if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
+        SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
+    if (!data.PeriodTimer || data.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
+        data.PeriodTimer = TimeMaster::GetRefTimer(kMarketDay, TimeMaster::StartOfDay());
+        Redraw();
+    }
+    StartCountdown();
+    return true;
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::BuildBoxes() {
+    nodeBoxes.clear();
+    ModuleData& data = Data();
+    const std::size_t paired = std::min(data.Nodes.size(), config->Nodes.size());
+    for (std::size_t row = 0; row < paired; ++row)
+        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[row], data, row));
+}
+
+template <class Self, class Config>
+bool ShopEventModuleBase<Self, Config>::SetSelectedBoxes(const std::vector<int>& ids) {
+    std::vector<std::shared_ptr<NodeBox>> selected;
+    for (const int id : ids) {
+        const auto box = std::ranges::find(nodeBoxes, id, [](const auto& candidate) { return candidate->Config().id; });
+        if (box == nodeBoxes.end()) return false;
+        selected.push_back(*box);
+    }
+    if (selected.empty() && !nodeBoxes.empty()) return false;
+    selectedBoxes = std::move(selected);
+    Data().SelectedItemsID = ids;
+    return true;
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::Redraw() {
+    for (const auto& box : nodeBoxes) box->ResetPurchases();
+    SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
+}
+
+template <class Self, class Config>
+float ShopEventModuleBase<Self, Config>::Period() const {
+    if (config && config->Period > 0) return config->Period;
+    Log::Error("{}: the table's period is not above zero, so a day is taken", Self::kClassName);
+    return kMarketDay;
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::StartCountdown() {
+    if (periodTimer) periodTimer->Kill();
+    periodTimer = TweenTimer::Create(Data().PeriodTimer, {this, [this] { AtTimerComplete(); }})->SetRepeat(true);
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::AtWindowOpen() {
+    if (m_IsModuleEnable && config && HasData()) FillWindow();
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::RefrashLots(Callback<> finished) {
+    if (!m_WindowUnit) return;
+    const auto items = m_WindowUnit->GetUnboundWindowPopItems();
+    if (items.empty()) return finished();
+    m_Tweener.DoHideTween(items).OnComplete({this, [this, items, finished] {
+                                                 AtWindowOpen();
+                                                 m_Tweener.DoShowTween(items).OnComplete(finished);
+                                             }});
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::AtBuy(const Ref<ShopLotOperator>& lot) {
+    const auto listing = lot.As<EventLotOperator>();
+    if (!listing || !listing->Box()) return;
+    // The price paid, the item in the pocket and what is left of the listing are written together.
+    MiniGameMaster::ForceSave();
+    const auto& row = listing->Box()->Config();
+    const auto hub = ShopController::Instance();
+    AnalyticMaster::Event("item_buy")
+        .Where("item_id", row.item ? row.item->key.ToString() : std::string())
+        .Where("item_currency", std::string(EnumName(row.currency)))
+        .Where("value", row.price)
+        .Where("place", "shop")
+        .Where("from", hub ? hub->InvokeWindowSource() : std::string())
+        .Submit();
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::ResetPurchases() {
+    if (!HasData()) return;
+    ModuleData& data = Data();
+    if (data.Nodes.empty()) return;
+    const auto rows = config ? config : LoadConfig(false);
+    if (!rows) return;
+    for (std::size_t row = 0; row < std::min(data.Nodes.size(), rows->Nodes.size()); ++row)
+        data.Nodes[row].Amount = rows->Nodes[row].amount;
+    AtWindowOpen();
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::OnApplicationFocus(bool hasFocus) {
+    // The countdown runs on frame time: after a pause it starts again from the stored period.
+    if (!m_IsModuleEnable || !config || !HasData()) return;
+    if (!hasFocus) {
+        if (periodTimer) periodTimer->Kill();
+        return;
+    }
+    StartCountdown();
+    AtWindowOpen();
+}
+
+template <class Self, class Config>
+void ShopEventModuleBase<Self, Config>::OnDestroy() {
+    if (periodTimer) periodTimer->Kill();
+}
+
+template class ShopEventModuleBase<ShopEventController, ShopEvent::ModuleConfig>;
+template class ShopEventModuleBase<ShopEventRewardShopController, ShopEventRewardShop::ModuleConfig>;
+
+// The event's shop.
+
+void ShopEventController::FillWindow() {
+    if (m_WindowUnit) m_WindowUnit->SetValues(selectedBoxes, periodTimer);
+}
+
+void ShopEventController::AtTimerComplete() { Renew(true); }
+
+void ShopEventController::RefreshLots() {
+    if (!config || !HasData()) return;
+    Renew(false);
+}
+
+// A period's end starts the next one now. The advertisement moves the period on by a whole one, so that its countdown
+// may read more than the period.
+void ShopEventController::Renew(bool fromNow) {
+    Redraw();
+    const auto& stored = Data().PeriodTimer;
+    stored->SetStartTime(fromNow ? TimeMaster::Now() : stored->StartTime().AddSeconds(Period()));
+    StartCountdown();
+    OnGotNotify();
+    RefrashLots();
+}
+
+// The reward shop.
+
+void ShopEventRewardShopController::Init() {
+    Base::Init();
+    const auto unit = m_WindowUnit.As<ShopWindowUnitEventRewardShop>();
+    if (!unit) return;
+    unit->OnRefresh.Subscribe(this, &ShopEventRewardShopController::AtByRefresh);
+    unit->OnAdsShow.Subscribe(this, &ShopEventRewardShopController::AtAdsShow);
+}
+
+void ShopEventRewardShopController::FillWindow() {
+    if (const auto unit = m_WindowUnit.As<ShopWindowUnitEventRewardShop>())
+        unit->SetValues(selectedBoxes, periodTimer, static_cast<float>(config->BasePrice), config->PriceMul);
+}
+
+void ShopEventRewardShopController::RefreshLots() {
+    if (!config || !HasData()) return;
+    RenewFromNow();
+}
+
+void ShopEventRewardShopController::RenewFromNow() {
+    Redraw();
+    Data().PeriodTimer = TimeMaster::GetRefTimer(Period());
+    StartCountdown();
+    OnGotNotify();
+    Animate();
+}
+
+void ShopEventRewardShopController::AtByRefresh(const Ref<ShopLotOperator>&) {
+    Log::Info("ShopEventRewardShopController: AtByRefresh");
+    if (!config || !HasData()) return;
+    RenewFromNow();
+    MiniGameMaster::ForceSave();
+}
+
+void ShopEventRewardShopController::AtAdsShow() {
+    if (!config || !HasData()) return;
+    Redraw();
+    Animate();
+    MiniGameMaster::ForceSave();
+}
+
+void ShopEventRewardShopController::Animate() {
+    if (refreshRewardShopButton) refreshRewardShopButton->interactable = false;
+    RefrashLots({this, [this] {
+                     if (refreshRewardShopButton) refreshRewardShopButton->interactable = true;
+                 }});
+}
+
+} // namespace qb

@@ -1,0 +1,334 @@
+#pragma once
+
+#include "economy/currency/currency_resolver.hpp"
+#include "framework/save/data_controller.hpp"
+#include "framework/time/tween_timer.hpp"
+#include "liveops/event_shop/event_shop_block.hpp"
+#include "shop/lots/shop_lot_operator.hpp"
+#include "shop/sheet/shop_configs.hpp"
+#include "shop/window/shop_window_unit.hpp"
+
+namespace qb {
+
+class EventsController;
+
+namespace ShopEvent {
+
+/// What is left of one row this period.
+struct NodeData {
+    /// The row when the entry was made, from 0.
+    int LotID = 0;
+    int Amount = 0;
+    /// Only counted.
+    int TotalPurchases = 0;
+
+    DESCRIBE(NodeData, (), LotID, Amount, TotalPurchases)
+};
+
+/// The listings of a plain event's shop section. It outlives events, whose tables may be longer or shorter.
+struct ModuleData : BaseData {
+    std::shared_ptr<RefTimer> PeriodTimer;
+    /// By row; entries beyond the last row are kept for a table that has them again.
+    std::vector<NodeData> Nodes;
+    /// The rows' ids on show, in the order that they were drawn.
+    std::vector<int> SelectedItemsID;
+
+    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, SelectedItemsID)
+};
+
+/// A row on sale with what is left of it.
+class NodeBox {
+public:
+    NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index)
+        : m_Config(config), m_Record(record), m_Index(index) {}
+
+    const NodeConfig& Config() const { return m_Config; }
+    /// Looked up in the record at each call, so that a record that grows leaves no box pointing into freed memory.
+    NodeData& Data() const { return m_Record.Nodes.at(m_Index); }
+    bool SoldOut() const { return Data().Amount <= 0; }
+    float Weight() const { return m_Config.weight; }
+    void ResetPurchases() const { Data().Amount = m_Config.amount; }
+
+private:
+    NodeConfig m_Config;
+    ModuleData& m_Record;
+    std::size_t m_Index;
+};
+
+/// The draw: `count` rows by weight, none twice, or every row when there are no more; the ids in pick order. The
+/// rows' order is left as it is, and all weights 0 make every row as likely.
+std::vector<int> SelectIds(const std::vector<NodeConfig>& rows, int count);
+
+} // namespace ShopEvent
+
+/// Sells one listing of a plain event's section.
+class EventLotOperator : public ShopLotOperator {
+public:
+    void SetBox(const std::shared_ptr<ShopEvent::NodeBox>& box);
+    const std::shared_ptr<ShopEvent::NodeBox>& Box() const { return m_Box; }
+    void ValidateView();
+
+    float Price() const override { return m_Box ? m_Box->Config().price : 0; }
+    qb::PurchaseCurrency PurchaseCurrency() const override {
+        return m_Box ? m_Box->Config().currency : qb::PurchaseCurrency::Event;
+    }
+    /// A sold-out listing takes no tap.
+    void AtBuyClick() override;
+
+private:
+    /// Takes one from what is left, queues the item in the event's pocket and flies its icon there. The module saves.
+    void BuyCallback() override;
+
+    std::shared_ptr<ShopEvent::NodeBox> m_Box;
+    /// The pocket that bought items wait in.
+    PlayType QueuePlace = PlayType::events;
+
+    DESCRIBE(EventLotOperator, (ShopLotOperator), QueuePlace)
+};
+
+/// The section of a plain event's shop: its title, the countdown to the next draw and the drawn listings.
+class ShopWindowUnitEvent : public ShopWindowUnit {
+public:
+    ShopModuleType Type() const override { return ShopModuleType::Event; }
+    /// Passes every listing's purchase and shortage on as the section's own. Once, from the module.
+    virtual void Init();
+    /// Listing view i shows box i; views beyond the boxes hide. The label follows the countdown.
+    void SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
+                   const std::shared_ptr<TweenTimer>& timer);
+    /// The pop items of the listings on show, in view order.
+    UnboundUnitTweener::Items GetUnboundWindowPopItems() const;
+    void SetEnable() { GetNode().SetActive(true); }
+    void SetDisable() { GetNode().SetActive(false); }
+
+    const std::vector<Ref<EventLotOperator>>& Lots() const { return lots; }
+
+protected:
+    std::vector<Ref<EventLotOperator>> lots;
+
+private:
+    void OnDisable() override { Follow(nullptr); }
+    void Follow(const std::shared_ptr<TweenTimer>& timer);
+    void AtTick(const TimerStatus& status);
+
+    Ref<Text> timerLabel;
+    std::shared_ptr<TweenTimer> m_Timer;
+
+    DESCRIBE(ShopWindowUnitEvent, (ShopWindowUnit), timerLabel, lots)
+};
+
+/// A button with a price on it.
+class PurchaseButton : public Component {
+public:
+    const Ref<Text>& Label() const { return label; }
+    const Ref<Image>& Icon() const { return icon; }
+    const Ref<Button>& GetButton() const { return button; }
+    std::shared_ptr<Sprite> GetSprite() const { return icon ? icon->sprite : nullptr; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) const;
+    std::string GetText() const { return label ? label->text : std::string(); }
+    void SetText(std::string_view text) const;
+    PurchaseButton& AddCallback(Callback<> callback);
+    void ClearCallbacks();
+
+private:
+    Ref<Text> label;
+    Ref<Image> icon;
+    Ref<Button> button;
+
+    DESCRIBE(PurchaseButton, (Component), label, icon, button)
+};
+
+/// A button that pays with an advertisement.
+class PurchaseAdsButton : public Component {
+public:
+    void Init(Callback<> callback);
+
+private:
+    Ref<Button> m_button;
+
+    DESCRIBE(PurchaseAdsButton, (Component), m_button)
+};
+
+/// The reward shop's refresh: new listings at once, for event currency at a price that grows with every paid refresh of
+/// the event, or for an advertisement where the balance says so.
+class RefreshLotOperator : public ShopLotOperator {
+public:
+    /// The advertisement button runs the callback.
+    void Init(Callback<> showAdsCallback);
+    void SetCurrency(qb::PurchaseCurrency currency, float basePrice, float multiplier);
+    /// The base times the multiplier to the power of the event's paid refreshes, rounded half to even.
+    void ValidateView();
+    /// The advertisement button where "status_reset_market_ads" is 1, the price button otherwise.
+    void ValidateButtons();
+
+    float Price() const override { return price; }
+    qb::PurchaseCurrency PurchaseCurrency() const override { return purchaseCurrency; }
+
+private:
+    /// Counts the paid refresh; the section's OnRefresh draws.
+    void BuyCallback() override;
+    int RefreshCount() const;
+
+    Ref<PurchaseButton> m_purchaseButton;
+    Ref<PurchaseAdsButton> m_purchaseAdsButton;
+    qb::PurchaseCurrency purchaseCurrency = qb::PurchaseCurrency::Event;
+    float m_BasePrice = 1;
+    float mult = 1;
+    float price = 1;
+
+    DESCRIBE(RefreshLotOperator, (ShopLotOperator), m_purchaseButton, m_purchaseAdsButton)
+};
+
+/// The reward shop's section: the listings, and under them the refresh.
+class ShopWindowUnitEventRewardShop : public ShopWindowUnitEvent {
+public:
+    /// After a watched advertisement of the section's own.
+    Event<> OnAdsShow;
+    /// After a paid refresh.
+    Event<Ref<ShopLotOperator>> OnRefresh;
+
+    ShopModuleType Type() const override { return ShopModuleType::EventRewardShop; }
+    void Init() override;
+    void SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
+                   const std::shared_ptr<TweenTimer>& timer, float refreshPrice, float refreshMult);
+    const Ref<RefreshLotOperator>& RefreshLot() const { return refreshLot; }
+
+private:
+    void ShowAds();
+    void AtAdsWatched(bool success);
+
+    Ref<RefreshLotOperator> refreshLot;
+
+    DESCRIBE(ShopWindowUnitEventRewardShop, (ShopWindowUnitEvent), refreshLot)
+};
+
+/// What a plain event's shop section does in common: draws `poolSize` rows of the event's own shop table by weight,
+/// each in a limited amount for the period, keeps them in a record that outlives events, renews them at the period's
+/// end, on a new day and for the event block's advertisement, and restores the amounts when the event ends. Bought
+/// items wait in the event's pocket.
+template <class Self, class Config>
+class ShopEventModuleBase : public Controller<Self>,
+                            public DataController<ShopEvent::ModuleData>,
+                            public IShopModule,
+                            public IEventShopModule {
+public:
+    using ModuleConfig = Config;
+    using NodeConfig = ShopEvent::NodeConfig;
+    using ModuleData = ShopEvent::ModuleData;
+    using NodeData = ShopEvent::NodeData;
+    using NodeBox = ShopEvent::NodeBox;
+
+    int LoadOrder() const override { return 10; }
+    void Init() override;
+    OperationStatus PostInit() override;
+
+    ShopModuleType Type() const override { return Self::kType; }
+    /// Fills the section, while the module is on.
+    void AtWindowOpen() override;
+
+    void Init(Ref<IShopModulesController> controller) override { m_ModulesController = std::move(controller); }
+    void ChangeStatus(EventContentType type, EventStatus status) override;
+    bool IsActiveWindowUnit() const override { return m_WindowUnit && m_WindowUnit->GetNode().IsActiveSelf(); }
+    bool IsModuleActive() const override { return m_IsModuleEnable; }
+    ShopModuleType EventShopType() const override { return Self::kType; }
+    std::string_view ModuleName() const override { return Self::kClassName; }
+
+    /// Full amounts for every saved row, at the event's end; also in a scene that has not built the listings.
+    void ResetPurchases();
+
+    /// Null without the event's table.
+    const std::shared_ptr<const Config>& GetConfig() const { return config; }
+    const std::vector<std::shared_ptr<NodeBox>>& NodeBoxes() const { return nodeBoxes; }
+    const std::vector<std::shared_ptr<NodeBox>>& SelectedBoxes() const { return selectedBoxes; }
+    const std::shared_ptr<TweenTimer>& PeriodTimer() const { return periodTimer; }
+
+protected:
+    /// Whether the section shows in this phase of the event.
+    virtual bool IsShownIn(EventStatus status) const = 0;
+    /// Whether a missing sheet or table is an error.
+    virtual bool ReportsMissingTable() const = 0;
+    virtual void FillWindow() = 0;
+    virtual void AtTimerComplete() = 0;
+
+    /// Full amounts and a new draw on show.
+    void Redraw();
+    void StartCountdown();
+    /// Pops the listings out, shows the new ones and pops them in; `finished` follows.
+    void RefrashLots(Callback<> finished = {});
+    /// Seconds; a period of no length would draw anew at every frame, and is taken as a day.
+    float Period() const;
+
+    Ref<ShopWindowUnitEvent> m_WindowUnit;
+    int poolSize = 6;
+    UnboundUnitTweener m_Tweener;
+    std::shared_ptr<const Config> config;
+    std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
+    std::vector<std::shared_ptr<NodeBox>> selectedBoxes;
+    std::shared_ptr<TweenTimer> periodTimer;
+    Ref<IShopModulesController> m_ModulesController;
+    bool m_IsModuleEnable = true;
+
+private:
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnDestroy() override;
+    /// False, with the section off, without the event's table.
+    bool ProcessingData();
+    std::shared_ptr<const Config> LoadConfig(bool report) const;
+    void BuildBoxes();
+    /// Puts the ids on show; false when one of them names no row.
+    bool SetSelectedBoxes(const std::vector<int>& ids);
+    void AtBuy(const Ref<ShopLotOperator>& lot);
+    void Disable();
+
+    DESCRIBE(ShopEventModuleBase, (DataController<ShopEvent::ModuleData>), m_WindowUnit, poolSize, m_Tweener)
+};
+
+/// The shop of a plain event in progress: six listings for the event's currency, drawn anew at each period's end, on a
+/// new day and for the event block's advertisement, which also moves the period on by a whole period.
+class ShopEventController : public ShopEventModuleBase<ShopEventController, ShopEvent::ModuleConfig> {
+public:
+    static constexpr ShopModuleType kType = ShopModuleType::Event;
+    static constexpr std::string_view kClassName = "ShopEventController";
+
+    void RefreshLots() override;
+
+private:
+    bool IsShownIn(EventStatus status) const override { return status == EventStatus::inProgress; }
+    bool ReportsMissingTable() const override { return true; }
+    void FillWindow() override;
+    void AtTimerComplete() override;
+    void Renew(bool fromNow);
+
+    using Base = ShopEventModuleBase<ShopEventController, ShopEvent::ModuleConfig>;
+    DESCRIBE(ShopEventController, (Base))
+};
+
+/// The reward shop of a plain event, in progress and after: like the event's shop, with a refresh that draws new
+/// listings at once and starts a new period, for event currency or for an advertisement.
+class ShopEventRewardShopController
+    : public ShopEventModuleBase<ShopEventRewardShopController, ShopEventRewardShop::ModuleConfig> {
+public:
+    static constexpr ShopModuleType kType = ShopModuleType::EventRewardShop;
+    static constexpr std::string_view kClassName = "ShopEventRewardShopController";
+
+    void Init() override;
+    /// The event block's advertisement: new listings and a new period from now.
+    void RefreshLots() override;
+
+private:
+    bool IsShownIn(EventStatus status) const override { return HasBegun(status); }
+    bool ReportsMissingTable() const override { return false; }
+    void FillWindow() override;
+    void AtTimerComplete() override { RenewFromNow(); }
+    void RenewFromNow();
+    void AtByRefresh(const Ref<ShopLotOperator>& lot);
+    void AtAdsShow();
+    void Animate();
+
+    /// May be absent; takes no taps while the listings change.
+    Ref<Button> refreshRewardShopButton;
+
+    using Base = ShopEventModuleBase<ShopEventRewardShopController, ShopEventRewardShop::ModuleConfig>;
+    DESCRIBE(ShopEventRewardShopController, (Base), refreshRewardShopButton)
+};
+
+} // namespace qb
