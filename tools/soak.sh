@@ -1,7 +1,11 @@
 #!/bin/bash
 # The long forms of the bot and the monkey (see docs/testing.md). JOBS games run side by side.
-#   tools/soak.sh bot|wrecker [SEEDS]
-#   tools/soak.sh monkey [ACTIONS] [PRESET]
+#   tools/soak.sh bot|wrecker [SEEDS]       each seed from a day out of season, 24 December and 31 October
+#   tools/soak.sh monkey [ACTIONS] [PRESET] [START...]
+# The monkey's ACTIONS are shared out among its starts, two seeds each. A start is a new player, a save made by the
+# bot (story2, story13, story22, story36), or NAME for the short form tests/play/monkey_NAME.play (crowded for
+# tests/play/monkey.play): what comes before its "# The monkey starts here." line makes the save, once, and what
+# follows leads each seed from it to where the monkey begins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,20 +27,62 @@ in_background() {
     "$@" &
 }
 
+readonly marker='# The monkey starts here.'
+
+script_of() {
+    case $1 in
+        new) ;;
+        story*) echo "bot ${1#story}" ;;
+        crowded) grep -v '^monkey' tests/play/monkey.play ;;
+        *) grep -v '^monkey' "tests/play/monkey_$1.play" ;;
+    esac
+}
+
+# Makes a start's save, and keeps the date at its end.
+prepare() {
+    local script answer
+    script=$(script_of "$1")
+    [[ -n $script ]] || return 0
+    answer=$(play "save$1" release "${script%%"$marker"*}"$'\nstate')
+    grep -o '"now":"[^"]*"' <<<"$answer" | cut -d'"' -f4 >"$work/save$1.now" || true
+    echo "save$1 made, up to $(<"$work/save$1.now")"
+}
+
+# Each seed plays from a copy of its start's save, on that start's content and from its date.
+soak() {
+    local start=$1 seed=$2 actions=$3 script lead="" now=()
+    script=$(script_of "$start")
+    [[ $script == *"$marker"* ]] && lead=${script#*"$marker"}
+    mkdir -p "$work/save$start"
+    cp -r "$work/save$start" "$work/$start-$seed"
+    [[ -s $work/save$start.now ]] && now=(--now "$(<"$work/save$start.now")")
+    play "$start-$seed" "$preset" "$(grep -E '^(const|flag|setting) ' <<<"$script")$lead"$'\n'"monkey $actions" \
+        --seed "$seed" "${now[@]}"
+}
+
 if [[ $1 == monkey ]]; then
-    runs=20
-    for orders in 2 13 22 36; do in_background play "save$orders" release "bot $orders"; done
-    in_background play saveCrowded release "$(grep -v '^monkey' tests/play/monkey.play)"
+    preset=${3:-asan}
+    starts=("${@:4}")
+    ((${#starts[@]})) || starts=(new story2 story13 story22 story36 crowded lesson festival christmas halloween shop bonus)
+    for start in "${starts[@]}"; do in_background prepare "$start"; done
     wait
-    # A new player, who meets the lessons.
-    mkdir -p "$work/saveNew"
-    saves=(2 13 22 36 Crowded New)
-    for seed in $(seq $runs); do
-        cp -r "$work/save${saves[seed % ${#saves[@]}]}" "$work/seed$seed"
-        in_background play "seed$seed" "${3:-asan}" "monkey $((${2:-200000} / runs))" --seed "$seed" --now "17.3.2025 12:00:00"
+    [[ ! -e $work/failures ]]
+    actions=$((${2:-200000} / (${#starts[@]} * 2)))
+    for start in "${starts[@]}"; do
+        for seed in 1 2; do in_background soak "$start" "$seed" "$actions"; done
     done
 else
-    for seed in $(seq "${2:-20}"); do in_background play "seed$seed" release "$1" --seed "$seed"; done
+    # Each seed also starts inside each holiday, which the whole story then plays to its last order.
+    for seed in $(seq "${2:-20}"); do
+        in_background play "seed$seed" release "$1" --seed "$seed"
+        in_background play "xmas$seed" release "$1" --seed "$seed" --now "24.12.2026 10:00:00"
+        in_background play "halloween$seed" release "$1" --seed "$seed" --now "31.10.2026 10:00:00"
+    done
 fi
 wait
+if [[ $1 != monkey ]]; then
+    for log in "$work"/{xmas,halloween}*.log; do
+        grep -q "Bot: the holiday's last order" "$log" || echo "${log%.log} left the holiday unfinished" | tee -a "$work/failures"
+    done
+fi
 [[ ! -e $work/failures ]]

@@ -15,6 +15,7 @@
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
 #include "services/support/support_mail_window.hpp"
+#include "services/testing/testing_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
@@ -121,6 +122,8 @@ const Measurement kMerging(20, "Merging", []() -> Rows {
     return BusyFrameRows("dragging and merging", costs);
 });
 
+constexpr std::array kShopPages{ShopBlockType::Event, ShopBlockType::Main, ShopBlockType::Box, ShopBlockType::Purchase};
+
 /// Opens each of a scene's windows once, and measures the frames until it stands.
 class WindowTour {
 public:
@@ -132,9 +135,9 @@ public:
         CloseAll();
     }
 
-    /// The shop, through its hub, at each of its pages.
+    /// The shop, through its hub, at each of its pages; the festival's page leads while one runs.
     void OpenShop() {
-        for (const ShopBlockType page : {ShopBlockType::Main, ShopBlockType::Box, ShopBlockType::Purchase}) {
+        for (const ShopBlockType page : kShopPages) {
             Open([&] { ShopController::Instance()->ShowShopWindowAt(page, "Bench"); });
             CloseAll();
         }
@@ -151,6 +154,18 @@ public:
         CloseAll();
     }
 
+    /// The developer panel at each of its tabs. It is no window: it closes by its own button, and takes its log away.
+    /// It opens at the tab of the last time, which takes no tap; the first time that is the items.
+    void OpenDeveloperPanel() {
+        Open([&] { m_Game.Tap("CheatButton"); });
+        for (const char* tab : {"Actions", "Flags", "Clock", "Rooms", "Motion", "Items", "Tools"}) {
+            Open([&] { m_Game.Tap(fmt::format("Tabs/{}", tab)); });
+        }
+        m_Game.Tap("Tools/HideLog");
+        m_Game.Tap("Frame/Close");
+        m_Game.Play(0.4);
+    }
+
     /// Those that only a turn of events brings up, with the content that their templates give them.
     void OpenTheRest() {
         for (const Ref<Window>& window : World::FindAll<Window>(Search::All)) {
@@ -160,16 +175,7 @@ public:
         }
     }
 
-private:
-    void Open(const std::function<void()>& open) {
-        const auto openAndWait = [&] {
-            open();
-            m_Game.Play(0.4);
-        };
-        Append(m_Costs, m_Game.MeasureFrames(openAndWait));
-        m_Seen.push_back(WindowsController::Instance()->ActiveWindow());
-    }
-
+    /// What opens by itself, as the gift of the day does.
     void CloseAll() {
         m_Game.WaitUntil(
             [] {
@@ -179,6 +185,19 @@ private:
             },
             "the windows to close");
         m_Game.Play(0.4);
+    }
+
+    /// How many windows, pages and tabs were opened.
+    int Openings() const { return std::ssize(m_Seen); }
+
+private:
+    void Open(const std::function<void()>& open) {
+        const auto openAndWait = [&] {
+            open();
+            m_Game.Play(0.4);
+        };
+        Append(m_Costs, m_Game.MeasureFrames(openAndWait));
+        m_Seen.push_back(WindowsController::Instance()->ActiveWindow());
     }
 
     LateGame& m_Game;
@@ -203,39 +222,82 @@ void FillTheLetterWindow() {
     window->SetValues(std::make_shared<MailLetters>(MailLetters{letter}));
 }
 
+/// Inside Christmas, when the holiday runs beside the festival and the gift of the day is due.
+const DateTime kChristmas = DateTime::From({2025, 12, 20, 10});
+
+/// A tester's build, whose developer panel is unlocked.
+void UnlockTheDeveloperPanel(LateGame& game) {
+    game.options.setup.settings.accessCode = "Bench";
+    game.Start();
+    TestingController::SetSecretInsertedInPP(true);
+}
+
+/// Taps each of these buttons that the room or the board shows, each opening its own window.
+void OpenByTapsWhereShown(LateGame& game, WindowTour& tour, std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+        if (game.CanTap(button)) tour.OpenByTaps({button});
+    }
+}
+
 const Measurement kWindows(30, "Windows", []() -> Rows {
     Costs costs;
-    for (int round = 0; round < Rounds(3); ++round) {
-        LateGame game;
-        WindowTour tour(game, costs);
-        game.EnterRoom();
-        for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
-        tour.OpenShop();
-        tour.OpenPurchaseResult();
-        if (game.CanTap("PassButton")) tour.OpenByTaps({"PassButton"});
-        FillTheResultsWindow();
-        FillTheLetterWindow();
-        tour.OpenTheRest();
-        game.SwitchScene();
-        for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
-        BoardHand::TapCell(game, LateGame::kPlainItemCell);
-        tour.OpenByTaps({"InfoButton", "Body/FindMe"});
-        tour.OpenShop();
-        tour.OpenPurchaseResult();
-        tour.OpenTheRest();
-        game.CheckHealth();
+    int openings = 0;
+    for (const bool inSeason : {false, true}) {
+        for (int round = 0; round < Rounds(2); ++round) {
+            LateGame game;
+            if (inSeason) game.now = kChristmas;
+            UnlockTheDeveloperPanel(game);
+            WindowTour tour(game, costs);
+            game.EnterRoom();
+            tour.CloseAll();
+            for (const char* button : {"OrdersButton", "RoomsButton", "Settings/Button"}) tour.OpenByTaps({button});
+            OpenByTapsWhereShown(game, tour,
+                                 {"PassButton", "SmartInapp/Button", "DailyBonus/Button", "HolidayButton/Button"});
+            tour.OpenShop();
+            tour.OpenPurchaseResult();
+            tour.OpenDeveloperPanel();
+            FillTheResultsWindow();
+            FillTheLetterWindow();
+            tour.OpenTheRest();
+            game.SwitchScene();
+            tour.CloseAll();
+            for (const char* button : {"OrdersButton", "StorageButton", "Counters/Xp"}) tour.OpenByTaps({button});
+            OpenByTapsWhereShown(game, tour, {"PassButton", "SmartInapp/Button"});
+            BoardHand::TapCell(game, LateGame::kPlainItemCell);
+            tour.OpenByTaps({"InfoButton", "Body/FindMe"});
+            tour.OpenShop();
+            tour.OpenPurchaseResult();
+            tour.OpenDeveloperPanel();
+            tour.OpenTheRest();
+            game.CheckHealth();
+            openings += tour.Openings();
+        }
     }
-    return BusyFrameRows("opening every window", costs);
+    Rows rows = BusyFrameRows("opening every window", costs);
+    rows.push_back({"opening every window: windows, pages and tabs opened", static_cast<double>(openings), ""});
+    return rows;
 });
 
+/// An open shop at each of its pages, and in turn from the room and the board.
 const Measurement kShopOpen(31, "ShopOpen", []() -> Rows {
+    Rows rows;
     LateGame game;
     game.EnterRoom();
-    ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Purchase, "Bench");
-    game.Play(2);
-    const double allocations = AllocationsInQuietFrames(game);
+    for (int scene = 0; scene < 2; ++scene) {
+        for (const ShopBlockType page : kShopPages) {
+            ShopController::Instance()->ShowShopWindowAt(page, "Bench");
+            game.Play(2);
+            const double allocations = AllocationsInQuietFrames(game);
+            rows.push_back({fmt::format("open shop in the {} at {}: allocations in a minute's frames without a change",
+                                        World::SceneName() == "Meta" ? "room" : "board", EnumName(page)),
+                            allocations, "", 0});
+            WindowsController::Instance()->ActiveWindow()->Hide();
+            game.Play(1);
+        }
+        game.SwitchScene();
+    }
     game.CheckHealth();
-    return {{"open shop: allocations in a minute's frames without a change", allocations, "", 0}};
+    return rows;
 });
 
 // The late game has all three daily orders, whose cards share a countdown; the short one of a smoke run has none yet.

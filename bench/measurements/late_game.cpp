@@ -6,6 +6,8 @@
 #include "drive/players/bot.hpp"
 #include "engine/core/parse.hpp"
 #include "measurements/table.hpp"
+#include "ui/windows/change_screen_roll.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -106,7 +108,13 @@ void LateGame::EnterBoard() {
 
 void LateGame::WaitForScene(std::string_view scene) {
     WaitScene(scene);
-    WaitUntil([this] { return CanTap(kSwitchButton); }, "the curtain to rise");
+    // A window that opens by itself, as the gift of the day does, may cover the button.
+    WaitUntil(
+        [this] {
+            return CanTap(kSwitchButton) ||
+                   (!ChangeScreenRoll::IsDrawn() && WindowsController::Instance()->ActiveWindow());
+        },
+        "the curtain to rise");
 }
 
 void LateGame::LayPair() {

@@ -93,6 +93,21 @@ TEST_F(DriverTest, TheStateListsEveryTileAndWhatTheOrdersNeed) {
     Script("expect selected == Tools1");
 }
 
+// Each feature's part of the state is read while its scene is half built or half gone, and under the curtain.
+TEST_F(DriverTest, TheStateAnswersInEveryFrame) {
+    std::set<std::string> scenes;
+    afterEachFrame = [&] {
+        State();
+        scenes.insert(World::SceneName());
+    };
+    EnterRoom();
+    Script("tap ShopButton\nuntil shop.open == true\nplay 1\ntap ShopWindow/Frame/Close\nuntil shop.open == false");
+    SwitchScene();
+    Script("tap OrdersButton\nplay 1\ntap TasksWindow/Board/Close\nuntil window == null");
+    SwitchScene();
+    EXPECT_THAT(scenes, testing::IsSupersetOf({"Start", "Meta", "Core"}));
+}
+
 TEST_F(DriverTest, ChangesOneValueOfASheet) {
     const auto read = [this] { return GameConstantsConfig(content.Read("balance", "QB Balance - Const")); };
     const int startSoft = read().GetInt("StartSoft", -1);

@@ -12,6 +12,7 @@
 #include "meta/clients/client_task.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
 #include "shop/sheet/shop_parser.hpp"
+#include "shop/smart/smart_inapp_box.hpp"
 
 namespace qb {
 namespace {
@@ -328,7 +329,9 @@ void ContentCheck::CheckShop(const File& sheet) {
         }
         Expect(bestSellers <= 1, sheet.At(EnumName(type)), "more than one best seller");
     }
-    // Every offer of the levels and the cycle has its look, a sale, and contents that exist.
+    // Every offer of the levels, the cycle and the holidays has its look, a sale, and contents that exist. A holiday's
+    // look names its holiday, whose bundle has its tab pictures; each holiday has two or three offers.
+    std::map<Holidays, int> holidayOffers;
     for (const ShopModuleType type : {ShopModuleType::SmartInapp, ShopModuleType::Holiday}) {
         const auto offers = config.operator()<ShopSmartIapps::ModuleConfig>(type);
         if (!offers) continue;
@@ -342,8 +345,24 @@ void ContentCheck::CheckShop(const File& sheet) {
             Expect(node->TimeActive > 0, place, "an offer needs a TimeActive");
             for (const OfferItem& item : node->Items)
                 if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
-            if (type == ShopModuleType::SmartInapp) ExpectAsset(Resources(), "Shop/SmartInapp/Looks/" + key, place);
+            const std::string lookPath = "Shop/SmartInapp/Looks/" + key;
+            ExpectAsset(Resources(), lookPath, place);
+            if (type != ShopModuleType::Holiday || !Resources().Read(lookPath)) continue;
+            const auto look = Resources().Load<SmartInappHolidayConfig>(lookPath);
+            if (!Expect(look && look->GetId() == node->Id && look->CurrentHoliday() != Holidays::None, place,
+                        "a holiday offer needs a holiday look of its id that names its holiday")) {
+                continue;
+            }
+            ++holidayOffers[look->CurrentHoliday()];
+            const std::string bundle(EnumName(look->CurrentHoliday()));
+            for (const auto& [attribute, value] : XmlElement::Parse(SourceOf(lookPath)).attributes) {
+                if (attribute.ends_with("SpriteName")) ExpectAsset(BundleOf(bundle), value, place);
+            }
         }
+    }
+    for (const Holidays holiday : {Holidays::xmas, Holidays::halloween}) {
+        Expect(holidayOffers[holiday] >= 2 && holidayOffers[holiday] <= 3, sheet.At("\nHoliday,"),
+               fmt::format("{} needs two or three offers", EnumName(holiday)));
     }
     if (const auto daily = config.operator()<ShopDaily::ModuleConfig>(ShopModuleType::Daily)) {
         // The first two rows are sold; the rest are the ladder of rewards for advertisements.

@@ -24,6 +24,13 @@ private:
 };
 REGISTER(Circle);
 
+/// Spells a field of its own as its base's `m_Radius` is spelt in scene files.
+struct Ring : Circle {
+    float radius = 0;
+    DESCRIBE(Ring, (Circle), radius)
+};
+REGISTER(Ring);
+
 struct Stranger : Object {
     DESCRIBE(Stranger, (Object))
 };
@@ -90,6 +97,14 @@ TEST(ReflectionTest, ReadsAuthoredXmlStrictly) {
     EXPECT_EQ(basket->names.At(Fruit::Pear), "p");
     EXPECT_EQ(dynamic_cast<Circle&>(*basket->shapes.at(0)).Radius(), 2);
     EXPECT_THROW(read(R"(<Basket cuonts="4"/>)"), Error);
+}
+
+TEST(ReflectionTest, AFieldsOwnNameWinsOverABaseFieldSpeltTheSame) {
+    const auto basket =
+        DecodeAsset<Basket>(R"(<Basket><shapes><Ring radius="3" m_Radius="2"/></shapes></Basket>)", Resources());
+    const auto& ring = dynamic_cast<Ring&>(*basket->shapes.at(0));
+    EXPECT_EQ(ring.radius, 3);
+    EXPECT_EQ(ring.Radius(), 2);
 }
 
 } // namespace

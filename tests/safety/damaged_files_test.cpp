@@ -65,17 +65,26 @@ TEST_F(DamagedFilesTest, OneDamagedFileNeverStopsTheGameOrHarmsAnother) {
     }
 }
 
+/// Each case takes every `kShares`-th file, so that none runs for minutes under the sanitizers.
+class LaterGameDamageTest : public DamagedFilesTest, public testing::WithParamInterface<std::size_t> {
+protected:
+    static constexpr std::size_t kShares = 4;
+};
+
 // Each file of a player who has met the shop, the offers, a festival, the dailies, the gift of the day, a holiday and
 // the lessons, in turn: in the short form each with one kind of damage, the next file with the next kind. A lost record
 // of a live feature may well begin it anew, and pay or take back what it pays, so here the others must stay whole:
 // still there, readable, and none set aside.
-TEST_F(DamagedFilesTest, EachRecordOfALaterGameDamagedInTurn) {
+TEST_P(LaterGameDamageTest, EachRecordDamagedInTurn) {
     const Files& late = LateVisit::PlayedFiles();
     std::map<std::string, std::size_t> kinds;
     std::size_t rounds = 0;
+    std::size_t files = 0;
     for (const test::Damage& damage : test::SomeDamages(late, late.size() * 4)) {
         const std::size_t kind = kinds[damage.file]++;
         const auto file = static_cast<std::size_t>(std::distance(late.begin(), late.find(damage.file)));
+        if (file % kShares != GetParam()) continue;
+        if (kind == 0) ++files;
         const std::size_t kindsOfFile = late.at(damage.file).empty() ? 1 : 4;
         if (!test::g_Rounds && kind != file % kindsOfFile) continue;
         ++rounds;
@@ -91,8 +100,10 @@ TEST_F(DamagedFilesTest, EachRecordOfALaterGameDamagedInTurn) {
                         testing::Contains(testing::Pair(damage.file + ".damaged", damage.files.at(damage.file))));
         }
     }
-    EXPECT_GE(rounds, late.size());
+    EXPECT_GE(rounds, files);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, LaterGameDamageTest, testing::Range<std::size_t>(0, 4));
 
 TEST_F(DamagedFilesTest, TheStoryGoesOnWhereItWasWhicheverOfItsRecordsIsLost) {
     for (const char* record : {"Data/SelectRoom.data", "Data/Tasks.data", "Data/RoomObjects.data"}) {

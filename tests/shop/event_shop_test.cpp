@@ -145,6 +145,39 @@ TEST_F(EventShopTest, TooFewCoinsOrCrystalsForAFlashListingOpenTheirShortageWind
     }
 }
 
+// A countdown on a page that is turned away, or scrolled out of its view, waits, for a label that changes is laid out
+// anew; it catches up as soon as it shows again.
+TEST_F(EventShopTest, ItsCountdownsWaitWhileTheyAreOutOfSightAndCatchUpWhenTheyShow) {
+    OpenEventPage();
+    const auto label = [this](std::string_view timer) {
+        return FindNode(fmt::format("{}{}/Timer/Label", kPage, timer))->GetComponent<Text>()->text;
+    };
+    // The page opens at its top, which shows the bundle and the boosters.
+    const auto labels = [&] { return std::array{label("Special/Card"), label("Boosters")}; };
+    const auto shown = labels();
+    Tap("ShopWindow/Frame/Next");
+    Play(0.6);
+    ASSERT_EQ(State()["shop"]["page"], Value("Main"));
+    Skip(90);
+    EXPECT_EQ(labels(), shown);
+    Tap("ShopWindow/Frame/Previous");
+    Frames(1);
+    const auto caughtUp = labels();
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NE(caughtUp[i], shown[i]) << i;
+
+    // The flash listings' heading lies below the fold, and shows a little below the top of the page.
+    const std::string flash = label("Flash");
+    ASSERT_THAT(Texts(), testing::Not(testing::Contains(flash)));
+    Skip(90);
+    EXPECT_EQ(label("Flash"), flash);
+    FindNode("ShopWindow/Frame/View/Strip/Event/Scroll")
+        ->GetComponent<ShopPageScroll>()
+        ->SetVerticalNormalizedPosition(0.3f);
+    Frames(2);
+    EXPECT_NE(label("Flash"), flash);
+    EXPECT_THAT(Texts(), testing::Contains(label("Flash")));
+}
+
 TEST_F(EventShopTest, TheAdvertisementDrawsListingsThatWereNotOnShow) {
     device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     OpenEventPage();

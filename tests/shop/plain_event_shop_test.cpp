@@ -1,3 +1,4 @@
+#include "economy/currency/soft_currency_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
@@ -25,12 +26,12 @@ std::string MarketTable(std::string_view title, const std::vector<std::string>& 
     return text;
 }
 
-/// Rows with the ids, each an item for the given price in event currency, `amount` of each.
-std::vector<std::string> MarketRows(const std::vector<int>& ids, int amount = 2) {
+/// Rows with the ids, each an item for a price in the currency, `amount` of each.
+std::vector<std::string> MarketRows(const std::vector<int>& ids, int amount = 2, std::string_view currency = "Event") {
     static const char* const kItems[] = {"Rewind1", "Joker1", "Duplicate1", "Tesla1", "Hourglass1", "Ss_booster1"};
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < ids.size(); ++i)
-        rows.push_back(fmt::format("{},{},{},Event,{},1", ids[i], kItems[i % 6], 10 + i, amount));
+        rows.push_back(fmt::format("{},{},{},{},{},1", ids[i], kItems[i % 6], 10 + i, currency, amount));
     return rows;
 }
 
@@ -73,15 +74,16 @@ protected:
             Play(1);
         }
     }
-    /// Past the event's progress and its results, from the room.
-    void EndEvent() {
+    /// Past the event's progress, which leaves its board for the room, and then past its results.
+    void EndEvent(const std::function<void()>& atResults = {}) {
         if (FindNode("ShopWindow/Frame/Close")) Tap("ShopWindow/Frame/Close");
-        for (const int days : {4, 2}) {
+        for (const double hours : {3 * 24 + 20, 2 * 24}) {
             Focus(false);
-            TimeMaster::AddOffset(TimeSpan::FromDays(days));
+            TimeMaster::AddOffset(TimeSpan::FromHours(hours));
             Focus(true);
             WaitScene("Meta");
             Play(2);
+            if (hours > 48 && atResults) atResults();
         }
         ASSERT_EQ(Events().CurrentEventStatus(), EventStatus::inactive);
     }
@@ -131,6 +133,11 @@ TEST_F(PlainEventShopTest, BothSectionsStandOnTheEventPageAndSellUntilSoldOut) {
     EXPECT_FALSE(FindNode(fmt::format("{}Boosters", kMarketPage))) << "a plain event has no boosters of a pass";
     ASSERT_EQ(Shop().SelectedBoxes().size(), 6u);
     ASSERT_EQ(RewardShop().SelectedBoxes().size(), 6u);
+    // Another push of the same status, as a start may send, changes nothing.
+    const auto shown = Shown(Shop());
+    Shop().ChangeStatus(EventContentType::Standart, EventStatus::inProgress);
+    EXPECT_EQ(Shop().NodeBoxes().size(), 8u);
+    EXPECT_EQ(Shown(Shop()), shown);
 
     const int price = ToInt(Shop().SelectedBoxes()[0]->Config().price);
     TapIn("Shop/Lots/Lot1/Buy");
@@ -156,7 +163,7 @@ TEST_F(PlainEventShopTest, TooFewTokensChangeNothingAndSayWhy) {
     OpenEventPage();
     const auto before = Shown(Shop());
     TapIn("Shop/Lots/Lot3/Buy");
-    EXPECT_TRUE(Shows("Not enough event tokens"));
+    EXPECT_TRUE(Shows("Not enough festival tokens"));
     EXPECT_EQ(Events().Value(), 3);
     EXPECT_EQ(Shown(Shop()), before);
     EXPECT_EQ(Waiting(), 0);
@@ -293,11 +300,70 @@ TEST_F(PlainEventShopTest, TheEventsEndRestoresEveryAmountAndKeepsTheListings) {
     TapIn("Shop/Lots/Lot1/Buy");
     TapIn("RewardShop/Lots/Lot1/Buy");
     const auto ids = Shop().Data().SelectedItemsID;
-    EndEvent();
+    // The room shows the same listings.
+    Tap("ShopWindow/Frame/Close");
+    SwitchScene();
+    OpenEventPage();
+    EXPECT_TRUE(Shop().IsModuleActive());
+    EXPECT_EQ(Shop().Data().SelectedItemsID, ids);
+    EXPECT_EQ(Left(Shop(), 0), 0);
+    StartEvent();
+    EndEvent([this] {
+        // The results: only the reward shop stays, and it still sells.
+        ASSERT_EQ(Events().CurrentEventStatus(), EventStatus::completed);
+        OpenEventPage();
+        EXPECT_FALSE(FindNode(fmt::format("{}Shop", kMarketPage)));
+        TapIn("RewardShop/Lots/Lot2/Buy");
+        EXPECT_EQ(Left(RewardShop(), 1), 1);
+        Tap("ShopWindow/Frame/Close");
+        Play(1);
+    });
     EXPECT_FALSE(Shop().IsModuleActive());
     for (const auto& node : Shop().Data().Nodes) EXPECT_EQ(node.Amount, 1);
     for (const auto& node : RewardShop().Data().Nodes) EXPECT_EQ(node.Amount, 2);
     EXPECT_EQ(Shop().Data().SelectedItemsID, ids);
+}
+
+// Coins and crystals pay as the tokens do, and the purchase is written at once; too few of them open their shortage
+// window.
+TEST_F(PlainEventShopTest, ListingsForCoinsOrCrystalsArePaidFromTheirWalletAndSurviveAKill) {
+    const struct {
+        const char* currency;
+        ICurrencyController& (*wallet)();
+        const char* window;
+    } cases[] = {
+        {"Soft", []() -> ICurrencyController& { return *SoftCurrencyController::Instance(); }, "NotEnoughWindow"},
+        {"Hard", []() -> ICurrencyController& { return *HardCurrencyController::Instance(); },
+         "FirstPaymentBonusWindow"},
+    };
+    int waiting = 0;
+    for (const auto& [currency, wallet, window] : cases) {
+        SetSheets(MarketTable("Event", MarketRows(IdRange(8), 2, currency)),
+                  MarketTable("EventRewardShop", MarketRows(IdRange(8, 101))));
+        StartEvent();
+        wallet().SetValue(500);
+        OpenEventPage();
+        const int price = ToInt(Shop().SelectedBoxes()[0]->Config().price);
+        const int left = Left(Shop(), 0);
+        TapIn("Shop/Lots/Lot1/Buy");
+        EXPECT_EQ(wallet().Value(), 500 - price) << currency;
+        Play(61);
+        Kill();
+        Start();
+        StartEvent();
+        EXPECT_EQ(wallet().Value(), 500 - price) << currency;
+        EXPECT_EQ(Waiting(), ++waiting) << currency;
+        EXPECT_EQ(Left(Shop(), 0), left - 1) << currency;
+
+        wallet().SetValue(0);
+        OpenEventPage();
+        const int second = Left(Shop(), 1);
+        TapIn("Shop/Lots/Lot2/Buy");
+        EXPECT_THAT(std::string(State()["window"].AsText()), testing::AnyOf("FirstPaymentBonusWindow", window))
+            << currency;
+        EXPECT_EQ(Left(Shop(), 1), second) << currency;
+        Quit();
+    }
 }
 
 // One record outlives every event, while each event brings its own table.

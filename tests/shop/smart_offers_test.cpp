@@ -109,13 +109,13 @@ TEST_F(SmartOffersTest, TheSaleIsAlwaysANumberAndNothingIsCrossedOutWhereNothing
 TEST_F(SmartOffersTest, LevelOffersArmAtTheirLevelsUntilOneIsBoughtAndGrantWhatTheyHold) {
     EnterRoom();
     EXPECT_FALSE(FindNode("SmartInappsWindow")) << "nothing is on show below the first level of the offers";
-    EXPECT_FALSE(FindNode("Hud/SmartInapp"));
+    EXPECT_FALSE(FindNode("RightRow/SmartInapp"));
 
     ReachLevel(5);
     Wait("SmartInappsWindow");
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"Novice0"}));
     CloseOffers();
-    EXPECT_TRUE(FindNode("Hud/SmartInapp")) << "the button stays for the offer";
+    EXPECT_TRUE(FindNode("RightRow/SmartInapp")) << "the button stays for the offer";
     EXPECT_EQ(Offers()["button"]["offer"].AsText(), "Novice0");
 
     ReachLevel(8);
@@ -144,6 +144,25 @@ TEST_F(SmartOffersTest, LevelOffersArmAtTheirLevelsUntilOneIsBoughtAndGrantWhatT
     // A bought level offer ends them all; the repeating ones have begun at level 10.
     ReachLevel(12);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Novice0", "Ongoing0"}));
+}
+
+TEST_F(SmartOffersTest, MoreTabsThanTheWindowHoldsScrollAndTheLastCanBeChosen) {
+    EnterRoom();
+    ReachLevel(12);
+    Wait("SmartInappsWindow");
+    Play(1);
+    ASSERT_EQ(Tabs(), (std::vector<std::string>{"Novice0", "Novice1", "Novice2", "Ongoing0"}));
+    const Rect window = FindNode("SmartInappsWindow/Body")->WorldRect();
+    const Node& last = OffersWindow().Tabs().back()->GetNode();
+    EXPECT_FALSE(window.Contains(last.WorldRect().min)) << "the fourth begins below the fold";
+
+    const Vec2 column = PixelOf(FindNode("SmartInappsWindow/Body/Tabs")->Position());
+    Drag(column + Vec2{0, 200}, column - Vec2{0, 200});
+    Play(1);
+    EXPECT_TRUE(window.Contains(last.WorldRect().min) && window.Contains(last.WorldRect().max));
+    Tap(PixelOf(last.Position()));
+    Play(0.3);
+    EXPECT_EQ(Offers()["window"]["chosen"].AsText(), "Ongoing0");
 }
 
 TEST_F(SmartOffersTest, RepeatingOffersStaggerFromTheirLevelAndComeBackACooldownAfterTheyEnd) {
@@ -176,14 +195,18 @@ TEST_F(SmartOffersTest, TheFlagsShowEveryOfferOrNoneAndHidingWins) {
     const struct {
         std::string showAll, hideAll;
         std::vector<std::string> shown;
-    } cases[] = {{"1", "0", {"Novice0", "Novice1", "Novice2", "Ongoing0", "Ongoing1"}}, {"1", "1", {}}, {"0", "1", {}}};
+    } cases[] = {
+        // In March the calendar's holiday is the last Christmas, whose offers the flag shows too.
+        {"1", "0", {"Novice0", "Novice1", "Novice2", "Ongoing0", "Ongoing1", "Holiday0", "Holiday1", "Holiday2"}},
+        {"1", "1", {}},
+        {"0", "1", {}}};
     for (const auto& [showAll, hideAll, shown] : cases) {
         SetFlag("ShowAllSmartInapps", showAll);
         SetFlag("HideAllSmartInapps", hideAll);
         if (IsRunning()) Quit();
         OpenRoom();
         EXPECT_EQ(Shown(), shown) << showAll << hideAll;
-        EXPECT_EQ(static_cast<bool>(FindNode("Hud/SmartInapp")), !shown.empty());
+        EXPECT_EQ(static_cast<bool>(FindNode("RightRow/SmartInapp")), !shown.empty());
         if (FindNode("SmartInappsWindow")) CloseOffers();
     }
 }
@@ -215,7 +238,7 @@ TEST_F(SmartOffersTest, AFailedPurchaseGivesTheButtonBackAndAConfirmedOneSurvive
     EXPECT_EQ(Coins(), coins + 1500);
     EXPECT_TRUE(SavedBought(SmartIappType::Novice, 0));
     EXPECT_EQ(Shown(), std::vector<std::string>{});
-    EXPECT_FALSE(FindNode("Hud/SmartInapp"));
+    EXPECT_FALSE(FindNode("RightRow/SmartInapp"));
 }
 
 TEST_F(SmartOffersTest, HolidayRowsReachTheHubAndOnlyThoseOfTheRunningHolidayShowOnTheirBoard) {
@@ -244,14 +267,16 @@ TEST_F(SmartOffersTest, HolidayRowsReachTheHubAndOnlyThoseOfTheRunningHolidaySho
     PlayTypeMaster::SetCurrentHolidayStatus(HolidayStatus::InProgress);
     EXPECT_EQ(Shown(), Keys{}) << "armed at the start of a holiday only";
     World::Find<ShopModuleHoliday>()->AddSmartOffer();
-    // The story board's offers are armed six hours apart, the holiday board's apart from them.
-    EXPECT_EQ(Shown(), Keys{}) << "the other holiday's offer is left out, and this one's starts later";
-    Script("clock 21700");
+    // Each board's offers are armed apart; the other holiday's offer takes no place among them.
+    Script("clock 60");
     EXPECT_EQ(Shown(), Keys{"Holiday2"});
     Hub().ShowWindow();
     EXPECT_EQ(Tabs(), Keys{"Holiday2"});
 
     PlayTypeMaster::SetCurrentHoliday(Holidays::halloween);
+    EXPECT_EQ(Shown(), Keys{}) << "Christmas's start armed nothing of Halloween";
+    World::Find<ShopModuleHoliday>()->AddSmartOffer();
+    Script("clock 60");
     EXPECT_EQ(Shown(), Keys{"Holiday0"});
     PlayTypeMaster::SetCurrentHolidayStatus(HolidayStatus::Ended);
     EXPECT_EQ(Shown(), Keys{});

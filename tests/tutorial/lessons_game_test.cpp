@@ -71,6 +71,17 @@ TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {
     EXPECT_TRUE(CanTap("SwitchSceneButton"));
 }
 
+TEST_F(LessonsGameTest, ABoardSetByTheDriveToolMeansTheLessonsWereSeenAlsoInAGameThatItHasStarted) {
+    lessonsDone = false;
+    Start();
+    Script("setboard Tools1,Tools1,Toolbox1");
+    EnterRoom();
+    EXPECT_EQ(Lesson()["lesson"], Value());
+    EXPECT_EQ(Lesson()["arrow"], Value());
+    EXPECT_TRUE(TutorialController::SecondTaskComplite());
+    EXPECT_THROW(Script("setboard Tools1"), Error) << "the board is set before the first frame";
+}
+
 TEST_F(LessonsGameTest, AnOrderDeliveredBeforeTheLessonsExistedMeansTheyWereAllSeen) {
     SetOrders(kFirstOrder);
     OpenBoard({"Tools3"});

@@ -6,6 +6,7 @@
 #include "board/input/selection_controller.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "drive/command.hpp"
+#include "drive/lessons.hpp"
 
 namespace qb {
 
@@ -22,9 +23,10 @@ void BoardHand::SetBoard(Driver& game, const std::vector<std::string>& rows) {
         const int commas = static_cast<int>(std::ranges::count(row, ','));
         sheet += row + std::string(std::max(0, kColumns - 1 - commas), ',') + '\n';
     }
+    if (game.IsRunning() && Time::Frame() > 0) throw Error("setboard comes before the first frame");
     game.content.Replace("balance", "QB Balance - DefaultField", sheet);
     // The lessons are written for the shipped board.
-    game.lessonsDone = true;
+    FinishEveryLesson(game);
 }
 
 namespace {

@@ -171,6 +171,7 @@ void Driver::Step(double seconds) {
         m_FrameCosts->push_back(Process::ThreadCpuSeconds() - start);
     }
     if (World::IsNewRunRequested()) BeginNewRun();
+    if (afterEachFrame) afterEachFrame();
 }
 
 void Driver::BeginNewRun() {
@@ -338,7 +339,13 @@ Value Driver::State() {
                                  {"texts", Value::List(texts.begin(), texts.end())},
                                  {"exceptions", count(LogLevel::Exception)},
                                  {"errors", count(LogLevel::Error)}};
-    for (const auto& [name, read] : StateFields()) state.Set(name, read(*this));
+    for (const auto& [name, read] : StateFields()) {
+        try {
+            state.Set(name, read(*this));
+        } catch (const std::exception& error) {
+            throw Error("{}: {}", name, error.what());
+        }
+    }
     return state;
 }
 

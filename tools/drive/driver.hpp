@@ -41,6 +41,8 @@ public:
     ContentOverlay content;
     /// Starts a new player as one who has been through every lesson (the drive tool's `lessons done`).
     bool lessonsDone = false;
+    /// Runs after every frame, for what must hold in each of them.
+    std::function<void()> afterEachFrame;
     void SetFlag(const std::string& key, const std::string& value);
     void SetConstant(const std::string& key, const std::string& value);
     /// Replaces or adds a packaged resource; "Scenes/Name" makes a scene.

@@ -23,10 +23,11 @@ const StateField kXp("xp", Read<XpCurrencyController>);
 const StateField kLevel("level", Read<XpCurrencyController, &XpCurrencyController::Level>);
 
 ICurrencyController& WalletNamed(const std::string& name) {
-    if (name == "soft") return *SoftCurrencyController::Instance();
-    if (name == "hard") return *HardCurrencyController::Instance();
-    if (name == "energy") return *EnergyCurrencyController::Instance();
-    if (name == "xp") return *XpCurrencyController::Instance();
+    constexpr std::string_view kWhere = "a scene with the balances";
+    if (name == "soft") return Require(SoftCurrencyController::Instance(), kWhere);
+    if (name == "hard") return Require(HardCurrencyController::Instance(), kWhere);
+    if (name == "energy") return Require(EnergyCurrencyController::Instance(), kWhere);
+    if (name == "xp") return Require(XpCurrencyController::Instance(), kWhere);
     throw Error("no currency {}", name);
 }
 

@@ -25,8 +25,9 @@ const StateField kPass("pass", []() -> Value {
     const Ref<BattlePassController> pass = BattlePassController::Instance();
     const auto data = pass && pass->HasBattlePass() ? pass->GetDataManager() : nullptr;
     const auto sheet = data ? data->GetBattlePassConfig() : nullptr;
-    if (!sheet) return {};
-    const int tokens = data->GetEventData()->GetCurrency();
+    const auto event = data ? data->GetEventData() : nullptr;
+    if (!sheet || !event) return {};
+    const int tokens = event->GetCurrency();
     const auto reached = std::ranges::count_if(sheet->GetLevelConfigs(),
                                                [&](const auto& level) { return level->GetXpTotal() <= tokens; });
     Value state = Value::Members{};

@@ -1,10 +1,12 @@
 // The holiday in the state: null when none runs, else its name, status, seconds left, whether the player has started
 // it, the holiday orders delivered, and each milestone's order count and whether it has paid. And `now DATE`, which
-// starts the game clock at "d.M.yyyy HH:mm:ss" as --now does, so that a script can choose its holiday.
+// starts the game clock at "d.M.yyyy HH:mm:ss" as --now does, so that a script can choose its holiday; `now` in the
+// state is the device's date in the same form, from which a later run can go on.
 
 #include "board/field/play_type_master.hpp"
 #include "drive/command.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/clock.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
@@ -34,6 +36,8 @@ const StateField kHoliday("holiday", []() -> Value {
     members.emplace_back("window", controller->Window() && controller->Window()->IsActiveAndEnabled());
     return members;
 });
+
+const StateField kDate("now", []() -> Value { return Clock::LocalNow().ToString(); });
 
 const Command kNow("now", [](Driver& game, Arguments& arguments) {
     if (game.IsRunning() && Time::Frame() > 0) throw Error("now comes before the first frame");

@@ -1,5 +1,7 @@
 #include "drive/command.hpp"
+#include "drive/lessons.hpp"
 #include "framework/save/record_files.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "tutorial/parts/tutorial_arrow_clicker.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -16,8 +18,8 @@ std::vector<std::string> EveryLesson() {
 }
 
 /// A new player who has been through every lesson, so that tests of other features meet none.
-const StartHook kLessonsDone([](Driver& game) {
-    if (!game.lessonsDone || RecordFiles::Exists(std::string(kRecord))) return;
+void WriteFinishedLessons() {
+    if (RecordFiles::Exists(std::string(kRecord))) return;
     TutorData record;
     for (const std::string& lesson : EveryLesson()) {
         const auto node = record.Bind(lesson);
@@ -27,6 +29,10 @@ const StartHook kLessonsDone([](Driver& game) {
     if (!RecordFiles::Stage(record, std::string(kRecord)) || !RecordFiles::Commit()) {
         throw Error("the finished lessons could not be written");
     }
+}
+
+const StartHook kLessonsDone([](Driver& game) {
+    if (game.lessonsDone) WriteFinishedLessons();
 });
 
 /// `lessons done`, before the first frame.
@@ -68,13 +74,19 @@ Value Hint() {
     return Value::Members{{"text", hint->Label()->text}, {"closes", hint->AllowsHide()}};
 }
 
+/// The festivals' pages lessons wait in every scene for a pass that only a festival opens: they lead nobody.
+bool IsPassPages(const std::string& lesson) {
+    const Ref<BattlePassController> pass = BattlePassController::Instance();
+    return pass && std::ranges::count(pass->TutorialsList(), lesson) > 0;
+}
+
 /// The lesson that runs, its step, and what it shows and holds.
 const StateField kTutorial("tutorial", []() -> Value {
     const Ref<TutorialController> controller = TutorialController::Instance();
     if (!controller || !controller->HasData()) return {};
     Value lesson, step;
     for (const auto& block : controller->Blocks()) {
-        if (block->GetBlockState() != BlockState::InProgress) continue;
+        if (block->GetBlockState() != BlockState::InProgress || IsPassPages(block->BlockName())) continue;
         lesson = block->BlockName();
         step = block->IdActiveState();
         break;
@@ -96,4 +108,10 @@ const StateField kTutorial("tutorial", []() -> Value {
 });
 
 } // namespace
+
+void FinishEveryLesson(Driver& game) {
+    game.lessonsDone = true;
+    if (game.IsRunning()) WriteFinishedLessons();
+}
+
 } // namespace qb

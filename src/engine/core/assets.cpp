@@ -1,7 +1,11 @@
 #include "engine/core/assets.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/run_state.hpp"
@@ -49,13 +53,28 @@ std::optional<std::string> PackagedResources::Read(std::string_view name) const 
     if (const auto found = m_Overrides.find(key); found != m_Overrides.end()) return found->second;
     const auto found = m_Files.find(key);
     if (found == m_Files.end()) return std::nullopt;
-    // Read whole into a buffer of its size: the start reads hundreds of these, pictures among them.
-    std::ifstream file(m_Folder / found->second, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
-    file.seekg(0);
-    file.read(bytes.data(), std::ssize(bytes));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // The start reads hundreds of these, pictures among them: each in one go, into a buffer of its size.
+    const int file = open((m_Folder / found->second).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    const std::size_t known =
+        fstat(file, &status) == 0 ? static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) : 0;
+    std::string bytes(known, '\0');
+    std::size_t size = 0;
+    while (true) {
+        if (size == bytes.size()) {
+            if (known > 0) break;
+            bytes.resize(std::max<std::size_t>(2 * size, 4096));
+        }
+        const ssize_t count = read(file, bytes.data() + size, bytes.size() - size);
+        if (count > 0) {
+            size += static_cast<std::size_t>(count);
+        } else if (count == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(file);
+    bytes.resize(size);
     return bytes;
 }
 

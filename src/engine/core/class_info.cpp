@@ -73,10 +73,14 @@ bool ClassInfo::IsKindOf(std::type_index base) const { return type == base || st
 std::string_view ClassInfo::SimpleName() const { return std::string_view(name).substr(name.rfind('.') + 1); }
 
 const Field* ClassInfo::FindField(std::string_view wanted, bool isAuthored) const {
-    for (const Field& field : fields) {
-        if (field.name == wanted || (isAuthored && IsAuthoredSpelling(wanted, field.name))) return &field;
-    }
-    return nullptr;
+    // A class may name a field as its base spells another one in scene files ("timerTextColor" beside a base's
+    // "m_TimerTextColor"): the exact name wins, and the base's stays reachable by its own.
+    const auto exact = std::ranges::find(fields, wanted, &Field::name);
+    if (exact != fields.end()) return &*exact;
+    if (!isAuthored) return nullptr;
+    const auto authored =
+        std::ranges::find_if(fields, [wanted](const Field& field) { return IsAuthoredSpelling(wanted, field.name); });
+    return authored == fields.end() ? nullptr : &*authored;
 }
 
 Value::Members ClassInfo::WriteFields(const void* object, Format format) const {

@@ -55,7 +55,7 @@ std::string_view XmlElement::Attribute(std::string_view name) const {
     return value ? *value : std::string_view{};
 }
 
-Value XmlElement::ToValue() const {
+Value::Members XmlElement::ToMembers() const {
     Value::Members members(attributes.begin(), attributes.end());
     Value::List list;
     for (const XmlElement& child : children) list.push_back(child.ToValue());

@@ -22,7 +22,8 @@ struct XmlElement {
     /// Empty when the attribute is absent.
     std::string_view Attribute(std::string_view name) const;
     /// The form that described classes read: see kTagMember.
-    Value ToValue() const;
+    Value ToValue() const { return ToMembers(); }
+    Value::Members ToMembers() const;
 };
 
 } // namespace engine

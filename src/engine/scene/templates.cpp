@@ -160,7 +160,7 @@ private:
     void ApplyComponent(Node& node, const XmlElement& element, Place place) {
         const Ref<Component> component = FindOrAddComponent(node, element.tag);
         if (element.Attribute("remove") == "true") return SceneTree::DestroyNow(*component);
-        SetFields(component, element.ToValue().AsObject(), place);
+        SetFields(component, element.ToMembers(), place);
     }
 
     void SetFields(const Ref<Component>& component, Value::Members fields, Place place) {

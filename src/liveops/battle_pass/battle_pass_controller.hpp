@@ -46,6 +46,8 @@ public:
     std::shared_ptr<IBattlePassDataManager> GetDataManager() const { return m_DataManager; }
     /// Whether a pass is built in this scene.
     bool HasBattlePass() const { return m_BattlePassManager != nullptr; }
+    /// The lessons that open each festival's pass on its pages first, by festival number.
+    const std::vector<std::string>& TutorialsList() const { return m_TutorialsList; }
 
     // The shop's lot marker.
     int GetIndicatorsOrder() const override;

@@ -4,7 +4,6 @@
 #include "content/localization/localization.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
-#include "framework/time/time_text.hpp"
 #include "mechanics/item_info/game_item_info_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
@@ -86,8 +85,7 @@ void EventLotsWindowLotOperator::UpdateView() {
     m_WindowLot->SetIcon(IconProvider::GetGISprite(key))
         .SetPrice(m_Config->m_Currency, static_cast<float>(m_Config->m_Price))
         .SetTitleActive(true)
-        .SetTitle(left ? fmt::format("{} {}", m_Data.m_RemainderAmount, Localize("shop/left"))
-                       : Localize("shop/out_of_stock"))
+        .SetTitle(left ? LocalizeFormat("shop/left", m_Data.m_RemainderAmount) : Localize("shop/out_of_stock"))
         .SetLevel(key.id)
         .SetBuyButtonActive(left)
         .SetInfoCallback({this, [this] {
@@ -126,7 +124,7 @@ void ShopUnitWindowEventLots::UpdateTimer(const std::shared_ptr<TweenTimer>& tim
 }
 
 void ShopUnitWindowEventLots::AtTick(TimerStatus status) {
-    if (m_TextTimer && m_Timer) m_TextTimer->text = SecondsText::ToLabeledString(m_Timer->Timer()->TimeLeft());
+    if (m_Timer) ShopUtils::ShowTimeLeft(m_TextTimer, m_Timer->Timer()->TimeLeft());
     (void)status;
 }
 

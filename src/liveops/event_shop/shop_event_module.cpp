@@ -31,6 +31,13 @@ namespace {
 
 constexpr float kMarketDay = 86'400;
 
+/// The block answers for the events controller; a scene without the block asks the controller itself.
+EventNumber MarketEventNumber(const Ref<IShopModulesController>& block) {
+    if (block) return block->GetEventNumber();
+    const auto events = EventsController::Instance();
+    return events && events->HasData() ? events->CurrentEvent() : EventNumber::event0;
+}
+
 } // namespace
 
 // The draw.
@@ -63,8 +70,7 @@ void EventLotOperator::ValidateView() {
     lot->SetBuyButtonActive(!soldOut)
         .SetPrice(PurchaseCurrency(), static_cast<float>(ToInt(Price())))
         .SetTitleActive(true)
-        .SetTitle(soldOut ? Localize("shop/out_of_stock")
-                          : fmt::format("{} {}", m_Box->Data().Amount, Localize("shop/left")))
+        .SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount))
         .SetInfoCallback({this, [this] {
                               if (m_Box && m_Box->Config().item)
                                   CollectionMaster::ShowWindow(m_Box->Config().item->key);
@@ -242,11 +248,7 @@ void ShopEventModuleBase<Self, Config>::Disable() {
 
 template <class Self, class Config>
 std::shared_ptr<const Config> ShopEventModuleBase<Self, Config>::LoadConfig(bool report) const {
-    const auto events = EventsController::Instance();
-    const EventNumber number = m_ModulesController           ? m_ModulesController->GetEventNumber()
-                               : events && events->HasData() ? events->CurrentEvent()
-                                                             : EventNumber::event0;
-    const auto sheet = BalanceMaster::GetEventShopConfig(EnumName(number));
+    const auto sheet = BalanceMaster::GetEventShopConfig(EnumName(MarketEventNumber(m_ModulesController)));
     if (!sheet) {
         if (report) Log::Error("Lost eventShopConfig");
         return nullptr;
@@ -299,6 +301,7 @@ bool ShopEventModuleBase<Self, Config>::SetSelectedBoxes(const std::vector<int>&
         if (box == nodeBoxes.end()) return false;
         selected.push_back(*box);
     }
+    // A record from a table without rows has nothing on show, which a table with rows draws anew.
     if (selected.empty() && !nodeBoxes.empty()) return false;
     selectedBoxes = std::move(selected);
     Data().SelectedItemsID = ids;

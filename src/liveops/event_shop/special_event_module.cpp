@@ -4,11 +4,11 @@
 #include "economy/currency/currency_icons_provider.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
-#include "framework/time/time_text.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "shop/lots/price.hpp"
+#include "shop/lots/shop_utils.hpp"
 #include "shop/markers/indicator.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
@@ -84,7 +84,7 @@ void ShopWindowUnitSpecialEvent::OnEnable() {
 }
 
 void ShopWindowUnitSpecialEvent::AtTick(TimerStatus) {
-    if (m_TextTimer && m_Timer) m_TextTimer->text = SecondsText::ToLabeledString(m_Timer->Timer()->TimeLeft());
+    if (m_Timer) ShopUtils::ShowTimeLeft(m_TextTimer, m_Timer->Timer()->TimeLeft());
 }
 
 void ShopWindowUnitSpecialEvent::SetBuying(bool buying) {

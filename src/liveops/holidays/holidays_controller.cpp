@@ -20,7 +20,7 @@
 
 namespace qb {
 
-REGISTER(HolidaysController, Stage{PhaseM2, 415}, SceneBeanController{});
+REGISTER(HolidaysController, Stage{PhaseM2, 415}, SceneBeanController{}, Implements<IHolidayStarts>());
 
 namespace {
 

@@ -288,8 +288,7 @@ void FlashSaleLotOperator::ValidateView() {
     lot->SetBuyButtonActive(!soldOut);
     lot->SetPrice(PurchaseCurrency(), Price());
     lot->SetTitleActive(true);
-    lot->SetTitle(soldOut ? Localize("shop/out_of_stock")
-                          : fmt::format("{} {}", m_Box->Data().Amount, Localize("shop/left")));
+    lot->SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount));
     lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Key()); }});
 }
 

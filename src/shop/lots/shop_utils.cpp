@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "board/field/gi_ghost.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/ui/mask.hpp"
 #include "framework/time/time_text.hpp"
 #include "shop/window/container_shop_blocks.hpp"
 #include "ui/tweens/flights.hpp"
@@ -17,13 +19,17 @@ float RoundHalfToEven(float value) { return std::nearbyint(value); }
 
 std::string Fixed(float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
-/// Whether the label stands on the shop's page that shows, or on no page of the shop: the others wait until they
-/// turn up, and then tick at once.
+/// Whether the label stands on the shop's page that shows, in the part of it that is scrolled into view, or on no
+/// page of the shop: the others wait until they turn up, and then tick at once.
 bool OnShownPage(const Text& label) {
     const Ref<ShopBlock> page = label.GetNode().GetComponentInParent<ShopBlock>();
     if (!page) return true;
     const Ref<ContainerShopBlocks> pages = page->GetNode().GetComponentInParent<ContainerShopBlocks>();
-    return !pages || pages->CurrentType() == page->GetShopBlockType();
+    if (pages && pages->CurrentType() != page->GetShopBlockType()) return false;
+    const Ref<RectMask> view = label.GetNode().GetComponentInParent<RectMask>();
+    if (!view) return true;
+    const Rect shown = Overlap(view->GetNode().WorldRect(), label.GetNode().WorldRect());
+    return shown.min.x <= shown.max.x && shown.min.y <= shown.max.y;
 }
 
 } // namespace

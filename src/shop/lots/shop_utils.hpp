@@ -16,8 +16,8 @@ std::string GetRevertDiscount(float price, float discount);
 /// lands.
 Tween CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive);
 
-/// Writes the time left, in its short form, only when the label shows, on the page of the shop that shows, and the
-/// text has changed: countdowns tick every frame.
+/// Writes the time left, in its short form, only when the label shows, on the page of the shop that shows and within
+/// its scrolled view, and the text has changed: countdowns tick every frame.
 void ShowTimeLeft(const Ref<Text>& label, float seconds);
 
 /// A number in the shortest form that reads back: 12.7, not 12.700000.

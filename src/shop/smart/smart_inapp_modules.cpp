@@ -149,10 +149,12 @@ void ShopModuleHoliday::Init() {
 }
 
 void ShopModuleHoliday::AddSmartOffer() {
+    // Another holiday's offers would take places in the stagger, and this one's would start days late.
     for (const PlayType board : {PlayType::holiday, PlayType::story}) {
         Boxes group;
-        std::ranges::copy_if(allBoxSmartInapps, std::back_inserter(group),
-                             [board](const auto& box) { return box->PurchaseResult() == board; });
+        std::ranges::copy_if(allBoxSmartInapps, std::back_inserter(group), [this, board](const auto& box) {
+            return box->PurchaseResult() == board && IsOfCurrentHoliday(*box);
+        });
         ArmStaggered(ById(std::move(group)), timeDiff);
     }
 }

@@ -45,7 +45,8 @@ private:
 };
 
 /// Offers of a holiday: armed at its start, in two staggered groups (the holiday board's and the story board's), and
-/// shown each on its own board while the holiday runs. Only the offers whose look names the present holiday count.
+/// shown each on its own board while the holiday runs. Only the offers whose look names the present holiday are armed
+/// and shown.
 class ShopModuleHoliday : public SmartInapModule {
 public:
     /// The first look with that id, or else the first of all, with an error.

@@ -3,6 +3,7 @@
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "liveops/holidays/holiday_view_controller.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
@@ -203,6 +204,50 @@ TEST_F(HolidaysTest, TheSecondHolidayOfTheYearOpensOnItsOwnBoard) {
     const std::string board = WriteJson(State()["board"]);
     EXPECT_NE(board.find("Sleigh1"), std::string::npos);
     EXPECT_EQ(board.find("Cauldron"), std::string::npos);
+}
+
+TEST_F(HolidaysTest, TheLastHolidayOrderEndsInTheRoomCompleteWindowWithoutTheStorysRoomBonus) {
+    // One order, whose stocking lies ready on the holiday's board, and one milestone for it, which pays coins.
+    content.Replace("xmas", "QB Balance - TasksHoliday(xmas)",
+                    "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
+                    "Task,Name,RoomObj,TaskIcon,HardPrice,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
+                    "0,holiday_xmas/task0,Snowdrift,,5,,,,,XpStar1,,,Yule3,1,,,,\n");
+    content.Replace(
+        "xmas", "QB Balance - DefaultField(xmas)",
+        "1,2,3,4,5,6,7,8,9,10\n,,,,,,,,,\n,,,,,,,,,\n,,,Yule3,Sleigh1,,,,,\n,,,,,,,,,\n,,,,,,,,,\n,,,,,,,,,\n");
+    content.Replace("xmas", "QB Balance - MileStone(xmas)",
+                    "General,Item1,,Item2,\nAmountTask,Item,Amount,Item,Amount\n1,SOFT,50,SOFT,20\n");
+    SetFlag("AmountTasksHoliday", "1");
+    EnterHoliday();
+    SwitchScene();
+    // A button counts once it has stayed for a second, when its window has opened.
+    const auto tapWhenOffered = [this](std::string_view name) {
+        for (int second = 0, offered = 0; second < 30 && offered < 2; ++second) {
+            Skip(1);
+            offered = CanTap(name) ? offered + 1 : 0;
+        }
+        Tap(name);
+    };
+    tapWhenOffered("OrdersButton");
+    tapWhenOffered("Deliver");
+    tapWhenOffered("Accept");
+    tapWhenOffered("Collect");
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        WaitUntil([this] { return CanTap("SkipDialog") || CanTap("CompliteRoom/Continue"); }, "the last dialogs");
+        if (CanTap("SkipDialog")) Tap("SkipDialog");
+        Play(1);
+    }
+    WaitUntil([this] { return CanTap("CompliteRoom/Continue"); }, "the room-complete window");
+    const int crystals = HardCurrencyController::Instance()->Value();
+    const int energy = EnergyCurrencyController::Instance()->Value();
+    Play(2);
+    EXPECT_EQ(FindNode("CompliteRoom/Rewards")->GetComponent<CanvasGroup>()->alpha, 0) << "no reward slots";
+    EXPECT_FALSE(FindNode("SoldItemCoin")) << "nothing flies to the counters";
+    Tap("CompliteRoom/Continue");
+    WaitGone("CompliteRoom");
+    Play(1);
+    EXPECT_EQ(HardCurrencyController::Instance()->Value(), crystals);
+    EXPECT_EQ(EnergyCurrencyController::Instance()->Value(), energy);
 }
 
 TEST_F(HolidaysTest, OutsideEveryHolidayThereIsNoButtonAndNoHoliday) {

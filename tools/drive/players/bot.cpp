@@ -1,18 +1,33 @@
 #include "drive/players/bot.hpp"
 
 #include "board/field/gi_master.hpp"
+#include "board/field/play_type_master.hpp"
+#include "content/resources/balance_master.hpp"
 #include "drive/players/board_player.hpp"
+#include "economy/currency/hard_currency_controller.hpp"
+#include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "framework/startup/start_managers.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/battle_pass/battle_pass_data_manager.hpp"
 #include "liveops/dailybonus/daily_bonus_controller.hpp"
 #include "liveops/dailybonus/daily_bonus_view.hpp"
+#include "liveops/events/events_controller.hpp"
+#include "liveops/holidays/holiday_window.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/sound/sound_controller.hpp"
+#include "shop/boxes/shop_boxes_controller.hpp"
+#include "shop/daily/shop_daily_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/smart/shop_smart_iapps_controller.hpp"
+#include "shop/smart/smart_inapps_window.hpp"
+#include "shop/window/shop_window.hpp"
 #include "tutorial/parts/tutorial_arrow_clicker.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -38,6 +53,14 @@ constexpr int kStepsPerRestart = 1000;
 /// A second of waiting is a step too, and the wrecker waits hours for energy in its first sitting.
 constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
+/// The gestures of a visit to the festival's board.
+constexpr int kFestivalGestures = 150;
+/// What a second of waiting there costs of them.
+constexpr int kFestivalWaitCost = 10;
+/// One visit in so many goes to the festival's board while one runs, and one in so many of the rest to the shop.
+constexpr int kFestivalVisits = 2, kShopVisits = 3;
+/// A box is bought with coins only while this many times its price is there, so that the story's prices stay paid.
+constexpr int kCoinsPerBoxPrice = 3;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
 /// It likes the game and rates it, which ends the prompt, and it buys nothing for money.
@@ -51,6 +74,8 @@ constexpr std::array kWaysOn{"PlayButton",
                              "Collect",
                              "CompliteRoom/Continue",
                              "NextRoom",
+                             "Pages/Next",
+                             "Continue",
                              "Close",
                              "InappPurchaseWindow/Back"};
 
@@ -64,8 +89,30 @@ Ref<TasksHolder> Orders() {
 
 bool HasWindow() { return WindowsController::Instance() && WindowsController::Instance()->HasActiveWindow(); }
 
+/// The story's board or the holiday's: the festival's has no orders.
 bool IsAtBoard(Driver& game) {
-    return GIMaster::Field() && Orders() && !HasWindow() && game.CanTap("SwitchSceneButton");
+    return GIMaster::Field() && !PlayTypeMaster::IsEventsType() && Orders() && !HasWindow() &&
+           game.CanTap("SwitchSceneButton");
+}
+
+bool IsFestivalRunning() {
+    const Ref<EventsController> events = EventsController::Instance();
+    return events && events->HasData() && events->CurrentEventStatus() == EventStatus::inProgress;
+}
+
+bool IsShopOpen() {
+    const Ref<ShopController> shop = ShopController::Instance();
+    return shop && shop->Window() && shop->Window()->GetNode().IsActiveSelf();
+}
+
+/// The pass's levels whose prizes were paid in the running festival.
+int PassLevelsTaken() {
+    const Ref<BattlePassController> pass = BattlePassController::Instance();
+    const auto track = pass && pass->HasBattlePass() ? pass->GetDataManager() : nullptr;
+    const auto sheet = track ? track->GetBattlePassConfig() : nullptr;
+    if (!sheet) return 0;
+    return track->GetWasMaxLevel() ? static_cast<int>(sheet->GetLevelConfigs().size())
+                                   : track->GetLastCompletedLevel() + 1;
 }
 
 std::string Describe(Driver& game) {
@@ -76,7 +123,6 @@ std::string Describe(Driver& game) {
 /// Sounds that a player who pays nothing and watches no advertisement is not meant to hear in the story.
 const std::map<std::string, std::string, std::less<>> kNotInTheStory{
     {"merge_1", "a merge plays the clip of its result's level, and no merge of the story makes a first level"},
-    {"purchase", "it is played for what is bought in the shop, and the bot pays nothing"},
 };
 
 } // namespace
@@ -107,7 +153,9 @@ std::vector<Bot::Unheard> Bot::UnheardSounds() const {
 std::vector<Bot::Room> Bot::Play(int orders) {
     m_Game.Start();
     m_Start = Clock::LocalNow();
-    while (m_Delivered < orders && !m_IsStoryOver) {
+    const bool isWhole = orders == std::numeric_limits<int>::max();
+    // The whole play also takes a holiday that runs to its last order, after the story if need be.
+    while ((m_Delivered < orders && !m_IsStoryOver) || (isWhole && IsHolidayOpen())) {
         if (++m_StepsSinceOrder > kMaxStepsPerOrder) {
             throw Error("stuck after {} orders {}", m_Delivered, Describe(m_Game));
         }
@@ -124,6 +172,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         NoteMechanics();
         NoteDeliveries();
         NoteDailies();
+        NoteLiveFeatures();
         if (m_Rooms.size() > 1 && m_IdleSeconds >= kPatience) ComeBackLater();
     }
     ReturnToBoard();
@@ -132,7 +181,13 @@ std::vector<Bot::Room> Bot::Play(int orders) {
 
 bool Bot::Step() {
     if (FollowLesson()) return true;
+    if (m_IsErrandDue && Orders()) {
+        m_IsErrandDue = false;
+        ChooseErrand();
+    }
+    if (RunErrand()) return true;
     if (ClearScreen()) return true;
+    if (LeaveSideScene()) return true;
     const Ref<TasksHolder> orders = Orders();
     const bool hasErrand = orders && (orders->HasAnyTaskReadyCompleted() || orders->ActiveTasks().empty());
     if (!hasErrand && IsAtBoard(m_Game) && HasReadyDaily() && ++m_DailyTries <= kDailyTries) return ShowDailies();
@@ -162,18 +217,28 @@ bool Bot::ShowDailies() {
     return true;
 }
 
-// What a lesson shows is done first: its drag, its arrow's target, then its hint, which a tap may close.
+// What a lesson shows is done first: its drag, its arrow's target, then its hint, which a tap may close. The board's
+// cells are out of reach while a window covers them, and the window is closed first.
 bool Bot::FollowLesson() {
+    if (!ShowLesson()) return false;
+    Meet("Tutorial");
+    return true;
+}
+
+bool Bot::ShowLesson() {
     const Ref<TutorialController> lessons = TutorialController::Instance();
     if (!lessons) return false;
+    const bool reachesBoard = !HasWindow();
     for (const auto& dragger : lessons->GetNode().GetComponentsInChildren<TutorialArrowDraggerGIPair>()) {
         const auto [from, to] = dragger->Pair();
-        if (dragger->Arrow() && dragger->Arrow()->GetNode().IsActive() && from && to && !from->IsLocked()) {
+        if (reachesBoard && dragger->Arrow() && dragger->Arrow()->GetNode().IsActive() && from && to &&
+            !from->IsLocked()) {
             return m_Hand.Drag(from, to->Coordinates());
         }
     }
     if (const auto& arrow = lessons->CurrentArrow(); arrow && arrow->Target() && arrow->Target()->IsActive()) {
-        if (const auto item = arrow->Target()->GetComponent<GameItem>()) return m_Hand.Use(item);
+        const auto item = arrow->Target()->GetComponent<GameItem>();
+        if (item && reachesBoard) return m_Hand.Use(item);
         if (m_Hand.TryTap(arrow->Target()->Path())) return true;
     }
     const auto& hint = TutorialHintController::Instance().Hint();
@@ -181,15 +246,24 @@ bool Bot::FollowLesson() {
 }
 
 void Bot::ReturnToBoard() {
+    m_Errand = Errand::None;
     for (int step = 0; !IsAtBoard(m_Game); ++step) {
         if (step == kMaxStepsToBoard) throw Error("found no way to the board {}", Describe(m_Game));
         if (FollowLesson() || ClearScreen()) continue;
+        // From the festival's board back to the room; a holiday's board is a board with orders too.
+        if (PlayTypeMaster::IsEventsType() && LeaveSideScene()) continue;
         if (GIMaster::Field() || !m_Hand.TryTap("SwitchSceneButton")) m_Game.Play(kGlance);
     }
 }
 
 bool Bot::ClearScreen() {
     if (CollectGift()) return true;
+    // An offer that shows itself is answered by its close: the bot pays nothing.
+    if (const auto offers = ShopSmartIappsController::Instance();
+        offers && offers->Window() && offers->Window()->IsOpen() && m_Hand.TryTap("SmartInappsWindow/Close")) {
+        Meet("SmartOffer");
+        return true;
+    }
     if (m_Hand.TryTap("TapArea")) {
         m_Game.Skip(kReadingTime);
         return true;
@@ -203,6 +277,7 @@ bool Bot::CollectGift() {
     if (!bonus || !bonus->View() || !bonus->View()->IsWindowOpened()) return false;
     m_Game.Play(kGiftSeconds);
     ++m_Rooms.back().gifts;
+    Meet("LoginBonus");
     return m_Hand.TryTap("DailyBonusWindow/Frame/Close");
 }
 
@@ -247,6 +322,7 @@ void Bot::ComeBackLater() {
     m_Game.Restart((now.Date() + TimeSpan::FromHours(hours) - now).TotalSeconds());
     ++m_Rooms.back().visits;
     m_IdleSeconds = 0;
+    m_IsErrandDue = true;
 }
 
 void Bot::NoteMechanics() {
@@ -269,7 +345,9 @@ void Bot::NoteDailies() {
     if (!orders || !orders->DailyBoxes()) return;
     std::size_t needs = 0;
     for (const auto& box : *orders->DailyBoxes()) needs += box->Objectives.size();
-    if (needs < std::exchange(m_DailyNeeds, needs)) ++m_Rooms.back().dailies;
+    if (needs >= std::exchange(m_DailyNeeds, needs)) return;
+    ++m_Rooms.back().dailies;
+    Meet("DailyOrder");
 }
 
 void Bot::NoteDeliveries() {
@@ -291,6 +369,157 @@ void Bot::NoteDeliveries() {
     if (std::cmp_less(CountCompleted(rooms.back()), rooms.back().Tasks.size())) return;
     m_IsStoryOver = rooms.back().RoomID + 1 >= SelectRoomController::LastInConfigRoom();
     if (!m_IsStoryOver) m_Rooms.emplace_back();
+    m_IsErrandDue = m_IsStoryOver;
+}
+
+void Bot::Meet(std::string_view feature) {
+    if (m_MetFeatures.emplace(feature).second) m_Rooms.back().features.emplace_back(feature);
+}
+
+// The holiday's orders are the story's for as long as it runs; the rest holds a visit's errand.
+void Bot::ChooseErrand() {
+    m_Errand = Errand::None;
+    if (IsHolidayOpen() && (m_IsStoryOver || m_Rooms.back().visits % 2 == 0)) {
+        m_Errand = Errand::Holiday;
+    } else if (IsFestivalRunning() && m_Chance.Range(0, kFestivalVisits) == 0) {
+        m_Errand = Errand::Festival;
+        m_FestivalGestures = kFestivalGestures;
+    } else if (m_Chance.Range(0, kShopVisits) == 0) {
+        m_Errand = Errand::Shop;
+    }
+}
+
+bool Bot::RunErrand() {
+    switch (m_Errand) {
+        case Errand::None: return false;
+        case Errand::Shop: return VisitShop();
+        case Errand::Festival: return PlayFestival();
+        case Errand::Holiday: return PlayHoliday();
+    }
+    return false;
+}
+
+// It takes what costs nothing or crystals, and a box while its coins are plenty; the pages for money it leaves alone.
+bool Bot::VisitShop() {
+    if (!IsShopOpen()) {
+        if (!IsAtBoard(m_Game) || !PlayTypeMaster::IsStoryType()) return false;
+        if (m_Hand.TryTap("ShopButton")) {
+            m_Game.Play(1);
+            return true;
+        }
+        m_Errand = Errand::None;
+        return false;
+    }
+    m_Errand = Errand::None;
+    const auto buy = [this](std::string_view button) {
+        if (m_Hand.TryTap(button)) m_Game.Play(1);
+    };
+    // A festival's page comes before the daily deals.
+    const auto page = [] { return ShopController::Instance()->Window()->Blocks()->CurrentType(); };
+    while (page() == ShopBlockType::Event && m_Hand.TryTap("ShopWindow/Frame/Next")) m_Game.Play(1);
+    if (const auto daily = ShopDailyController::Instance(); daily && daily->HasData()) {
+        const auto& boxes = daily->NodeBoxes();
+        if (!boxes.empty() && boxes[0]->IsFreeListing() && !boxes[0]->Data().OutOfStock()) buy("Daily/Lots/Lot1/Buy");
+        if (boxes.size() > 1 && !boxes[1]->Data().OutOfStock() &&
+            HardCurrencyController::Instance()->CanBuy(daily->RestoreEnergyPrice())) {
+            buy("Daily/Lots/Lot2/Buy");
+        }
+    }
+    const auto boxes = ShopBoxesController::Instance();
+    if (boxes && !boxes->Boxes().empty() && page() == ShopBlockType::Main && m_Hand.TryTap("ShopWindow/Frame/Next")) {
+        m_Game.Play(1);
+        const auto& box = *boxes->Boxes().front();
+        if (box.Config().currency == PurchaseCurrency::Soft &&
+            SoftCurrencyController::Instance()->CanBuy(box.Price() * kCoinsPerBoxPrice)) {
+            buy("Boxes/Lots/Lot1/Buy");
+        }
+    }
+    m_Hand.TryTap("ShopWindow/Frame/Close");
+    return true;
+}
+
+// On the festival's board there are no orders: it makes what it can, merges, and fills the board while there is room.
+bool Bot::PlayFestival() {
+    // While a scene starts, neither the festival nor the kind of play is known yet.
+    if (!Orders()) return false;
+    if (!IsFestivalRunning() || m_FestivalGestures <= 0) {
+        m_Errand = Errand::None;
+        return false;
+    }
+    if (HasWindow()) {
+        // The pass's prizes and pages open here: what leads on, or else the back key, closes them.
+        if (!ClearScreen()) m_Game.Back();
+        m_Game.Play(kGlance);
+        return true;
+    }
+    if (!GIMaster::Field()) return m_Hand.TryTap("EventButton");
+    if (!PlayTypeMaster::IsEventsType()) return m_Hand.TryTap("SwitchSceneButton");
+    Meet("Event");
+    const int gestures = m_Hand.Gestures();
+    BoardPlayer player(m_Hand);
+    if (player.Move() || (GIMaster::Field()->GetAllEmptyPoint().size() >= 3 && player.FillBoard())) {
+        m_FestivalGestures -= m_Hand.Gestures() - gestures;
+    } else {
+        // A board that has just opened, or producers that recharge: it looks again for a while.
+        m_FestivalGestures -= kFestivalWaitCost;
+        m_Game.Play(1);
+    }
+    return true;
+}
+
+// The holiday's room and board are played as the story's are, so this only leads there and starts it the first time.
+bool Bot::PlayHoliday() {
+    if (!IsHolidayOpen()) {
+        m_Errand = Errand::None;
+        return false;
+    }
+    const auto holidays = HolidaysController::Instance();
+    if (holidays && holidays->Window() && holidays->Window()->IsActiveAndEnabled()) return m_Hand.TryTap("Start/Open");
+    if (PlayTypeMaster::IsHolidaysType()) {
+        Meet("Holiday");
+        return false;
+    }
+    if (HasWindow() || !Orders()) return false;
+    return m_Hand.TryTap(GIMaster::Field() ? "SwitchSceneButton" : "HolidayButton/Button");
+}
+
+bool Bot::LeaveSideScene() {
+    if (PlayTypeMaster::IsStoryType() || HasWindow() || !Orders()) return false;
+    if (m_Errand == Errand::Holiday && PlayTypeMaster::IsHolidaysType()) return false;
+    if (GIMaster::Field()) return m_Hand.TryTap("SwitchSceneButton");
+    return m_Hand.TryTap("HolidayButton/Button");
+}
+
+// While a scene starts, the holiday's status is not yet read: the last answer holds.
+bool Bot::IsHolidayOpen() {
+    if (!Orders()) return m_IsHolidayOpen;
+    m_IsHolidayOpen = PlayTypeMaster::CurrentHolidayStatus() == HolidayStatus::InProgress &&
+                      HolidaysController::CanBeShowHoliday() &&
+                      (!m_Holiday || m_Holiday->delivered < m_Holiday->orders);
+    return m_IsHolidayOpen;
+}
+
+void Bot::NoteLiveFeatures() {
+    const int levels = PassLevelsTaken();
+    if (levels > std::exchange(m_PassLevels, levels)) Meet("BattlePassLevel");
+
+    const Ref<TasksHolder> orders = Orders();
+    if (!orders || PlayTypeMaster::CurrentHolidayStatus() != HolidayStatus::InProgress) return;
+    const Holidays holiday = PlayTypeMaster::CurrentHoliday();
+    if (!m_Holiday) {
+        m_Holiday = HolidayPlay{.name = std::string(EnumName(holiday)),
+                                .orders = BalanceMaster::GetFlagsConfig()->GetInt("AmountTasksHoliday")};
+    }
+    const RoomTasksHolidayData* room = orders->Data().GetRoomHolidayData(holiday);
+    const int delivered = room ? CountCompleted(*room) : 0;
+    if (delivered <= m_Holiday->delivered) return;
+    m_Holiday->delivered = delivered;
+    m_StepsSinceOrder = 0;
+    Meet("Holiday");
+    Log::Info("Bot: holiday order {} of {}", delivered, m_Holiday->orders);
+    if (delivered < m_Holiday->orders) return;
+    m_Holiday->lastOrderDays = (Clock::LocalNow() - m_Start).TotalDays();
+    Log::Info("Bot: the holiday's last order after {:.1f} days", *m_Holiday->lastOrderDays);
 }
 
 } // namespace qb

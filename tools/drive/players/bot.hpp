@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "board/model/module_types.hpp"
 #include "drive/players/hand.hpp"
@@ -10,8 +12,10 @@
 namespace qb {
 
 /// Plays the story as a person who pays nothing and watches no advertisement: the first room in one sitting, and then
-/// four short visits a day. It delivers the daily orders that it happens to fill. It reads the game's state, but acts
-/// only with its hand, and throws when it is stuck.
+/// four short visits a day. It follows the lessons, delivers the daily orders that it happens to fill, closes the
+/// offers that open by themselves, now and then buys in the shop with coins or crystals, plays the festival's board on
+/// some visits, and the holiday to its last order while one runs. It reads the game's state, but acts only with its
+/// hand, and throws when it is stuck.
 class Bot {
 public:
     /// What a room took.
@@ -31,6 +35,17 @@ public:
         int gifts = 0;
         /// The kinds of module that came into play on the board for the first time.
         std::set<GIModuleType> met;
+        /// The live features that it first met here, in that order: "Tutorial", "DailyOrder", "LoginBonus",
+        /// "SmartOffer", "Event", "BattlePassLevel" and "Holiday".
+        std::vector<std::string> features;
+    };
+
+    /// The holiday's board, where one ran.
+    struct HolidayPlay {
+        std::string name;
+        int orders = 0, delivered = 0;
+        /// From the start of the play to its last order, once delivered.
+        std::optional<double> lastOrderDays;
     };
 
     /// A packaged sound that the bot never heard, and why the story does not play it to such a player.
@@ -48,14 +63,29 @@ public:
     std::vector<Room> Play(int orders = std::numeric_limits<int>::max());
     /// One gesture, or a second of waiting. False when the board has nothing to do.
     bool Step();
-    /// Leaves whatever screen the game shows for the board.
+    /// Leaves whatever screen the game shows for the board with orders: the story's, or the holiday's where it is
+    /// played.
     void ReturnToBoard();
     /// Every packaged sound that was not played since the bot began, in name order.
     std::vector<Unheard> UnheardSounds() const;
+    const std::optional<HolidayPlay>& Holiday() const { return m_Holiday; }
 
 private:
+    /// What a visit leads to, besides the story.
+    enum class Errand { None, Shop, Festival, Holiday };
+
+    /// Takes a step of the errand, or ends it. False once there is none.
+    bool RunErrand();
+    bool VisitShop();
+    bool PlayFestival();
+    bool PlayHoliday();
+    /// Goes back from a festival's or a holiday's scene towards the story. False when it is there.
+    bool LeaveSideScene();
+    bool IsHolidayOpen();
+    void ChooseErrand();
     /// Does what a lesson shows. False when it shows nothing that can be done.
     bool FollowLesson();
+    bool ShowLesson();
     /// Answers a screen that stands between the player and the scene. False when there is none.
     bool ClearScreen();
     bool CollectGift();
@@ -70,6 +100,8 @@ private:
     void NoteMechanics();
     void NoteDeliveries();
     void NoteDailies();
+    void NoteLiveFeatures();
+    void Meet(std::string_view feature);
 
     Driver& m_Game;
     Hand m_Hand;
@@ -77,6 +109,15 @@ private:
 
     std::vector<Room> m_Rooms{1};
     std::set<GIModuleType> m_Met;
+    std::set<std::string, std::less<>> m_MetFeatures;
+    Errand m_Errand = Errand::None;
+    /// Set at the start of a visit, for the next step to choose its errand once the game shows.
+    bool m_IsErrandDue = false;
+    bool m_IsHolidayOpen = false;
+    /// The gestures left for a festival's visit.
+    int m_FestivalGestures = 0;
+    int m_PassLevels = 0;
+    std::optional<HolidayPlay> m_Holiday;
     /// The names of the sounds played, as the log tells of them.
     std::set<std::string> m_Heard;
     Object m_Ears;

@@ -79,6 +79,7 @@ void Monkey::Play(int actions) {
     for (int action = 1; action <= actions; ++action) {
         try {
             Act();
+            m_Game.State();
             m_Game.Frames(OneIn(2) ? 0 : m_Chance.Range(1, 12));
             if (World::IsQuitRequested()) m_Game.Restart();
             CheckBoard();

@@ -9,6 +9,7 @@ double Rounded(double number) { return std::round(number * 10) / 10; }
 Value Describe(const Bot::Room& room) {
     Value::List met;
     for (const GIModuleType kind : room.met) met.emplace_back(EnumName(kind));
+    met.insert(met.end(), room.features.begin(), room.features.end());
     return Value::Members{{"orders", room.orders},
                           {"dailies", room.dailies},
                           {"taps", room.gestures},
@@ -29,12 +30,20 @@ Value::Members PlayStory(Driver& game, Arguments& arguments, bool isWrecker) {
     const bool isWhole = arguments.IsEmpty();
     for (const Bot::Room& room : isWhole ? bot.Play() : bot.Play(arguments.Integer())) rooms.push_back(Describe(room));
     if (!isWhole) return {{"rooms", std::move(rooms)}};
+    Value holiday;
+    if (const auto& play = bot.Holiday()) {
+        holiday =
+            Value::Members{{"name", play->name},
+                           {"orders", play->orders},
+                           {"delivered", play->delivered},
+                           {"last_order_days", play->lastOrderDays ? Value(Rounded(*play->lastOrderDays)) : Value()}};
+    }
     // The whole story should let the player hear every sound, so that a sound that is never called shows.
     Value::List unheard;
     for (const Bot::Unheard& sound : bot.UnheardSounds()) {
         unheard.push_back(Value::Members{{"sound", sound.name}, {"why", sound.why}});
     }
-    return {{"rooms", std::move(rooms)}, {"unheard", std::move(unheard)}};
+    return {{"rooms", std::move(rooms)}, {"holiday", std::move(holiday)}, {"unheard", std::move(unheard)}};
 }
 
 const Command kBot("bot", [](Driver& game, Arguments& arguments) { return PlayStory(game, arguments, false); });
