@@ -19,6 +19,22 @@ namespace {
 using test::Files;
 using testing::IsEmpty;
 
+/// One victim, started by `start` to die at the change of its files that it is given. Saves take so little of the time
+/// that two kills in three are aimed at a change drawn at random; the third is 0, a kill at a random moment of the
+/// victim's `seconds`. Gives that change and the victim's status.
+template <class Start>
+std::pair<int, int> KillOnce(RandomStream& random, int kills, int changes, double seconds, const Start& start) {
+    const int fatalChange = kills % 3 == 2 ? 0 : random.Range(1, changes + 1);
+    const pid_t victim = start(fatalChange);
+    if (fatalChange == 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(random.Value() * seconds));
+        kill(victim, SIGKILL);
+    }
+    int status = 0;
+    waitpid(victim, &status, 0);
+    return {fatalChange, status};
+}
+
 /// Counts the system calls that change a folder's files, and kills the process as the fatal one returns.
 class Tripwire {
 public:
@@ -119,15 +135,8 @@ TEST_F(KillTest, TheNextStartFindsOneWholeSaveAndReachesTheRoom) {
     // Whatever the seed, some kill must fall where it is most dangerous.
     const int rounds = test::Rounds(3);
     while (kills < rounds || (betweenFiles == 0 && kills < 10 * rounds)) {
-        // Saves take so little of the time that two kills in three are aimed at them.
-        const int fatalChange = kills % 3 == 2 ? 0 : random.Range(1, changes + 1);
-        const pid_t victim = StartVictim(fatalChange);
-        if (fatalChange == 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(random.Value() * seconds));
-            kill(victim, SIGKILL);
-        }
-        int status = 0;
-        waitpid(victim, &status, 0);
+        const auto [fatalChange, status] =
+            KillOnce(random, kills, changes, seconds, [this](int change) { return StartVictim(change); });
         if (status == 0 && fatalChange == 0) continue;
         SCOPED_TRACE(fmt::format("kill {}, at change {} of {}", ++kills, fatalChange, changes));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
@@ -238,14 +247,8 @@ TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
     int kills = 0, inGrants = 0, betweenGrantAndSave = 0, granted = 0, notBegun = 0;
     const int rounds = test::Rounds(3);
     for (int tries = 0; kills < rounds && tries < 10 * rounds; ++tries) {
-        const int fatalChange = kills % 3 == 2 ? 0 : random.Range(1, changes + 1);
-        const pid_t victim = StartVictim(fatalChange);
-        if (fatalChange == 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(random.Value() * seconds));
-            kill(victim, SIGKILL);
-        }
-        int status = 0;
-        waitpid(victim, &status, 0);
+        const auto [fatalChange, status] =
+            KillOnce(random, kills, changes, seconds, [this](int change) { return StartVictim(change); });
         // The visit writes a little more or less from run to run, so an aimed kill may come after its end.
         if (status == 0) continue;
         const int done = StepsDone();

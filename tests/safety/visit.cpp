@@ -84,15 +84,19 @@ void LateVisit::PlayThrough() {
     SoftCurrencyController::Instance()->SetValue(5000);
     Tap("ShopButton");
     for (const char* listing : {"Boxes/Lots/Lot1/Buy", "Hard/Lots/Lot1/Buy"}) {
-        for (int page = 0; page < 4 && !CanTap(listing); ++page) {
-            Tap("Next");
-            Play(1);
-        }
-        Tap(listing);
-        Play(1);
-        if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
+        BuyInShop(listing);
     }
     Quit();
+}
+
+void LateVisit::BuyInShop(const char* listing) {
+    for (int page = 0; page < 4 && !CanTap(listing); ++page) {
+        Tap("Next");
+        Play(1);
+    }
+    Tap(listing);
+    Play(1);
+    if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
 }
 
 void LateVisit::EnterBoard() {
@@ -103,13 +107,7 @@ void LateVisit::EnterBoard() {
 void LateVisit::BuyAndComeBack(const std::function<void()>& afterStep) {
     const auto buy = [this](const char* listing) {
         Tap("ShopButton");
-        for (int page = 0; page < 4 && !CanTap(listing); ++page) {
-            Tap("Next");
-            Play(1);
-        }
-        Tap(listing);
-        Play(1);
-        if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
+        BuyInShop(listing);
         Back();
         Play(1);
     };

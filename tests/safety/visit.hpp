@@ -26,6 +26,8 @@ public:
     using BoardTest::ReopenBoard;
 
 private:
+    /// In the open shop: turns to the page that has the listing and buys it, confirming a purchase for money.
+    void BuyInShop(const char* listing);
     void TestBody() override {}
 };
 
@@ -55,6 +57,8 @@ public:
     Value Belongings();
 
 private:
+    /// In the open shop: turns to the page that has the listing and buys it, confirming a purchase for money.
+    void BuyInShop(const char* listing);
     void TestBody() override {}
 };
 

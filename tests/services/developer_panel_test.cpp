@@ -562,17 +562,7 @@ protected:
     DeveloperHolidayTest() { now = DateTime::From({2026, 12, 20, 10}); }
 
     /// A holiday that borrows the first room's furniture and dialogs; its one order asks for a Tools1.
-    void AddHoliday(const std::string& name) {
-        const auto sheet = [&](std::string_view kind) { return fmt::format("QB Balance - {}({})", kind, name); };
-        content.Replace(name, sheet("TasksHoliday"),
-                        HolidayOrderSheet("5,0,room0/task2,Table,,,,,,Coin3,,,Tools1,1,,,,\n"));
-        content.Replace(name, sheet("DialogsHoliday"), content.Read("story0", "DialogsCSV"));
-        content.Replace(name, sheet("LocaleHoliday"), content.Read("story0", "LocaleCSV"));
-        content.Replace(name, sheet("DefaultField"), content.Read("balance", "QB Balance - DefaultField"));
-        content.Replace(
-            name, "_RoomConfig",
-            std::regex_replace(content.Read("story0", "_RoomConfig"), std::regex(R"( taskImage="[^"]*")"), ""));
-    }
+    void AddHoliday(const std::string& name) { AddBorrowedHoliday(content, name); }
     void EnterHoliday() {
         AddHoliday("xmas");
         Unlock();

@@ -2,7 +2,7 @@
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
-#include "support/story_test.hpp"
+#include "tutorial/lessons_test.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
@@ -22,7 +22,7 @@ constexpr std::string_view kFromTheLookToTheRewards = R"(until tutorial.arrow ha
         expect tutorial.done has FirstDelivery
         expect orders.0.id == 1)";
 
-class LessonsGameTest : public StoryTest {
+class LessonsGameTest : public LessonsTest {
 protected:
     Value Lesson() { return State()["tutorial"]; }
     /// The board as the test's own, with the lessons of a new player.
@@ -200,19 +200,7 @@ TEST_F(LessonsGameTest, AQuitAndAStartResumeEachLessonAtItsLastCheckpoint) {
 }
 
 TEST_F(LessonsGameTest, ASecondReadyOrderOpensTheShopAndTheFirstFullBoardShowsTheStorage) {
-    SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n" +
-              "2,room0/task2,Table,,0,,,,Coin1,,,Tools4,1,,,,\n");
-    BoardHand::SetBoard(*this, {"Tools3,Tools1,Tools1"});
-    lessonsDone = false;
-    Start();
-    TutorData record;
-    for (const char* lesson : {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards"}) {
-        record.Bind(lesson)->IsCompleted = true;
-    }
-    ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
-    EnterBoard();
-    Deliver();
-    SwitchScene();
+    DeliverPastTheFirstLessons();
     EXPECT_EQ(Lesson()["lesson"], Value("SecondTaskReady"));
     EXPECT_EQ(Lesson()["arrow"], Value());
     DragCell({1, 0}, {2, 0});

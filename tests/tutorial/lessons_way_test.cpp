@@ -1,7 +1,7 @@
 #include "drive/board_hand.hpp"
 #include "engine/render/screen.hpp"
 #include "framework/save/record_files.hpp"
-#include "support/story_test.hpp"
+#include "tutorial/lessons_test.hpp"
 #include "tutorial/parts/tutorial_arrow_click.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -206,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, LessonsResumeTest, testing::ValuesIn(EverySt
 /// The shapes of screen that the lessons are laid out for: 4:3, 16:9 and 21:9.
 constexpr Point kScreens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
 
-class LessonsLayoutTest : public StoryTest, public testing::WithParamInterface<Point> {
+class LessonsLayoutTest : public LessonsTest, public testing::WithParamInterface<Point> {
 protected:
     void SetUp() override {
-        StoryTest::SetUp();
+        LessonsTest::SetUp();
         options.width = GetParam().x;
         options.height = GetParam().y;
         lessonsDone = false;
@@ -241,21 +241,7 @@ TEST_P(LessonsLayoutTest, OnTheFirstLessonsWayEveryHintStandsOnTheScreenClearOfT
 }
 
 TEST_P(LessonsLayoutTest, TheSecondReadyOrdersAndTheStoragesHintsStandOnTheScreenClearOfTheHand) {
-    SetOrders(
-        "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n"
-        "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n"
-        "2,room0/task2,Table,,0,,,,Coin1,,,Tools4,1,,,,\n");
-    BoardHand::SetBoard(*this, {"Tools3,Tools1,Tools1"});
-    lessonsDone = false;
-    Start();
-    TutorData record;
-    for (const char* lesson : {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards"}) {
-        record.Bind(lesson)->IsCompleted = true;
-    }
-    ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
-    EnterBoard();
-    Deliver();
-    SwitchScene();
+    DeliverPastTheFirstLessons();
     DragCell({1, 0}, {2, 0});
     Script("until tutorial.arrow == Canvas/Hud/OrdersButton");
     ExpectClearHint("the second ready order");

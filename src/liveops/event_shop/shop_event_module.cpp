@@ -17,7 +17,6 @@
 
 namespace qb {
 
-REGISTER(ShopEvent::ModuleData);
 REGISTER(EventLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(RefreshLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(ShopWindowUnitEvent);

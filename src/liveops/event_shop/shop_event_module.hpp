@@ -4,6 +4,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
+#include "shop/lots/pooled_stock.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -14,46 +15,10 @@ class EventsController;
 
 namespace ShopEvent {
 
-/// What is left of one row this period.
-struct NodeData {
-    /// The row when the entry was made, from 0.
-    int LotID = 0;
-    int Amount = 0;
-    /// Only counted.
-    int TotalPurchases = 0;
-
-    DESCRIBE(NodeData, (), LotID, Amount, TotalPurchases)
-};
-
+using NodeData = PooledStock::NodeData;
 /// The listings of a plain event's shop section. It outlives events, whose tables may be longer or shorter.
-struct ModuleData : BaseData {
-    std::shared_ptr<RefTimer> PeriodTimer;
-    /// By row; entries beyond the last row are kept for a table that has them again.
-    std::vector<NodeData> Nodes;
-    /// The rows' ids on show, in the order that they were drawn.
-    std::vector<int> SelectedItemsID;
-
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, SelectedItemsID)
-};
-
-/// A row on sale with what is left of it.
-class NodeBox {
-public:
-    NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index)
-        : m_Config(config), m_Record(record), m_Index(index) {}
-
-    const NodeConfig& Config() const { return m_Config; }
-    /// Looked up in the record at each call, so that a record that grows leaves no box pointing into freed memory.
-    NodeData& Data() const { return m_Record.Nodes.at(m_Index); }
-    bool SoldOut() const { return Data().Amount <= 0; }
-    float Weight() const { return m_Config.weight; }
-    void ResetPurchases() const { Data().Amount = m_Config.amount; }
-
-private:
-    NodeConfig m_Config;
-    ModuleData& m_Record;
-    std::size_t m_Index;
-};
+using ModuleData = PooledStock::ModuleData;
+using NodeBox = PooledStock::NodeBox<NodeConfig>;
 
 /// The draw: `count` rows by weight, none twice, or every row when there are no more; the ids in pick order. The
 /// rows' order is left as it is, and all weights 0 make every row as likely.

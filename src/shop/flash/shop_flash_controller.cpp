@@ -16,7 +16,6 @@
 namespace qb {
 
 // No stage: no scene starts it.
-REGISTER(ShopFlash::ModuleData);
 REGISTER(ShopWindowUnitFlash);
 REGISTER(ShopFlashController);
 REGISTER(FlashLotOperator, SceneBeanController{.nameBySceneObject = true});

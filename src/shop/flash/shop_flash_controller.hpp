@@ -3,6 +3,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "shop/lots/pooled_stock.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -11,42 +12,9 @@ namespace qb {
 
 namespace ShopFlash {
 
-struct NodeData {
-    /// The row when the entry was made, from 0.
-    int LotID = 0;
-    /// Stock left this period.
-    int Amount = 0;
-    int TotalPurchases = 0;
-
-    DESCRIBE(NodeData, (), LotID, Amount, TotalPurchases)
-};
-
-struct ModuleData : BaseData {
-    std::shared_ptr<RefTimer> PeriodTimer;
-    /// By row; entries beyond the last row are kept.
-    std::vector<NodeData> Nodes;
-    /// The listings of the pool, by `lotId`, in the order drawn.
-    std::vector<int> SelectedItemsID;
-
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, SelectedItemsID)
-};
-
-class NodeBox {
-public:
-    NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index)
-        : m_Config(config), m_Record(record), m_Index(index) {}
-
-    const NodeConfig& Config() const { return m_Config; }
-    NodeData& Data() const { return m_Record.Nodes.at(m_Index); }
-    bool SoldOut() const { return Data().Amount <= 0; }
-    float Weight() const { return m_Config.weight; }
-    void ResetPurchases() const { Data().Amount = m_Config.amount; }
-
-private:
-    NodeConfig m_Config;
-    ModuleData& m_Record;
-    std::size_t m_Index;
-};
+using NodeData = PooledStock::NodeData;
+using ModuleData = PooledStock::ModuleData;
+using NodeBox = PooledStock::NodeBox<NodeConfig>;
 
 } // namespace ShopFlash
 

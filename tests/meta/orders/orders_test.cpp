@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/play_type_master.hpp"
 #include "framework/startup/scene_controller.hpp"
@@ -395,17 +393,7 @@ TEST_F(OrdersTest, FastTasksDeliversAtATapOnTheBoard) {
 class HolidayOrdersTest : public OrdersTest {
 protected:
     /// A holiday that borrows the first room's furniture and dialogs.
-    void AddHoliday(const std::string& name) {
-        const auto sheet = [&](std::string_view kind) { return fmt::format("QB Balance - {}({})", kind, name); };
-        content.Replace(name, sheet("TasksHoliday"),
-                        HolidayOrderSheet("5,0,room0/task2,Table,,,,,,Coin3,,,Tools1,1,,,,\n"));
-        content.Replace(name, sheet("DialogsHoliday"), content.Read("story0", "DialogsCSV"));
-        content.Replace(name, sheet("LocaleHoliday"), content.Read("story0", "LocaleCSV"));
-        content.Replace(name, sheet("DefaultField"), content.Read("balance", "QB Balance - DefaultField"));
-        content.Replace(
-            name, "_RoomConfig",
-            std::regex_replace(content.Read("story0", "_RoomConfig"), std::regex(R"( taskImage="[^"]*")"), ""));
-    }
+    void AddHoliday(const std::string& name) { AddBorrowedHoliday(content, name); }
     /// The holiday that the calendar runs on the game clock.
     void EnterHoliday(Holidays holiday) {
         ASSERT_EQ(PlayTypeMaster::CurrentHoliday(), holiday);

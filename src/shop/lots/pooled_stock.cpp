@@ -1,0 +1,7 @@
+#include "shop/lots/pooled_stock.hpp"
+
+namespace qb {
+
+REGISTER(PooledStock::ModuleData);
+
+} // namespace qb
