@@ -89,16 +89,8 @@ void ShopWindowUnitDaily::UpdateWindowUnit() {
 }
 
 void ShopWindowUnitDaily::Follow(const std::shared_ptr<TweenTimer>& countdown) {
-    if (m_Countdown == countdown) return;
-    if (m_Countdown) m_Countdown->TickCallback.UnsubscribeAll(this);
-    m_Countdown = countdown;
-    if (!m_Countdown) return;
-    if (timerLabel) timerLabel->GetNode().SetActive(true);
-    m_Countdown->TickCallback.Subscribe(this, &ShopWindowUnitDaily::AtTick);
-    AtTick(m_Countdown->CurrentTimeStatus());
+    if (FollowCountdown(countdown, timerLabel) && timerLabel) timerLabel->GetNode().SetActive(true);
 }
-
-void ShopWindowUnitDaily::AtTick(const TimerStatus& status) { ShopUtils::ShowTimeLeft(timerLabel, status.TimeLeft()); }
 
 // The module.
 

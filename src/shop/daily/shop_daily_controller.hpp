@@ -76,11 +76,9 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Follow(const std::shared_ptr<TweenTimer>& countdown);
-    void AtTick(const TimerStatus& status);
 
     Ref<Text> timerLabel;
     std::vector<Ref<DailyLotOperator>> lots;
-    std::shared_ptr<TweenTimer> m_Countdown;
 
     DESCRIBE(ShopWindowUnitDaily, (ShopWindowUnit), timerLabel, lots)
 };

@@ -35,7 +35,6 @@ private:
 
     Ref<Text> timerLabel;
     std::vector<Ref<FlashLotOperator>> lots;
-    std::shared_ptr<TweenTimer> m_Countdown;
 
     DESCRIBE(ShopWindowUnitFlash, (ShopWindowUnit), timerLabel, lots)
 };

@@ -86,13 +86,7 @@ void ShopWindowUnitFlashSale::SetValues(const std::vector<std::shared_ptr<ShopFl
 }
 
 void ShopWindowUnitFlashSale::Follow(const std::shared_ptr<TweenTimer>& countdown) {
-    if (m_Countdown == countdown) return;
-    if (m_Countdown) m_Countdown->TickCallback.UnsubscribeAll(this);
-    m_Countdown = countdown;
-    if (!m_Countdown) return;
-    m_Countdown->TickCallback.Subscribe(
-        this, [this](const TimerStatus& status) { ShopUtils::ShowTimeLeft(timerLabel, status.TimeLeft()); });
-    ShopUtils::ShowTimeLeft(timerLabel, m_Countdown->CurrentTimeStatus().TimeLeft());
+    FollowCountdown(countdown, timerLabel);
 }
 
 // The module.

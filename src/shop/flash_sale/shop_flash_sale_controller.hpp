@@ -88,7 +88,6 @@ private:
 
     Ref<Text> timerLabel;
     std::vector<Ref<FlashSaleLotOperator>> lots;
-    std::shared_ptr<TweenTimer> m_Countdown;
 
     DESCRIBE(ShopWindowUnitFlashSale, (ShopWindowUnit), timerLabel, lots)
 };

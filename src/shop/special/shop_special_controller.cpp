@@ -155,16 +155,7 @@ void ShopWindowUnitSpecial::SetBuying(bool buying) {
 }
 
 void ShopWindowUnitSpecial::Follow(const std::shared_ptr<TweenTimer>& countdown) {
-    if (m_Countdown == countdown) return;
-    if (m_Countdown) m_Countdown->TickCallback.UnsubscribeAll(this);
-    m_Countdown = countdown;
-    if (!m_Countdown) return;
-    m_Countdown->TickCallback.Subscribe(this, &ShopWindowUnitSpecial::AtTick);
-    AtTick(m_Countdown->CurrentTimeStatus());
-}
-
-void ShopWindowUnitSpecial::AtTick(const TimerStatus& status) {
-    ShopUtils::ShowTimeLeft(timerLabel, status.TimeLeft());
+    FollowCountdown(countdown, timerLabel);
 }
 
 // The module.

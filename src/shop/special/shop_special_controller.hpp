@@ -122,7 +122,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Follow(const std::shared_ptr<TweenTimer>& countdown);
-    void AtTick(const TimerStatus& status);
     std::shared_ptr<Sprite> SpriteOf(const OfferItem& item) const;
 
     Ref<Image> icon;
@@ -138,7 +137,6 @@ private:
     Ref<Text> saleLabel;
     Ref<Indicator> m_Indicator;
     std::shared_ptr<IManagerIndicator> m_Marker;
-    std::shared_ptr<TweenTimer> m_Countdown;
     Tween m_Swap;
 
     DESCRIBE(ShopWindowUnitSpecial, (ShopWindowUnit), icon, button, items, timerLabel, softInfo, hardInfo, energyInfo,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_types.hpp"
 
 namespace qb {
@@ -22,6 +23,10 @@ public:
     Node& RT() { return GetNode(); }
 
 protected:
+    /// Shows the time left of `countdown` in `label`, at once and at each tick, until another countdown or none (null)
+    /// is followed. True when it starts to follow another one.
+    bool FollowCountdown(const std::shared_ptr<TweenTimer>& countdown, const Ref<Text>& label);
+
     /// Passes each listing's purchase and shortage on as the section's own.
     template <class Lot>
     void PassOn(const std::vector<Ref<Lot>>& lots) {
@@ -37,6 +42,9 @@ protected:
     template <class View, class Row>
     static int BindViews(const std::vector<Ref<View>>& views, const std::vector<Row>& rows, std::string_view section,
                          const std::function<void(const Ref<View>&, const Row&)>& bind);
+
+private:
+    std::shared_ptr<TweenTimer> m_Countdown;
 
     DESCRIBE(ShopWindowUnit, (Component))
 };
