@@ -92,6 +92,44 @@ TEST_F(ButtonTest, IsGreyAndDeafWhileNotInteractable) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ButtonTest, ShakesItsHeadAtAClickOnlyWhileItLooksUnusable) {
+    int refusals = 0;
+    button->OnRefusedClick.Subscribe(kNoOwner, [&] { ++refusals; });
+    Node& node = button->GetNode();
+    node.SetLocalRotation(10);
+    button->interactable = false;
+    Tap({0, 0});
+    float furthest = 0;
+    for (int frame = 0; frame < 30; ++frame, Frames(1))
+        furthest = std::max(furthest, std::abs(node.LocalRotation() - 10));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_GT(furthest, 1) << "the shake must be seen";
+    EXPECT_EQ(node.LocalRotation(), 10) << "and it must come to rest where it began";
+
+    // Not while a window above is on its way, nor for a button that is meant not to look unusable.
+    root->GetComponent<CanvasGroup>()->interactable = false;
+    Tap({0, 0});
+    root->GetComponent<CanvasGroup>()->interactable = true;
+    button->greysOut = false;
+    Tap({0, 0});
+    EXPECT_EQ(refusals, 1);
+
+    // One that must stay still only says so.
+    button->greysOut = true;
+    button->pressedScale = 1;
+    Tap({0, 0});
+    EXPECT_EQ(node.LocalRotation(), 10);
+    EXPECT_EQ(refusals, 2);
+
+    // An animation that turns the button wins over the shake.
+    button->pressedScale = 0.9f;
+    Tap({0, 0});
+    node.SetLocalRotation(45);
+    Frames(30);
+    EXPECT_EQ(node.LocalRotation(), 45);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonTest, SurvivesListenersThatThrowOrDestroyIt) {
     button->OnClick.Subscribe(kNoOwner, [this] {
         root->Destroy();

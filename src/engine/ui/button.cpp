@@ -12,6 +12,8 @@ namespace {
 constexpr float kReboundSeconds = 0.14f;
 /// How far the rebound overshoots, as a share of the dip.
 constexpr float kReboundShare = 0.6f;
+/// A refused click: a few quick turns either way that die down.
+constexpr float kShakeSeconds = 0.3f, kShakeDegrees = 5, kShakeTurns = 3;
 
 struct GreyLook {
     GreyLook() { material->grey = 1; }
@@ -25,12 +27,14 @@ RunState<GreyLook> g_GreyLook;
 
 REGISTER(Button);
 
-bool Control::IsInteractable() const {
+bool Control::IsInteractable() const { return interactable && IsReachable(); }
+
+bool Control::IsReachable() const {
     for (Ref<Node> node = GetNode(); node; node = node->Parent()) {
         const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>();
         if (group && group->IsEnabled() && !group->interactable) return false;
     }
-    return interactable;
+    return true;
 }
 
 void Control::LateUpdate() {
@@ -44,9 +48,20 @@ void Control::LateUpdate() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+    // Only a button that looks unusable says no: one that is merely held still, or behind a window that is on its
+    // way, stays quiet.
+    if (!interactable && greysOut && IsReachable()) return Refuse();
     if (!IsInteractable()) return;
     Act();
     OnClick();
+}
+
+void Button::Refuse() {
+    if (pressedScale != 1) {
+        EndShake();
+        m_Shake = Shake{GetNode().LocalRotation(), GetNode().LocalRotation()};
+    }
+    OnRefusedClick();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
@@ -63,11 +78,32 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::LateUpdate() {
     Control::LateUpdate();
+    StepShake();
     if (!m_Dip || !m_Dip->secondsSinceRelease) return;
     const float progress = *m_Dip->secondsSinceRelease / kReboundSeconds;
     *m_Dip->secondsSinceRelease += Time::Delta();
     if (progress >= 1) return EndDip();
     ShowDip(1 + (1 - pressedScale) * kReboundShare * std::sin(progress * kPi));
+}
+
+void Button::StepShake() {
+    if (!m_Shake) return;
+    const float progress = m_Shake->seconds / kShakeSeconds;
+    m_Shake->seconds += Time::Delta();
+    if (progress >= 1) return EndShake();
+    ShowShake(kShakeDegrees * (1 - progress) * std::sin(progress * kShakeTurns * 2 * kPi));
+}
+
+void Button::ShowShake(float degrees) {
+    if (m_Shake && m_Shake->shownDegrees != GetNode().LocalRotation()) m_Shake.reset();
+    if (!m_Shake) return;
+    m_Shake->shownDegrees = m_Shake->restDegrees + degrees;
+    GetNode().SetLocalRotation(m_Shake->shownDegrees);
+}
+
+void Button::EndShake() {
+    ShowShake(0);
+    m_Shake.reset();
 }
 
 void Button::ShowDip(float factor) {

@@ -16,6 +16,8 @@ public:
 
     /// Whether it responds now: the canvas groups above it have a say too.
     bool IsInteractable() const;
+    /// Whether the canvas groups above it let it respond.
+    bool IsReachable() const;
 
     DESCRIBE(Control, (Component), interactable, greysOut)
 
@@ -27,10 +29,12 @@ private:
     std::optional<bool> m_IsGrey;
 };
 
-/// Dips while it is held, springs back when released, and raises OnClick.
+/// Dips while it is held, springs back when released, and raises OnClick. Greyed out, it shakes its head at a click
+/// and raises OnRefusedClick, so that no tap goes unanswered.
 class Button : public Control, public IPointerClickHandler, public IPointerPressHandler {
 public:
     Event<> OnClick;
+    Event<> OnRefusedClick;
     /// The share of its scale that the node keeps while held; 1 for a button that must stay still.
     float pressedScale = 0.93f;
 
@@ -42,7 +46,10 @@ public:
 
 protected:
     void LateUpdate() override;
-    void OnDisable() override { EndDip(); }
+    void OnDisable() override {
+        EndDip();
+        EndShake();
+    }
 
     /// What a click does before the listeners hear of it.
     virtual void Act() {}
@@ -57,7 +64,17 @@ private:
     void ShowDip(float factor);
     void EndDip();
 
+    /// The same for the shake, on the node's rotation.
+    struct Shake {
+        float restDegrees, shownDegrees, seconds = 0;
+    };
+    void Refuse();
+    void StepShake();
+    void ShowShake(float degrees);
+    void EndShake();
+
     std::optional<Dip> m_Dip;
+    std::optional<Shake> m_Shake;
 };
 
 } // namespace engine

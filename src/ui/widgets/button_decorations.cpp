@@ -13,7 +13,10 @@ REGISTER(VibrateButton);
 REGISTER(ButtonTextCorrector);
 
 void ButtonClickSound::Start() {
-    if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.Subscribe(this, &ButtonClickSound::AtClick);
+    if (const Ref<Button> button = GetComponent<Button>()) {
+        button->OnClick.Subscribe(this, &ButtonClickSound::AtClick);
+        button->OnRefusedClick.Subscribe(this, &ButtonClickSound::AtClick);
+    }
     if (const Ref<GameToggle> toggle = GetComponent<GameToggle>()) {
         toggle->OnValueChange.Subscribe(this, [this](bool) { AtClick(); });
     }
