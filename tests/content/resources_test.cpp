@@ -3,6 +3,7 @@
 #include "content/resources/csv_downloader.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "framework/startup/control_entity.hpp"
+#include "liveops/event_shop/event_shop_configs.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 #include "support/game_test.hpp"
 #include "ui/windows/download_asset_window.hpp"
@@ -121,6 +122,24 @@ TEST_F(ResourcesTest, MilestonesComeFromTheHolidaysBundle) {
     EXPECT_THAT(milestones->at(0).milestoneItems,
                 ElementsAre(MilestoneItem{CurrencyType::Soft, 500}, MilestoneItem{CurrencyType::Energy, 3}));
     EXPECT_THAT(milestones->at(1).milestoneItems, ElementsAre(std::nullopt, MilestoneItem{CurrencyType::Hard, 0}));
+}
+
+TEST_F(ResourcesTest, EventSheetsAreAnnouncedAndAMissingPassOrGiftSheetIsAnError) {
+    AllowError("Buttle pass text config is null");
+    AllowError("can't find textAsset for QB Balance - DailyReward");
+    content.Remove("event1", "QB Balance - BattlePassShort");
+    content.Remove("balance", "QB Balance - DailyReward");
+    Boot();
+    EXPECT_TRUE(BalanceMaster::GetBattlePassConfig(EventNumber::event1));
+    EXPECT_EQ(Logged("Event >> Тяну BattlePass config"), 1);
+    EXPECT_EQ(Logged("Buttle pass config >>> " + content.Read("event1", "QB Balance - BattlePass")), 1);
+    EXPECT_FALSE(BalanceMaster::GetBattlePassShortConfig(EventNumber::event1));
+    EXPECT_EQ(Logged("Event >> Тяну BattlePassShort config"), 1);
+    EXPECT_EQ(Logged("Buttle pass text config is null"), 1);
+    EXPECT_TRUE(ShopEventConfigParser::Load(EventNumber::event1));
+    EXPECT_EQ(Logged("Event >> Тяну ShopEvent config"), 1);
+    EXPECT_FALSE(BalanceMaster::GetDailyBonusConfig());
+    EXPECT_EQ(Logged("can't find textAsset for QB Balance - DailyReward"), 1);
 }
 
 TEST_F(ResourcesTest, TheDownloadWindowTellsHidingFromCancelling) {
