@@ -3,6 +3,7 @@
 #include "content/resources/csv_downloader.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "framework/startup/control_entity.hpp"
+#include "liveops/dailybonus/daily_bonus_config.hpp"
 #include "liveops/event_shop/event_shop_configs.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 #include "support/game_test.hpp"
@@ -69,8 +70,11 @@ TEST_F(ResourcesTest, DownloadedSheetsReplaceTheBundlesAndAFailedDownloadReplace
     EXPECT_EQ(BalanceMaster::GetFlagsConfig()->GetInt("Downloaded"), 1);
     EXPECT_EQ(BalanceMaster::ActiveSheet("QB Balance - Levels")->text, content.Read("balance", "QB Balance - Levels"));
 
-    Data().Write("TempCSV/QB Balance - EventProperties", "");
+    for (const char* sheet : {"QB Balance - EventProperties", "QB Balance - DailyReward"}) {
+        Data().Write(fmt::format("TempCSV/{}", sheet), "");
+    }
     EXPECT_TRUE(BalanceMaster::GetEventPropertiesConfigs()) << "event sheets always come from their bundles";
+    EXPECT_GT(BalanceMaster::GetDailyBonusConfig()->GetCohortsCount(), 0) << "and so does the login gift's";
 
     server.Stop();
     update();

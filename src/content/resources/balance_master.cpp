@@ -162,7 +162,7 @@ std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() 
 
 std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig() {
     constexpr std::string_view kSheet = "QB Balance - DailyReward";
-    const auto sheet = ActiveSheet(kSheet);
+    const auto sheet = GetCSV(kSheet);
     if (!sheet) Log::Error("can't find textAsset for {}", kSheet);
     return ParseSheet(sheet, [](std::string_view text) { return DailyBonus::DailyBonusParser().Parse(text); });
 }
