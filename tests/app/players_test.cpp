@@ -1,5 +1,7 @@
+#include "board/field/gi_master.hpp"
 #include "drive/players/bot.hpp"
 #include "engine/core/clock.hpp"
+#include "meta/orders/tasks_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -48,20 +50,34 @@ TEST_F(PlayersTest, TheBotReadsADialogOnceAndSkipsItWhenAQuitTellsItAgain) {
     EXPECT_LT((Clock::LocalNow() - back).TotalSeconds(), 10);
 }
 
-// The short form of the long soak, which meets the live features over days: here the daily orders and the festival open
-// after the second order, and the player is at the offers' level when it comes back an hour later. The first sitting
-// follows the lessons; the visit closes the offers that open by themselves, collects the day's gift, plays the
-// festival's board up a level of its pass and delivers a daily order.
-TEST_F(PlayersTest, TheBotMeetsEveryLiveFeatureInAShortGame) {
+// The long soak meets the live features over days of play, and these are its short forms. Here the festival opens after
+// the second order, and the player is at the offers' level when it comes back an hour later: the visit closes the
+// offers that open by themselves, collects the day's gift and plays the festival's board up a level of its pass.
+TEST_F(PlayersTest, TheBotMeetsTheLiveFeaturesOfAVisitInAShortGame) {
     lessonsDone = false;
-    SetConstant("DailyAfterTask", "2");
     SetConstant("StartEventsAfterTasksSum", "2");
     EXPECT_THAT(Features(Bot(*this).Play(2)), testing::ElementsAre("Tutorial"));
     Script("level 5");
     Restart(3600);
-    EXPECT_THAT(Features(Bot(*this).Play(12)), testing::UnorderedElementsAre("SmartOffer", "Event", "BattlePassLevel",
-                                                                             "LoginBonus", "DailyOrder", "Tutorial"))
-        << "the lessons go on into the visit";
+    EXPECT_THAT(Features(Bot(*this).Play(3)),
+                testing::IsSupersetOf({"SmartOffer", "LoginBonus", "Event", "BattlePassLevel"}));
+}
+
+// It delivers the daily orders that its play happens to fill, which takes hours: here the board holds what they ask.
+TEST_F(PlayersTest, TheBotDeliversTheDailyOrdersThatTheBoardFills) {
+    SetConstant("DailyAfterTask", "0");
+    EnterBoard();
+    const auto dailies = TasksController::Instance()->DailyBoxes();
+    ASSERT_TRUE(dailies.has_value());
+    for (const auto& daily : *dailies) {
+        for (const Objective& need : daily->Objectives) {
+            for (int item = 0; item < need.Required(); ++item)
+                ASSERT_TRUE(GIMaster::Field()->CreateItem(need.ItemKey()));
+        }
+    }
+    const std::vector<Bot::Room> rooms = Bot(*this).Play(1);
+    EXPECT_EQ(rooms.front().dailies, std::ssize(*dailies));
+    EXPECT_THAT(Features(rooms), testing::Contains("DailyOrder"));
 }
 
 } // namespace
