@@ -1,10 +1,21 @@
+#include "board/field/gi_master.hpp"
 #include "drive/players/bot.hpp"
+#include "engine/core/clock.hpp"
+#include "meta/orders/tasks_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
 namespace {
 
-class PlayersTest : public GameTest {};
+class PlayersTest : public GameTest {
+protected:
+    /// The live features that the rooms met, in the order met.
+    static std::vector<std::string> Features(const std::vector<Bot::Room>& rooms) {
+        std::vector<std::string> features;
+        for (const Bot::Room& room : rooms) features.insert(features.end(), room.features.begin(), room.features.end());
+        return features;
+    }
+};
 
 // A window opened over the board in the middle of a lesson's drag takes the drag, so it has to be closed first.
 TEST_F(PlayersTest, TheBotClosesAWindowOverTheCellsThatALessonShows) {
@@ -20,6 +31,53 @@ TEST_F(PlayersTest, TheBotClosesAWindowOverTheCellsThatALessonShows) {
               until window == LevelUpWindow)");
     Bot(*this).ReturnToBoard();
     Script("expect window == null\nexpect tutorial.lesson == FirstMerge");
+}
+
+// A quit in the middle of a dialog makes the room tell it again from its first line, and a player who has read it skips
+// it: reading the introduction again would cost the first order twenty seconds.
+TEST_F(PlayersTest, TheBotReadsADialogOnceAndSkipsItWhenAQuitTellsItAgain) {
+    lessonsDone = false;
+    Frames();
+    Bot bot(*this);
+    const auto stepUntil = [&](const std::function<bool()>& isThere) {
+        for (int step = 0; step < 100 && !isThere(); ++step) bot.Step();
+        return isThere();
+    };
+    ASSERT_TRUE(stepUntil([this] { return Shows("Mind the door."); })) << "it reads on into a dialog new to it";
+    Restart();
+    const DateTime back = Clock::LocalNow();
+    ASSERT_TRUE(stepUntil([] { return World::SceneName() == "Core"; })) << "the first lesson leads to the board";
+    EXPECT_LT((Clock::LocalNow() - back).TotalSeconds(), 10);
+}
+
+// The long soak meets the live features over days of play, and these are its short forms. Here the festival opens after
+// the second order, and the player is at the offers' level when it comes back an hour later: the visit closes the
+// offers that open by themselves, collects the day's gift and plays the festival's board up a level of its pass.
+TEST_F(PlayersTest, TheBotMeetsTheLiveFeaturesOfAVisitInAShortGame) {
+    lessonsDone = false;
+    SetConstant("StartEventsAfterTasksSum", "2");
+    EXPECT_THAT(Features(Bot(*this).Play(2)), testing::ElementsAre("Tutorial"));
+    Script("level 5");
+    Restart(3600);
+    EXPECT_THAT(Features(Bot(*this).Play(3)),
+                testing::IsSupersetOf({"SmartOffer", "LoginBonus", "Event", "BattlePassLevel"}));
+}
+
+// It delivers the daily orders that its play happens to fill, which takes hours: here the board holds what they ask.
+TEST_F(PlayersTest, TheBotDeliversTheDailyOrdersThatTheBoardFills) {
+    SetConstant("DailyAfterTask", "0");
+    EnterBoard();
+    const auto dailies = TasksController::Instance()->DailyBoxes();
+    ASSERT_TRUE(dailies.has_value());
+    for (const auto& daily : *dailies) {
+        for (const Objective& need : daily->Objectives) {
+            for (int item = 0; item < need.Required(); ++item)
+                ASSERT_TRUE(GIMaster::Field()->CreateItem(need.ItemKey()));
+        }
+    }
+    const std::vector<Bot::Room> rooms = Bot(*this).Play(1);
+    EXPECT_EQ(rooms.front().dailies, std::ssize(*dailies));
+    EXPECT_THAT(Features(rooms), testing::Contains("DailyOrder"));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "liveops/events/events_controller.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
+#include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
@@ -161,7 +162,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         }
         const DateTime before = Clock::LocalNow();
         const int gestures = m_Hand.Gestures();
-        if (m_Chance.Range(0, kStepsPerRestart) == 0) m_Game.Restart();
+        if (m_Chance.Range(0, kStepsPerRestart) == 0) Restart(0);
         if (Step()) {
             m_IdleSeconds = 0;
         } else {
@@ -173,7 +174,7 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         NoteDeliveries();
         NoteDailies();
         NoteLiveFeatures();
-        if (m_Rooms.size() > 1 && m_IdleSeconds >= kPatience) ComeBackLater();
+        if (m_IsVisiting && m_IdleSeconds >= kPatience) ComeBackLater();
     }
     ReturnToBoard();
     return m_Rooms;
@@ -264,11 +265,35 @@ bool Bot::ClearScreen() {
         Meet("SmartOffer");
         return true;
     }
+    if (SkipsDialogReadBefore()) return true;
     if (m_Hand.TryTap("TapArea")) {
         m_Game.Skip(kReadingTime);
         return true;
     }
     return std::ranges::any_of(kWaysOn, [this](const char* button) { return m_Hand.TryTap(button); });
+}
+
+// A room counts as entered only once its introduction has ended, so a quit in the middle of a dialog tells it again
+// from its first line. A person who has read it presses the dialog's skip, and so does the bot.
+bool Bot::SkipsDialogReadBefore() {
+    const DialogConfig* dialog = DialogController::Instance() ? DialogController::Instance()->CurrentDialog() : nullptr;
+    if (!dialog || dialog->phrases.empty()) {
+        m_Dialog.clear();
+        return false;
+    }
+    const std::string& firstLine = dialog->phrases.front().key;
+    if (firstLine == m_Dialog) return false;
+    if (m_DialogsRead.insert(firstLine).second) {
+        m_Dialog = firstLine;
+        return false;
+    }
+    // The button comes within reach a moment after the dialog opens, and goes out of it while the dialog closes.
+    if (m_Hand.TryTap("SkipDialog")) {
+        Log::Info("Bot: skipped the dialog {}, which it had read", dialog->dialogName);
+    } else {
+        m_Game.Play(kGlance);
+    }
+    return true;
 }
 
 // The day's gift flies to its counter before the window is closed.
@@ -315,11 +340,16 @@ void Bot::Wait() {
     m_IdleSeconds += EnergyCurrencyController::Instance()->Value() == 0 ? kPatience : 1;
 }
 
+void Bot::Restart(double secondsAway) {
+    m_Game.Restart(secondsAway);
+    m_Dialog.clear();
+}
+
 void Bot::ComeBackLater() {
     const DateTime now = Clock::LocalNow();
     const auto hour = std::ranges::upper_bound(kVisitHours, now.Split().hour);
     const int hours = hour == kVisitHours.end() ? 24 + kVisitHours.front() : *hour;
-    m_Game.Restart((now.Date() + TimeSpan::FromHours(hours) - now).TotalSeconds());
+    Restart((now.Date() + TimeSpan::FromHours(hours) - now).TotalSeconds());
     ++m_Rooms.back().visits;
     m_IdleSeconds = 0;
     m_IsErrandDue = true;
@@ -355,6 +385,12 @@ void Bot::NoteDeliveries() {
     const std::vector<RoomTasksData>& rooms = Orders()->Data().RoomDatas;
     int delivered = 0;
     for (const RoomTasksData& room : rooms) delivered += CountCompleted(room);
+    // A game taken up after some orders is a returning player's, played in visits from this one on.
+    if (!std::exchange(m_HasSeenOrders, true)) {
+        m_Delivered = delivered;
+        m_IsErrandDue = m_IsVisiting = delivered > 0;
+        return;
+    }
     if (std::exchange(m_Delivered, delivered) == delivered) return;
 
     m_StepsSinceOrder = 0;
@@ -369,6 +405,7 @@ void Bot::NoteDeliveries() {
     if (std::cmp_less(CountCompleted(rooms.back()), rooms.back().Tasks.size())) return;
     m_IsStoryOver = rooms.back().RoomID + 1 >= SelectRoomController::LastInConfigRoom();
     if (!m_IsStoryOver) m_Rooms.emplace_back();
+    m_IsVisiting = true;
     m_IsErrandDue = m_IsStoryOver;
 }
 

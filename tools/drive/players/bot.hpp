@@ -11,11 +11,11 @@
 
 namespace qb {
 
-/// Plays the story as a person who pays nothing and watches no advertisement: the first room in one sitting, and then
-/// four short visits a day. It follows the lessons, delivers the daily orders that it happens to fill, closes the
-/// offers that open by themselves, now and then buys in the shop with coins or crystals, plays the festival's board on
-/// some visits, and the holiday to its last order while one runs. It reads the game's state, but acts only with its
-/// hand, and throws when it is stuck.
+/// Plays the story as a person who pays nothing and watches no advertisement: a new game's first room in one sitting,
+/// and then four short visits a day; a game that it takes up later is a visit. It follows the lessons, delivers the
+/// daily orders that it happens to fill, closes the offers that open by themselves, now and then buys in the shop with
+/// coins or crystals, plays the festival's board on some visits, and the holiday to its last order while one runs. It
+/// reads the game's state, but acts only with its hand, and throws when it is stuck.
 class Bot {
 public:
     /// What a room took.
@@ -59,7 +59,8 @@ public:
     /// Tries to lose the game after each order: fills the board, hides producers in storage and sells all that it may.
     bool isWrecker = false;
 
-    /// Until that many of the story's orders are delivered, or all of them. It ends on the board.
+    /// Until that many of the story's orders are delivered, counting those of earlier plays, or all of them. It ends on
+    /// the board.
     std::vector<Room> Play(int orders = std::numeric_limits<int>::max());
     /// One gesture, or a second of waiting. False when the board has nothing to do.
     bool Step();
@@ -88,6 +89,8 @@ private:
     bool ShowLesson();
     /// Answers a screen that stands between the player and the scene. False when there is none.
     bool ClearScreen();
+    /// Skips a dialog that it has seen start before. False while it reads one, and when there is none.
+    bool SkipsDialogReadBefore();
     bool CollectGift();
     bool PlayBoard();
     /// Resets the tries once none is ready.
@@ -96,6 +99,8 @@ private:
     void Wreck();
     void EmptyStorage();
     void Wait();
+    /// Quits, and comes back that much later.
+    void Restart(double secondsAway);
     void ComeBackLater();
     void NoteMechanics();
     void NoteDeliveries();
@@ -118,11 +123,18 @@ private:
     int m_FestivalGestures = 0;
     int m_PassLevels = 0;
     std::optional<HolidayPlay> m_Holiday;
+    /// The first line of each dialog that it has seen start, and of the one that it reads now.
+    std::set<std::string, std::less<>> m_DialogsRead;
+    std::string m_Dialog;
     /// The names of the sounds played, as the log tells of them.
     std::set<std::string> m_Heard;
     Object m_Ears;
     DateTime m_Start;
+    /// The story's orders delivered, over all rooms, counted from the first look at them.
     int m_Delivered = 0;
+    bool m_HasSeenOrders = false;
+    /// A new game's first room is played in one sitting, and the rest in visits.
+    bool m_IsVisiting = false;
     bool m_IsStoryOver = false;
     bool m_IsWreckDue = false;
     int m_StepsSinceOrder = 0;
