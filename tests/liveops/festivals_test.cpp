@@ -1,5 +1,7 @@
 #include "board/field/gi_master.hpp"
 #include "board/field/play_type_master.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
@@ -152,6 +154,30 @@ TEST_F(PlainEventTest, IsStartedFromItsCardAndShowsItsProgressAndResults) {
     ASSERT_EQ(Cards().size(), 1u);
     EXPECT_TRUE(Shows("Lantern Night: results"));
 }
+
+class PlainEventCardsTest : public PlainEventTest, public testing::WithParamInterface<const char*> {};
+
+// Each card's description is read whole: it fits its box, or it scrolls and shows the scroll's handle.
+TEST_P(PlainEventCardsTest, EachDescriptionFitsOrScrollsWithItsHandleInSight) {
+    options.setup.settings.language = GetParam();
+    EnterRoom();
+    Events().ShowWindow();
+    Play(1);
+    ASSERT_EQ(Cards().size(), 3u);
+    for (const auto& card : Cards()) {
+        const Ref<Node> description = card->GetNode().Find("Description");
+        const Ref<Text> text = description->Find("Content/Text")->GetComponent<Text>();
+        SCOPED_TRACE(text->text);
+        EXPECT_LE(text->Layout().bounds.Height(), text->GetNode().Size().y + 1) << "the text spills out of its box";
+        const auto scroll = description->GetComponent<ScrollRect>();
+        if (scroll->content->Size().y > description->Size().y + 1) {
+            EXPECT_TRUE(scroll->IsEnabled());
+            EXPECT_TRUE(scroll->verticalScrollbar->handle->IsActive()) << "it scrolls with no handle";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlainEventCardsTest, testing::Values("en", "ru"));
 
 TEST_F(PlainEventTest, AWindowFilledBeforeAnyEventShowsStartPagesAndNoneForAMissingDefinition) {
     EnterRoom();

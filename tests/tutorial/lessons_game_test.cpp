@@ -1,8 +1,10 @@
 #include "drive/players/bot.hpp"
+#include "engine/ui/hit_test.hpp"
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "tutorial/lessons_test.hpp"
+#include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
@@ -58,6 +60,45 @@ TEST_F(LessonsGameTest, ANewPlayerMeetsTheLessonsAndTheShopWaitsForTheSecondOrde
     EXPECT_EQ(Lesson()["lesson"], Value("FirstMerge"));
     EXPECT_EQ(Lesson()["held"], Value(true));
     EXPECT_FALSE(CanTap("SwitchSceneButton")) << "the cover leaves only the caddy";
+}
+
+// A hint speaks of what was on screen when it came: a window opened over that hides it, and lets taps through to the
+// window, until it closes; a window that it came over leaves it in sight.
+TEST_F(LessonsGameTest, AWindowOpenedOverALessonCoversItsHintUntilItCloses) {
+    lessonsDone = false;
+    EnterRoom();
+    Script(R"(tap SwitchSceneButton
+        until tutorial.lesson == FirstMerge
+        play 1
+        tapcell 4 2
+        tapcell 4 2
+        until tutorial.step == 1
+        play 1)");
+    const std::string_view line = "Drag one bolt onto the other";
+    ASSERT_TRUE(Shows(line));
+    const Vec2 onTheHint = PixelOf(TutorialHintController::Instance().Hint()->GetNode().WorldRect().Center());
+
+    Tap("Counters/Xp");
+    Wait("LevelUpWindow");
+    Play(1);
+    EXPECT_FALSE(Shows(line));
+    const Ref<Graphic> tapped = GraphicAt(onTheHint);
+    EXPECT_TRUE(tapped && tapped->GetNode().GetComponentInParent<TutorialHint>() == nullptr)
+        << "the covered hint still takes taps";
+    Tap("LevelUpWindow/Frame/Close");
+    WaitGone("LevelUpWindow");
+    Play(0.1);
+    EXPECT_TRUE(Shows(line));
+
+    Script(R"(dragcell 5 2 4 3
+        until tutorial.step == 2
+        dragcell 4 3 3 1
+        until tutorial.lesson == FirstOrder
+        play 1
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        play 1)");
+    EXPECT_TRUE(Shows("Deliver the order to fix up the room."));
 }
 
 TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {

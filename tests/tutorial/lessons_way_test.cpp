@@ -5,6 +5,7 @@
 #include "tutorial/parts/tutorial_arrow_click.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -215,7 +216,8 @@ protected:
         lessonsDone = false;
     }
 
-    /// The hint stands wholly on the screen, and neither over the hand nor over what the hand points at.
+    /// The hint stands wholly on the screen, and over none of the hand, what the hand points at and, while no window
+    /// covers the board, its info panel, which names what the player has just tapped.
     void ExpectClearHint(std::string_view where) {
         Play(1);
         const auto& hint = TutorialHintController::Instance().Hint();
@@ -224,6 +226,10 @@ protected:
         const Rect screen = Screen::WorldRect();
         EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max - Vec2(0.01f, 0.01f)))
             << where << ": the hint leaves the screen";
+        const Ref<Node> panel = FindNode("Canvas/Hud/InfoPanel");
+        if (panel && !WindowsController::Instance()->HasActiveWindow()) {
+            EXPECT_FALSE(bubble.Overlaps(panel->WorldRect())) << where << ": the hint hides the info panel";
+        }
         const auto& arrow = TutorialController::Instance()->CurrentArrow();
         if (!arrow || !arrow->Target()) return;
         EXPECT_FALSE(bubble.Contains(arrow->Target()->WorldRect().Center())) << where << ": the hint hides the target";

@@ -54,10 +54,14 @@ void RoomObjectBordsFitter::FitInScreen(Node& bord) const {
     bord.SetPosition(glm::clamp(bord.Position(), m_Bounds.min, m_Bounds.max));
 }
 
+// A board is tested by its centre, so the margin goes all round the obstacle: a board beside a button at the right or
+// the bottom edge would otherwise cover half of it. A hidden button covers nothing.
 void RoomObjectBordsFitter::FitInObstackles(Node& bord) const {
     for (const auto& obstacle : toAvoid) {
+        if (!obstacle->IsActive()) continue;
         Rect rect = obstacle->WorldRect();
-        rect.max += minDelta;
+        rect.min -= minDelta / 2;
+        rect.max += minDelta / 2;
         for (int move = 0; move < kMaxObstacleMoves && rect.Contains(bord.Position()); ++move) {
             const Vec2 position = bord.Position();
             bord.SetPosition(position - Normalized(position) * std::min(minDelta, glm::length(position)));

@@ -18,10 +18,10 @@ private:
     /// Whether it had to move.
     bool FitWithNeighbours(Node& bord, const std::vector<Vec2>& placed, int pass) const;
 
-    /// Parts of the interface.
+    /// Parts of the interface, kept clear while they show.
     std::vector<Ref<Node>> toAvoid;
     Ref<Node> roomObjectsRoot;
-    /// The least distance between two boards, and the step away from an obstacle.
+    /// The least distance between two boards, the step away from an obstacle, and the margin around one.
     float minDelta = 1;
     /// The margin at the screen's edges. Times `ngbExtender` it is the first step away from a neighbour.
     float bordDelta = 1;

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "tutorial/engine/tutorial.hpp"
 #include "ui/tweens/tween_helper.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -25,9 +26,24 @@ Ref<TutorialHint> TutorialHint::CreateHint() {
 
 void TutorialHint::Awake() { hideArea->OnClick.Subscribe(this, &TutorialHint::Hide); }
 
+bool TutorialHint::IsCovered() const {
+    const auto windows = WindowsController::Instance();
+    return windows && windows->HasActiveWindow() && windows->ActiveWindow() != m_Below;
+}
+
+void TutorialHint::Update() {
+    const bool covered = IsCovered();
+    if (covered == m_IsCovered) return;
+    m_IsCovered = covered;
+    group->alpha = covered ? 0.0f : 1.0f;
+    group->blocksRaycasts = !covered;
+}
+
 void TutorialHint::ShowHint(const std::string& text, Character character, bool allowHideArea) {
     m_Tween.Kill();
     m_IsLeaving = false;
+    const auto windows = WindowsController::Instance();
+    m_Below = windows ? windows->ActiveWindow() : nullptr;
     hideArea->SetActive(allowHideArea);
     const Ref<Node> node(GetNode());
     node->SetLocalScale(0);

@@ -2,13 +2,17 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/text.hpp"
 
 namespace qb {
 
-/// The one hint bubble of a scene: a story character and a line.
+class Window;
+
+/// The one hint bubble of a scene: a story character and a line. It speaks of what was on screen when it came: a
+/// window opened over that, such as the level window from the counters, covers the hint until it closes.
 class TutorialHint : public Component {
 public:
     /// Who speaks.
@@ -29,6 +33,8 @@ public:
     void SetAboveWindows(bool above);
 
     bool IsShown() const { return GetNode().IsActive() && !m_IsLeaving; }
+    /// A window has opened over the one on top when the hint came.
+    bool IsCovered() const;
     bool AllowsHide() const { return hideArea->GetNode().IsActiveSelf(); }
     const Ref<Text>& Label() const { return label; }
     const Ref<Button>& HideArea() const { return hideArea; }
@@ -36,17 +42,23 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void Shrink(bool raise);
 
     Ref<Text> label;
     Ref<Button> hideArea;
     std::vector<Ref<Node>> characters;
     float showTime = 0.4f;
+    /// Hides the hint, and lets taps through, while it is covered.
+    Ref<CanvasGroup> group;
 
     Tween m_Tween;
     bool m_IsLeaving = false;
+    /// The window on top when the hint came; empty for none.
+    Ref<Window> m_Below;
+    bool m_IsCovered = false;
 
-    DESCRIBE(TutorialHint, (Component), label, hideArea, characters, showTime)
+    DESCRIBE(TutorialHint, (Component), label, hideArea, characters, showTime, group)
 };
 DESCRIBE_ENUM(TutorialHint::Character, Hazel, Barnaby)
 

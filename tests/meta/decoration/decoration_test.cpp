@@ -43,6 +43,35 @@ protected:
     static auto PictureOf(std::string_view name) { return ObjectNamed(name).Views().at(0)->Renderer()->sprite; }
     float RoomY() { return FindNode("World/Room")->Position().y; }
 
+    /// Every board, fitted anew, stands on the screen, apart from the others and clear of the heads-up buttons.
+    void ExpectBoardsApartAndOnScreen() {
+        std::vector<std::string> names;
+        for (const auto& [name, object] : Decoration().AllRoomObjects()) names.push_back(name);
+        Decoration().FitBords(names);
+        std::vector<Vec2> placed;
+        for (const std::string& name : names) {
+            const Vec2 place = ObjectNamed(name).Bord()->GetNode().Position();
+            EXPECT_TRUE(Screen::WorldRect().Contains(place * 1.05f)) << name;
+            for (const Vec2& other : placed) EXPECT_GE(glm::distance(place, other), 1) << name;
+            placed.push_back(place);
+        }
+        ExpectBoardsClearOfTheButtons(names);
+    }
+    void ExpectBoardsClearOfTheButtons(const std::vector<std::string>& names) {
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (const auto& button : FindNode("Canvas/Hud")->GetComponentsInChildren<Button>()) {
+            buttons.emplace_back(button->GetNode().Path(), button->GetNode().WorldRect());
+        }
+        for (const std::string& name : names) {
+            const Node& bord = ObjectNamed(name).Bord()->GetNode();
+            const Vec2 place = bord.Position();
+            const Vec2 reach = bord.GetComponent<BoxCollider>()->size / 2.0f;
+            for (const auto& [button, rect] : buttons) {
+                EXPECT_FALSE(rect.Overlaps({place - reach, place + reach})) << name << " is under " << button;
+            }
+        }
+    }
+
     int deliveries = 0;
 };
 
@@ -215,19 +244,6 @@ protected:
         return shares;
     }
 
-    static void ExpectBoardsApartAndOnScreen() {
-        std::vector<std::string> names;
-        for (const auto& [name, object] : Decoration().AllRoomObjects()) names.push_back(name);
-        Decoration().FitBords(names);
-        std::vector<Vec2> placed;
-        for (const std::string& name : names) {
-            const Vec2 place = ObjectNamed(name).Bord()->GetNode().Position();
-            EXPECT_TRUE(Screen::WorldRect().Contains(place * 1.05f)) << name;
-            for (const Vec2& other : placed) EXPECT_GE(glm::distance(place, other), 1) << name;
-            placed.push_back(place);
-        }
-    }
-
     static void ExpectEveryObjectWithinReach(RoomObjectSkin look) {
         for (const auto& [name, object] : Decoration().AllRoomObjects()) {
             object->SetSkin(look, true);
@@ -253,6 +269,55 @@ TEST_P(RoomContentTest, EveryBoardAndEveryLookOfEveryRoomCanBeTapped) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, RoomContentTest, testing::Values(960, 1280, 1680));
+
+/// A shipped holiday on a screen of that width, at 720 high.
+struct HolidayScreen {
+    Holidays holiday;
+    DateTime inside;
+    int width;
+};
+
+void PrintTo(const HolidayScreen& row, std::ostream* out) { *out << EnumName(row.holiday) << " at " << row.width; }
+
+class HolidayRoomContentTest : public DecorationTest, public testing::WithParamInterface<HolidayScreen> {};
+
+// The holiday's offers button joins the holiday button below the shop just after the room opens: the boards on show,
+// and every board when fitted anew, keep clear of both.
+TEST_P(HolidayRoomContentTest, EveryBoardOfTheHolidaysRoomStandsClearOfTheButtons) {
+    options.width = GetParam().width;
+    now = GetParam().inside;
+    EnterRoom();
+    Script(R"(tap HolidayButton/Button
+        until window == HolidayWindow
+        play 1
+        tap Start/Open
+        until holiday.playing == true
+        play 2
+        tap SkipDialog
+        play 3)");
+    ASSERT_TRUE(FindNode("Canvas/Hud/RightRow/SmartInapp")) << "the holiday's offer is not on show";
+    std::vector<std::string> shown;
+    for (const auto& [name, object] : Decoration().AllRoomObjects()) {
+        if (object->Bord()->GetNode().IsActive()) shown.push_back(name);
+    }
+    ASSERT_FALSE(shown.empty());
+    ExpectBoardsClearOfTheButtons(shown);
+    ExpectBoardsApartAndOnScreen();
+}
+
+std::vector<HolidayScreen> EveryHolidayScreen() {
+    std::vector<HolidayScreen> rows;
+    for (const int width : {960, 1280, 1680}) {
+        rows.push_back({Holidays::xmas, DateTime::From({2026, 12, 20, 10}), width});
+        rows.push_back({Holidays::halloween, DateTime::From({2026, 10, 25, 10}), width});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, HolidayRoomContentTest, testing::ValuesIn(EveryHolidayScreen()),
+                         [](const testing::TestParamInfo<HolidayScreen>& info) {
+                             return fmt::format("{}At{}", EnumName(info.param.holiday), info.param.width);
+                         });
 
 /// The second holiday, with a lantern to install, leaves to clear and a fence that is only scenery.
 class HolidayRoomTest : public DecorationTest {
