@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <map>
 
 #include "engine/audio/audio_clip.hpp"
@@ -13,6 +15,67 @@
 
 namespace engine::Mixer {
 namespace {
+
+/// The mixing library, loaded on a helper thread rather than linked: with the decoders and synthesizers that it
+/// brings, loading it at launch would hold up the start screen by a few milliseconds.
+struct Library {
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_GroupAvailable) groupAvailable;
+    decltype(&Mix_LoadWAV_RW) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_PlayChannelTimed) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_Volume) volume;
+    decltype(&Mix_LoadMUS_RW) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+
+    /// Null where the system lacks the library.
+    static const Library* Load() {
+        static const std::optional<Library> kLoaded = Find();
+        return kLoaded ? &*kLoaded : nullptr;
+    }
+
+private:
+    static std::optional<Library> Find() {
+        void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool hasAll = true;
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            hasAll = hasAll && function;
+        };
+        Library found{};
+        find(found.openAudio, "Mix_OpenAudio");
+        find(found.closeAudio, "Mix_CloseAudio");
+        find(found.allocateChannels, "Mix_AllocateChannels");
+        find(found.groupAvailable, "Mix_GroupAvailable");
+        find(found.loadWav, "Mix_LoadWAV_RW");
+        find(found.freeChunk, "Mix_FreeChunk");
+        find(found.playChannel, "Mix_PlayChannelTimed");
+        find(found.haltChannel, "Mix_HaltChannel");
+        find(found.volume, "Mix_Volume");
+        find(found.loadMusic, "Mix_LoadMUS_RW");
+        find(found.freeMusic, "Mix_FreeMusic");
+        find(found.playMusic, "Mix_PlayMusic");
+        find(found.haltMusic, "Mix_HaltMusic");
+        find(found.volumeMusic, "Mix_VolumeMusic");
+        if (!hasAll) return std::nullopt;
+        return found;
+    }
+};
+
+/// The first call starts loading the library on a helper thread; the first sound waits for it. Kept for the process,
+/// as the library is.
+const std::shared_future<const Library*>& LibraryLoad() {
+    static const auto* const kLoad =
+        new std::shared_future<const Library*>(std::async(std::launch::async, &Library::Load));
+    return *kLoad;
+}
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
@@ -29,14 +92,18 @@ struct Channel {
 struct State {
     ~State() {
         if (!isOpen) return;
-        Mix_HaltChannel(-1);
-        Mix_FreeMusic(stream);
-        for (const auto& [clip, chunk] : decoded) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+        mix->haltChannel(-1);
+        mix->freeMusic(stream);
+        for (const auto& [clip, chunk] : decoded) mix->freeChunk(chunk);
+        mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// Since `Open`, until the device has been opened or has failed to open.
+    bool isWanted = false;
     bool isOpen = false;
+    /// Once open.
+    const Library* mix = nullptr;
     float globalVolume = 1;
     Voice lastVoice = kNoVoice;
     std::array<Channel, kEffectChannels + 1> channels;
@@ -48,6 +115,22 @@ struct State {
 
 RunState<State> g_State;
 
+/// Opens the device at the first sound after `Open`.
+bool IsOpen() {
+    State& state = *g_State;
+    if (!std::exchange(state.isWanted, false)) return state.isOpen;
+    const Library* const mix = LibraryLoad().get();
+    state.isOpen = mix && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                   mix->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (state.isOpen) {
+        state.mix = mix;
+        mix->allocateChannels(kEffectChannels);
+    } else {
+        Log::Warning("The game is silent: {}", mix ? SDL_GetError() : "libSDL2_mixer is missing");
+    }
+    return state.isOpen;
+}
+
 SDL_RWops* BytesOf(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
 }
@@ -55,7 +138,8 @@ SDL_RWops* BytesOf(const AudioClip& clip) {
 void ApplyVolume(int channel) {
     const float volume = std::clamp(g_State->channels[channel].volume, 0.0f, 1.0f) * g_State->globalVolume;
     const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    channel == kStreamChannel ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
+    const Library& mix = *g_State->mix;
+    channel == kStreamChannel ? mix.volumeMusic(level) : mix.volume(channel, level);
 }
 
 std::optional<int> ChannelOf(Voice voice) {
@@ -65,34 +149,31 @@ std::optional<int> ChannelOf(Voice voice) {
 }
 
 bool StartStream(std::shared_ptr<const AudioClip> clip) {
-    Mix_FreeMusic(g_State->stream);
-    g_State->stream = Mix_LoadMUS_RW(BytesOf(*clip), SDL_TRUE);
+    const Library& mix = *g_State->mix;
+    mix.freeMusic(g_State->stream);
+    g_State->stream = mix.loadMusic(BytesOf(*clip), SDL_TRUE);
     g_State->streamedClip = std::move(clip);
-    return g_State->stream && Mix_PlayMusic(g_State->stream, 0) == 0;
+    return g_State->stream && mix.playMusic(g_State->stream, 0) == 0;
 }
 
 bool StartEffect(const std::shared_ptr<const AudioClip>& clip, int channel) {
+    const Library& mix = *g_State->mix;
     Mix_Chunk*& chunk = g_State->decoded[clip];
-    if (!chunk) chunk = Mix_LoadWAV_RW(BytesOf(*clip), SDL_TRUE);
-    return chunk && Mix_PlayChannel(channel, chunk, 0) >= 0;
+    if (!chunk) chunk = mix.loadWav(BytesOf(*clip), SDL_TRUE);
+    return chunk && mix.playChannel(channel, chunk, 0, -1) >= 0;
 }
 
 } // namespace
 
 void Open() {
     if (g_State->isOpen) return;
-    g_State->isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (g_State->isOpen) {
-        Mix_AllocateChannels(kEffectChannels);
-    } else {
-        Log::Warning("The game is silent: {}", SDL_GetError());
-    }
+    g_State->isWanted = true;
+    LibraryLoad();
 }
 
 Voice Play(std::shared_ptr<const AudioClip> clip, float volume) {
-    if (!g_State->isOpen || !clip) return kNoVoice;
-    const int channel = clip->Length() > kLongestEffect ? kStreamChannel : Mix_GroupAvailable(-1);
+    if (!clip || !IsOpen()) return kNoVoice;
+    const int channel = clip->Length() > kLongestEffect ? kStreamChannel : g_State->mix->groupAvailable(-1);
     if (channel < 0) return kNoVoice;
     g_State->channels[channel] = {++g_State->lastVoice, volume};
     ApplyVolume(channel);
@@ -102,7 +183,9 @@ Voice Play(std::shared_ptr<const AudioClip> clip, float volume) {
 }
 
 void Stop(Voice voice) {
-    if (const auto channel = ChannelOf(voice)) channel == kStreamChannel ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
+    if (const auto channel = ChannelOf(voice)) {
+        channel == kStreamChannel ? g_State->mix->haltMusic() : g_State->mix->haltChannel(*channel);
+    }
 }
 
 void SetVolume(Voice voice, float volume) {

@@ -13,7 +13,7 @@ namespace Mixer {
 using Voice = int;
 constexpr Voice kNoVoice = 0;
 
-/// For the rest of the run.
+/// For the rest of the run. The device opens at the first sound, and the library that it needs loads meanwhile.
 void Open();
 
 /// Short clips play side by side. A long one is streamed, and takes the place of the long one before it.

@@ -40,6 +40,8 @@ void TestingController::Preload() {
         testButton->OnClick.UnsubscribeAll(this);
         testButton->OnClick.Subscribe(this, &TestingController::AtTestButtonClick);
         ShowButton(IsModeOn());
+        // Built now, so that the first tap on the cheat button opens the panel at once.
+        if (HasAccessCode() && !panelTemplate.empty()) LoadTemplate(panelTemplate);
     } catch (const std::exception& failure) {
         Log::Error("Ожидаемое исключение {}", failure.what());
     }
@@ -48,13 +50,13 @@ void TestingController::Preload() {
 bool TestingController::IsModeOn() const { return HasAccessCode() && (easyCheats || SecretKeyInserted()); }
 
 void TestingController::ShowButton(bool isUnlocked) {
-    testButton->SetActive(isUnlocked && HasAccessCode() && panelTemplate);
+    testButton->SetActive(isUnlocked && HasAccessCode() && !panelTemplate.empty());
 }
 
 void TestingController::AtTestButtonClick() {
-    if (!IsModeOn() || !panelTemplate) return;
+    if (!IsModeOn() || panelTemplate.empty()) return;
     LogConsole::SetShown(true);
-    Instantiate(panelTemplate)->SetLocalPosition(Vec2{});
+    Instantiate(LoadTemplate(panelTemplate))->SetLocalPosition(Vec2{});
 }
 
 bool TestingController::BlocksClick() const { return TestingPanel::IsAnyOpen(); }

@@ -37,8 +37,9 @@ private:
     void ShowButton(bool isUnlocked);
     void AtTestButtonClick();
 
-    /// A scene without a panel shows no cheat button.
-    Ref<Node> panelTemplate;
+    /// The path of the panel's template, which only a run with an access code builds: a player's start never pays for
+    /// it. A scene without a panel shows no cheat button.
+    std::string panelTemplate;
     Ref<Button> testButton;
     bool easyCheats = false;
     bool allowLogsAtStart = false;
