@@ -2,10 +2,11 @@
 # The long forms of the bot and the monkey (see docs/testing.md). JOBS games run side by side.
 #   tools/soak.sh bot|wrecker [SEEDS]       each seed from a day out of season, 24 December and 31 October
 #   tools/soak.sh monkey [ACTIONS] [PRESET] [START...]
-# The monkey's ACTIONS are shared out among its starts, two seeds each. A start is a new player, a save made by the
-# bot (story2, story13, story22, story36), or NAME for the short form tests/play/monkey_NAME.play (crowded for
-# tests/play/monkey.play): what comes before its "# The monkey starts here." line makes the save, once, and what
-# follows leads each seed from it to where the monkey begins.
+# The monkey's ACTIONS are shared out among its starts, seeds 1 and 2 each, or those of SEEDS="3 4 5": a seed plays
+# the same game every time. A start is a new player, a save made by the bot (story2, story13, story22, story36), or
+# NAME for the short form tests/play/monkey_NAME.play (crowded for tests/play/monkey.play): what comes before its
+# "# The monkey starts here." line makes the save, once, and what follows leads each seed from it to where the
+# monkey begins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -67,9 +68,10 @@ if [[ $1 == monkey ]]; then
     for start in "${starts[@]}"; do in_background prepare "$start"; done
     wait
     [[ ! -e $work/failures ]]
-    actions=$((${2:-200000} / (${#starts[@]} * 2)))
+    read -ra seeds <<<"${SEEDS:-1 2}"
+    actions=$((${2:-200000} / (${#starts[@]} * ${#seeds[@]})))
     for start in "${starts[@]}"; do
-        for seed in 1 2; do in_background soak "$start" "$seed" "$actions"; done
+        for seed in "${seeds[@]}"; do in_background soak "$start" "$seed" "$actions"; done
     done
 else
     # Each seed also starts inside each holiday, which the whole story then plays to its last order.
