@@ -9,6 +9,7 @@
 #include <span>
 #include <thread>
 
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/process.hpp"
 #include "framework/save/record_files.hpp"
 #include "safety/visit.hpp"
@@ -180,7 +181,7 @@ protected:
     }
 
     GrantKillTest() { Log::SetPrintedLevel(LogLevel::Exception); }
-    ~GrantKillTest() override { munmap(m_StepsDone, sizeof *m_StepsDone); }
+    ~GrantKillTest() override { munmap(m_Shared, sizeof *m_Shared); }
 
     void Rehearse() {
         Restore(LateVisit::PlayedFiles());
@@ -202,14 +203,32 @@ protected:
     /// else at a moment of it. Gives the change, or 0, and the child's status.
     std::pair<int, int> KillInside(RandomStream& random, int kills, int step) {
         Restore(LateVisit::PlayedFiles());
-        *m_StepsDone = 0;
+        *m_Shared = {};
         const int first = m_ChangesAfter.at(step - 1) + 1, last = m_ChangesAfter.at(step);
         const int fatalChange = kills % 3 == 2 || last < first ? 0 : random.Range(first, last + 1);
         const pid_t child = fork();
         if (child < 0) throw Error("no child process could be made");
         if (child == 0) {
             const Tripwire records(recordFolder, fatalChange), others(data, fatalChange);
-            _exit(RunIsolated([this] { m_Victim.BuyAndComeBack([this] { ++*m_StepsDone; }); }) ? 0 : 1);
+            // Before each write, whether the step has granted in memory what it is yet to save whole.
+            std::map<std::string, int> atStepStart;
+            FileSystem::SimulateFullDisk([&](const auto&) {
+                const auto now = LateVisit::Figures();
+                const bool granted = std::ranges::any_of(now, [&](const auto& figure) {
+                    const auto before = atStepStart.find(figure.first);
+                    return before != atStepStart.end() && before->second != figure.second;
+                });
+                if (granted) m_Shared->grantedIn = m_Shared->stepsDone;
+                return false;
+            });
+            _exit(RunIsolated([&] {
+                m_Victim.BuyAndComeBack([&] {
+                    ++m_Shared->stepsDone;
+                    atStepStart = LateVisit::Figures();
+                });
+            })
+                      ? 0
+                      : 1);
         }
         if (fatalChange == 0) {
             const double from = m_SecondsAfter.at(step - 1), to = m_SecondsAfter.at(step);
@@ -240,7 +259,9 @@ protected:
                       [](const auto& file) { return file.first.ends_with(".lock") || file.first.ends_with(".jsonl"); });
         return files;
     }
-    int StepsDone() const { return *m_StepsDone; }
+    int StepsDone() const { return m_Shared->stepsDone; }
+    /// Whether the last victim died after its last step had granted in memory, at a write of the files.
+    bool DiedAfterItsGrant() const { return m_Shared->grantedIn == m_Shared->stepsDone; }
     const Files& AfterStep(int step) const { return m_AfterStep.at(step); }
     /// What the player owns at the next start after a step, found when first asked.
     const std::string& Owned(int step) {
@@ -262,8 +283,12 @@ private:
     std::vector<int> m_ChangesAfter{0};
     std::vector<double> m_SecondsAfter{0};
     DateTime m_Return;
-    int* const m_StepsDone =
-        static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    /// What the victim tells.
+    struct Shared {
+        int stepsDone = 0, grantedIn = -1;
+    };
+    Shared* const m_Shared =
+        static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
@@ -294,26 +319,30 @@ TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
                                  StepName(done)));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
         const int next = std::min(done + 1, kSteps);
-        const Files found = Saved();
-        Tally& tally = tallies.at(done);
-        ++tally.kills;
-        // The step had begun to save, and had not finished.
-        tally.betweenGrantAndSave += found != AfterStep(done) && found != AfterStep(next);
+        // The grant was made in memory, and the step's save was not yet whole.
+        const bool betweenGrantAndSave = DiedAfterItsGrant() && Saved() != AfterStep(next);
 
         const std::string owned = WriteJson(ComeBackTo()), &before = Owned(done), &after = Owned(next);
         // A day later the gift is due whether or not the last step took it, so it alone leaves the same belongings.
         if (done >= 1 && done < kSteps && done != kHolidayWay && done != kGift) {
             EXPECT_NE(before, after) << StepName(done) << " is not granted";
         }
-        tally.undone += owned == before && before != after;
-        tally.doneOnce += owned == after && before != after;
+        Tally& tally = tallies.at(done);
+        ++tally.kills;
+        if (betweenGrantAndSave) {
+            ++tally.betweenGrantAndSave;
+            tally.undone += owned == before && before != after;
+            tally.doneOnce += owned == after;
+        }
         EXPECT_TRUE(owned == before || owned == after) << owned << " is neither " << before << " nor " << after;
     }
     for (int step = 0; step <= kSteps; ++step) {
         const Tally& tally = tallies[step];
         if (tally.kills == 0) continue;
-        fmt::print("{}: {} kills, {} of them inside its save; the next start found it undone {} and done once {}\n",
-                   StepName(step), tally.kills, tally.betweenGrantAndSave, tally.undone, tally.doneOnce);
+        fmt::print(
+            "{}: {} kills, {} between the grant and its save, after which the next start found it undone {} and "
+            "done once {} times\n",
+            StepName(step), tally.kills, tally.betweenGrantAndSave, tally.undone, tally.doneOnce);
     }
 }
 

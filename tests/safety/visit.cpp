@@ -5,10 +5,16 @@
 #include "board/sheets/item_text.hpp"
 #include "drive/board_hand.hpp"
 #include "drive/players/bot.hpp"
+#include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/battle_pass/battle_pass_data_manager.hpp"
 #include "liveops/daily/daily_data_controller.hpp"
+#include "liveops/dailybonus/daily_bonus_data.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
+#include "mechanics/pocket/pocket_controller.hpp"
+#include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "shop/boxes/shop_boxes_controller.hpp"
 
@@ -263,6 +269,42 @@ Value LateVisit::Belongings() {
     belongings.emplace_back("holiday orders", room["holiday"]["delivered"]);
     belongings.emplace_back("holiday milestones", room["holiday"]["milestones"]);
     return Value(std::move(belongings));
+}
+
+std::map<std::string, int> LateVisit::Figures() {
+    std::map<std::string, int> figures;
+    if (const auto soft = SoftCurrencyController::Instance()) figures["soft"] = soft->Value();
+    if (const auto hard = HardCurrencyController::Instance()) figures["hard"] = hard->Value();
+    const auto pocket = [&](const PocketHolder& holder) {
+        if (!holder.HasData()) return;
+        for (const PlayType type : {PlayType::story, PlayType::holiday}) {
+            figures[fmt::format("pocket {}", EnumName(type))] = static_cast<int>(holder.GetQueue(type).size());
+        }
+    };
+    if (const auto board = PocketController::Instance()) pocket(*board);
+    if (const auto room = PocketMirrorController::Instance()) pocket(*room);
+    if (const auto boxes = ShopBoxesController::Instance()) {
+        for (const auto& box : boxes->Boxes())
+            figures[fmt::format("box {}", box->Config().id)] = box->Data().PurchasesCount;
+    }
+    if (const auto dailies = World::Find<DailyDataController>(); dailies && dailies->HasData()) {
+        int taken = 0;
+        for (const DailyContainer& set : dailies->Data().LastDailies) {
+            for (const auto& task : set.All()) taken += task->Collect();
+        }
+        figures["daily items"] = taken;
+    }
+    if (const auto pass = BattlePassController::Instance(); pass && pass->GetDataManager()) {
+        figures["pass"] = pass->GetDataManager()->GetLastCompletedLevel();
+    }
+    if (const auto holiday = HolidaysController::Instance(); holiday && holiday->HasData()) {
+        figures["milestones"] = static_cast<int>(
+            std::ranges::count_if(holiday->Data().mileStoneTaking, &Holiday::MileStoneItem::wastaking));
+    }
+    if (const auto bonus = DailyBonusDataController::Instance(); bonus && bonus->HasData()) {
+        figures["gift"] = bonus->Data().m_CurrentContainerIndex;
+    }
+    return figures;
 }
 
 const test::Files& LateVisit::PlayedFiles() {

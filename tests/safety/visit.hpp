@@ -58,6 +58,9 @@ public:
     void BuyAndComeBack(const std::function<void()>& afterStep);
     /// What the player owns, and the records of what was granted, as the board and then the room tell them.
     Value Belongings();
+    /// What a grant changes, as the game holds it in memory now: the wallets, the pockets and the records of the boxes,
+    /// the daily orders, the pass, the holiday's milestones and the gift of the day, each left out while absent.
+    static std::map<std::string, int> Figures();
 
 private:
     /// In the open shop: turns to the page, scrolls to the listing and buys it, confirming a purchase for money.
