@@ -53,6 +53,8 @@ public:
     ~Tripwire() { close(m_Watch); }
 
     int Changes() const { return s_Changes; }
+    /// Kills the process as that change returns.
+    void Aim(int fatalChange) const { s_FatalChange = fatalChange; }
 
 private:
     static inline std::atomic<int> s_Changes, s_FatalChange;
@@ -200,16 +202,18 @@ protected:
     }
 
     /// A child that is killed inside a step: two times in three as one of that step's changes to the files returns,
-    /// else at a moment of it. Gives the change, or 0, and the child's status.
+    /// else at a moment of it, each counted from the step's start as the rehearsal took them. Gives the change within
+    /// the step, or 0, and the child's status.
     std::pair<int, int> KillInside(RandomStream& random, int kills, int step) {
         Restore(LateVisit::PlayedFiles());
         *m_Shared = {};
-        const int first = m_ChangesAfter.at(step - 1) + 1, last = m_ChangesAfter.at(step);
-        const int fatalChange = kills % 3 == 2 || last < first ? 0 : random.Range(first, last + 1);
+        const int changes = m_ChangesAfter.at(step + 1) - m_ChangesAfter.at(step);
+        const int fatalChange = kills % 3 == 2 || changes == 0 ? 0 : random.Range(1, changes + 1);
+        const double moment = random.Value() * (m_SecondsAfter.at(step + 1) - m_SecondsAfter.at(step));
         const pid_t child = fork();
         if (child < 0) throw Error("no child process could be made");
         if (child == 0) {
-            const Tripwire records(recordFolder, fatalChange), others(data, fatalChange);
+            const Tripwire records(recordFolder), others(data);
             // Before each write, whether the step has granted in memory what it is yet to save whole.
             std::map<std::string, int> atStepStart;
             FileSystem::SimulateFullDisk([&](const auto&) {
@@ -221,22 +225,26 @@ protected:
                 if (granted) m_Shared->grantedIn = m_Shared->stepsDone;
                 return false;
             });
-            _exit(RunIsolated([&] {
+            const bool played = RunIsolated([&] {
                 m_Victim.BuyAndComeBack([&] {
-                    ++m_Shared->stepsDone;
                     atStepStart = LateVisit::Figures();
+                    if (++m_Shared->stepsDone == step && fatalChange > 0) records.Aim(records.Changes() + fatalChange);
                 });
-            })
-                      ? 0
-                      : 1);
-        }
-        if (fatalChange == 0) {
-            const double from = m_SecondsAfter.at(step - 1), to = m_SecondsAfter.at(step);
-            std::this_thread::sleep_for(std::chrono::duration<double>(from + random.Value() * (to - from)));
-            kill(child, SIGKILL);
+            });
+            _exit(played ? 0 : 1);
         }
         int status = 0;
-        waitpid(child, &status, 0);
+        bool ended = false;
+        if (fatalChange == 0) {
+            // From the moment the child begins the step.
+            while (m_Shared->stepsDone < step && !ended) {
+                ended = waitpid(child, &status, WNOHANG) == child;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(moment));
+            if (!ended) kill(child, SIGKILL);
+        }
+        if (!ended) waitpid(child, &status, 0);
         return {fatalChange, status};
     }
 
@@ -279,7 +287,7 @@ private:
     LateVisit m_Victim{data};
     std::vector<Files> m_AfterStep;
     std::map<int, std::string> m_Owned;
-    /// How many changes to the files, and how many seconds, the rehearsal had taken at the end of each step.
+    /// How many changes to the files, and how many seconds, the rehearsal had taken when each step began.
     std::vector<int> m_ChangesAfter{0};
     std::vector<double> m_SecondsAfter{0};
     DateTime m_Return;
