@@ -214,17 +214,24 @@ protected:
         if (child < 0) throw Error("no child process could be made");
         if (child == 0) {
             const Tripwire records(recordFolder), others(data);
-            // Before each write, whether the step has granted in memory what it is yet to save whole.
+            // After each frame and before each write, whether the step has granted in memory yet; not while a scene
+            // starts and its records are still missing.
             std::map<std::string, int> atStepStart;
-            FileSystem::SimulateFullDisk([&](const auto&) {
-                const auto now = LateVisit::Figures();
+            const auto noteGrant = [&] {
+                std::map<std::string, int> now;
+                try {
+                    now = LateVisit::Figures();
+                } catch (const std::exception&) {
+                    return;
+                }
                 const bool granted = std::ranges::any_of(now, [&](const auto& figure) {
                     const auto before = atStepStart.find(figure.first);
                     return before != atStepStart.end() && before->second != figure.second;
                 });
                 if (granted) m_Shared->grantedIn = m_Shared->stepsDone;
-                return false;
-            });
+            };
+            m_Victim.afterEachFrame = noteGrant;
+            FileSystem::SimulateFullDisk([&](const auto&) { return noteGrant(), false; });
             const bool played = RunIsolated([&] {
                 m_Victim.BuyAndComeBack([&] {
                     atStepStart = LateVisit::Figures();
@@ -268,7 +275,7 @@ protected:
         return files;
     }
     int StepsDone() const { return m_Shared->stepsDone; }
-    /// Whether the last victim died after its last step had granted in memory, at a write of the files.
+    /// Whether the last victim died after its last step had granted in memory.
     bool DiedAfterItsGrant() const { return m_Shared->grantedIn == m_Shared->stepsDone; }
     const Files& AfterStep(int step) const { return m_AfterStep.at(step); }
     /// What the player owns at the next start after a step, found when first asked.
@@ -306,7 +313,7 @@ TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
     EXPECT_NE(Owned(2), Owned(3)) << "the pack is not bought";
 
     struct Tally {
-        int kills = 0, betweenGrantAndSave = 0, undone = 0, doneOnce = 0;
+        int kills = 0, afterGrant = 0, betweenGrantAndSave = 0, undone = 0, doneOnce = 0;
     };
     std::vector<Tally> tallies(kSteps + 1);
     RandomStream random(test::g_Seed);
@@ -328,7 +335,7 @@ TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
         const int next = std::min(done + 1, kSteps);
         // The grant was made in memory, and the step's save was not yet whole.
-        const bool betweenGrantAndSave = DiedAfterItsGrant() && Saved() != AfterStep(next);
+        const bool afterGrant = DiedAfterItsGrant(), betweenGrantAndSave = afterGrant && Saved() != AfterStep(next);
 
         const std::string owned = WriteJson(ComeBackTo()), &before = Owned(done), &after = Owned(next);
         // A day later the gift is due whether or not the last step took it, so it alone leaves the same belongings.
@@ -337,8 +344,9 @@ TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
         }
         Tally& tally = tallies.at(done);
         ++tally.kills;
-        if (betweenGrantAndSave) {
-            ++tally.betweenGrantAndSave;
+        if (afterGrant) {
+            ++tally.afterGrant;
+            tally.betweenGrantAndSave += betweenGrantAndSave;
             tally.undone += owned == before && before != after;
             tally.doneOnce += owned == after;
         }
@@ -348,9 +356,9 @@ TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
         const Tally& tally = tallies[step];
         if (tally.kills == 0) continue;
         fmt::print(
-            "{}: {} kills, {} between the grant and its save, after which the next start found it undone {} and "
-            "done once {} times\n",
-            StepName(step), tally.kills, tally.betweenGrantAndSave, tally.undone, tally.doneOnce);
+            "{}: {} kills, {} after the grant was made in memory and {} of those before the step's save was "
+            "whole; after those the next start found it undone {} and done once {} times\n",
+            StepName(step), tally.kills, tally.afterGrant, tally.betweenGrantAndSave, tally.undone, tally.doneOnce);
     }
 }
 
