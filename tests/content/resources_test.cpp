@@ -3,6 +3,8 @@
 #include "content/resources/csv_downloader.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "framework/startup/control_entity.hpp"
+#include "liveops/dailybonus/daily_bonus_config.hpp"
+#include "liveops/event_shop/event_shop_configs.hpp"
 #include "liveops/holidays/milestone_config.hpp"
 #include "support/game_test.hpp"
 #include "ui/windows/download_asset_window.hpp"
@@ -68,8 +70,11 @@ TEST_F(ResourcesTest, DownloadedSheetsReplaceTheBundlesAndAFailedDownloadReplace
     EXPECT_EQ(BalanceMaster::GetFlagsConfig()->GetInt("Downloaded"), 1);
     EXPECT_EQ(BalanceMaster::ActiveSheet("QB Balance - Levels")->text, content.Read("balance", "QB Balance - Levels"));
 
-    Data().Write("TempCSV/QB Balance - EventProperties", "");
+    for (const char* sheet : {"QB Balance - EventProperties", "QB Balance - DailyReward"}) {
+        Data().Write(fmt::format("TempCSV/{}", sheet), "");
+    }
     EXPECT_TRUE(BalanceMaster::GetEventPropertiesConfigs()) << "event sheets always come from their bundles";
+    EXPECT_GT(BalanceMaster::GetDailyBonusConfig()->GetCohortsCount(), 0) << "and so does the login gift's";
 
     server.Stop();
     update();
@@ -121,6 +126,24 @@ TEST_F(ResourcesTest, MilestonesComeFromTheHolidaysBundle) {
     EXPECT_THAT(milestones->at(0).milestoneItems,
                 ElementsAre(MilestoneItem{CurrencyType::Soft, 500}, MilestoneItem{CurrencyType::Energy, 3}));
     EXPECT_THAT(milestones->at(1).milestoneItems, ElementsAre(std::nullopt, MilestoneItem{CurrencyType::Hard, 0}));
+}
+
+TEST_F(ResourcesTest, EventSheetsAreAnnouncedAndAMissingPassOrGiftSheetIsAnError) {
+    AllowError("Buttle pass text config is null");
+    AllowError("can't find textAsset for QB Balance - DailyReward");
+    content.Remove("event1", "QB Balance - BattlePassShort");
+    content.Remove("balance", "QB Balance - DailyReward");
+    Boot();
+    EXPECT_TRUE(BalanceMaster::GetBattlePassConfig(EventNumber::event1));
+    EXPECT_EQ(Logged("Event >> Тяну BattlePass config"), 1);
+    EXPECT_EQ(Logged("Buttle pass config >>> " + content.Read("event1", "QB Balance - BattlePass")), 1);
+    EXPECT_FALSE(BalanceMaster::GetBattlePassShortConfig(EventNumber::event1));
+    EXPECT_EQ(Logged("Event >> Тяну BattlePassShort config"), 1);
+    EXPECT_EQ(Logged("Buttle pass text config is null"), 1);
+    EXPECT_TRUE(ShopEventConfigParser::Load(EventNumber::event1));
+    EXPECT_EQ(Logged("Event >> Тяну ShopEvent config"), 1);
+    EXPECT_FALSE(BalanceMaster::GetDailyBonusConfig());
+    EXPECT_EQ(Logged("can't find textAsset for QB Balance - DailyReward"), 1);
 }
 
 TEST_F(ResourcesTest, TheDownloadWindowTellsHidingFromCancelling) {

@@ -116,6 +116,7 @@ TEST_F(BattlePassTest, ASheetThatLostRowsDuringItsEventEndsTheCollection) {
 TEST_F(BattlePassTest, WithoutALevelSheetNothingIsPaid) {
     content.Remove("event0", "QB Balance - BattlePass");
     AllowError("container BP generation");
+    AllowError("Buttle pass text config is null");
     EnterRoom();
     const int soft = Soft();
     Pass().CollectReward();

@@ -33,7 +33,11 @@ protected:
         AllowError("Request is failed by url");
         AllowError("ADDDDDDDD COINS");
         AllowError("ADDD GEMS");
+        SwitchMailLogs(true);
     }
+
+    /// Before the game starts, as the preference stands in the data folder.
+    void SwitchMailLogs(bool on) { Data().Write("prefs.json", fmt::format(R"({{"SupportMail_AllowLogs":{:d}}})", on)); }
 
     static const SupportMailData& Record() { return SupportMailController::Instance()->Data(); }
     std::size_t Asked() const { return server.Requests(kIdentity).size(); }
@@ -101,6 +105,24 @@ TEST_F(SupportMailTest, TheIdentityIsAskedOnceAndKeptInTheRecordAndThePreference
     EXPECT_EQ(Record().userId, "u-7");
     EXPECT_TRUE(Record().idCreated);
     EXPECT_EQ(Logged("Super save loaded"), 1);
+}
+
+TEST_F(SupportMailTest, TheMailboxWritesItsLinesOnlyWhileItsSwitchIsOn) {
+    SwitchMailLogs(false);
+    server.On(kIdentity, Identity("1", "busy", {}));
+    EnterRoom();
+    WaitUntil([this] { return Asked() == 1; }, "the first question");
+    Play(1);
+    EXPECT_EQ(Logged("Try get new keys"), 0);
+    EXPECT_EQ(Logged("SupportMail >>> <color=#FF0000>The server gave no identity: busy</color>"), 1) << "failures show";
+
+    SupportMailController::Logger::Instance().SetSendLogs(true);
+    server.On(kIdentity, kGoodIdentity);
+    Restart();
+    EnterRoom();
+    WaitUntil([] { return Record().idCreated; }, "the identity");
+    EXPECT_EQ(Logged("SupportMail >>> Try get new keys"), 1);
+    EXPECT_EQ(Logged("SupportMail >>> Data super saved"), 1);
 }
 
 TEST_F(SupportMailTest, AReplyWithoutBothIdsStoresNothingAndIsAskedAgain) {

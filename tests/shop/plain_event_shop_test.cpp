@@ -158,6 +158,32 @@ TEST_F(PlainEventShopTest, BothSectionsStandOnTheEventPageAndSellUntilSoldOut) {
     EXPECT_EQ(sent[0]["item_currency"], Value("Event"));
 }
 
+// The shop hides the heads-up display, so it counts the tokens itself, and only while they can be spent.
+TEST_F(PlainEventShopTest, TheShopCountsTheTokensWhileTheEventRuns) {
+    const auto tokens = [this]() -> std::string {
+        const Ref<Node> label = FindNode("ShopWindow/Counters/Event/Label");
+        return label ? label->GetComponent<Text>()->text : "hidden";
+    };
+    EnterRoom();
+    Tap("ShopButton");
+    Play(1);
+    EXPECT_EQ(tokens(), "hidden") << "no event yet";
+    Tap("ShopWindow/Frame/Close");
+    Play(1);
+
+    StartEvent();
+    Events().SetValue(100);
+    OpenEventPage();
+    EXPECT_EQ(tokens(), "100");
+    const int price = ToInt(Shop().SelectedBoxes()[0]->Config().price);
+    TapIn("Shop/Lots/Lot1/Buy");
+    EXPECT_EQ(tokens(), std::to_string(100 - price));
+
+    EndEvent();
+    OpenEventPage();
+    EXPECT_EQ(tokens(), "hidden") << "the event is over";
+}
+
 TEST_F(PlainEventShopTest, TooFewTokensChangeNothingAndSayWhy) {
     StartEvent();
     Events().SetValue(3);

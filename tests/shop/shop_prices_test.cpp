@@ -3,6 +3,7 @@
 #include "shop/lots/inapp_key.hpp"
 #include "shop/lots/price.hpp"
 #include "shop/lots/shop_utils.hpp"
+#include "shop/shop_test.hpp"
 #include "ui/widgets/swipe_rule.hpp"
 
 namespace qb {
@@ -38,6 +39,21 @@ TEST(ShopPricesTest, AmountsAreReadFromTheFrontOfAPriceText) {
     EXPECT_EQ(PriceGenerator::ReadAmount("USD 4.99"), 0);
     EXPECT_EQ(ShopUtils::FormatNumber(12.7f), "12.7");
     EXPECT_EQ(ShopUtils::FormatNumber(250), "250");
+}
+
+// The store's price, the old price beside it and a sheet's price all write the language's decimal mark, and read back.
+TEST_F(ShopTest, RussianPricesWriteADecimalCommaThatReadsBack) {
+    device->language = "ru";
+    EnterRoom();
+    Tap("ShopButton");
+    Play(1);
+    EXPECT_TRUE(Shows("4,99 долл.")) << "the special bundle";
+    EXPECT_TRUE(Shows("9,99")) << "the price before its sale";
+    EXPECT_FALSE(Shows("4.99"));
+    EXPECT_EQ(ShopUtils::GetRevertDiscount(PriceGenerator::ReadAmount("9,99 долл."), 0), "9,99");
+    EXPECT_EQ(ShopUtils::GetRevertDiscount(1.99f, 20), "2,49");
+    EXPECT_EQ(ShopUtils::GetRevertDiscount(10, 50), "20");
+    EXPECT_EQ(ShopUtils::FormatNumber(12.7f), "12,7");
 }
 
 TEST(ShopPricesTest, KeysAreEqualWhenIdAndTypeAre) {

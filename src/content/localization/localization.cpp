@@ -32,6 +32,14 @@ std::string LocalizeFast(std::string_view key) {
     return "#EMPTY#";
 }
 
+std::string LocalizeDecimals(std::string number) {
+    const std::string* mark = FindText("number/decimal_mark");
+    if (!mark || mark->empty() || *mark == ".") return number;
+    const auto point = number.find('.');
+    if (point != number.npos) number.replace(point, 1, *mark);
+    return number;
+}
+
 std::string VLocalizeFormat(std::string_view key, fmt::format_args arguments) {
     const std::string text = Localize(key);
     try {

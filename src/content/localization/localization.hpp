@@ -14,6 +14,10 @@ std::string Localize(std::string_view key);
 /// For keys that are lower-case already.
 std::string LocalizeFast(std::string_view key);
 
+/// A number written with a decimal point, with the current language's decimal mark in its place: "1.99" reads "1,99"
+/// in Russian. The point stays where the language names no mark.
+std::string LocalizeDecimals(std::string number);
+
 /// The text with its {0}, {1}... filled in. A text whose braces do not fit the arguments is logged and shown as it is.
 std::string VLocalizeFormat(std::string_view key, fmt::format_args arguments);
 template <class... Args>

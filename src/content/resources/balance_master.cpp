@@ -39,6 +39,16 @@ RunState<Registry> g_Registry;
 
 GameConstantsConfig ParseConstants(std::string_view text) { return GameConstantsConfig(text); }
 
+/// Every event bundle brings its pass, so a missing one is an error; the sheet read is logged whole.
+std::shared_ptr<EventBattlePassConfigs> ParsePassLevels(const std::shared_ptr<TextAsset>& sheet) {
+    if (!sheet) {
+        Log::Error("Buttle pass text config is null");
+        return nullptr;
+    }
+    Log::Info("Buttle pass config >>> {}", sheet->text);
+    return ParseSheet(sheet, BattlePassParser::ParseConfig);
+}
+
 } // namespace
 
 ConstantsSheet GetConstantsConfig() {
@@ -151,8 +161,10 @@ std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig() 
 }
 
 std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig() {
-    return ParseSheet(ActiveSheet("QB Balance - DailyReward"),
-                      [](std::string_view text) { return DailyBonus::DailyBonusParser().Parse(text); });
+    constexpr std::string_view kSheet = "QB Balance - DailyReward";
+    const auto sheet = GetCSV(kSheet);
+    if (!sheet) Log::Error("can't find textAsset for {}", kSheet);
+    return ParseSheet(sheet, [](std::string_view text) { return DailyBonus::DailyBonusParser().Parse(text); });
 }
 
 // Events and holidays.
@@ -163,11 +175,13 @@ std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs() {
 }
 
 std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number) {
-    return ParseSheet(EventSheet(EnumName(number), "QB Balance - BattlePass"), BattlePassParser::ParseConfig);
+    Log::Info("Event >> Тяну BattlePass config");
+    return ParsePassLevels(EventSheet(EnumName(number), "QB Balance - BattlePass"));
 }
 
 std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number) {
-    return ParseSheet(EventSheet(EnumName(number), "QB Balance - BattlePassShort"), BattlePassParser::ParseConfig);
+    Log::Info("Event >> Тяну BattlePassShort config");
+    return ParsePassLevels(EventSheet(EnumName(number), "QB Balance - BattlePassShort"));
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> GetEventSmartInappNodes(EventNumber number) {

@@ -94,7 +94,7 @@ std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday);
 // Daily features.
 std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
 std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
-/// The login bonus's cohorts.
+/// The login bonus's cohorts, always from the "balance" bundle; a missing sheet is an error.
 std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig();
 
 // Events and holidays.

@@ -100,6 +100,7 @@ ShopEventConfigs ShopEventConfigParser::ParseConfig(std::string_view csv) {
 }
 
 std::optional<ShopEventConfigs> ShopEventConfigParser::Load(EventNumber number) {
+    Log::Info("Event >> Тяну ShopEvent config");
     const auto sheet = BalanceMaster::EventSheet(EnumName(number), kSheet);
     if (!sheet) {
         Log::Warning("The bundle {} has no shop of its own", EnumName(number));

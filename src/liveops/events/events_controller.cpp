@@ -366,7 +366,7 @@ void EventsController::AtValueSet(int value, float delay) {
 
 void EventsController::UpdateIndicator() {
     if (!m_Indicator) return;
-    if (!IsStandart() || !EventAvailable()) return m_Indicator->Deactivate();
+    if (!ShowsCurrency()) return m_Indicator->Deactivate();
     m_Indicator->Activate();
 }
 

@@ -51,6 +51,8 @@ public:
     void SetCurrentEventStatus(EventStatus status);
     bool EventAvailable() const { return HasData() && CurrentEventStatus() != EventStatus::inactive; }
     bool IsEventShopAwailable() const { return HasBegun(CurrentEventStatus()); }
+    /// Whether the player holds the event's tokens, and so sees their counter: only a plain event pays in them.
+    bool ShowsCurrency() const { return IsStandart() && EventAvailable(); }
     /// Only ever on an event's board.
     bool NeedSpecialLogicTile();
     int RefreshShopCount() const { return Data().refreshShopCount; }

@@ -27,7 +27,7 @@ std::string NewPurchaseId() {
 LocalStore::LocalStore(std::optional<Folder> folder) : m_Folder(std::move(folder)) { ReadPending(); }
 
 std::string LocalStore::PriceText(const InappKey&, float sheetPrice) const {
-    return fmt::format("{:.2f} {}", sheetPrice, Localize("store/price_sign"));
+    return fmt::format("{} {}", LocalizeDecimals(fmt::format("{:.2f}", sheetPrice)), Localize("store/price_sign"));
 }
 
 void LocalStore::Buy(const InappKey& key, const InappLotView& view, Callback<std::optional<StorePurchase>> done) {

@@ -48,16 +48,16 @@ REGISTER(SupportMailController, Stage{PhaseM2, 470});
 
 std::shared_ptr<BaseData> SupportMailController::CreateNewData() {
     auto data = std::make_shared<SupportMailData>();
-    Log::Info("No general save");
+    Logger::Log("No general save");
     if (Prefs::GetInt(m_IdCreated) == 1) {
         data->userId = Prefs::GetString(m_UserId);
         data->playerId = Prefs::GetString(m_SupportPlayerId);
         data->userName = Prefs::GetString(m_UserName);
         data->restoreKey = Prefs::GetString(m_RestoreKey);
         data->idCreated = true;
-        Log::Info("Super save loaded");
+        Logger::Log("Super save loaded");
     } else {
-        Log::Info("No super save");
+        Logger::Log("No super save");
     }
     return data;
 }
@@ -89,10 +89,10 @@ bool SupportMailController::IsCollected(std::string_view id) const {
 void SupportMailController::RequestLetters() {
     if (!HasServer()) return;
     if (!Device::IsOnline()) {
-        Log::Info("No internet");
+        Logger::Log("No internet");
         return;
     }
-    Log::Info("Loading Info from server");
+    Logger::Log("Loading Info from server");
     const DateTime now = Clock::LocalNow();
     if (std::abs((now - *g_TimeOfQuery).TotalSeconds()) <= m_QueryCountdown) return;
     *g_TimeOfQuery = now;
@@ -102,7 +102,7 @@ void SupportMailController::RequestLetters() {
 
 void SupportMailController::AtLetters(const WebRequest<PlayerRemoteData>& reply, bool succeeded,
                                       const std::string& error) {
-    Log::Info("Download complete: {}{}", succeeded ? "success" : "failure ", error);
+    Logger::LogFormat("Download complete: {}{}", succeeded ? "success" : "failure ", error);
     if (!succeeded) return;
     MailLetters letters = reply.data ? reply.data->m_Letters : MailLetters{};
     // A letter already paid for counts as read here, whatever the server thinks; the report goes again. The others
@@ -123,7 +123,7 @@ void SupportMailController::AtLetters(const WebRequest<PlayerRemoteData>& reply,
         mailButton->SetActive(true);
         mailButton->PopIn();
     } else {
-        Log::Info("No message resived");
+        Logger::Log("No message resived");
         mailButton->SetActive(false);
     }
     if (!collected.empty()) SendReadReport();
@@ -146,13 +146,13 @@ void SupportMailController::AtMessageReaded(const PlayerRemoteDataMessage& lette
 void SupportMailController::SendReadReport() {
     if (m_RemoteData->empty()) mailButton->SetActive(false);
     mailButton->SetInteractable(false);
-    Log::Info("Going to send {}", WriteJson(ToValue(*m_RemoteData, Format::Json)));
+    Logger::LogFormat("Going to send {}", WriteJson(ToValue(*m_RemoteData, Format::Json)));
     WatchRequest report;
     for (const PlayerRemoteDataMessage& letter : *m_RemoteData) {
         if (letter.IsWatched()) report.m_ids.push_back(letter.m_id);
     }
     const auto atReported = [this](bool succeeded) {
-        Log::Info("Upload watch request complete: {}", succeeded ? "success" : "failure");
+        Logger::LogFormat("Upload watch request complete: {}", succeeded ? "success" : "failure");
         mailButton->SetInteractable(true);
     };
     ServerPostRequest::Post(report, ServerApiConstants::GetWatchUserDataUrl(), {this, atReported});
@@ -191,11 +191,11 @@ void SupportMailController::RequestIdentity(Callback<bool> onComplete) {
     if (onComplete) m_Waiting.push_back(std::move(onComplete));
     if (m_IsAsking) return;
     if (!Device::IsOnline()) {
-        Log::Info("No internet");
+        Logger::Log("No internet");
         m_Waiting.clear();
         return;
     }
-    Log::Info("Try get new keys");
+    Logger::Log("Try get new keys");
     m_IsAsking = true;
     ServerPostRequest::PostRequest<UserID, DataContainer>(UserID{UserIdController().GetUserId(), ""},
                                                           ServerApiConstants::GetUserSave(),
@@ -204,7 +204,7 @@ void SupportMailController::RequestIdentity(Callback<bool> onComplete) {
 
 void SupportMailController::AtIdentity(const DataContainer& reply, bool succeeded, const std::string& error) {
     m_IsAsking = false;
-    Log::Info("Download complete: {}{}", succeeded ? "success" : "failure ", error);
+    Logger::LogFormat("Download complete: {}{}", succeeded ? "success" : "failure ", error);
     const bool isIdentity = IsIdentity(reply, succeeded);
     if (isIdentity) {
         const DataSave& identity = *reply.data;
@@ -217,16 +217,16 @@ void SupportMailController::AtIdentity(const DataContainer& reply, bool succeede
         data.restoreKey = identity.restore_key;
         data.idCreated = true;
         data.SetHasChanges(true);
-        Log::Info("ID loaded from server: {}", RichText::Color(identity.user_id, {0, 1, 1}));
+        Logger::LogFormat("ID loaded from server: {}", RichText::Color(identity.user_id, {0, 1, 1}));
         Prefs::SetString(m_SupportPlayerId, data.playerId);
         Prefs::SetString(m_UserId, data.userId);
         Prefs::SetString(m_UserName, data.userName);
         Prefs::SetString(m_RestoreKey, data.restoreKey);
         Prefs::SetInt(m_IdCreated, 1);
         Prefs::Save();
-        Log::Info("Data super saved");
+        Logger::Log("Data super saved");
     } else if (succeeded) {
-        Log::Info("The server gave no identity: {}", reply.error);
+        Logger::LogError(fmt::format("The server gave no identity: {}", reply.error));
     }
     for (const Callback<bool>& callback : std::exchange(m_Waiting, {})) callback(isIdentity);
 }

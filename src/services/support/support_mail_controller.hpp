@@ -2,6 +2,7 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/util/logs.hpp"
 #include "services/support/support_mail_records.hpp"
 
 namespace qb {
@@ -40,6 +41,12 @@ class SupportMailController : public Controller<SupportMailController>,
                               public DataController<SupportMailData>,
                               public ISupportMailController {
 public:
+    /// The mailbox's own lines, written while the preference "SupportMail_AllowLogs" is 1.
+    class Logger : public PrefsLogger<Logger> {
+    public:
+        Logger() : PrefsLogger("SupportMail") {}
+    };
+
     // The preference copy.
     static constexpr std::string_view m_SupportPlayerId = "SupportMailController_playerId";
     static constexpr std::string_view m_UserId = "SupportMailController_userId";

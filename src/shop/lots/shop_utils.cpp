@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/field/gi_ghost.hpp"
+#include "content/localization/localization.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/ui/mask.hpp"
 #include "framework/time/time_text.hpp"
@@ -17,7 +18,7 @@ namespace {
 /// Half to even, as the sheet's prices are rounded everywhere else.
 float RoundHalfToEven(float value) { return std::nearbyint(value); }
 
-std::string Fixed(float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
+std::string Fixed(float value, int decimals) { return LocalizeDecimals(fmt::format("{:.{}f}", value, decimals)); }
 
 /// Whether the label stands on the shop's page that shows, in the part of it that is scrolled into view, or on no
 /// page of the shop: the others wait until they turn up, and then tick at once.
@@ -43,7 +44,7 @@ void ShopUtils::ShowTimeLeft(const Ref<Text>& label, float seconds) {
 std::string ShopUtils::FormatNumber(float value) {
     char buffer[32];
     const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value).ptr;
-    return std::string(buffer, end);
+    return LocalizeDecimals(std::string(buffer, end));
 }
 
 std::string ShopUtils::GetRevertDiscount(float price, float discount) {

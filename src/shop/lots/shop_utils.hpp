@@ -20,7 +20,7 @@ Tween CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive);
 /// its scrolled view, and the text has changed: countdowns tick every frame.
 void ShowTimeLeft(const Ref<Text>& label, float seconds);
 
-/// A number in the shortest form that reads back: 12.7, not 12.700000.
+/// A number in the shortest form that reads back, with the language's decimal mark: 12.7, not 12.700000.
 std::string FormatNumber(float value);
 
 } // namespace ShopUtils

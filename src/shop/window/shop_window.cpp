@@ -3,6 +3,7 @@
 #include "economy/indicators/currency_indicators.hpp"
 #include "engine/ui/layout.hpp"
 #include "liveops/events/event_modules.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "ui/windows/interface_hider.hpp"
 
@@ -63,8 +64,18 @@ void ShopWindow::AtBecomeHide() {
 }
 
 void ShopWindow::RefreshIndicators() const {
-    for (const Ref<CurrencyIndicator>& indicator : indicators)
-        if (indicator) indicator->SetValue(indicator->GetValue());
+    const Ref<EventsController> events = EventsController::Instance();
+    for (const Ref<CurrencyIndicator>& indicator : indicators) {
+        if (!indicator) continue;
+        if (const auto tokens = indicator.As<EventCurrencyIndicator>()) {
+            if (!events || !events->ShowsCurrency()) {
+                tokens->Deactivate();
+                continue;
+            }
+            tokens->Activate();
+        }
+        indicator->SetValue(indicator->GetValue());
+    }
 }
 
 Tween ShopWindow::CreateShowTween() { return tweener ? tweener->DoShowTween() : Window::CreateShowTween(); }

@@ -42,7 +42,8 @@ private:
 
     /// Pings the counter of the listing's currency and asks the economy to handle the shortage.
     void AtNotEnoughToBuy(const Ref<ShopLotOperator>& lot);
-    /// The shop's own counters wake with it, and show what was spent or earned meanwhile.
+    /// The shop's own counters wake with it, and show what was spent or earned meanwhile. The event's tokens show
+    /// while the heads-up display would show them.
     void RefreshIndicators() const;
 
     Ref<UnboundWindowTweener> tweener;
