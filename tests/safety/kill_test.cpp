@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <span>
 #include <thread>
 
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/process.hpp"
 #include "framework/save/record_files.hpp"
 #include "safety/visit.hpp"
@@ -51,6 +53,8 @@ public:
     ~Tripwire() { close(m_Watch); }
 
     int Changes() const { return s_Changes; }
+    /// Kills the process as that change returns.
+    void Aim(int fatalChange) const { s_FatalChange = fatalChange; }
 
 private:
     static inline std::atomic<int> s_Changes, s_FatalChange;
@@ -162,38 +166,93 @@ TEST_F(KillTest, TheNextStartFindsOneWholeSaveAndReachesTheRoom) {
 namespace qb {
 namespace {
 
-/// A later game's purchases and gift of the day, played again and again in a child that is killed. Whatever the moment,
-/// the next start must find what the player owns as it was before the step that was cut short, or as it is after it:
-/// a chest, a pack or a gift granted once, or not at all.
+/// A later game's purchases and grants, played again and again in a child that is killed inside one of them. Whatever
+/// the moment, the next start must find what the player owns, and each grant's own record, as it was before the step
+/// that was cut short, or as it is after it: granted once, or not at all.
 class GrantKillTest : public testing::Test {
 protected:
-    static constexpr int kSteps = 4;
+    /// The visit's steps after entering the game, each a grant but the walk to the holiday's board; then it quits.
+    static constexpr std::string_view kStepNames[] = {
+        "a chest for coins",   "a pack for money",       "a box for crystals",  "a daily order's chest",
+        "a level of the pass", "the way to the holiday", "a holiday milestone", "the gift of the day"};
+    static constexpr int kSteps = static_cast<int>(std::size(kStepNames)) + 1;
+    static constexpr int kHolidayWay = 6;
+    static constexpr int kGift = kSteps - 1;
+    static std::string_view StepName(int step) {
+        return step == 0 ? "entering the game" : step == kSteps ? "quitting" : kStepNames[step - 1];
+    }
 
     GrantKillTest() { Log::SetPrintedLevel(LogLevel::Exception); }
-    ~GrantKillTest() override { munmap(m_StepsDone, sizeof *m_StepsDone); }
+    ~GrantKillTest() override { munmap(m_Shared, sizeof *m_Shared); }
 
     void Rehearse() {
         Restore(LateVisit::PlayedFiles());
         m_AfterStep.push_back(Saved());
         const Tripwire records(recordFolder), others(data);
         LateVisit visit(data);
-        const double start = Process::ThreadCpuSeconds();
-        visit.BuyAndComeBack([&] { m_AfterStep.push_back(Saved()); });
-        seconds = Process::ThreadCpuSeconds() - start;
-        changes = records.Changes();
+        const auto start = std::chrono::steady_clock::now();
+        const auto noteStep = [&] {
+            m_AfterStep.push_back(Saved());
+            m_ChangesAfter.push_back(records.Changes());
+            m_SecondsAfter.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        };
+        visit.BuyAndComeBack(noteStep);
         ASSERT_EQ(m_AfterStep.size(), kSteps + 1);
         m_Return = visit.now.AddSeconds(3600);
-        for (const Files& files : m_AfterStep) m_Owned.push_back(ComeBackTo(files));
     }
 
-    pid_t StartVictim(int fatalChange) {
+    /// A child that is killed inside a step: two times in three as one of that step's changes to the files returns,
+    /// else at a moment of it, each counted from the step's start as the rehearsal took them. Gives the change within
+    /// the step, or 0, and the child's status.
+    std::pair<int, int> KillInside(RandomStream& random, int kills, int step) {
         Restore(LateVisit::PlayedFiles());
-        *m_StepsDone = 0;
+        *m_Shared = {};
+        const int changes = m_ChangesAfter.at(step + 1) - m_ChangesAfter.at(step);
+        const int fatalChange = kills % 3 == 2 || changes == 0 ? 0 : random.Range(1, changes + 1);
+        const double moment = random.Value() * (m_SecondsAfter.at(step + 1) - m_SecondsAfter.at(step));
         const pid_t child = fork();
         if (child < 0) throw Error("no child process could be made");
-        if (child > 0) return child;
-        const Tripwire records(recordFolder, fatalChange), others(data, fatalChange);
-        _exit(RunIsolated([this] { m_Victim.BuyAndComeBack([this] { ++*m_StepsDone; }); }) ? 0 : 1);
+        if (child == 0) {
+            const Tripwire records(recordFolder), others(data);
+            // After each frame and before each write, whether the step has granted in memory yet; not while a scene
+            // starts and its records are still missing.
+            std::map<std::string, int> atStepStart;
+            const auto noteGrant = [&] {
+                std::map<std::string, int> now;
+                try {
+                    now = LateVisit::Figures();
+                } catch (const std::exception&) {
+                    return;
+                }
+                const bool granted = std::ranges::any_of(now, [&](const auto& figure) {
+                    const auto before = atStepStart.find(figure.first);
+                    return before != atStepStart.end() && before->second != figure.second;
+                });
+                if (granted) m_Shared->grantedIn = m_Shared->stepsDone;
+            };
+            m_Victim.afterEachFrame = noteGrant;
+            FileSystem::SimulateFullDisk([&](const auto&) { return noteGrant(), false; });
+            const bool played = RunIsolated([&] {
+                m_Victim.BuyAndComeBack([&] {
+                    atStepStart = LateVisit::Figures();
+                    if (++m_Shared->stepsDone == step && fatalChange > 0) records.Aim(records.Changes() + fatalChange);
+                });
+            });
+            _exit(played ? 0 : 1);
+        }
+        int status = 0;
+        bool ended = false;
+        if (fatalChange == 0) {
+            // From the moment the child begins the step.
+            while (m_Shared->stepsDone < step && !ended) {
+                ended = waitpid(child, &status, WNOHANG) == child;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(moment));
+            if (!ended) kill(child, SIGKILL);
+        }
+        if (!ended) waitpid(child, &status, 0);
+        return {fatalChange, status};
     }
 
     /// What the player owns at the next start, an hour after the rehearsal ended.
@@ -215,62 +274,92 @@ protected:
                       [](const auto& file) { return file.first.ends_with(".lock") || file.first.ends_with(".jsonl"); });
         return files;
     }
-    int StepsDone() const { return *m_StepsDone; }
+    int StepsDone() const { return m_Shared->stepsDone; }
+    /// Whether the last victim died after its last step had granted in memory.
+    bool DiedAfterItsGrant() const { return m_Shared->grantedIn == m_Shared->stepsDone; }
     const Files& AfterStep(int step) const { return m_AfterStep.at(step); }
-    const Value& Owned(int step) const { return m_Owned.at(step); }
+    /// What the player owns at the next start after a step, found when first asked.
+    const std::string& Owned(int step) {
+        if (!m_Owned.contains(step)) m_Owned[step] = WriteJson(ComeBackTo(AfterStep(step)));
+        return m_Owned[step];
+    }
+    bool ReportsChanges() const { return m_ChangesAfter.back() > 0; }
 
     const TempFolder data;
     const Folder recordFolder = data.Subfolder(RecordFiles::kFolder);
-    double seconds = 0;
-    int changes = 0;
 
 private:
     void Restore(const Files& files) const { test::RestoreFiles(data, files); }
 
     LateVisit m_Victim{data};
     std::vector<Files> m_AfterStep;
-    std::vector<Value> m_Owned;
+    std::map<int, std::string> m_Owned;
+    /// How many changes to the files, and how many seconds, the rehearsal had taken when each step began.
+    std::vector<int> m_ChangesAfter{0};
+    std::vector<double> m_SecondsAfter{0};
     DateTime m_Return;
-    int* const m_StepsDone =
-        static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    /// What the victim tells.
+    struct Shared {
+        int stepsDone = 0, grantedIn = -1;
+    };
+    Shared* const m_Shared =
+        static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(GrantKillTest, NothingIsGrantedTwiceOrLost) {
     Rehearse();
-    if (changes == 0) GTEST_SKIP() << "this system does not report changes to files";
-    // A day later the gift is due whether or not the last step took it, so only the shop's steps differ.
-    for (int step = 0; step <= kSteps; ++step) fmt::print("after step {}: {}\n", step, WriteJson(Owned(step)));
-    EXPECT_NE(WriteJson(Owned(1)), WriteJson(Owned(2))) << "the chest is not bought";
-    EXPECT_NE(WriteJson(Owned(2)), WriteJson(Owned(3))) << "the pack is not bought";
+    if (!ReportsChanges()) GTEST_SKIP() << "this system does not report changes to files";
+    EXPECT_NE(Owned(1), Owned(2)) << "the chest is not bought";
+    EXPECT_NE(Owned(2), Owned(3)) << "the pack is not bought";
 
+    struct Tally {
+        int kills = 0, afterGrant = 0, betweenGrantAndSave = 0, undone = 0, doneOnce = 0;
+    };
+    std::vector<Tally> tallies(kSteps + 1);
     RandomStream random(test::g_Seed);
-    int kills = 0, inGrants = 0, betweenGrantAndSave = 0, granted = 0, notBegun = 0;
-    const int rounds = test::Rounds(3);
-    for (int tries = 0; kills < rounds && tries < 10 * rounds; ++tries) {
-        const auto [fatalChange, status] =
-            KillOnce(random, kills, changes, seconds, [this](int change) { return StartVictim(change); });
+    // The grants in turn, from one that the seed chooses.
+    std::vector<int> grants;
+    for (int step = 1; step < kSteps; ++step) {
+        if (step != kHolidayWay) grants.push_back(step);
+    }
+    const auto first = static_cast<std::size_t>(test::g_Seed % grants.size());
+    const int rounds = test::Rounds(1);
+    for (int kills = 0, tries = 0; kills < rounds && tries < 10 * rounds; ++tries) {
+        const int aim = grants[(first + static_cast<std::size_t>(kills)) % grants.size()];
+        const auto [fatalChange, status] = KillInside(random, kills, aim);
         // The visit writes a little more or less from run to run, so an aimed kill may come after its end.
         if (status == 0) continue;
         const int done = StepsDone();
-        SCOPED_TRACE(fmt::format("kill {}, at change {} of {}, after step {}", ++kills, fatalChange, changes, done));
+        SCOPED_TRACE(fmt::format("kill {}, aimed at {}, at change {}, in {}", ++kills, StepName(aim), fatalChange,
+                                 StepName(done)));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
-        // The first step only enters the game, and after the last one the game quits.
         const int next = std::min(done + 1, kSteps);
-        const bool inGrant = done >= 1 && done < kSteps;
-        inGrants += inGrant;
-        const Files found = Saved();
-        betweenGrantAndSave += inGrant && found != AfterStep(done) && found != AfterStep(next);
+        // The grant was made in memory, and the step's save was not yet whole.
+        const bool afterGrant = DiedAfterItsGrant(), betweenGrantAndSave = afterGrant && Saved() != AfterStep(next);
 
-        const std::string owned = WriteJson(ComeBackTo()), before = WriteJson(Owned(done)),
-                          after = WriteJson(Owned(next));
-        granted += inGrant && owned == after;
-        notBegun += inGrant && owned == before;
+        const std::string owned = WriteJson(ComeBackTo()), &before = Owned(done), &after = Owned(next);
+        // A day later the gift is due whether or not the last step took it, so it alone leaves the same belongings.
+        if (done >= 1 && done < kSteps && done != kHolidayWay && done != kGift) {
+            EXPECT_NE(before, after) << StepName(done) << " is not granted";
+        }
+        Tally& tally = tallies.at(done);
+        ++tally.kills;
+        if (afterGrant) {
+            ++tally.afterGrant;
+            tally.betweenGrantAndSave += betweenGrantAndSave;
+            tally.undone += owned == before && before != after;
+            tally.doneOnce += owned == after;
+        }
         EXPECT_TRUE(owned == before || owned == after) << owned << " is neither " << before << " nor " << after;
     }
-    fmt::print(
-        "{} kills, {} inside a grant, {} of those between the grant and its save; the next start found {} granted "
-        "once and {} not begun\n",
-        kills, inGrants, betweenGrantAndSave, granted, notBegun);
+    for (int step = 0; step <= kSteps; ++step) {
+        const Tally& tally = tallies[step];
+        if (tally.kills == 0) continue;
+        fmt::print(
+            "{}: {} kills, {} after the grant was made in memory and {} of those before the step's save was "
+            "whole; after those the next start found it undone {} and done once {} times\n",
+            StepName(step), tally.kills, tally.afterGrant, tally.betweenGrantAndSave, tally.undone, tally.doneOnce);
+    }
 }
 
 } // namespace

@@ -1,7 +1,22 @@
 #include "safety/visit.hpp"
 
+#include "board/field/gi_master.hpp"
+#include "board/field/play_type_master.hpp"
+#include "board/sheets/item_text.hpp"
+#include "drive/board_hand.hpp"
 #include "drive/players/bot.hpp"
+#include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "liveops/battle_pass/battle_pass_data_manager.hpp"
+#include "liveops/daily/daily_data_controller.hpp"
+#include "liveops/dailybonus/daily_bonus_data.hpp"
+#include "liveops/holidays/holiday_window.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
+#include "mechanics/pocket/pocket_controller.hpp"
+#include "mechanics/pocket/pocket_mirror_controller.hpp"
+#include "meta/orders/tasks_controller.hpp"
+#include "shop/boxes/shop_boxes_controller.hpp"
 
 namespace qb {
 
@@ -69,7 +84,29 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kConfirmPurchase = "StoreConfirmation/Card/Buy";
+constexpr const char* kCoinsChest = "Boxes/Lots/Lot1/Buy";
+constexpr const char* kCrystalsPack = "Hard/Lots/Lot1/Buy";
+constexpr std::string_view kCloseShop = "ShopWindow/Frame/Close";
+constexpr std::string_view kHolidayButton = "HolidayButton/Button";
 std::optional<DateTime> g_LateVisitEnd;
+
+/// An item on the first free cell of the board, as if the player had merged it there.
+void PutOnFreeCell(const GIKey& key) {
+    const Point cell = GIMaster::Field()->GetAllEmptyPoint().at(0);
+    GIMaster::Field()->CreateItem(ParsingExtentions::ParseGIData(key.ToString())->CopyAt(cell));
+}
+
+/// Waits, in long frames, for a button to come and stay, passing over the questions that a start may ask.
+void TapWhenOffered(Driver& game, std::string_view name) {
+    for (int second = 0, offered = 0; second < Driver::kPatienceSeconds && offered < 2; ++second) {
+        game.Skip(1);
+        for (const char* aside : {"NotificationWindow/Body/No", "RateUsWindow/Close"}) {
+            if (game.CanTap(aside)) game.Tap(aside);
+        }
+        offered = game.CanTap(name) ? offered + 1 : 0;
+    }
+    game.Tap(name);
+}
 
 } // namespace
 
@@ -83,20 +120,74 @@ void LateVisit::PlayThrough() {
     Bot(*this).Play(20);
     SoftCurrencyController::Instance()->SetValue(5000);
     Tap("ShopButton");
-    for (const char* listing : {"Boxes/Lots/Lot1/Buy", "Hard/Lots/Lot1/Buy"}) {
-        BuyInShop(listing);
+    BuyInShop("Box", kCoinsChest);
+    BuyInShop("Purchase", kCrystalsPack);
+    CloseShop();
+    Bot(*this).ReturnToBoard();
+    // The items of the easy daily order, which stays open until the next half day.
+    for (const Objective& objective : TasksController::Instance()->DailyBoxes()->front()->Objectives) {
+        for (int item = 0; item < objective.Required(); ++item) PutOnFreeCell(objective.ItemKey());
     }
+    // The holiday, begun by its window: two of its pieces merged for the first order, and the item of the second.
+    SwitchScene();
+    Tap(kHolidayButton);
+    WaitUntil([] { return HolidaysController::Instance()->Window()->FullVisible(); }, "the holiday window");
+    Tap("Start/Open");
+    WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
+    WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "the holiday's room");
+    if (CanTap("SkipDialog")) Tap("SkipDialog");
+    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the introduction to end");
+    SwitchScene();
+    const GameItemList pieces = GIMaster::Field()->FindItems(GIKey{2, "Yule"});
+    BoardHand::DragCell(*this, pieces.at(0)->Coordinates(), pieces.at(1)->Coordinates());
+    Play(1);
+    PutOnFreeCell(GIKey{4, "Yule"});
+    DeliverFirstReady();
+    TapWhenOffered(*this, kHolidayButton);
+    WaitUntil([] { return PlayTypeMaster::IsStoryType(); }, "the story");
     Quit();
 }
 
-void LateVisit::BuyInShop(const char* listing) {
-    for (int page = 0; page < 4 && !CanTap(listing); ++page) {
-        Tap("Next");
+void LateVisit::DeliverFirstReady() {
+    TapWhenOffered(*this, "OrdersButton");
+    TapWhenOffered(*this, "Deliver");
+    TapWhenOffered(*this, "Accept");
+    TapWhenOffered(*this, "Collect");
+    // The dialogs that a delivery starts, until the room is the player's again.
+    WaitUntil(
+        [this] {
+            if (CanTap("SkipDialog")) Tap("SkipDialog");
+            return !CanTap("SkipDialog") && CanTap("SwitchSceneButton");
+        },
+        "the room after the delivery");
+}
+
+void LateVisit::BuyInShop(std::string_view page, const char* listing) {
+    // The shop opens on the page that it showed last.
+    for (const char* arrow : {"ShopWindow/Frame/Previous", "ShopWindow/Frame/Next"}) {
+        for (int turn = 0; turn < 4 && State()["shop"]["page"].AsText() != page && CanTap(arrow); ++turn) {
+            Tap(arrow);
+            Play(1);
+        }
+    }
+    // The page scrolls up to the listing.
+    for (int drag = 0; drag < 3 && !CanTap(listing); ++drag) {
+        Drag({640, 560}, {640, 260});
         Play(1);
     }
     Tap(listing);
     Play(1);
-    if (CanTap(kConfirmPurchase)) Tap(kConfirmPurchase), Play(1);
+    if (!CanTap(kConfirmPurchase)) return;
+    // A purchase for money is thanked for in a window of its own, which may give way to the shop again.
+    Tap(kConfirmPurchase);
+    TapWhenOffered(*this, "InappPurchaseWindow/Back");
+    WaitGone("InappPurchaseWindow");
+    Play(1);
+}
+
+void LateVisit::CloseShop() {
+    if (CanTap(kCloseShop)) Tap(kCloseShop);
+    WaitGone("ShopWindow");
 }
 
 void LateVisit::EnterBoard() {
@@ -105,17 +196,43 @@ void LateVisit::EnterBoard() {
 }
 
 void LateVisit::BuyAndComeBack(const std::function<void()>& afterStep) {
-    const auto buy = [this](const char* listing) {
+    const auto buy = [this](std::string_view page, const char* listing) {
         Tap("ShopButton");
-        BuyInShop(listing);
-        Back();
-        Play(1);
+        BuyInShop(page, listing);
+        CloseShop();
     };
     EnterBoard();
     afterStep();
-    buy("Boxes/Lots/Lot1/Buy");
+    buy("Box", kCoinsChest);
     afterStep();
-    buy("Hard/Lots/Lot1/Buy");
+    buy("Purchase", kCrystalsPack);
+    afterStep();
+    buy("Box", "Boxes/Lots/Lot4/Buy");
+    afterStep();
+    // The daily orders come first among the orders.
+    TapWhenOffered(*this, "OrdersButton");
+    TapWhenOffered(*this, "Deliver");
+    Play(1);
+    afterStep();
+    // A level of the prize track, from the room.
+    SwitchScene();
+    Tap("RightColumn/PassButton");
+    WaitUntil([this] { return CanTap("WindowBattlePass/Body/Buy/Button"); }, "the prize track");
+    Tap("WindowBattlePass/Body/Buy/Button");
+    Play(4);
+    Tap("WindowBattlePass/Close");
+    WaitGone("WindowBattlePass");
+    afterStep();
+    // To the holiday's board, and its second order, which reaches its first milestone that pays in the holiday's room.
+    Tap(kHolidayButton);
+    WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
+    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the holiday's room");
+    SwitchScene();
+    afterStep();
+    DeliverFirstReady();
+    WaitUntil([] { return HolidaysController::Instance()->Data().mileStoneTaking.at(0).wastaking; },
+              "the first milestone to pay");
+    Play(1);
     afterStep();
     Quit();
     now = now.AddDays(1);
@@ -125,15 +242,69 @@ void LateVisit::BuyAndComeBack(const std::function<void()>& afterStep) {
 }
 
 Value LateVisit::Belongings() {
-    const Value state = State();
     Value::Members belongings;
+    const Value board = State();
     for (const char* figure : {"soft", "hard", "energy", "xp", "level", "pocket"}) {
-        belongings.emplace_back(figure, state[figure]);
+        belongings.emplace_back(figure, board[figure]);
     }
-    const auto& tiles = state["board"].AsList();
+    const auto& tiles = board["board"].AsList();
     belongings.emplace_back("items on the board",
                             std::ranges::count_if(tiles, [](const Value& tile) { return !tile["key"].IsNull(); }));
+    // Each daily order's count of items taken, of the sets kept.
+    Value::List dailies;
+    if (const auto record = World::Find<DailyDataController>(); record && record->HasData()) {
+        for (const DailyContainer& set : record->Data().LastDailies) {
+            for (const auto& task : set.All()) dailies.push_back(fmt::format("{} {}", task->Name(), task->Collect()));
+        }
+    }
+    belongings.emplace_back("dailies", std::move(dailies));
+    Value::List boxes;
+    for (const auto& box : ShopBoxesController::Instance()->Boxes()) boxes.push_back(box->Data().PurchasesCount);
+    belongings.emplace_back("boxes bought", std::move(boxes));
+
+    SwitchScene();
+    const Value room = State();
+    belongings.emplace_back("gift of the day", room["bonus"]["day"]);
+    belongings.emplace_back("pass levels taken", room["pass"]["taken"]);
+    belongings.emplace_back("holiday orders", room["holiday"]["delivered"]);
+    belongings.emplace_back("holiday milestones", room["holiday"]["milestones"]);
     return Value(std::move(belongings));
+}
+
+std::map<std::string, int> LateVisit::Figures() {
+    std::map<std::string, int> figures;
+    if (const auto soft = SoftCurrencyController::Instance()) figures["soft"] = soft->Value();
+    if (const auto hard = HardCurrencyController::Instance()) figures["hard"] = hard->Value();
+    const auto pocket = [&](const PocketHolder& holder) {
+        if (!holder.HasData()) return;
+        for (const PlayType type : {PlayType::story, PlayType::holiday}) {
+            figures[fmt::format("pocket {}", EnumName(type))] = static_cast<int>(holder.GetQueue(type).size());
+        }
+    };
+    if (const auto board = PocketController::Instance()) pocket(*board);
+    if (const auto room = PocketMirrorController::Instance()) pocket(*room);
+    if (const auto boxes = ShopBoxesController::Instance()) {
+        for (const auto& box : boxes->Boxes())
+            figures[fmt::format("box {}", box->Config().id)] = box->Data().PurchasesCount;
+    }
+    if (const auto dailies = World::Find<DailyDataController>(); dailies && dailies->HasData()) {
+        int taken = 0;
+        for (const DailyContainer& set : dailies->Data().LastDailies) {
+            for (const auto& task : set.All()) taken += task->Collect();
+        }
+        figures["daily items"] = taken;
+    }
+    if (const auto pass = BattlePassController::Instance(); pass && pass->GetDataManager()) {
+        figures["pass"] = pass->GetDataManager()->GetLastCompletedLevel();
+    }
+    if (const auto holiday = HolidaysController::Instance(); holiday && holiday->HasData()) {
+        figures["milestones"] = static_cast<int>(
+            std::ranges::count_if(holiday->Data().mileStoneTaking, &Holiday::MileStoneItem::wastaking));
+    }
+    if (const auto bonus = DailyBonusDataController::Instance(); bonus && bonus->HasData()) {
+        figures["gift"] = bonus->Data().m_CurrentContainerIndex;
+    }
+    return figures;
 }
 
 const test::Files& LateVisit::PlayedFiles() {

@@ -37,7 +37,8 @@ namespace qb {
 
 /// A player well into the story, who has met all that comes after its start: the lessons, the gift of the day, the
 /// daily orders, a festival with its prize track and shop page, the offers and a holiday. Last, in the shop, they buy
-/// a chest for coins and a pack of crystals for money.
+/// a chest for coins and a pack of crystals for money; on the board lie the items of a daily order, and in the holiday
+/// its first order is delivered and the item of the second lies ready.
 class LateVisit : public GameTest {
 public:
     /// Once the visit has been played, another begins where it ended.
@@ -51,14 +52,22 @@ public:
     void EnterBoard();
 
     /// From the board, each a grant that the game must save whole: a chest bought for coins, a pack of crystals bought
-    /// for money, and, a day later, the gift of the day. `afterStep` is called after each.
+    /// for money, a box bought for crystals, a daily order's chest, a level of the festival's prize track bought for
+    /// crystals, the holiday's first milestone, which the second holiday order reaches on the holiday's board, and, a
+    /// day later, the gift of the day. `afterStep` is called after each, and on the holiday's board.
     void BuyAndComeBack(const std::function<void()>& afterStep);
-    /// What the player owns, as the figures of `state` tell it.
+    /// What the player owns, and the records of what was granted, as the board and then the room tell them.
     Value Belongings();
+    /// What a grant changes, as the game holds it in memory now: the wallets, the pockets and the records of the boxes,
+    /// the daily orders, the pass, the holiday's milestones and the gift of the day, each left out while absent.
+    static std::map<std::string, int> Figures();
 
 private:
-    /// In the open shop: turns to the page that has the listing and buys it, confirming a purchase for money.
-    void BuyInShop(const char* listing);
+    /// In the open shop: turns to the page, scrolls to the listing and buys it, confirming a purchase for money.
+    void BuyInShop(std::string_view page, const char* listing);
+    void CloseShop();
+    /// Opens the orders on the board and delivers the first that is ready, through to the room's rewards.
+    void DeliverFirstReady();
     void TestBody() override {}
 };
 
