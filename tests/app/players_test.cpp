@@ -33,6 +33,19 @@ TEST_F(PlayersTest, TheBotClosesAWindowOverTheCellsThatALessonShows) {
     Script("expect window == null\nexpect tutorial.lesson == FirstMerge");
 }
 
+// The settings' list of languages, left open, closes at a tap beside it; the window's close lies under it.
+TEST_F(PlayersTest, TheBotClosesAnOpenListBeforeItsWindow) {
+    EnterRoom();
+    Script(R"(tap Settings/Button
+              until window == SettingsWindow
+              play 1
+              tap SettingsWindow/Body/Language/Choice
+              play 1
+              expect buttons.path has Canvas/Windows/SettingsWindow/Body/Language/Choice/List/Blocker)");
+    Bot(*this).ReturnToBoard();
+    Script("expect scene == Core\nexpect window == null");
+}
+
 // A quit in the middle of a dialog makes the room tell it again from its first line, and a player who has read it skips
 // it: reading the introduction again would cost the first order twenty seconds.
 TEST_F(PlayersTest, TheBotReadsADialogOnceAndSkipsItWhenAQuitTellsItAgain) {

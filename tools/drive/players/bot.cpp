@@ -64,8 +64,10 @@ constexpr int kFestivalVisits = 2, kShopVisits = 3;
 constexpr int kCoinsPerBoxPrice = 3;
 
 /// The buttons that lead on, each pressed wherever it shows. The back key is not among them: it leaves the scene.
-/// It likes the game and rates it, which ends the prompt, and it buys nothing for money.
+/// It likes the game and rates it, which ends the prompt, and it buys nothing for money. An open list, such as the
+/// settings' languages, closes at a tap beside it.
 constexpr std::array kWaysOn{"PlayButton",
+                             "List/Blocker",
                              "StoreConfirmation/Card/Cancel",
                              "NotificationWindow/Body/No",
                              "RateUsWindow/Body/Ok",
