@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "support/game_test.hpp"
+#include "tutorial/lessons_test.hpp"
 
 namespace qb {
 namespace {
@@ -21,12 +22,8 @@ protected:
 TEST_F(PlayersTest, TheBotClosesAWindowOverTheCellsThatALessonShows) {
     lessonsDone = false;
     EnterRoom();
-    Script(R"(tap SwitchSceneButton
-              until tutorial.lesson == FirstMerge
-              play 1
-              tapcell 4 2
-              tapcell 4 2
-              until tutorial.drag != null
+    Script(kToTheFirstMergeDrag);
+    Script(R"(until tutorial.drag != null
               tap Counters/Xp
               until window == LevelUpWindow)");
     Bot(*this).ReturnToBoard();

@@ -67,13 +67,8 @@ TEST_F(LessonsGameTest, ANewPlayerMeetsTheLessonsAndTheShopWaitsForTheSecondOrde
 TEST_F(LessonsGameTest, AWindowOpenedOverALessonCoversItsHintUntilItCloses) {
     lessonsDone = false;
     EnterRoom();
-    Script(R"(tap SwitchSceneButton
-        until tutorial.lesson == FirstMerge
-        play 1
-        tapcell 4 2
-        tapcell 4 2
-        until tutorial.step == 1
-        play 1)");
+    Script(kToTheFirstMergeDrag);
+    Script("play 1");
     const std::string_view line = "Drag one bolt onto the other";
     ASSERT_TRUE(Shows(line));
     const Vec2 onTheHint = PixelOf(TutorialHintController::Instance().Hint()->GetNode().WorldRect().Center());

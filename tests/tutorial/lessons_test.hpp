@@ -7,6 +7,14 @@
 
 namespace qb {
 
+/// From the room to the first merge's drag: the bolt by the caddy selected, the lesson at its second step.
+inline constexpr std::string_view kToTheFirstMergeDrag = R"(tap SwitchSceneButton
+    until tutorial.lesson == FirstMerge
+    play 1
+    tapcell 4 2
+    tapcell 4 2
+    until tutorial.step == 1)";
+
 /// The story as a player who meets the lessons.
 class LessonsTest : public StoryTest {
 protected:

@@ -1,7 +1,6 @@
 #include "engine/net/http.hpp"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/run_state.hpp"
+#include "engine/platform/shared_library.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -42,31 +42,26 @@ struct Curl {
 
 private:
     static std::optional<Curl> Load() {
-        void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        auto library = SharedLibrary::Open("libcurl.so.4");
         if (!library) return std::nullopt;
-        bool hasAll = true;
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            hasAll = hasAll && function;
-        };
         Curl loaded{};
-        find(loaded.easyInit, "curl_easy_init");
-        find(loaded.easyCleanup, "curl_easy_cleanup");
-        find(loaded.easySetopt, "curl_easy_setopt");
-        find(loaded.easyGetinfo, "curl_easy_getinfo");
-        find(loaded.easyStrerror, "curl_easy_strerror");
-        find(loaded.easyEscape, "curl_easy_escape");
-        find(loaded.free, "curl_free");
-        find(loaded.slistAppend, "curl_slist_append");
-        find(loaded.slistFreeAll, "curl_slist_free_all");
-        find(loaded.multiInit, "curl_multi_init");
-        find(loaded.multiCleanup, "curl_multi_cleanup");
-        find(loaded.multiAddHandle, "curl_multi_add_handle");
-        find(loaded.multiRemoveHandle, "curl_multi_remove_handle");
-        find(loaded.multiPerform, "curl_multi_perform");
-        find(loaded.multiInfoRead, "curl_multi_info_read");
-        find(loaded.multiPoll, "curl_multi_poll");
-        if (!hasAll) return std::nullopt;
+        library->Find(loaded.easyInit, "curl_easy_init");
+        library->Find(loaded.easyCleanup, "curl_easy_cleanup");
+        library->Find(loaded.easySetopt, "curl_easy_setopt");
+        library->Find(loaded.easyGetinfo, "curl_easy_getinfo");
+        library->Find(loaded.easyStrerror, "curl_easy_strerror");
+        library->Find(loaded.easyEscape, "curl_easy_escape");
+        library->Find(loaded.free, "curl_free");
+        library->Find(loaded.slistAppend, "curl_slist_append");
+        library->Find(loaded.slistFreeAll, "curl_slist_free_all");
+        library->Find(loaded.multiInit, "curl_multi_init");
+        library->Find(loaded.multiCleanup, "curl_multi_cleanup");
+        library->Find(loaded.multiAddHandle, "curl_multi_add_handle");
+        library->Find(loaded.multiRemoveHandle, "curl_multi_remove_handle");
+        library->Find(loaded.multiPerform, "curl_multi_perform");
+        library->Find(loaded.multiInfoRead, "curl_multi_info_read");
+        library->Find(loaded.multiPoll, "curl_multi_poll");
+        if (!library->HasAll()) return std::nullopt;
         return loaded;
     }
 };

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/run_state.hpp"
+#include "engine/platform/shared_library.hpp"
 
 namespace engine::Mixer {
 namespace {
@@ -42,29 +42,24 @@ struct Library {
 
 private:
     static std::optional<Library> Find() {
-        void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        auto library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0");
         if (!library) return std::nullopt;
-        bool hasAll = true;
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            hasAll = hasAll && function;
-        };
         Library found{};
-        find(found.openAudio, "Mix_OpenAudio");
-        find(found.closeAudio, "Mix_CloseAudio");
-        find(found.allocateChannels, "Mix_AllocateChannels");
-        find(found.groupAvailable, "Mix_GroupAvailable");
-        find(found.loadWav, "Mix_LoadWAV_RW");
-        find(found.freeChunk, "Mix_FreeChunk");
-        find(found.playChannel, "Mix_PlayChannelTimed");
-        find(found.haltChannel, "Mix_HaltChannel");
-        find(found.volume, "Mix_Volume");
-        find(found.loadMusic, "Mix_LoadMUS_RW");
-        find(found.freeMusic, "Mix_FreeMusic");
-        find(found.playMusic, "Mix_PlayMusic");
-        find(found.haltMusic, "Mix_HaltMusic");
-        find(found.volumeMusic, "Mix_VolumeMusic");
-        if (!hasAll) return std::nullopt;
+        library->Find(found.openAudio, "Mix_OpenAudio");
+        library->Find(found.closeAudio, "Mix_CloseAudio");
+        library->Find(found.allocateChannels, "Mix_AllocateChannels");
+        library->Find(found.groupAvailable, "Mix_GroupAvailable");
+        library->Find(found.loadWav, "Mix_LoadWAV_RW");
+        library->Find(found.freeChunk, "Mix_FreeChunk");
+        library->Find(found.playChannel, "Mix_PlayChannelTimed");
+        library->Find(found.haltChannel, "Mix_HaltChannel");
+        library->Find(found.volume, "Mix_Volume");
+        library->Find(found.loadMusic, "Mix_LoadMUS_RW");
+        library->Find(found.freeMusic, "Mix_FreeMusic");
+        library->Find(found.playMusic, "Mix_PlayMusic");
+        library->Find(found.haltMusic, "Mix_HaltMusic");
+        library->Find(found.volumeMusic, "Mix_VolumeMusic");
+        if (!library->HasAll()) return std::nullopt;
         return found;
     }
 };

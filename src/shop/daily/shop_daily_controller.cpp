@@ -36,13 +36,13 @@ ShopDaily::NodeData NewNode(int row, const ShopDaily::NodeConfig& config) {
 
 void ShopDaily::NodeBox::ResetPurchases() const {
     NodeData& data = Data();
-    data.PurchasesLeft = m_Config.amount;
+    data.PurchasesLeft = Config().amount;
     data.Currentday = RefDateTime(Clock::LocalNow().Date());
     data.DailyRestores = 0;
 }
 
 bool ShopDaily::NodeBox::IsFreeListing() const {
-    return m_Config.item && m_Config.item->key.ToString() == kFreeListing;
+    return Config().item && Config().item->key.ToString() == kFreeListing;
 }
 
 // The section.

@@ -4,6 +4,7 @@
 #include "framework/startup/controller.hpp"
 #include "framework/time/delay_task_manager.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "shop/lots/row_entry.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -38,22 +39,13 @@ struct ModuleData : BaseData {
 };
 
 /// A listing on sale: its row and its stock.
-class NodeBox {
+class NodeBox : public RowEntry<NodeConfig, ModuleData> {
 public:
-    NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index)
-        : m_Config(config), m_Record(record), m_Index(index) {}
+    using RowEntry::RowEntry;
 
-    const NodeConfig& Config() const { return m_Config; }
-    /// Looked up in the record at each call, so that a record that grows leaves no box pointing into freed memory.
-    NodeData& Data() const { return m_Record.Nodes.at(m_Index); }
     /// Full stock again, and the chest at its first price.
     void ResetPurchases() const;
     bool IsFreeListing() const;
-
-private:
-    NodeConfig m_Config;
-    ModuleData& m_Record;
-    std::size_t m_Index;
 };
 
 } // namespace ShopDaily

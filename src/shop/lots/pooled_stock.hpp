@@ -2,6 +2,7 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/time/ref_timer.hpp"
+#include "shop/lots/row_entry.hpp"
 
 namespace qb::PooledStock {
 
@@ -30,22 +31,13 @@ struct ModuleData : BaseData {
 
 /// A row on sale with what is left of it. `Row` has a `weight` and an `amount`.
 template <class Row>
-class NodeBox {
+class NodeBox : public RowEntry<Row, ModuleData> {
 public:
-    NodeBox(const Row& config, ModuleData& record, std::size_t index)
-        : m_Config(config), m_Record(record), m_Index(index) {}
+    using RowEntry<Row, ModuleData>::RowEntry;
 
-    const Row& Config() const { return m_Config; }
-    /// Looked up in the record at each call, so that a record that grows leaves no box pointing into freed memory.
-    NodeData& Data() const { return m_Record.Nodes.at(m_Index); }
-    bool SoldOut() const { return Data().Amount <= 0; }
-    float Weight() const { return m_Config.weight; }
-    void ResetPurchases() const { Data().Amount = m_Config.amount; }
-
-private:
-    Row m_Config;
-    ModuleData& m_Record;
-    std::size_t m_Index;
+    bool SoldOut() const { return this->Data().Amount <= 0; }
+    float Weight() const { return this->Config().weight; }
+    void ResetPurchases() const { this->Data().Amount = this->Config().amount; }
 };
 
 } // namespace qb::PooledStock

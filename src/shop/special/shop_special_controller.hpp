@@ -5,6 +5,7 @@
 #include "framework/startup/controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/lots/row_entry.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -37,20 +38,11 @@ struct ModuleData : BaseData {
 };
 
 /// A bundle on sale: its row, its saved entry and its key in the store.
-class NodeBox {
+class NodeBox : public RowEntry<NodeConfig, ModuleData> {
 public:
-    NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index)
-        : m_Config(config), m_Record(record), m_Index(index) {}
+    using RowEntry::RowEntry;
 
-    const NodeConfig& Config() const { return m_Config; }
-    /// Looked up at each call, so that a record that grows leaves no box pointing into freed memory.
-    NodeData& Data() const { return m_Record.Nodes.at(m_Index); }
-    qb::InappKey InappKey() const { return {m_Config.OfferID, "Offer"}; }
-
-private:
-    NodeConfig m_Config;
-    ModuleData& m_Record;
-    std::size_t m_Index;
+    qb::InappKey InappKey() const { return {Config().OfferID, "Offer"}; }
 };
 
 } // namespace ShopSpecial
