@@ -1,3 +1,4 @@
+#include "board/field/game_item.hpp"
 #include "drive/command.hpp"
 #include "drive/lessons.hpp"
 #include "framework/save/record_files.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/gi_key.hpp"
 #include "liveops/dailybonus/daily_bonus_animation.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/field/play_type_master.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/injection/markers.hpp"
 #include "framework/save/data_controller.hpp"

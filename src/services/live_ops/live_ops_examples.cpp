@@ -1,5 +1,6 @@
 #include "services/live_ops/live_ops_examples.hpp"
 
+#include "engine/device/device.hpp"
 #include "services/live_ops/live_ops_presenter.hpp"
 
 namespace qb {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/prelude.hpp"
 

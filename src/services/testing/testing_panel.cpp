@@ -13,6 +13,7 @@
 #include "economy/energy/energy_currency_controller.hpp"
 #include "economy/energy/no_energy_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
+#include "engine/device/device.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/player_identity.hpp"
 #include "framework/save/server_data_loader.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_types.hpp"
 

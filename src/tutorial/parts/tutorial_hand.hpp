@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "framework/prelude.hpp"
 
 namespace qb {
 

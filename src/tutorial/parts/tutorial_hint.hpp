@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/prelude.hpp"
 
 namespace qb {
 
