@@ -50,7 +50,7 @@ std::shared_ptr<Sprite> HolidayConfigAsset::GetPreview(HolidayStatus status) con
 // Panels
 
 void SelectHolidayRoomPanel::ValidateElements(HolidayStatus status) {
-    buttonText->text = ToUpper(Localize("room/open"));
+    buttonText->text = ToUpper(Localize("holiday/play"));
     mainButton->OnClick.Clear();
     mainButton->OnClick.Subscribe(this, &SelectHolidayRoomPanel::AtOkClick);
     m_partStart->SetActive(true);

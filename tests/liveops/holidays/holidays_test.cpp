@@ -294,6 +294,48 @@ INSTANTIATE_TEST_SUITE_P(Shipped, HolidayBoardDressTest,
                                                    Holidays::halloween}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PosterCase {
+    const char* name;
+    DateTime now;
+    const char* language;
+    const char* play;
+};
+
+class HolidayPosterLayoutTest : public HolidaysTest, public testing::WithParamInterface<PosterCase> {
+protected:
+    HolidayPosterLayoutTest() {
+        now = GetParam().now;
+        options.setup.settings.language = GetParam().language;
+        options.width = 1440;
+    }
+};
+
+// Every label of the running holiday's poster stays inside its box, and the way in reads as one line.
+TEST_P(HolidayPosterLayoutTest, EveryLabelFitsItsFrameAndTheWayInIsOneLine) {
+    EnterRoom();
+    Tap(kHolidayButton);
+    WaitUntil([] { return Controller().Window()->FullVisible(); }, "the holiday window");
+    ASSERT_EQ(Controller().Window()->Panels().size(), 1u);
+    const Node& poster = Controller().Window()->Panels().front()->GetNode();
+    const Ref<Text> play = poster.Find(kOpen)->Find("Label")->GetComponent<Text>();
+    EXPECT_EQ(play->text, GetParam().play);
+    EXPECT_EQ(play->Layout().lines.size(), 1u) << "the way in wraps inside its button";
+    for (const auto& text : poster.GetComponentsInChildren<Text>()) {
+        if (text->text.empty()) continue;
+        SCOPED_TRACE(text->GetNode().Name() + ": " + text->text);
+        const Rect bounds = text->Layout().bounds;
+        EXPECT_LE(bounds.Width(), text->GetNode().Size().x + 1) << "the text runs out of its box";
+        EXPECT_LE(bounds.Height(), text->GetNode().Size().y + 1) << "the text spills out of its box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HolidayPosterLayoutTest,
+                         testing::Values(PosterCase{"ChristmasEn", DateTime::From({2026, 12, 20, 10}), "en", "PLAY"},
+                                         PosterCase{"ChristmasRu", DateTime::From({2026, 12, 20, 10}), "ru", "ИГРАТЬ"},
+                                         PosterCase{"HalloweenEn", DateTime::From({2026, 10, 25, 10}), "en", "PLAY"},
+                                         PosterCase{"HalloweenRu", DateTime::From({2026, 10, 25, 10}), "ru", "ИГРАТЬ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HolidaysTest, OutsideEveryHolidayThereIsNoButtonAndNoHoliday) {
     now = DateTime::From({2026, 7, 1, 10});
     EnterRoom();
