@@ -354,5 +354,37 @@ TEST_F(GameTest, TheShippedBonusWaitsForTheFirstRoomsThirdOrder) {
     EXPECT_FALSE(FindNode("Canvas/Hud/DailyBonus"));
 }
 
+// Every day's countdown sits whole on its card, clock and all, and the seventh day's lock veils only the card behind
+// its prize: the chest, its day and its texts stay clear to read.
+TEST_F(DailyBonusTest, CountdownsStayOnTheirCardsAndTheSeventhDaysPrizeShowsThroughItsLock) {
+    OpenRoom();
+    Tap("DailyBonus/Button");
+    WaitUntil(IsWindowOpen, "the window");
+    Play(2);
+    const auto& window = *Bonus().View()->Window();
+    std::vector<Ref<Node>> cards;
+    for (const auto& lot : window.GetLots()) cards.push_back(Ref<Node>(lot->GetNode()));
+    const Ref<Node> last(window.GetLastLot()->GetNode());
+    cards.push_back(last);
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card->Name());
+        const Ref<Node> timer = card->Find("Timer");
+        timer->SetActive(true);
+        Play(0.1);
+        const Rect outline = card->WorldRect();
+        for (const Ref<Node>& part : {timer, timer->Find("Clock")}) {
+            const Rect rect = part->WorldRect();
+            EXPECT_TRUE(outline.Contains(rect.min) && outline.Contains(rect.max - Vec2(0.01f, 0.01f)))
+                << part->Name() << " runs over the card's edge";
+        }
+    }
+    const Ref<Node> tint = last->Find("Tint");
+    ASSERT_TRUE(tint->IsActiveSelf()) << "the seventh day is still locked";
+    for (const char* clear : {"Icon", "Day", "Count", "Slot", "Info", "Lock"}) {
+        EXPECT_GT(last->Find(clear)->SiblingIndex(), tint->SiblingIndex())
+            << clear << " is drawn under the lock's veil";
+    }
+}
+
 } // namespace
 } // namespace qb
