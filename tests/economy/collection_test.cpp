@@ -88,6 +88,35 @@ TEST_F(CollectionTest, TheFirstRouteIsToldStepByStep) {
     EXPECT_FALSE(FindNode("Body/FindMe"));
 }
 
+// A route longer than the view starts at a card's edge, never cutting a card at the left; an arrow shows at each
+// end beyond which steps lie, and a tap on it turns the row that way.
+TEST_F(CollectionTest, ALongRouteShowsWholeCardsAndArrowsThatTurnIt) {
+    OpenBoard({"Tools3"});
+    AskAbout({0, 0});
+    TapAndWait("Body/FindMe");
+    const Ref<Node> steps = Wait("FindMeWindow/Body/Steps");
+    const auto firstShown = [&] {
+        float left = std::numeric_limits<float>::max();
+        for (const Ref<Node>& card : steps->Find("Content")->Children()) {
+            const Rect rect = card->WorldRect();
+            if (card->IsActiveSelf() && rect.max.x > steps->WorldRect().min.x) left = std::min(left, rect.min.x);
+        }
+        return left;
+    };
+    const auto arrows = [this] {
+        return std::string(FindNode("Body/MoreBefore") ? "<" : "") + (FindNode("Body/MoreAfter") ? ">" : "");
+    };
+    ASSERT_GT(steps->Find("Content")->WorldRect().Width(), steps->WorldRect().Width()) << "the route fits the view";
+    EXPECT_GE(firstShown(), steps->WorldRect().min.x) << "a card is cut at the left";
+    const std::string before = arrows();
+    ASSERT_FALSE(before.empty()) << "nothing says that the row scrolls";
+
+    const float start = steps->Find("Content")->WorldRect().min.x;
+    TapAndWait(before == "<" ? "Body/MoreBefore" : "Body/MoreAfter");
+    EXPECT_NE(steps->Find("Content")->WorldRect().min.x, start) << "the arrow did not turn the row";
+    EXPECT_NE(arrows(), before);
+}
+
 TEST_F(CollectionTest, EveryItemCanBeExplainedInTheRoomScene) {
     EnterRoom();
     for (const auto& [chain, configs] : GIConfigProvider::AllConfigs()) {

@@ -22,6 +22,15 @@ private:
     void OnEnable() override;
     /// The row has its width only after a frame's layout.
     Routine CRT_ScrollToWanted();
+    /// How far the row moves for each card's left edge to meet the view's, in the row's units, from the first card.
+    std::vector<float> CardStops() const;
+    /// How far the row can move at all.
+    float Overflow() const;
+    void ScrollTo(float offset);
+    /// One card toward the route's start (-1) or its end (+1).
+    void Turn(int direction);
+    /// Where cards lie beyond an end of the view, that end's arrow shows.
+    void ShowArrows();
 
     Ref<Image> icon;
     Ref<Text> lvlItem;
@@ -29,11 +38,14 @@ private:
     Ref<FindMeStepCard> m_CardTemplate;
     /// The cards are its content.
     Ref<ScrollRect> m_Scroll;
+    /// At the row's ends, shown while cards lie beyond them.
+    Ref<Button> m_MoreBefore;
+    Ref<Button> m_MoreAfter;
 
     SmartPool<FindMeStepCard> m_Pool;
     bool m_IsScrollDue = false;
 
-    DESCRIBE(FindMeRouteView, (Component), icon, lvlItem, nameItem, m_CardTemplate, m_Scroll)
+    DESCRIBE(FindMeRouteView, (Component), icon, lvlItem, nameItem, m_CardTemplate, m_Scroll, m_MoreBefore, m_MoreAfter)
 };
 
 class FindMeWindow : public Window {
