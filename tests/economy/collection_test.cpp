@@ -70,6 +70,30 @@ TEST_F(CollectionTest, AProducerListsWhatItGivesAndLeadsToThoseChains) {
     EXPECT_TRUE(CanTap("StorageButton"));
 }
 
+// A tap on another discovered level of the chain tells of that level; an undiscovered one keeps its secret. A chain
+// alone takes a window of its own height, a producer the whole one.
+TEST_F(CollectionTest, TappingALevelOfTheChainTellsOfItAndAChainAloneTakesLessRoom) {
+    OpenBoard({"Tools3,Tools1,Toolbox1"});
+    AskAbout({0, 0});
+    const auto name = [this] { return Wait("CollectionWindow/Body/Name")->GetComponent<Text>()->text; };
+    const auto level = [this] { return Wait("CollectionWindow/Body/Level")->GetComponent<Text>()->text; };
+    const float chainAlone = Wait("CollectionWindow")->Size().y;
+    const auto tapLevel = [this](int index) {
+        Tap(PixelOf(Wait("Chain/Grid")->Child(index)->Position()));
+        Play(0.7);
+    };
+    tapLevel(0);
+    EXPECT_EQ(name(), GIKey::Parse("Tools1").LocalizedName());
+    EXPECT_EQ(level(), "Level 1");
+    tapLevel(1);
+    EXPECT_EQ(name(), GIKey::Parse("Tools1").LocalizedName()) << "an undiscovered level gave itself away";
+    TapAndWait("CollectionWindow/Close");
+
+    AskAbout({2, 0});
+    ASSERT_TRUE(FindNode("Produced"));
+    EXPECT_LT(chainAlone, Wait("CollectionWindow")->Size().y) << "a chain alone leaves the window half empty";
+}
+
 TEST_F(CollectionTest, TheFirstRouteIsToldStepByStep) {
     content.Replace("balance", "QB Balance - FindMe",
                     FindMeSheet({"Tools2,Tools1,merge,Toolbox1,spawn,,,Tools8,merge", ",Tools1,merge", "Tools2,,market",

@@ -39,12 +39,16 @@ std::vector<ItemPattern> GivenByItself(const GIConfig& config) {
 
 void CollectionWindow::Init() {
     m_ChainPool = SmartPool(m_ChainItemTemplate, parent).ActivateDefaultTransformValidation();
+    m_ChainPool.OnItemCreated.Subscribe(this, [this](const Ref<CollectionWindowItem>& item) {
+        item->OnClick.Subscribe(this, &CollectionWindow::AtClickInformationAboutItem);
+    });
     m_ProducedPool = SmartPool(m_ProducedItemTemplate, parentContainer).ActivateDefaultTransformValidation();
     m_ProducedPool.OnItemCreated.Subscribe(this, [this](const Ref<ContainerWindowItem>& item) {
         item->OnClick.Subscribe(this, &CollectionWindow::AtClickInformationAboutItem);
     });
     findMeButton->OnClick.Subscribe(this, [this] { m_FindMeController->ShowWindow(m_Key, m_GameItem); });
     m_CloseButton->OnClick.Subscribe(this, &Window::Hide);
+    m_FullHeight = GetNode().Size().y;
 }
 
 void CollectionWindow::SetCollection(const GIKey& key, const CollectionData::CGroup& group, bool showAll,
@@ -101,6 +105,10 @@ void CollectionWindow::FillProducedItems(const GIConfig& config) {
     const int count = static_cast<int>(onTap.size() + byItself.size());
     grid->SetActive(count > 0);
     grid->SetSizeByItemsCount(count);
+    if (m_ChainOnlyHeight > 0) {
+        GetNode().SetSize(
+            {GetNode().Size().x, count > 0 || !m_ChainSection->IsActiveSelf() ? m_FullHeight : m_ChainOnlyHeight});
+    }
     m_ProducedPool.ReturnAllItems();
     for (const ItemPattern& item : onTap) m_ProducedPool.Pop()->SetItem(*item, false);
     for (const ItemPattern& item : byItself) m_ProducedPool.Pop()->SetItem(*item, true);

@@ -50,6 +50,9 @@ private:
     Ref<ContainerWindowItem> m_ProducedItemTemplate;
     Ref<ContainerWindowGrid> grid;
     Ref<Node> parentContainer;
+    /// The window's height when it shows a chain alone, with nothing produced below it; 0 keeps the height it has.
+    float m_ChainOnlyHeight = 0;
+    float m_FullHeight = 0;
 
     Ref<ScrollRect> scrollRect;
     Ref<Button> m_CloseButton;
@@ -63,7 +66,7 @@ private:
 
     DESCRIBE(CollectionWindow, (PopupWindow), iconItem, namelbl, levelLbl, findMeButton, buttonFindMeLabel,
              m_ChainItemTemplate, m_ChainSection, parent, columns, m_ProducedItemTemplate, grid, parentContainer,
-             scrollRect, m_CloseButton, m_FindMeController)
+             scrollRect, m_CloseButton, m_FindMeController, m_ChainOnlyHeight)
 };
 
 } // namespace qb

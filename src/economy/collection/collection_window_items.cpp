@@ -14,6 +14,9 @@ REGISTER(ContainerWindowGrid);
 
 void CollectionWindowItem::SetCItem(const CollectionData::CItem& node, bool showAll) {
     const bool isOpened = node.opened || showAll;
+    m_Key = node.key;
+    // An undiscovered level shakes its head at a tap.
+    m_Button->interactable = isOpened;
     icon->sprite = isOpened ? IconProvider::GetGISprite(node.key) : nullptr;
     countLabel->text = std::to_string(node.key.id);
     SetOpened(isOpened);
@@ -23,6 +26,10 @@ void CollectionWindowItem::SetOpened(bool isOpened) {
     icon->SetActive(isOpened);
     lockedIcon->SetActive(!isOpened);
     countLabel->color = counterColors.GetColor(isOpened);
+}
+
+void CollectionWindowItem::Awake() {
+    m_Button->OnClick.Subscribe(this, [this] { OnClick(m_Key); });
 }
 
 void CollectionWindowItem::SetArrow(bool isShown, bool isActive) {

@@ -10,9 +10,11 @@
 
 namespace qb {
 
-/// One level of the chain, with the arrow that leads to the next.
+/// One level of the chain, with the arrow that leads to the next. A discovered level tells of itself when tapped.
 class CollectionWindowItem : public Component {
 public:
+    Event<GIKey> OnClick;
+
     /// An undiscovered item shows a lock, unless `showAll`.
     void SetCItem(const CollectionData::CItem& node, bool showAll);
     /// Frames the item that the window is about.
@@ -20,6 +22,7 @@ public:
     void SetArrow(bool isShown, bool isActive);
 
 private:
+    void Awake() override;
     void SetOpened(bool isOpened);
 
     Ref<Image> icon;
@@ -29,9 +32,12 @@ private:
     Ref<Node> m_ChosenFrame;
     std::shared_ptr<Sprite> activeArrow, passiveArrow;
     TwoColors counterColors;
+    Ref<Button> m_Button;
+
+    GIKey m_Key;
 
     DESCRIBE(CollectionWindowItem, (Component), icon, arrow, countLabel, lockedIcon, m_ChosenFrame, activeArrow,
-             passiveArrow, counterColors)
+             passiveArrow, counterColors, m_Button)
 };
 
 /// One thing that a producer gives.
