@@ -48,6 +48,7 @@ TEST_F(SelectRoomTest, AFinishedRoomOpensTheNextAndCanBeVisitedAgain) {
     Tap("RoomsButton");
     Play(1);
     EXPECT_FALSE(CanTap("Room1/Enter"));
+    EXPECT_TRUE(Shows("Opens after the room before")) << "nothing says how a locked room opens";
     Tap("Room0/Enter");
     Play(1);
     EXPECT_EQ(Logged("Selected in window"), 0);
