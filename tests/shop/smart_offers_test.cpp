@@ -330,5 +330,22 @@ TEST_F(SmartOffersTest, AnEventsOffersFollowThePurchasesToTheDearestAndTheExpiri
         << "for the rest of the event";
 }
 
+TEST_F(SmartOffersTest, TheWindowThatOpensAtAStartWaitsForTheFestivalAndShowsItsOfferFirst) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    Play(1);
+    ASSERT_EQ(State()["event"]["status"].AsText(), "inProgress");
+    using Keys = std::vector<std::string>;
+    Restart();
+    OpenRoom();
+    ASSERT_TRUE(OffersWindow().IsOpen()) << "the festival's offer alone opens the window";
+    EXPECT_EQ(Tabs(), Keys{"Event0Smart0"});
+    CloseOffers();
+    ReachLevel(5);
+    ASSERT_TRUE(OffersWindow().IsOpen());
+    EXPECT_EQ(Tabs(), (Keys{"Event0Smart0", "Novice0"})) << "the festival's offer takes the front";
+    EXPECT_EQ(Offers()["window"]["chosen"].AsText(), Offers()["button"]["offer"].AsText());
+}
+
 } // namespace
 } // namespace qb

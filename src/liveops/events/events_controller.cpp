@@ -321,6 +321,7 @@ void EventsController::AutoStart(EventNumber number) {
     }
 
     *g_StartLoading = TimeMaster::Now();
+    m_IsLoadingBundle = true;
     Log::Info("Event >> Начинаю грузить бандл ивента");
     const auto report = [this](bool success) {
         Log::Info("Event >> Загрузил бандл ивента");
@@ -331,6 +332,7 @@ void EventsController::AutoStart(EventNumber number) {
 
 void EventsController::AtCompleteLoading(bool success) {
     g_StartLoading->reset();
+    m_IsLoadingBundle = false;
     if (!success) return;
     SetHasBundle();
     StartEvent();

@@ -38,6 +38,8 @@ public:
     Event<> OnStartEvent;
     /// With whether the bundle is now open.
     Event<bool> OnCompleteLoadingBundle;
+    /// This scene has asked for the event's bundle and not yet heard back.
+    bool IsLoadingBundle() const { return m_IsLoadingBundle; }
 
     // The lengths of the phases, in seconds.
     static int EventProgressDuration();
@@ -148,6 +150,7 @@ private:
     std::shared_ptr<TweenTimer> m_DisplayTimer;
     /// The event's bundle has been opened in this scene.
     bool m_HasBundle = false;
+    bool m_IsLoadingBundle = false;
 
     DESCRIBE(EventsController, (DataController<EventsData>), m_Button, m_Window, m_Indicator, m_BattlePassIconAnimator,
              elements, m_SceneController)

@@ -6,6 +6,7 @@
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/outside_services.hpp"
@@ -120,8 +121,20 @@ OperationStatus ShopSmartIappsController::PostInit() {
     UpdateButtonStatus();
     m_IsPostInitialized = true;
     m_DelayTaskManager.RunAllTasks();
-    if (showAtStart && !FirstShowed()) ShowWindow();
+    if (showAtStart && !FirstShowed()) ShowAtStart();
     return {};
+}
+
+// A festival's offers join once the room has its bundle, which may arrive after this start: the window waits for it, so
+// that it opens on the festival's offer, as the button does.
+void ShopSmartIappsController::ShowAtStart() {
+    const Ref<EventsController> events = EventsController::Instance();
+    if (!events || !events->IsLoadingBundle()) return ShowWindow();
+    *g_FirstShowed = true;
+    events->OnCompleteLoadingBundle.Subscribe(this, [this, events](bool) {
+        events->OnCompleteLoadingBundle.UnsubscribeAll(this);
+        ShowWindow();
+    });
 }
 
 void ShopSmartIappsController::OnDisable() { AdsController::OnInterstitialAdShown.UnsubscribeAll(this); }

@@ -100,6 +100,7 @@ private:
     std::shared_ptr<BoxSmartInapp> FindByKey(const InappKey& key) const;
     void RestartChosenTimer();
 
+    void ShowAtStart();
     void AtTabClick(SmartIappType type, int id);
     void AtBuyClick(SmartIappType type, int id);
     void AtStoreAnswer(bool bought);
