@@ -9,6 +9,7 @@
 #include "liveops/events/events_controller.hpp"
 #include "shop/markers/indicator.hpp"
 #include "support/game_test.hpp"
+#include "support/sounds_heard.hpp"
 
 namespace qb {
 namespace {
@@ -437,6 +438,23 @@ TEST_F(PassWindowsInPlayTest, ABoughtLevelIsPlayedLikeOneEarnedAndTheInfoPagesLe
     Tap("Continue");
     Play(1);
     EXPECT_EQ(State()["window"].AsText(), "WindowBattlePass");
+}
+
+TEST_F(PassWindowsInPlayTest, ALevelBoughtForCrystalsSoundsLikeAPurchaseAndSweepsOnAWholeStrip) {
+    Tap("PassButton");
+    Play(3);
+    const Ref<Node> row = Strip().GetRootTransform();
+    const float viewWidth = row->Parent()->Size().x / Strip().GetScale();
+    const test::SoundsHeard sounds;
+    Tap("Buy/Button");
+    for (int frame = 0; frame < 180 && !IsCompleted(0); ++frame) {
+        Frames(1);
+        // Neither end of the row comes inside the view, which would show the strip's background cut off there.
+        ASSERT_LE(row->LocalPosition().x, 0.5f) << "frame " << frame;
+        ASSERT_GE(row->LocalPosition().x / Strip().GetScale() + row->Size().x, viewWidth - 0.5f) << "frame " << frame;
+    }
+    EXPECT_TRUE(IsCompleted(0));
+    EXPECT_TRUE(sounds.Has("purchase")) << testing::PrintToString(sounds.Names());
 }
 
 } // namespace

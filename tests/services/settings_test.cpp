@@ -7,6 +7,7 @@
 #include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "support/game_test.hpp"
+#include "support/sounds_heard.hpp"
 
 namespace qb {
 namespace {
@@ -34,6 +35,15 @@ protected:
         return music;
     }
 };
+
+TEST_F(SettingsTest, ATapBesideTheWindowClosesItWithTheSoundOfItsCloseButton) {
+    EnterRoom();
+    OpenSettings();
+    const test::SoundsHeard sounds;
+    Tap(Vec2{20, 540});
+    WaitGone("SettingsWindow");
+    EXPECT_EQ(sounds.Names(), std::vector<std::string>{"tap"});
+}
 
 TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
     EnterRoom();

@@ -3,6 +3,7 @@
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
 #include "support/game_test.hpp"
+#include "support/sounds_heard.hpp"
 
 namespace qb {
 namespace {
@@ -44,6 +45,13 @@ TEST_F(PurchaseResultTest, ShowsACardForEachThingWithOnlyThePartsItHas) {
     EXPECT_EQ(Shown("Level"), std::vector<std::string>{"Level 3"});
     EXPECT_EQ(Shown("Amount"), (std::vector<std::string>{"x5", "x2", "x120"}));
     EXPECT_TRUE(Shows("Thank you!"));
+}
+
+TEST_F(PurchaseResultTest, WhatAPurchaseBroughtArrivesWithThePurchasesSound) {
+    const test::SoundsHeard sounds;
+    Animator().AnimatePurchase(Cards(), {});
+    Play(1);
+    EXPECT_TRUE(sounds.Has("purchase")) << testing::PrintToString(sounds.Names());
 }
 
 TEST_F(PurchaseResultTest, ATitleOfTheCallersOwnLastsForOneShowing) {

@@ -12,6 +12,7 @@
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
@@ -246,6 +247,7 @@ void BattlePassController::BuyLevel(Ref<IBattlePassButtonToBuyLevel> button) {
         return button->SetDeactivate();
     }
     if (m_HardCurrency->TryBuy(price, {this, &BattlePassController::SuccessPurchase})) {
+        SoundController::Play("purchase");
         AnalyticEvents::SendEventCrystalSpentBattlePassBuyLevel(price, "BuyLevelBattlePass", level->m_Milestone);
     } else {
         m_HardCurrency->GetShortageHandler().NotEnough(

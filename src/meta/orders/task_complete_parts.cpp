@@ -3,6 +3,7 @@
 #include "board/field/icon_provider.hpp"
 #include "content/localization/localization.hpp"
 #include "engine/core/unicode.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -69,6 +70,7 @@ Tween TaskCompleteGhost::DoFly(const Ref<Node>& target, const TaskCompleteTweenC
         .Append(path.SetEase(config.flyAwayEase))
         .Join(TweenDoScale(GetNode(), config.flyAwayEndScale, time).SetEase(config.flyAwayEndScaleEase))
         .Join(TweenDOFade(icon, config.flyAwayEndAlpha, time).SetEase(config.flyAwayEndAlphaEase))
+        .AppendCallback({kNoOwner, [] { SoundController::Play("collect"); }})
         .Append(TweenDOFade(icon, 0, config.flyAwayPostFadeTime).SetEase(config.flyAwayPostFadeEase))
         .Join(ping);
 }

@@ -32,6 +32,10 @@ void SoundController::PlaySound(std::string_view name, std::source_location call
     PlaySound(name, fmt::format("{}:{}", file.substr(file.find_last_of('/') + 1), caller.line()));
 }
 
+void SoundController::Play(std::string_view name, std::source_location caller) {
+    if (const Ref<SoundController> sound = Instance()) sound->PlaySound(name, caller);
+}
+
 void SoundController::PlaySound(std::string_view name, std::string_view source) {
     if (!HasData() || Data().ActualSoundVolume() == 0 || !NoteStarted(name)) return;
     auto clip = Resources().Load<AudioClip>(fmt::format("Sounds/{}", name));

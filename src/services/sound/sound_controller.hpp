@@ -29,6 +29,8 @@ public:
     /// node's path that is given, or else the caller's file and line.
     void PlaySound(std::string_view name, std::source_location caller = std::source_location::current());
     void PlaySound(std::string_view name, std::string_view source);
+    /// The same through the scene's controller, for a part that holds none; silence in a scene without one.
+    static void Play(std::string_view name, std::source_location caller = std::source_location::current());
     /// The first word of the debug line that tells of a sound played, before its name.
     static constexpr std::string_view kLogPrefix = "Sound ";
 

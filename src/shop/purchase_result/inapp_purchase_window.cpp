@@ -2,6 +2,7 @@
 
 #include "content/localization/localization.hpp"
 #include "framework/injection/markers.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "ui/widgets/text_on_circle.hpp"
 
 namespace qb {
@@ -77,6 +78,8 @@ void InappPurchaseAnimator::AnimatePurchase(const PurchaseLotViewSettingsList& c
     m_CloseWindowCallback = std::move(closeCallback);
     m_Window->SetView(&cards);
     m_Window->Show();
+    // What a purchase for money brought sounds like one for coins.
+    SoundController::Play("purchase");
 }
 
 void InappPurchaseAnimator::SetWindowSettings(SettingsInappPurchaseWindow settings) {

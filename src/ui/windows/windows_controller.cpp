@@ -1,5 +1,6 @@
 #include "ui/windows/windows_controller.hpp"
 
+#include "services/sound/sound_controller.hpp"
 #include "ui/windows/public_background.hpp"
 
 namespace qb {
@@ -80,7 +81,10 @@ void WindowsController::AtWindowEndHide(const Ref<Window>& sender) {
 }
 
 void WindowsController::AtBackgroundClick() {
-    if (m_CloseByBackgroundEnabled && m_ActiveWindow && !m_ActiveWindow->IsPlayingShowTween()) m_ActiveWindow->Hide();
+    if (!m_CloseByBackgroundEnabled || !m_ActiveWindow || m_ActiveWindow->IsPlayingShowTween()) return;
+    // A tap beside a window closes it as its close button would, with the same sound.
+    SoundController::Play("tap");
+    m_ActiveWindow->Hide();
 }
 
 // Covering a window that is closing completes its close, which may make the one below it active: that is covered too.

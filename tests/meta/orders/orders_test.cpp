@@ -12,6 +12,7 @@
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "support/analytics_log.hpp"
+#include "support/sounds_heard.hpp"
 #include "support/story_test.hpp"
 
 namespace qb {
@@ -100,6 +101,19 @@ TEST_F(OrdersTest, ADeliveryInstallsTheLookPaysAndOpensTheNextOrder) {
     EXPECT_TRUE(ItemAt({1, 0})->IsLocked());
     EXPECT_TRUE(ItemAt({4, 0})->HasTaskMark());
     EXPECT_TRUE(TasksController::Instance()->ExpAfterTaskCanSpawn());
+}
+
+TEST_F(OrdersTest, TheRewardsOfADeliverySoundAsTheyLandOnTheBoardsButton) {
+    SetOrders(kOneOrder);
+    OpenBoard({"Tools2,Tools2"});
+    ChooseOrder();
+    AcceptLook();
+    Wait("TaskCompleteWindow/Content/Collect");
+    Play(2);
+    const test::SoundsHeard sounds;
+    CollectRewards();
+    WaitGone("TaskCompleteWindow");
+    EXPECT_TRUE(sounds.Has("collect")) << testing::PrintToString(sounds.Names());
 }
 
 TEST_F(OrdersTest, ACancelledOrderIsDeliveredFromItsBoardWhichPutsItFirst) {

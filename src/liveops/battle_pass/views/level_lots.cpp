@@ -304,10 +304,15 @@ Vec2 ContainerBattlePass::GetLotByIndex(int index) const {
     return m_Lots[index]->GetNode().Position();
 }
 
+// A row centred on a place near one of its ends would leave part of the view empty: it stops at its ends instead, as
+// its scroll does.
 float ContainerBattlePass::CentringFor(float rowX) const {
-    const Ref<Node> view = GetRootTransform()->Parent();
-    const float halfView = view ? view->Size().x / 2 : 0;
-    return (m_Scale > 0 ? halfView / m_Scale : halfView) - rowX;
+    const Ref<Node> row = GetRootTransform();
+    const Ref<Node> view = row->Parent();
+    const float scale = m_Scale > 0 ? m_Scale : 1;
+    const float viewWidth = view ? view->Size().x / scale : 0;
+    const float leftmost = std::min(0.0f, viewWidth - row->Size().x);
+    return std::clamp(viewWidth / 2 - rowX, leftmost, 0.0f);
 }
 
 void ContainerBattlePass::OnEnable() {

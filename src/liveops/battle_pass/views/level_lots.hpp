@@ -211,7 +211,8 @@ public:
     Ref<HorizontalLayoutGroup> GetRootHorizontalLayoutGroup() const { return m_LotsRoot; }
     /// In the world; zero past the end.
     Vec2 GetLotByIndex(int index) const;
-    /// What the centring functions give to bring a place in the row, in its own units, to the middle of the view.
+    /// What the centring functions give to bring a place in the row, in its own units, to the middle of the view, or as
+    /// near it as the row reaches without leaving part of the view empty.
     float CentringFor(float rowX) const;
     int LotCount() const { return static_cast<int>(m_Lots.size()); }
     int LastCompletedLevel() const { return m_LastCompletedLevel; }
