@@ -7,6 +7,7 @@
 #include "shop/smart/shop_smart_iapps_controller.hpp"
 #include "shop/smart/smart_inapp_modules.hpp"
 #include "shop/smart/smart_inapps_window.hpp"
+#include "support/labels_fit.hpp"
 
 namespace qb {
 namespace {
@@ -346,6 +347,34 @@ TEST_F(SmartOffersTest, TheWindowThatOpensAtAStartWaitsForTheFestivalAndShowsIts
     EXPECT_EQ(Tabs(), (Keys{"Event0Smart0", "Novice0"})) << "the festival's offer takes the front";
     EXPECT_EQ(Offers()["window"]["chosen"].AsText(), Offers()["button"]["offer"].AsText());
 }
+
+class OffersWindowLanguagesTest : public SmartOffersTest, public testing::WithParamInterface<const char*> {};
+
+// The level offers and a festival's, each chosen in turn: every label stays inside its frame.
+TEST_P(OffersWindowLanguagesTest, EveryLabelOfEveryOfferFitsItsFrame) {
+    options.setup.settings.language = GetParam();
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    ReachLevel(5);
+    ASSERT_TRUE(OffersWindow().IsOpen());
+    ASSERT_GE(Tabs().size(), 2u);
+    for (const std::string& key : Tabs()) {
+        SCOPED_TRACE(key);
+        const auto tab = std::ranges::find_if(OffersWindow().Tabs(), [&](const auto& each) {
+            return fmt::format("{}{}", EnumName(each->Type()), each->Id()) == key;
+        });
+        Tap(PixelOf((*tab)->GetNode().Position()));
+        Play(1);
+        EXPECT_EQ(test::LabelsOutsideTheirFrames(OffersWindow().GetNode()), std::vector<std::string>{});
+    }
+    // The sale's frame keeps to the circle between the burst's points, whose radius is 0.35 of the burst's width.
+    const Ref<Node> burst = FindNode("Sale/Burst");
+    const Ref<Node> sale = burst->Find("Label");
+    const float reach = glm::length(sale->Size() / 2.0f + glm::abs(sale->LocalPosition()));
+    EXPECT_LE(reach, 0.35f * burst->Size().x) << "the sale's text may run over the burst's points";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OffersWindowLanguagesTest, testing::Values("en", "ru"));
 
 } // namespace
 } // namespace qb
