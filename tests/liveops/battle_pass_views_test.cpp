@@ -9,6 +9,7 @@
 #include "liveops/events/events_controller.hpp"
 #include "shop/markers/indicator.hpp"
 #include "support/game_test.hpp"
+#include "support/labels_fit.hpp"
 #include "support/sounds_heard.hpp"
 
 namespace qb {
@@ -456,6 +457,33 @@ TEST_F(PassWindowsInPlayTest, ALevelBoughtForCrystalsSoundsLikeAPurchaseAndSweep
     EXPECT_TRUE(IsCompleted(0));
     EXPECT_TRUE(sounds.Has("purchase")) << testing::PrintToString(sounds.Names());
 }
+
+class PassWindowsLanguagesTest : public PassWindowsInPlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    PassWindowsLanguagesTest() { options.setup.settings.language = GetParam(); }
+};
+
+// The prizes, and each page that explains them: every label stays inside its frame.
+TEST_P(PassWindowsLanguagesTest, EveryLabelFitsItsFrame) {
+    Tap("PassButton");
+    Play(3);
+    const auto outside = [this](std::string_view window) {
+        return test::LabelsOutsideTheirFrames(*Wait(window));
+    };
+    EXPECT_EQ(outside("WindowBattlePass"), std::vector<std::string>{});
+    Tap("Body/Info");
+    Play(0.6);
+    auto& info = *World::Find<BattlePassInfoWindow>();
+    for (int page = 0; page < info.PageCount(); ++page) {
+        if (page > 0) {
+            Tap("Pages/Next");
+            Play(0.6);
+        }
+        EXPECT_EQ(outside("BattlePassInfoWindow"), std::vector<std::string>{}) << "page " << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PassWindowsLanguagesTest, testing::Values("en", "ru"));
 
 } // namespace
 } // namespace qb
