@@ -12,6 +12,17 @@
 namespace qb {
 namespace {
 
+/// An item's own name, "item/Coin2", which a reward's card shows above its level.
+bool IsItemName(std::string_view key) { return key.starts_with("item/") && key.find('/', 5) == std::string_view::npos; }
+
+/// A name that says how many, which one item of level 2 is not.
+bool StartsWithACount(std::string_view text) {
+    for (const std::string_view count : {"Two ", "Three ", "Pair ", "Два ", "Две ", "Три ", "Пара "}) {
+        if (text.starts_with(count)) return true;
+    }
+    return false;
+}
+
 constexpr const char* kMainTexts = "QB Balance - Localization";
 constexpr const char* kLanguages[] = {"EN", "RU"};
 
@@ -111,6 +122,8 @@ void ContentCheck::ReadTexts(const File& sheet) {
             Expect(HasSoundMarkup(text), place, key + " has an unknown or unpaired tag");
             Expect(Placeholders(text) == Placeholders(row.GetValue<std::string>(kLanguages[0])), place,
                    key + " has other placeholders in " + language);
+            Expect(!IsItemName(key) || !StartsWithACount(text), place,
+                   fmt::format("{} counts in {}, beside the \"Level\" of one item", key, language));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "economy/economy_test.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
@@ -68,6 +69,23 @@ TEST_F(LevelTest, ASecondClickDuringTheShowEarnsNothing) {
     EXPECT_EQ(Xp().Level(), 2);
     EXPECT_EQ(Xp().Value(), 0);
     EXPECT_FALSE(CanTap("Body/LevelUp"));
+}
+
+TEST_F(LevelTest, TheShowsFireworksBurstOverTheNewLevel) {
+    Open();
+    Xp().AddValue(10);
+    Tap("Counters/Xp");
+    Play(0.4);
+    Tap("Body/LevelUp");
+    const Ref<Text> number = Wait("LevelUpShow/Show/Number")->GetComponent<Text>();
+    const std::size_t effects = World::FindAll<ParticleSystem>().size();
+    bool burst = false;
+    for (int frame = 0; frame < 600 && !burst; ++frame) {
+        Frames(1);
+        burst = World::FindAll<ParticleSystem>().size() > effects;
+    }
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(number->text, "2");
 }
 
 TEST_F(LevelTest, TestersCanSkipTheShow) {
