@@ -79,16 +79,18 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
         ASSERT_NE(at, lessons.npos) << sound;
         lessons.replace(at, sound.size(), broken);
     };
-    breakAt(R"(<TutorialAnalyticEvent status="festivalpagesonboard0_start"/>)", "<TutorialAlreadyActiveListener/>");
+    breakAt(
+        R"(<TutorialHinter text="tutorial/FestivalBoard/0" character="Hazel" offset="0 300" allowHideArea="true"/>)",
+        "<TutorialAlreadyActiveListener/>");
     breakAt(
         R"(<TutorialLearnInfoBattlePassListener m_InfoWindow="@/Canvas/Windows/BattlePassInfoWindow" eventNumber="event1"><completeInfo completeBlock="true"/></TutorialLearnInfoBattlePassListener>)",
         "<TutorialAlreadyActiveListener/>");
     breakAt(R"(text="tutorial/Storage/1")", R"(text="tutorial/Storage/9")");
     SetResource("Scenes/Core/Tutorial", lessons);
-    expected.push_back(
-        fmt::format("Scenes/Core/Tutorial:{}: FestivalPagesOnBoard0: the listeners and skippers of a step "
-                    "come after its parts",
-                    rowOf("FestivalPagesOnBoard0")));
+    const std::size_t prizesStep = lessons.find("<Node name=\"State1", lessons.find("\"FestivalPagesOnBoard0\""));
+    expected.push_back(fmt::format(
+        "Scenes/Core/Tutorial:{}: FestivalPagesOnBoard0: the listeners and skippers of a step come after its parts",
+        std::count(lessons.begin(), lessons.begin() + static_cast<std::ptrdiff_t>(prizesStep) + 1, '\n') + 1));
     expected.push_back(
         fmt::format("Scenes/Core/Tutorial:{}: FestivalPagesOnBoard1: a listener that looks only at the "
                     "start needs another way on",

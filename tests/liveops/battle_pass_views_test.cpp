@@ -2,6 +2,7 @@
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "engine/ui/image.hpp"
+#include "framework/time/time_text.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "liveops/battle_pass/views/reward_animations.hpp"
 #include "liveops/battle_pass/views/special_reward.hpp"
@@ -458,6 +459,21 @@ TEST_F(PassWindowsInPlayTest, ALevelBoughtForCrystalsSoundsLikeAPurchaseAndSweep
     EXPECT_TRUE(sounds.Has("purchase")) << testing::PrintToString(sounds.Names());
 }
 
+TEST_F(PassWindowsInPlayTest, TheFestivalsBoardSaysWhatItIsForAndHowFarThePrizesAre) {
+    Tap("EventButton");
+    WaitScene("Core");
+    Play(1);
+    EXPECT_TRUE(Shows(Localize("event/board/name"))) << "with nothing selected the panel names the board's goal";
+    EXPECT_FALSE(Shows(Localize("item/dummy2"))) << "the festival's board has no orders";
+    const auto shown = [this](std::string_view label) { return Wait(label)->GetComponent<Text>()->text; };
+    EXPECT_EQ(shown("PassButton/Progress/Label"), "0/5");
+    EXPECT_EQ(shown("PassButton/Timer/Label"),
+              SecondsText::ToLabeledString(EventsController::Instance()->GetEventTimeLeft()));
+    EarnTokens(3);
+    Play(0.5);
+    EXPECT_EQ(shown("PassButton/Progress/Label"), "3/5");
+}
+
 class PassWindowsLanguagesTest : public PassWindowsInPlayTest, public testing::WithParamInterface<const char*> {
 protected:
     PassWindowsLanguagesTest() { options.setup.settings.language = GetParam(); }
@@ -467,9 +483,7 @@ protected:
 TEST_P(PassWindowsLanguagesTest, EveryLabelFitsItsFrame) {
     Tap("PassButton");
     Play(3);
-    const auto outside = [this](std::string_view window) {
-        return test::LabelsOutsideTheirFrames(*Wait(window));
-    };
+    const auto outside = [this](std::string_view window) { return test::LabelsOutsideTheirFrames(*Wait(window)); };
     EXPECT_EQ(outside("WindowBattlePass"), std::vector<std::string>{});
     Tap("Body/Info");
     Play(0.6);

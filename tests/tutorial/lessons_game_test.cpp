@@ -1,3 +1,4 @@
+#include "content/localization/localization.hpp"
 #include "drive/players/bot.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "framework/save/data_manager.hpp"
@@ -298,6 +299,23 @@ TEST_F(LessonsGameTest, AFestivalsPassOpensOnItsPagesUntilTheyHaveBeenReadToTheE
     readThePages();
     EXPECT_TRUE(TutorialController::IsBlockCompleted("FestivalPagesOnBoard0"));
     EXPECT_FALSE(TutorialController::IsBlockCompleted("FestivalPages1")) << "each festival has pages of its own";
+}
+
+TEST_F(LessonsGameTest, AFestivalsFirstBoardSaysWhatItIsAndSendsThePlayerToThePagesBehindPrizes) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    lessonsDone = false;
+    Start();
+    FinishTheStoryLessons();
+    EnterRoom();
+    Tap("EventButton");
+    WaitScene("Core");
+    Play(2);
+    const Value lesson = State()["tutorial"];
+    EXPECT_EQ(lesson["hint"]["text"], Value(Localize("tutorial/FestivalBoard/0"))) << "it says what the festival is";
+    EXPECT_FALSE(lesson["held"].AsBool()) << "the board stays free to play";
+    Tap("PassButton");
+    Play(0.6);
+    EXPECT_EQ(State()["window"], Value("BattlePassInfoWindow"));
 }
 
 TEST_F(LessonsGameTest, ASaveOfThirteenOrdersThatLostItsLessonsRecordShowsNone) {

@@ -5,8 +5,11 @@
 #include "economy/currency/hard_currency_controller.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
+#include "framework/time/time_text.hpp"
+#include "framework/time/tween_timer.hpp"
 #include "liveops/battle_pass/battle_pass_indicator_source.hpp"
 #include "liveops/battle_pass/battle_pass_manager.hpp"
 #include "liveops/events/event_resource_provider.hpp"
@@ -137,6 +140,22 @@ void BattlePassController::UpdateButton() {
     if (m_ButtonIcon && m_EventResources) {
         if (const auto sprite = m_EventResources->GetData<Sprite>("BPButton")) m_ButtonIcon->sprite = sprite;
     }
+    UpdateButtonProgress();
+    if (!m_ButtonTimer) return;
+    if (m_ButtonCountdown) m_ButtonCountdown->Kill();
+    m_ButtonCountdown = nullptr;
+    const std::shared_ptr<RefTimer> timer = m_EventsController->GetTimer();
+    if (!GetButtonAvailable() || !timer || timer->IsCompleted()) return;
+    m_ButtonCountdown = TweenTimer::Create(timer, {});
+    m_ButtonCountdown->TickCallback.Subscribe(this, [this](TimerStatus status) {
+        if (m_ButtonTimer) m_ButtonTimer->text = SecondsText::ToLabeledString(status.TimeLeft(), true, true);
+    });
+}
+
+void BattlePassController::UpdateButtonProgress() {
+    if (!m_ButtonProgress || !m_BattlePassManager) return;
+    const BattlePassProgress now = m_DataManager->CurrentProgress();
+    m_ButtonProgress->text = fmt::format("{}/{}", now.progress, now.needed);
 }
 
 void BattlePassController::ChangedEventCurrency(int amount) {
@@ -154,6 +173,7 @@ void BattlePassController::ChangedEventCurrency(int amount) {
     } else if (m_WindowsManager && m_ActualWindow) {
         m_WindowsManager->UpdateCurrencyView(m_ActualWindow);
     }
+    UpdateButtonProgress();
 }
 
 int BattlePassController::Currency() const { return m_EventsController->Value(); }

@@ -2,8 +2,10 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/tween_timer.hpp"
 #include "liveops/battle_pass/battle_pass_data.hpp"
 #include "liveops/battle_pass/battle_pass_window_roles.hpp"
 #include "liveops/events/event_modules.hpp"
@@ -82,6 +84,8 @@ private:
     bool GetButtonAvailable() const;
     bool IsBattlePassType() const;
     void UpdateButton();
+    /// The board's button also tells where the points stand and how long the festival has left.
+    void UpdateButtonProgress();
     void AtButtonClick();
     bool IsTutorialDue() const;
 
@@ -95,6 +99,9 @@ private:
     // Set in the scene.
     Ref<Button> m_BattlePassButton;
     Ref<Image> m_ButtonIcon;
+    // On the event's board only.
+    Ref<Text> m_ButtonProgress;
+    Ref<Text> m_ButtonTimer;
     Ref<IBattlePassViewManager> m_WindowsManager;
     /// One tutorial block per event, in event order.
     std::vector<std::string> m_TutorialsList;
@@ -111,14 +118,15 @@ private:
     std::shared_ptr<BattlePassIndicatorSource> m_IndicatorSource;
     Ref<IManagersIndicatorsController> m_IndicatorsController;
     Ref<IBattlePassWindow> m_ActualWindow;
+    std::shared_ptr<TweenTimer> m_ButtonCountdown;
     /// A level was reached and the open window is to play it.
     bool m_NeedShowAnimaion = false;
     /// A collection is paying, and a currency change during it asks for another when it ends.
     bool m_IsCollecting = false, m_CollectionDue = false;
 
-    DESCRIBE(BattlePassController, (DataController<BattlePassData>), m_BattlePassButton, m_ButtonIcon, m_WindowsManager,
-             m_TutorialsList, m_WindowBattlePass, m_EndBattlePassWindow, m_InfoWindow, m_EventsController,
-             m_HardCurrency, m_CurrencyResolver)
+    DESCRIBE(BattlePassController, (DataController<BattlePassData>), m_BattlePassButton, m_ButtonIcon, m_ButtonProgress,
+             m_ButtonTimer, m_WindowsManager, m_TutorialsList, m_WindowBattlePass, m_EndBattlePassWindow, m_InfoWindow,
+             m_EventsController, m_HardCurrency, m_CurrencyResolver)
 };
 
 } // namespace qb

@@ -238,28 +238,33 @@ void BattlePassDataManager::SetIsFirstEntry(bool firstEntry) {
     if (m_Data) m_Data->m_IsFirstEntry = firstEntry;
 }
 
-void BattlePassDataManager::UpdateCurrency(IBattlePassWindow& window) const {
-    int progress = 0, needed = 0, shownLevel = 0, price = 0;
+BattlePassProgress BattlePassDataManager::CurrentProgress() const {
+    BattlePassProgress now;
     if (GetWasMaxLevel()) {
-        needed = std::max(m_PropertyConfig.rewardDelta, 0);
-        progress = std::clamp(needed + Currency() - GetMaxPoints(), 0, needed);
-        shownLevel = LevelCount() + GetCountAdditionalReards() + 1;
+        now.needed = std::max(m_PropertyConfig.rewardDelta, 0);
+        now.progress = std::clamp(now.needed + Currency() - GetMaxPoints(), 0, now.needed);
+        now.shownLevel = LevelCount() + GetCountAdditionalReards() + 1;
     } else if (m_CurrentLevel >= LevelCount()) {
         // The points reached the last row before its collection: that row shows full, and has no price.
-        if (LevelCount() > 0) needed = progress = m_BattlePassConfig->GetLevelConfigs().back()->m_XpDelta;
-        shownLevel = LevelCount();
+        if (LevelCount() > 0) now.needed = now.progress = m_BattlePassConfig->GetLevelConfigs().back()->m_XpDelta;
+        now.shownLevel = LevelCount();
     } else {
         const BattlePassLevelConfig& level = *m_BattlePassConfig->GetLevelConfigs()[m_CurrentLevel];
-        needed = level.m_XpDelta;
-        progress = Currency() + level.m_XpDelta - level.m_XpTotal;
-        if (progress < 0 || progress >= needed) {
-            Log::Warning("Current [{}] event currency is outside of range [0 ; {}), at {}.{}", progress, needed,
+        now.needed = level.m_XpDelta;
+        now.progress = Currency() + level.m_XpDelta - level.m_XpTotal;
+        if (now.progress < 0 || now.progress >= now.needed) {
+            Log::Warning("Current [{}] event currency is outside of range [0 ; {}), at {}.{}", now.progress, now.needed,
                          "BattlePassDataManager", "UpdateCurrency");
-            progress = 0;
+            now.progress = 0;
         }
-        shownLevel = m_CurrentLevel + 1;
-        price = GetLevelPrice();
+        now.shownLevel = m_CurrentLevel + 1;
+        now.price = GetLevelPrice();
     }
+    return now;
+}
+
+void BattlePassDataManager::UpdateCurrency(IBattlePassWindow& window) const {
+    const auto [progress, needed, shownLevel, price] = CurrentProgress();
     window.UpdateCurrency(progress, needed, shownLevel, price);
 
     if (!m_BattlePassController) {

@@ -12,6 +12,15 @@ class IBattlePassWindow;
 class ICurrencyResolver;
 class IEventDataController;
 
+/// Where the points stand within the level to be reached next, as the pass's window shows them.
+struct BattlePassProgress {
+    int progress = 0, needed = 0;
+    /// The number of the level that the points go to.
+    int shownLevel = 0;
+    /// Crystals for what is missing; 0 past the last row.
+    int price = 0;
+};
+
 /// The pass on the game's side: the running event's level sheet and properties row, the saved progress, and from
 /// these the core track, what the window shows and what a level costs. The event's currency is the pass's points.
 class IBattlePassDataManager {
@@ -54,6 +63,7 @@ public:
     virtual void SetCompletedBattlePass(bool paid) = 0;
     virtual bool IsFirstEntry() const = 0;
     virtual void SetIsFirstEntry(bool firstEntry) = 0;
+    virtual BattlePassProgress CurrentProgress() const = 0;
     /// Pushes the progress, the level and the price into the window, and shows its buy button for a price.
     virtual void UpdateCurrency(IBattlePassWindow& window) const = 0;
 
@@ -94,6 +104,7 @@ public:
     void SetCompletedBattlePass(bool paid) override;
     bool IsFirstEntry() const override { return m_Data && m_Data->m_IsFirstEntry; }
     void SetIsFirstEntry(bool firstEntry) override;
+    BattlePassProgress CurrentProgress() const override;
     void UpdateCurrency(IBattlePassWindow& window) const override;
 
     int GetLevelPrice() const override;

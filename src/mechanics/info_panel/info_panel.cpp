@@ -1,6 +1,7 @@
 #include "mechanics/info_panel/info_panel.hpp"
 
 #include "board/field/game_item.hpp"
+#include "board/field/play_type_master.hpp"
 #include "content/localization/localization.hpp"
 #include "mechanics/info_panel/item_texts.hpp"
 #include "mechanics/item_info/game_item_info_controller.hpp"
@@ -89,8 +90,10 @@ void InfoPanel::Clear() {
 
 void InfoPanel::SetDefault() {
     Clear();
-    nameLabel->text = Localize("item/dummy2");
-    descriptionLabel->text = Localize("Item/info/default");
+    // A festival's board has no orders: its goal is the prizes.
+    const bool isFestival = PlayTypeMaster::IsEventsType();
+    nameLabel->text = Localize(isFestival ? "event/board/name" : "item/dummy2");
+    descriptionLabel->text = Localize(isFestival ? "event/board/info" : "Item/info/default");
 }
 
 void InfoPanel::SetUnsellState(const GameItem& sold) {
