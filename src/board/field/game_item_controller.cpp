@@ -7,6 +7,7 @@
 #include "board/model/gi_config_provider.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "content/resources/balance_master.hpp"
+#include "engine/platform/process.hpp"
 #include "framework/injection/markers.hpp"
 
 namespace qb {
@@ -63,10 +64,19 @@ void GameItemController::Init() {
 
     // All are placed before any is announced, so that listeners see their neighbours.
     GameItemList placed;
+    std::size_t homeless = 0;
     for (const auto& data : ItemsDataList()) {
+        if (Process::WasAskedToQuit()) break;
         if (data->key.collection == kEmptyCollection) continue;
+        if (!HasFreeCell(data->coordinates)) {
+            // A record of more items than cells tells of it once; the items stay in it.
+            if (homeless++ == 0)
+                Log::Error("There is no free cell {} for the item {}", data->coordinates.ToString(), data->key);
+            continue;
+        }
         if (const Ref<GameItem> item = Place(data)) placed.push_back(item);
     }
+    if (homeless > 1) Log::Error("{} items in all found no free cell", homeless);
     // One item whose state is broken must not keep the rest of the board from working.
     for (const Ref<GameItem>& item : placed) RunIsolated([&] { Announce(item); });
 }
@@ -92,7 +102,7 @@ Ref<GameItem> GameItemController::Place(const std::shared_ptr<GIData>& data) {
         Log::Error("Не найден конфиг предмета {}", data->key);
         return nullptr;
     }
-    if (!m_GameItems.Contains(point) || IsPointBusy(point)) {
+    if (!HasFreeCell(point)) {
         Log::Error("There is no free cell {} for the item {}", point.ToString(), data->key);
         return nullptr;
     }
@@ -105,6 +115,8 @@ Ref<GameItem> GameItemController::Place(const std::shared_ptr<GIData>& data) {
     ++m_ItemsCount;
     return item;
 }
+
+bool GameItemController::HasFreeCell(Point point) const { return m_GameItems.Contains(point) && !IsPointBusy(point); }
 
 void GameItemController::Announce(const Ref<GameItem>& item) {
     for (const auto& listener : m_CreateListeners) {
