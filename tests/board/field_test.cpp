@@ -98,7 +98,7 @@ TEST_F(FieldTest, ItemsThatCannotBePlacedStaySavedAndTheRestLoad) {
     EXPECT_EQ(GIMaster::Field()->ItemsDataList().size(), 1006u);
     EXPECT_GT(Logged("Не найден конфиг предмета Tools99"), 0);
     EXPECT_EQ(Logged("There is no free cell"), 1);
-    EXPECT_EQ(Logged("1002 items in all found no free cell"), 1);
+    EXPECT_EQ(Logged("There is no free cell for 1002 items, the first Tools2 at [3:0]"), 1);
 }
 
 TEST_F(FieldTest, AnItemIsTakenOffTheBoardOnlyOnce) {

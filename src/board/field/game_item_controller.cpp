@@ -65,18 +65,21 @@ void GameItemController::Init() {
     // All are placed before any is announced, so that listeners see their neighbours.
     GameItemList placed;
     std::size_t homeless = 0;
+    std::shared_ptr<GIData> firstHomeless;
     for (const auto& data : ItemsDataList()) {
         if (Process::WasAskedToQuit()) break;
         if (data->key.collection == kEmptyCollection) continue;
         if (!HasFreeCell(data->coordinates)) {
-            // A record of more items than cells tells of it once; the items stay in it.
-            if (homeless++ == 0)
-                Log::Error("There is no free cell {} for the item {}", data->coordinates.ToString(), data->key);
+            if (homeless++ == 0) firstHomeless = data;
             continue;
         }
         if (const Ref<GameItem> item = Place(data)) placed.push_back(item);
     }
-    if (homeless > 1) Log::Error("{} items in all found no free cell", homeless);
+    // A record of more items than cells tells of them once; they stay in it.
+    if (homeless > 0) {
+        Log::Error("There is no free cell for {} items, the first {} at {}", homeless, firstHomeless->key,
+                   firstHomeless->coordinates.ToString());
+    }
     // One item whose state is broken must not keep the rest of the board from working.
     for (const Ref<GameItem>& item : placed) RunIsolated([&] { Announce(item); });
 }
