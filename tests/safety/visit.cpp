@@ -334,7 +334,12 @@ Value BelongingsAfter(const FolderAttack& attack) {
 void ExpectTheVisitToWithstand(const FolderAttack& attack) {
     SCOPED_TRACE(attack.name);
     static const Value s_Unharmed = BelongingsAfter({"none", [](const Folder&) {}});
-    EXPECT_EQ(WriteJson(BelongingsAfter(attack), JsonStyle::Indented), WriteJson(s_Unharmed, JsonStyle::Indented));
+    try {
+        EXPECT_EQ(WriteJson(BelongingsAfter(attack), JsonStyle::Indented), WriteJson(s_Unharmed, JsonStyle::Indented));
+    } catch (const std::exception& failure) {
+        // The next row is a visit of its own.
+        ADD_FAILURE() << failure.what();
+    }
 }
 
 const test::Files& LateVisit::PlayedFiles() {
