@@ -155,7 +155,9 @@ TEST_F(StorageTest, WhatIsNotAPlainFileIsRefusedAtOnceAndNoWriteFollowsALink) {
     for (const auto name : {"pipe", "folder", "link", "zeros", "huge"}) {
         EXPECT_TRUE(DataFolder().Exists(name)) << name;
         EXPECT_THROW(DataFolder().Read(name), FileSystem::UnusableFile) << name;
-        if (name != "huge"sv) EXPECT_THROW(DataFolder().Append(name, "x"), FileSystem::UnusableFile) << name;
+        if (name != "huge"sv) {
+            EXPECT_THROW(DataFolder().Append(name, "x"), FileSystem::UnusableFile) << name;
+        }
     }
     EXPECT_EQ(DataFolder().FileSize("link"), 0u);
     DataFolder().Write("link", "new");
