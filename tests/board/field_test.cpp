@@ -87,12 +87,18 @@ TEST_F(FieldTest, ItemsThatCannotBePlacedStaySavedAndTheRestLoad) {
     OpenBoard({"Tools99,Nothing1,Empty,Tools1"});
     GIMaster::Field()->ItemsDataList().push_back(GIData::Create({2, "Tools"}, {3, 0}));
     GIMaster::Field()->ItemsDataList().push_back(GIData::Create({3, "Tools"}, {40, 0}));
+    // A record of far more items than cells tells of them once.
+    for (int item = 0; item < 1000; ++item) {
+        GIMaster::Field()->ItemsDataList().push_back(GIData::Create({1, "Tools"}, {3, 0}));
+    }
 
     ReopenBoard();
     EXPECT_EQ(KeyAt({3, 0}), "Tools1");
     EXPECT_EQ(GIMaster::Field()->ItemsCount(), 1);
-    EXPECT_EQ(GIMaster::Field()->ItemsDataList().size(), 6u);
+    EXPECT_EQ(GIMaster::Field()->ItemsDataList().size(), 1006u);
     EXPECT_GT(Logged("Не найден конфиг предмета Tools99"), 0);
+    EXPECT_EQ(Logged("There is no free cell"), 1);
+    EXPECT_EQ(Logged("There is no free cell for 1002 items, the first Tools2 at [3:0]"), 1);
 }
 
 TEST_F(FieldTest, AnItemIsTakenOffTheBoardOnlyOnce) {

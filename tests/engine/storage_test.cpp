@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using namespace std::literals;
+namespace fs = std::filesystem;
 using qb::test::FullDisk;
 using testing::ElementsAre;
 
@@ -119,14 +120,89 @@ TEST_F(StorageTest, PrefsKeepTheirTypesAndLastOnlyOnceSaved) {
     EXPECT_FALSE(Prefs::HasKey("unsaved"));
 }
 
-TEST_F(StorageTest, DamagedPrefsAreSetAside) {
-    for (const auto damaged : {"", "{\"count\": 4", "[4]"}) {
-        DataFolder().Write("prefs.json", damaged);
+TEST_F(StorageTest, UnreadablePrefsAreSetAsideAndNoCopyReplacesAnother) {
+    const auto path = [] { return DataFolder().PathOf("prefs.json"); };
+    const std::function<void()> damages[] = {
+        [] { DataFolder().Write("prefs.json", ""); },        [] { DataFolder().Write("prefs.json", "{\"count\": 4"); },
+        [] { DataFolder().Write("prefs.json", "[4]"); },     [&] { fs::create_directory(path()); },
+        [&] { ASSERT_EQ(mkfifo(path().c_str(), 0600), 0); },
+    };
+    for (const auto& damage : damages) {
+        DataFolder().Remove("prefs.json");
+        damage();
         Restart();
         EXPECT_EQ(Prefs::GetInt("count", 1), 1);
+        Prefs::SetInt("count", 2);
         EXPECT_TRUE(Prefs::Save());
-        EXPECT_EQ(DataFolder().Read("prefs.json.damaged"), damaged);
     }
+    EXPECT_THAT(DataFolder().List(), ElementsAre(".lock", "prefs.json", "prefs.json.damaged", "prefs.json.damaged2",
+                                                 "prefs.json.damaged3", "prefs.json.damaged4", "prefs.json.damaged5"));
+    EXPECT_EQ(DataFolder().Read("prefs.json.damaged2"), "{\"count\": 4");
+    EXPECT_TRUE(fs::is_directory(DataFolder().PathOf("prefs.json.damaged4")));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("count"), 2);
+}
+
+TEST_F(StorageTest, WhatIsNotAPlainFileIsRefusedAtOnceAndNoWriteFollowsALink) {
+    m_Outer.Write("outside", "kept");
+    const auto at = [](std::string_view name) { return DataFolder().PathOf(name); };
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+    fs::create_directory(at("folder"));
+    fs::create_symlink(m_Outer.PathOf("outside"), at("link"));
+    fs::create_symlink("/dev/zero", at("zeros"));
+    DataFolder().Write("huge", "");
+    fs::resize_file(at("huge"), FileSystem::kMaxPlainFileBytes + 1);
+    for (const auto name : {"pipe", "folder", "link", "zeros", "huge"}) {
+        EXPECT_TRUE(DataFolder().Exists(name)) << name;
+        EXPECT_THROW(DataFolder().Read(name), FileSystem::UnusableFile) << name;
+        if (name != "huge"sv) {
+            EXPECT_THROW(DataFolder().Append(name, "x"), FileSystem::UnusableFile) << name;
+        }
+    }
+    EXPECT_EQ(DataFolder().FileSize("link"), 0u);
+    DataFolder().Write("link", "new");
+    EXPECT_EQ(DataFolder().Read("link"), "new");
+    EXPECT_EQ(m_Outer.Read("outside"), "kept");
+}
+
+TEST_F(StorageTest, CopiesSetAsideAreNumberedAndNeverReplaced) {
+    fs::create_symlink("nowhere", DataFolder().PathOf("save.damaged2"));
+    for (const auto bytes : {"first", "second"}) {
+        DataFolder().Write("save", bytes);
+        EXPECT_TRUE(DataFolder().SetAside("save"));
+    }
+    EXPECT_TRUE(DataFolder().SetAside("save")) << "there is nothing to set aside";
+    EXPECT_THAT(DataFolder().List(), ElementsAre(".lock", "save.damaged", "save.damaged2", "save.damaged3"));
+    EXPECT_EQ(DataFolder().Read("save.damaged3"), "second");
+    EXPECT_EQ(fs::read_symlink(DataFolder().PathOf("save.damaged2")), "nowhere");
+}
+
+// The lock and the list of an interrupted save, of a kind that the game cannot use, are set aside at the start.
+TEST_F(StorageTest, AnUnusableLockOrSaveListIsSetAsideAndTheFolderOpens) {
+    m_Outer.Write("outside", "kept");
+    const auto at = [](std::string_view name) { return DataFolder().PathOf(name); };
+    fs::remove(at(".lock"));
+    fs::create_symlink(m_Outer.PathOf("outside"), at(".lock"));
+    fs::create_directory(at(".journal"));
+    ResetRunState();
+    ASSERT_NO_THROW(OpenDataFolder(m_Outer.PathOf("player")));
+    EXPECT_THAT(DataFolder().List(), ElementsAre(".journal.damaged", ".lock", ".lock.damaged"));
+    EXPECT_THROW(FileSystem::FolderLock{DataFolder().Root()}, Error) << "the new lock holds";
+    EXPECT_EQ(m_Outer.Read("outside"), "kept");
+
+    ASSERT_EQ(mkfifo(at(".journal").c_str(), 0600), 0);
+    Restart();
+    EXPECT_TRUE(DataFolder().Exists(".journal.damaged2"));
+
+    // A folder of the game's that links outside is set aside too, before anything is written through it.
+    fs::create_directory(m_Outer.PathOf("elsewhere"));
+    fs::create_directory_symlink(m_Outer.PathOf("elsewhere"), at("Data"));
+    Restart();
+    DataFolder().Write("Data/a.data", "one");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at("Data.damaged"))));
+    EXPECT_TRUE(fs::is_empty(m_Outer.PathOf("elsewhere")));
+    Restart();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at("Data.damaged")))) << "a link set aside stays where it is";
 }
 
 TEST_F(StorageTest, TheBundleCacheHoldsOnlyWholeVersions) {
@@ -156,6 +232,12 @@ TEST_F(StorageTest, TheDeviceIdOutlastsTheRunAndThePrefs) {
     Restart();
     EXPECT_THAT(Device::UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_NE(Device::UniqueId(), id);
+
+    DataFolder().Remove("device-id");
+    fs::create_directory(DataFolder().PathOf("device-id"));
+    Restart();
+    EXPECT_THAT(Device::UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_TRUE(DataFolder().Exists("device-id.damaged"));
 }
 
 TEST(DeviceTest, OpensOnlyWebAndMailLinks) {

@@ -7,6 +7,7 @@
 #include "drive/players/bot.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "engine/platform/process.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
 #include "liveops/daily/daily_data_controller.hpp"
@@ -305,6 +306,40 @@ std::map<std::string, int> LateVisit::Figures() {
         figures["gift"] = bonus->Data().m_CurrentContainerIndex;
     }
     return figures;
+}
+
+namespace {
+
+/// What the board and the room hold after the visit that follows the later game.
+Value BelongingsAfter(const FolderAttack& attack) {
+    const TempFolder data;
+    test::RestoreFiles(data, LateVisit::PlayedFiles());
+    attack.make(data);
+    LateVisit visit(data);
+    visit.now = visit.now.AddSeconds(3600);
+    const double start = Process::RealSeconds();
+    visit.Start();
+    visit.Wait("PlayButton");
+    EXPECT_LT(Process::RealSeconds() - start, 30) << "Play shows late";
+    Bot(visit).ReturnToBoard();
+    Value belongings = visit.Belongings();
+    visit.Quit();
+    EXPECT_THAT(visit.Unexpected(LogLevel::Exception), testing::IsEmpty());
+    attack.check(data);
+    return belongings;
+}
+
+} // namespace
+
+void ExpectTheVisitToWithstand(const FolderAttack& attack) {
+    SCOPED_TRACE(attack.name);
+    static const Value s_Unharmed = BelongingsAfter({"none", [](const Folder&) {}});
+    try {
+        EXPECT_EQ(WriteJson(BelongingsAfter(attack), JsonStyle::Indented), WriteJson(s_Unharmed, JsonStyle::Indented));
+    } catch (const std::exception& failure) {
+        // The next row is a visit of its own.
+        ADD_FAILURE() << failure.what();
+    }
 }
 
 const test::Files& LateVisit::PlayedFiles() {

@@ -71,4 +71,16 @@ private:
     void TestBody() override {}
 };
 
+/// An attack on the data folder of a later game (LateVisit::PlayedFiles), and what it must leave behind there.
+struct FolderAttack {
+    std::string name;
+    std::function<void(const Folder& data)> make;
+    std::function<void(const Folder& data)> check = [](const Folder&) {};
+};
+
+/// Makes the attack and plays the next visit, an hour after the later game: Play shows within 30 seconds, the board
+/// and the room then hold all that they hold after an unharmed visit, so nothing was lost or granted twice, and no
+/// exception was caught. Errors are expected: setting a file aside logs one.
+void ExpectTheVisitToWithstand(const FolderAttack& attack);
+
 } // namespace qb

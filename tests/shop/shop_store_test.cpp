@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include "engine/platform/file_system.hpp"
+#include "engine/platform/process.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/local_store.hpp"
@@ -145,19 +149,66 @@ TEST_F(ShopStoreTest, APurchaseGrantedBeforeAKillIsNotGrantedAgain) {
     EXPECT_TRUE(Hub().Data().grantedPurchases.empty());
 }
 
-TEST_F(ShopStoreTest, ADamagedListOfPendingPurchasesIsSetAsideAndTheGameGoesOn) {
+// Each copy is kept, since it may hold purchases that were paid for.
+TEST_F(ShopStoreTest, DamagedListsOfPendingPurchasesAreSetAsideEachAndTheGameGoesOn) {
     EnterRoom();
+    AllowError("The pending purchases cannot be read");
+    for (const auto damaged : {"[{\"id\": 7", "{}"}) {
+        Quit();
+        Data().Write("purchases.json", damaged);
+        Start();
+        EnterRoom();
+        EXPECT_EQ(Pending(), 0u);
+    }
     Quit();
-    Data().Write("purchases.json", "[{\"id\": 7");
-    AllowError("The pending purchases are damaged");
+    std::filesystem::create_directory(Data().PathOf("purchases.json"));
     Start();
     Open();
-    EXPECT_EQ(Pending(), 0u);
-    EXPECT_TRUE(Data().Exists("purchases.json.damaged"));
+    EXPECT_EQ(Data().Read("purchases.json.damaged"), "[{\"id\": 7");
+    EXPECT_EQ(Data().Read("purchases.json.damaged2"), "{}");
+    EXPECT_TRUE(std::filesystem::is_directory(Data().PathOf("purchases.json.damaged3")));
     Store().script.answer = Answer::Confirm;
     Buy();
     Frames(2);
     EXPECT_EQ(m_Seller->granted, 1);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+// Each grant saves everything, so that a pass which saved after each would take minutes for this many. A quit that a
+// signal asks for ends the pass between two grants.
+TEST_F(ShopStoreTest, ManyPendingPurchasesAreGrantedOnceEachInOnePassWithOneSave) {
+    constexpr int kCount = 100000;
+    EnterRoom();
+    Quit();
+    std::string list = R"([{"id": "p0", "key": {"id": 1, "type": "Fixture"}})";
+    for (int purchase = 0; purchase < kCount; ++purchase) {
+        list += fmt::format(R"(,{{"id": "p{}", "key": {{"id": 1, "type": "Fixture"}}}})", purchase);
+    }
+    Data().Write("purchases.json", list + "]");
+    Start();
+    EnterRoom();
+    ASSERT_EQ(Pending(), kCount + 1u);
+    Link();
+    EXPECT_EXIT(
+        {
+            Process::CatchQuitSignals();
+            std::raise(SIGTERM);
+            Hub().GrantPendingPurchases();
+            std::_Exit(m_Seller->restored);
+        },
+        testing::ExitedWithCode(0), "");
+
+    std::map<std::string, int> writes;
+    FileSystem::SimulateFullDisk([&](const std::filesystem::path& file) {
+        ++writes[file.filename()];
+        return false;
+    });
+    Hub().GrantPendingPurchases();
+    FileSystem::SimulateFullDisk(nullptr);
+    EXPECT_EQ(m_Seller->restored, kCount);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_EQ(writes["purchases.json"], 1);
+    EXPECT_EQ(writes["ShopController.data"], 1);
 }
 
 } // namespace

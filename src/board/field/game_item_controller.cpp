@@ -7,6 +7,7 @@
 #include "board/model/gi_config_provider.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "content/resources/balance_master.hpp"
+#include "engine/platform/process.hpp"
 #include "framework/injection/markers.hpp"
 
 namespace qb {
@@ -63,9 +64,21 @@ void GameItemController::Init() {
 
     // All are placed before any is announced, so that listeners see their neighbours.
     GameItemList placed;
+    std::size_t homeless = 0;
+    std::shared_ptr<GIData> firstHomeless;
     for (const auto& data : ItemsDataList()) {
+        if (Process::WasAskedToQuit()) break;
         if (data->key.collection == kEmptyCollection) continue;
+        if (!HasFreeCell(data->coordinates)) {
+            if (homeless++ == 0) firstHomeless = data;
+            continue;
+        }
         if (const Ref<GameItem> item = Place(data)) placed.push_back(item);
+    }
+    // A record of more items than cells tells of them once; they stay in it.
+    if (homeless > 0) {
+        Log::Error("There is no free cell for {} items, the first {} at {}", homeless, firstHomeless->key,
+                   firstHomeless->coordinates.ToString());
     }
     // One item whose state is broken must not keep the rest of the board from working.
     for (const Ref<GameItem>& item : placed) RunIsolated([&] { Announce(item); });
@@ -92,7 +105,7 @@ Ref<GameItem> GameItemController::Place(const std::shared_ptr<GIData>& data) {
         Log::Error("Не найден конфиг предмета {}", data->key);
         return nullptr;
     }
-    if (!m_GameItems.Contains(point) || IsPointBusy(point)) {
+    if (!HasFreeCell(point)) {
         Log::Error("There is no free cell {} for the item {}", point.ToString(), data->key);
         return nullptr;
     }
@@ -105,6 +118,8 @@ Ref<GameItem> GameItemController::Place(const std::shared_ptr<GIData>& data) {
     ++m_ItemsCount;
     return item;
 }
+
+bool GameItemController::HasFreeCell(Point point) const { return m_GameItems.Contains(point) && !IsPointBusy(point); }
 
 void GameItemController::Announce(const Ref<GameItem>& item) {
     for (const auto& listener : m_CreateListeners) {

@@ -87,6 +87,7 @@ private:
     void LoadEventData();
     void LoadHolidayData();
     Ref<GameItem> Place(const std::shared_ptr<GIData>& data);
+    bool HasFreeCell(Point point) const;
     void Announce(const Ref<GameItem>& item);
     Point WalkSpiral(Point start, const std::function<bool(Point)>& accepts) const;
 

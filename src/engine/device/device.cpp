@@ -22,8 +22,18 @@ struct State {
 
 RunState<State> g_State;
 
+std::string ReadId() {
+    try {
+        return DataFolder().Read(kIdFile).value_or("");
+    } catch (const std::exception& failure) {
+        Log::Error("The device id cannot be read: {}", failure.what());
+        DataFolder().SetAside(kIdFile);
+        return {};
+    }
+}
+
 std::string LoadOrMakeId() {
-    std::string id = DataFolder().Read(kIdFile).value_or("");
+    std::string id = ReadId();
     if (id.size() == kIdDigits && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
     std::random_device random;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/errors.hpp"
 
@@ -22,6 +23,16 @@ std::function<bool(const Path&)> g_DiskIsFullFor;
 }
 
 std::string Temporary(const Path& path) { return path.string() + ".tmp"; }
+
+bool IsMissing(int code) { return code == ENOENT || code == ENOTDIR; }
+
+/// What opening a file of the game's own gives when the file is there but of a kind or with rights that it cannot use.
+bool IsRefusal(int code) {
+    return code == ELOOP || code == EISDIR || code == EACCES || code == EPERM || code == ENXIO || code == ENODEV;
+}
+
+/// For a file of the game's own: a link is refused, and a pipe or a device neither waits nor blocks.
+constexpr int kPlain = O_NOFOLLOW | O_NONBLOCK;
 
 class OpenFile {
 public:
@@ -39,6 +50,35 @@ public:
 private:
     int m_Descriptor;
 };
+
+/// For a file opened with kPlain: throws unless it is open and a plain file, and gives its size.
+std::uintmax_t RequirePlain(const OpenFile& file, const Path& path, std::string_view action) {
+    if (!file.IsOpen()) {
+        const int code = errno;
+        if (!IsRefusal(code)) Fail(action, path, code);
+        throw UnusableFile("cannot {} {}: {}", action, path.string(),
+                           code == ELOOP ? "it is a link" : std::strerror(code));
+    }
+    struct stat status {};
+    if (fstat(file.Descriptor(), &status) != 0) Fail(action, path);
+    if (!S_ISREG(status.st_mode)) throw UnusableFile("cannot {} {}: it is not a plain file", action, path.string());
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::string ReadAll(const OpenFile& file, const Path& path, std::uintmax_t limit) {
+    std::string bytes;
+    char buffer[1 << 16];
+    while (const ssize_t size = read(file.Descriptor(), buffer, sizeof buffer)) {
+        if (size > 0) {
+            bytes.append(buffer, size);
+            if (bytes.size() > limit)
+                throw UnusableFile("cannot read {}: it is larger than {} bytes", path.string(), limit);
+        } else if (errno != EINTR) {
+            Fail("read", path);
+        }
+    }
+    return bytes;
+}
 
 void WriteAll(const OpenFile& file, const Path& path, std::string_view bytes) {
     if (!file.IsOpen()) Fail("write", path);
@@ -60,26 +100,27 @@ void WriteAll(const OpenFile& file, const Path& path, std::string_view bytes) {
 std::optional<std::string> Read(const Path& path) {
     const OpenFile file(path, O_RDONLY);
     if (!file.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        if (IsMissing(errno)) return std::nullopt;
         Fail("read", path);
     }
-    std::string bytes;
-    char buffer[1 << 16];
-    while (const ssize_t size = read(file.Descriptor(), buffer, sizeof buffer)) {
-        if (size > 0) {
-            bytes.append(buffer, size);
-        } else if (errno != EINTR) {
-            Fail("read", path);
-        }
+    return ReadAll(file, path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> ReadPlainFile(const Path& path) {
+    const OpenFile file(path, O_RDONLY | kPlain);
+    if (!file.IsOpen() && IsMissing(errno)) return std::nullopt;
+    if (RequirePlain(file, path, "read") > kMaxPlainFileBytes) {
+        throw UnusableFile("cannot read {}: it is larger than {} bytes", path.string(), kMaxPlainFileBytes);
     }
-    return bytes;
+    return ReadAll(file, path, kMaxPlainFileBytes);
 }
 
 void Replace(const std::vector<Replacement>& replacements) {
     try {
         for (const auto& [path, bytes] : replacements) {
             CreateFolders(path.parent_path());
-            const OpenFile file(Temporary(path), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+            const OpenFile file(Temporary(path), O_WRONLY | O_CREAT | O_TRUNC | kPlain);
+            RequirePlain(file, path, "write");
             WriteAll(file, path, bytes);
             if (fsync(file.Descriptor()) != 0) Fail("write", path);
         }
@@ -98,7 +139,9 @@ void FinishReplacing(const Path& path) {
 
 void Append(const Path& path, std::string_view bytes) {
     CreateFolders(path.parent_path());
-    WriteAll(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND), path, bytes);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | kPlain);
+    RequirePlain(file, path, "write");
+    WriteAll(file, path, bytes);
 }
 
 void CreateFolders(const Path& folder) {
@@ -121,8 +164,10 @@ Path UserDataFolder() {
 }
 
 FolderLock::FolderLock(const Path& folder) {
-    OpenFile file(folder / ".lock", O_RDWR | O_CREAT);
-    if (!file.IsOpen()) Fail("use the data folder", folder);
+    const Path path = folder / ".lock";
+    OpenFile file(path, O_RDWR | O_CREAT | kPlain);
+    if (!file.IsOpen() && !IsRefusal(errno)) Fail("use the data folder", folder);
+    RequirePlain(file, path, "use");
     if (flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) throw Error("the data folder {} is in use by another game", folder.string());
         Fail("lock the data folder", folder);

@@ -22,6 +22,32 @@ RunState<OpenFolder> g_Data;
 
 /// Lists the files of a WriteTogether, from when all their new bytes are on the disk until all are in place.
 constexpr std::string_view kJournal = ".journal";
+constexpr std::string_view kLock = ".lock";
+
+/// One lock for the run: one that cannot be used is set aside once for a new one.
+void Lock(const Folder& folder) {
+    for (bool isFirst = true;; isFirst = false) {
+        try {
+            g_Data->lock.emplace(folder.Root());
+            return;
+        } catch (const FileSystem::UnusableFile& failure) {
+            if (isFirst && folder.Exists(kLock) && folder.SetAside(kLock)) continue;
+            return Log::Error("The data folder is used without a lock: {}", failure.what());
+        }
+    }
+}
+
+/// A link leads out of the folder: what the game wrote through one of its folders would land elsewhere. Those set
+/// aside before stay as they are.
+void SetAsideLinks(const Folder& folder) {
+    std::error_code ignored;
+    for (const std::string& name : folder.List()) {
+        if (name.find(".damaged") != name.npos || !fs::is_symlink(fs::symlink_status(folder.PathOf(name), ignored)))
+            continue;
+        Log::Error("The data folder holds a link: {}", name);
+        folder.SetAside(name);
+    }
+}
 
 } // namespace
 
@@ -44,12 +70,16 @@ fs::path Folder::PathOf(std::string_view name) const {
 
 bool Folder::Exists(std::string_view name) const {
     std::error_code ignored;
-    return fs::exists(PathOf(name), ignored);
+    return fs::exists(fs::symlink_status(PathOf(name), ignored));
 }
 
-std::optional<std::string> Folder::Read(std::string_view name) const { return FileSystem::Read(PathOf(name)); }
+std::optional<std::string> Folder::Read(std::string_view name) const { return FileSystem::ReadPlainFile(PathOf(name)); }
 
-std::uintmax_t Folder::FileSize(std::string_view name) const { return Exists(name) ? fs::file_size(PathOf(name)) : 0; }
+std::uintmax_t Folder::FileSize(std::string_view name) const {
+    std::error_code ignored;
+    const fs::path path = PathOf(name);
+    return fs::is_regular_file(fs::symlink_status(path, ignored)) ? fs::file_size(path, ignored) : 0;
+}
 
 std::vector<std::string> Folder::List() const {
     std::vector<std::string> names;
@@ -60,7 +90,11 @@ std::vector<std::string> Folder::List() const {
 }
 
 void Folder::Write(std::string_view name, std::string_view bytes) const {
-    if (FileSize(name) == bytes.size() && Read(name) == bytes) return;
+    try {
+        if (FileSize(name) == bytes.size() && Read(name) == bytes) return;
+    } catch (const Error&) {
+        // What cannot be read is replaced, as it would be if it differed.
+    }
     FileSystem::Replace({{PathOf(name), bytes}});
 }
 
@@ -85,7 +119,14 @@ void Folder::WriteTogether(const std::vector<File>& files) const {
 }
 
 void Folder::FinishInterruptedWrite() const {
-    const auto names = Read(kJournal);
+    std::optional<std::string> names;
+    try {
+        names = Read(kJournal);
+    } catch (const std::exception& failure) {
+        Log::Error("The list of an interrupted save cannot be read: {}", failure.what());
+        SetAside(kJournal);
+        return;
+    }
     if (!names) return;
     for (const std::string_view name : SplitTrimmed(*names, '\n')) {
         try {
@@ -109,12 +150,29 @@ void Folder::Rename(std::string_view name, std::string_view newName) const {
 
 bool Folder::Remove(std::string_view name) const { return fs::remove_all(PathOf(name)) > 0; }
 
+bool Folder::SetAside(std::string_view name) const {
+    if (!Exists(name)) return true;
+    std::string aside = fmt::format("{}.damaged", name);
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", name, number);
+    try {
+        Rename(name, aside);
+    } catch (const std::exception& failure) {
+        Log::Error("{} could not be set aside: {}", name, failure.what());
+        return false;
+    }
+    Log::Warning("{} is kept as {}", name, aside);
+    return true;
+}
+
 void OpenDataFolder(const fs::path& path) {
     const fs::path root = fs::absolute(path);
     g_Data->folder.reset();
+    g_Data->lock.reset();
     FileSystem::CreateFolders(root);
-    g_Data->lock.emplace(root);
-    g_Data->folder.emplace(root).FinishInterruptedWrite();
+    const Folder folder(root);
+    Lock(folder);
+    SetAsideLinks(folder);
+    g_Data->folder.emplace(folder).FinishInterruptedWrite();
 }
 
 const Folder& DataFolder() { return Require(g_Data->folder, "the data folder"); }

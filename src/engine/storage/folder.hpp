@@ -26,10 +26,12 @@ public:
     std::filesystem::path PathOf(std::string_view name) const;
     Folder Subfolder(std::string_view name) const { return Folder(PathOf(name)); }
 
+    /// Also for a link, whether or not it leads anywhere.
     bool Exists(std::string_view name) const;
-    /// Nothing when the file is missing; throws when it is there but cannot be read.
+    /// Nothing when the file is missing; throws when it is there but cannot be read, and FileSystem::UnusableFile
+    /// when it is not a plain file (a link, a folder, a pipe, a device) or larger than FileSystem::kMaxPlainFileBytes.
     std::optional<std::string> Read(std::string_view name) const;
-    /// 0 when the file is missing.
+    /// 0 when the file is missing or is not a plain file.
     std::uintmax_t FileSize(std::string_view name) const;
     /// The names of the files and folders directly inside, sorted.
     std::vector<std::string> List() const;
@@ -41,18 +43,24 @@ public:
     /// of them, FinishInterruptedWrite replaces the rest; opening the data folder calls it.
     void WriteTogether(const std::vector<File>& files) const;
     void FinishInterruptedWrite() const;
-    /// For logs; not atomic.
+    /// For logs; not atomic. Throws FileSystem::UnusableFile for what is not a plain file.
     void Append(std::string_view name, std::string_view bytes) const;
     void CreateFolder(std::string_view name) const;
     void Rename(std::string_view name, std::string_view newName) const;
     /// A file, or a folder with all that it holds. False when there was none.
     bool Remove(std::string_view name) const;
+    /// Moves what cannot be used out of the way, to the first free name of "NAME.damaged", "NAME.damaged2", ..., so
+    /// that no write replaces it and no copy replaces another. Logs the new name. False, with an error logged, when it
+    /// cannot be moved; true when it was, or when there was nothing.
+    bool SetAside(std::string_view name) const;
 
 private:
     std::filesystem::path m_Root;
 };
 
-/// Makes the folder of the player's files if need be, and keeps other games out of it for the rest of the run.
+/// Makes the folder of the player's files if need be, and keeps other games out of it for the rest of the run. A lock
+/// file that cannot be used is set aside; where even that fails, the game goes on unlocked, with an error logged. Links
+/// in the folder, which lead out of it, are set aside too.
 void OpenDataFolder(const std::filesystem::path& path);
 /// Throws when none is open.
 const Folder& DataFolder();

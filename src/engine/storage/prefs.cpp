@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/run_state.hpp"
 #include "engine/storage/folder.hpp"
@@ -12,23 +13,32 @@ namespace {
 using Values = nlohmann::json;
 
 constexpr std::string_view kFile = "prefs.json";
-constexpr std::string_view kDamagedFile = "prefs.json.damaged";
 
-RunState<std::optional<Values>> g_Values;
+struct Stored {
+    std::optional<Values> values;
+    /// A file that could not be read nor set aside, which no save may replace.
+    bool isInTheWay = false;
+};
+
+RunState<Stored> g_Stored;
 
 Values Load() {
-    const auto text = DataFolder().Read(kFile);
-    if (!text) return Values::object();
-    Values values = Values::parse(*text, nullptr, false);
-    if (values.is_object()) return values;
-    DataFolder().Rename(kFile, kDamagedFile);
-    Log::Error("The preferences are damaged and start anew; the old file is kept as {}", kDamagedFile);
-    return Values::object();
+    try {
+        const auto text = DataFolder().Read(kFile);
+        if (!text) return Values::object();
+        Values values = Values::parse(*text, nullptr, false);
+        if (values.is_object()) return values;
+        throw Error("it is not a JSON object");
+    } catch (const std::exception& failure) {
+        Log::Error("The preferences cannot be read and start anew: {}", failure.what());
+        g_Stored->isInTheWay = !DataFolder().SetAside(kFile);
+        return Values::object();
+    }
 }
 
 Values& All() {
-    if (!*g_Values) g_Values->emplace(Load());
-    return **g_Values;
+    if (!g_Stored->values) g_Stored->values.emplace(Load());
+    return *g_Stored->values;
 }
 
 template <class T>
@@ -66,8 +76,14 @@ void DeleteKey(std::string_view key) { All().erase(key); }
 void DeleteAll() { All().clear(); }
 
 bool Save() {
+    Values& values = All();
+    // Saved over, the file that could not be read would be lost.
+    if (g_Stored->isInTheWay) {
+        if (!DataFolder().SetAside(kFile)) return false;
+        g_Stored->isInTheWay = false;
+    }
     try {
-        DataFolder().Write(kFile, All().dump(2, ' ', false, Values::error_handler_t::replace) + '\n');
+        DataFolder().Write(kFile, values.dump(2, ' ', false, Values::error_handler_t::replace) + '\n');
         return true;
     } catch (const std::exception& error) {
         Log::Error("The preferences were not saved: {}", error.what());

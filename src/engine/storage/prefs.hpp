@@ -6,6 +6,8 @@
 
 /// Small values by key, kept in the data folder. Changes reach the disk at `Save`, which the application also calls
 /// when it loses focus and when it quits. A key holds one value of one type: read as another, it gives the default.
+/// A file that cannot be read is set aside (Folder::SetAside) and the values start anew; one that cannot even be
+/// moved is left as it is, and saving waits until it can be.
 namespace engine::Prefs {
 
 int GetInt(std::string_view key, int defaultValue = 0);

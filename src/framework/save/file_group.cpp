@@ -26,7 +26,7 @@ void FileGroup::Stage(const std::string& path, std::string bytes) {
 void FileGroup::Commit() {
     std::vector<Folder::File> files;
     for (const auto& [path, bytes] : m_Staged) {
-        if (m_InTheWay.contains(path)) RenameAside(path);
+        if (m_InTheWay.contains(path) && !DataFolder().SetAside(path)) throw Error("{} is in the way", path);
         m_InTheWay.erase(path);
         files.push_back({path, bytes});
     }
@@ -37,20 +37,7 @@ void FileGroup::Commit() {
 void FileGroup::SetAside(const std::string& path) {
     m_OnDisk.erase(path);
     m_Staged.erase(path);
-    try {
-        RenameAside(path);
-    } catch (const std::exception& failure) {
-        Log::Error("{} could not be set aside: {}", path, failure.what());
-        m_InTheWay.insert(path);
-    }
-}
-
-void FileGroup::RenameAside(const std::string& path) {
-    if (!DataFolder().Exists(path)) return;
-    std::string aside = path + ".damaged";
-    for (int number = 2; DataFolder().Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    DataFolder().Rename(path, aside);
-    Log::Warning("{} is kept as {}", path, aside);
+    if (!DataFolder().SetAside(path)) m_InTheWay.insert(path);
 }
 
 } // namespace qb

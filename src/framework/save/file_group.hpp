@@ -20,12 +20,10 @@ public:
     /// Throws when the disk refuses; the old files are then still whole.
     void Commit();
 
-    /// Moves an unreadable file out of the way, to "<path>.damaged", so that no save overwrites it.
+    /// Moves an unreadable file out of the way (Folder::SetAside), so that no save overwrites it.
     void SetAside(const std::string& path);
 
 private:
-    static void RenameAside(const std::string& path);
-
     std::map<std::string, std::string> m_OnDisk;
     std::map<std::string, std::string> m_Staged;
     /// Unreadable files that could not be moved yet.

@@ -12,9 +12,21 @@ namespace qb {
 REGISTER(MiniGameMaster, Stage{Phase2, 1, kAnalyticProxy}, Stage{PhaseM1, 1}, Stage{PhaseC1, 1}, SceneBeanController{});
 
 void MiniGameMaster::ForceSave(bool isServer, bool forceServerSave) {
+    if (s_Held.count > 0) {
+        s_Held.isDue = true;
+        s_Held.isServer |= isServer;
+        s_Held.forceServerSave |= forceServerSave;
+        return;
+    }
     if (!s_Instance || !s_Instance->m_StartManager) return;
     if (const auto manager = s_Instance->m_StartManager->GetDataManager())
         manager->ForceSaveAll(isServer, forceServerSave);
+}
+
+MiniGameMaster::OneSave::~OneSave() {
+    if (--s_Held.count > 0 || !s_Held.isDue) return;
+    const auto held = std::exchange(s_Held, {});
+    RunIsolated([&] { ForceSave(held.isServer, held.forceServerSave); });
 }
 
 OperationStatus MiniGameMaster::PreInit() {

@@ -14,6 +14,16 @@ public:
     /// Before the scene's records are loaded it does nothing.
     static void ForceSave(bool isServer = false, bool forceServerSave = false);
 
+    /// While one lives, ForceSave only notes that it was asked for; the last to end saves once, as asked. For work of
+    /// many grants, each of which saves.
+    class OneSave {
+    public:
+        OneSave() { ++s_Held.count; }
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+    };
+
     /// While the holder lives, the back key is its own: it neither leaves the board nor quits.
     static void LendBackKey(Ref<Object> holder) { s_BackKeyHolder = std::move(holder); }
 
@@ -27,6 +37,11 @@ private:
 
     static inline Ref<MiniGameMaster> s_Instance;
     static inline Ref<Object> s_BackKeyHolder;
+    struct HeldSaves {
+        int count;
+        bool isDue, isServer, forceServerSave;
+    };
+    static inline HeldSaves s_Held{};
 
     Ref<ISceneStartManager> m_StartManager;
     Inject<SceneController> m_SceneController;

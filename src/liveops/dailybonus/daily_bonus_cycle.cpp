@@ -2,15 +2,35 @@
 
 #include "engine/storage/prefs.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/dailybonus/daily_bonus_data.hpp"
 
 namespace qb::DailyBonus {
 
 DateTime LocalDailyTimer::GetTimeNow() const { return TimeMaster::Now(); }
 
-void LocalDateSaver::Save(DateTime date) { Prefs::SetString(kKey, TimeMaster::FormatDateTime(date)); }
+namespace {
+
+std::optional<DateTime> DateIn(std::string_view text) {
+    const auto date = TimeMaster::TryParseDateTime(text);
+    if (!date || date->Split().year < 2000) return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+void LocalDateSaver::Save(DateTime date) {
+    m_Record.m_StartDate = TimeMaster::FormatDateTime(date);
+    m_Record.MarkData();
+    Prefs::SetString(kKey, m_Record.m_StartDate);
+}
+
+std::optional<DateTime> LocalDateSaver::Stored() const {
+    if (const auto recorded = DateIn(m_Record.m_StartDate)) return recorded;
+    return DateIn(Prefs::GetString(kKey));
+}
 
 DateTime LocalDateSaver::Load() {
-    if (const auto stored = TimeMaster::TryParseDateTime(Prefs::GetString(kKey))) return *stored;
+    if (const auto stored = Stored()) return *stored;
     const DateTime fallback = DateTime::From({.year = 2021, .month = 8, .day = 1, .hour = 8});
     Save(fallback);
     return fallback;

@@ -2,6 +2,10 @@
 
 #include "framework/prelude.hpp"
 
+namespace qb {
+struct DailyBonusBaseData;
+}
+
 namespace qb::DailyBonus {
 
 /// Where the cycle reads the time.
@@ -25,14 +29,23 @@ public:
     DateTime GetTimeNow() const override;
 };
 
-/// Keeps the start date in the preferences, in the clock's stored form. A missing or unreadable value reads as a day
-/// long past, which it then stores.
+/// Keeps the start date twice, in the gift's record and in the preferences, in the clock's stored form, and trusts
+/// the record's first: it is saved with what the days paid. A date before the game could have run, such as year 1,
+/// counts as none.
 class LocalDateSaver : public IDateSaver {
 public:
     static constexpr std::string_view kKey = "DailyBonus.dateTime";
 
+    explicit LocalDateSaver(DailyBonusBaseData& record) : m_Record(record) {}
+
     void Save(DateTime date) override;
+    /// Without a stored date, a day long past, which it then stores.
     DateTime Load() override;
+    /// Nothing when neither copy holds a date.
+    std::optional<DateTime> Stored() const;
+
+private:
+    DailyBonusBaseData& m_Record;
 };
 
 /// When one day of the cycle may be claimed: from its gap after midnight of the start day, for one day.

@@ -12,7 +12,7 @@ class DailyCohortConfig;
 class DailyRewardConfig;
 } // namespace DailyBonus
 
-/// Where the player stands in the login bonus's week. The day the week began is kept in the preferences.
+/// Where the player stands in the login bonus's week.
 struct DailyBonusBaseData : BaseData {
     /// Unlocked once, for good.
     bool m_IsDailyBonusAvailable = false;
@@ -24,9 +24,12 @@ struct DailyBonusBaseData : BaseData {
     int m_CohortNumber = 0;
     /// Seventh days claimed.
     int m_CompletedCycles = 0;
+    /// The day the week began, in the clock's stored form; the preferences keep a copy (DailyBonus::LocalDateSaver).
+    /// Empty in a record of an older game.
+    std::string m_StartDate;
 
     DESCRIBE(DailyBonusBaseData, (BaseData), m_IsDailyBonusAvailable, m_IsFirstTime, m_CurrentContainerIndex,
-             m_CohortNumber, m_CompletedCycles)
+             m_CohortNumber, m_CompletedCycles, m_StartDate)
 };
 
 /// Keeps the login bonus's record, and reads its switch and its sheet at the room's start.

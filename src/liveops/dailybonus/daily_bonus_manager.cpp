@@ -53,9 +53,18 @@ bool DailyBonusManager::TryCollectReward() {
 }
 
 void DailyBonusManager::BuildCycle() {
-    const int start = m_DailyBonusData->m_CurrentContainerIndex;
-    m_CycleManager = std::make_shared<CycleDailyBonusManager>(std::make_shared<LocalDailyTimer>(),
-                                                              std::make_shared<LocalDateSaver>(), Week(), true, start);
+    DailyBonusBaseData& data = *m_DailyBonusData;
+    const auto dates = std::make_shared<LocalDateSaver>(data);
+    const bool isDayKnown = data.m_CurrentContainerIndex >= 0 && data.m_CurrentContainerIndex < std::ssize(Week());
+    if (!isDayKnown) data.m_CurrentContainerIndex = 0;
+    // A week that has lost its start or its day goes on from the next day: a lost file must never pay a day again.
+    if (!m_IsFirstTime && (!isDayKnown || !dates->Stored())) {
+        Log::Warning("The gift of the day has lost its place in the week, which goes on tomorrow");
+        dates->Save(TimeMaster::Now().Date().AddDays(-data.m_CurrentContainerIndex));
+    }
+    const int start = data.m_CurrentContainerIndex;
+    m_CycleManager =
+        std::make_shared<CycleDailyBonusManager>(std::make_shared<LocalDailyTimer>(), dates, Week(), true, start);
     auto map = std::make_shared<DailyBonusMapRewards>();
     for (const DailyBonusCollector& collector : m_DailyBonusCollectors) {
         map->Register(collector.RewardType(), collector.DailyBonusRewardCollector());

@@ -1,5 +1,7 @@
 #include "services/analytics/local_analytics.hpp"
 
+#include "engine/platform/file_system.hpp"
+
 namespace qb {
 namespace {
 
@@ -91,7 +93,14 @@ void AnalyticsJournal::Flush() {
     try {
         const std::uintmax_t size = m_Folder->FileSize(kFile);
         if (size > 0 && size + lines.size() > kMaxFileBytes) m_Folder->Rename(kFile, kOlderFile);
-        m_Folder->Append(kFile, lines);
+        try {
+            m_Folder->Append(kFile, lines);
+        } catch (const FileSystem::UnusableFile& failure) {
+            // Such as a link or a folder: a new file begins beside it.
+            Log::Error("The analytics file cannot be used: {}", failure.what());
+            if (!m_Folder->SetAside(kFile)) return;
+            m_Folder->Append(kFile, lines);
+        }
     } catch (const std::exception& failure) {
         Log::Warning("Analytics could not be written: {}", failure.what());
     }

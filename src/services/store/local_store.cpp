@@ -1,5 +1,7 @@
 #include "services/store/local_store.hpp"
 
+#include <unordered_set>
+
 #include "content/localization/localization.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/value.hpp"
@@ -9,7 +11,6 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kPendingFile = "purchases.json";
-constexpr std::string_view kDamagedFile = "purchases.json.damaged";
 
 Routine CallInNextFrame(Callback<> step) {
     co_await NextFrame{};
@@ -57,8 +58,9 @@ void LocalStore::Answer(const InappKey& key, bool confirmed, const Callback<std:
     done(purchase);
 }
 
-void LocalStore::Acknowledge(const std::string& purchaseId) {
-    if (std::erase_if(m_Pending, [&](const StorePurchase& purchase) { return purchase.id == purchaseId; }) > 0)
+void LocalStore::Acknowledge(const std::vector<std::string>& purchaseIds) {
+    const std::unordered_set<std::string> done(purchaseIds.begin(), purchaseIds.end());
+    if (std::erase_if(m_Pending, [&](const StorePurchase& purchase) { return done.contains(purchase.id); }) > 0)
         WritePending();
 }
 
@@ -70,13 +72,18 @@ void LocalStore::ReadPending() {
     } catch (const std::exception& failure) {
         // Kept for whoever can mend it, since it may hold purchases that were paid for.
         m_Pending.clear();
-        RunIsolated([&] { m_Folder->Rename(kPendingFile, kDamagedFile); });
-        Log::Error("The pending purchases are damaged ({}); the file is kept as {}", failure.what(), kDamagedFile);
+        Log::Error("The pending purchases cannot be read: {}", failure.what());
+        m_IsInTheWay = !m_Folder->SetAside(kPendingFile);
     }
 }
 
-void LocalStore::WritePending() const {
+void LocalStore::WritePending() {
     if (!m_Folder) return;
+    // Written over, the file that could not be read would be lost.
+    if (m_IsInTheWay) {
+        if (!m_Folder->SetAside(kPendingFile)) return;
+        m_IsInTheWay = false;
+    }
     try {
         m_Folder->Write(kPendingFile, WriteJson(ToValue(m_Pending), JsonStyle::Indented));
     } catch (const std::exception& failure) {

@@ -21,16 +21,18 @@ public:
     std::string PriceText(const InappKey& key, float sheetPrice) const override;
     void Buy(const InappKey& key, const InappLotView& view, Callback<std::optional<StorePurchase>> done) override;
     std::vector<StorePurchase> PendingPurchases() const override { return m_Pending; }
-    void Acknowledge(const std::string& purchaseId) override;
+    void Acknowledge(const std::vector<std::string>& purchaseIds) override;
 
 private:
     void Answer(const InappKey& key, bool confirmed, const Callback<std::optional<StorePurchase>>& done);
     void ReadPending();
-    void WritePending() const;
+    void WritePending();
     Ref<Component> Host();
 
     std::optional<Folder> m_Folder;
     std::vector<StorePurchase> m_Pending;
+    /// A file that could not be read nor set aside, which no write may replace.
+    bool m_IsInTheWay = false;
     /// Runs the delays and holds the confirmation, in every scene.
     Ref<Component> m_Host;
 };

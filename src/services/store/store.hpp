@@ -26,8 +26,8 @@ public:
     virtual void Buy(const InappKey& key, const InappLotView& view, Callback<std::optional<StorePurchase>> done) = 0;
     /// The purchases confirmed but not acknowledged, in this run or an earlier one, oldest first.
     virtual std::vector<StorePurchase> PendingPurchases() const = 0;
-    /// The game has granted the purchase and saved: the store forgets it.
-    virtual void Acknowledge(const std::string& purchaseId) = 0;
+    /// The game has granted the purchases and saved: the store forgets them.
+    virtual void Acknowledge(const std::vector<std::string>& purchaseIds) = 0;
 };
 
 } // namespace qb

@@ -1,8 +1,12 @@
 #include "shop/hub/shop_controller.hpp"
 
+#include <unordered_set>
+
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/platform/process.hpp"
+#include "framework/startup/mini_game_master.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/store.hpp"
@@ -131,29 +135,49 @@ void ShopController::AtStoreAnswer(const std::optional<StorePurchase>& purchase)
 }
 
 bool ShopController::Grant(const StorePurchase& purchase, bool isRestored) {
-    auto& granted = Data().grantedPurchases;
-    if (std::ranges::find(granted, purchase.id) == granted.end()) {
-        const auto seller = std::ranges::find_if(
-            m_Sellers, [&](const Ref<IInappSeller>& candidate) { return candidate && candidate->Sells(purchase.key); });
-        if (seller == m_Sellers.end()) {
-            Log::Warning("Nothing here sells {}: the purchase waits for a scene that does", purchase.key.ToString());
-            return false;
-        }
-        // Recorded before the grant, whose full save then writes both together.
-        granted.push_back(purchase.id);
-        (*seller)->GrantPurchase(purchase.key, isRestored);
+    const bool isGranted = std::ranges::find(Data().grantedPurchases, purchase.id) != Data().grantedPurchases.end();
+    if (!GrantOnce(purchase, isRestored, isGranted)) {
+        Log::Warning("Nothing here sells {}: the purchase waits for a scene that does", purchase.key.ToString());
+        return false;
     }
-    Outside().store->Acknowledge(purchase.id);
+    Outside().store->Acknowledge({purchase.id});
+    return true;
+}
+
+bool ShopController::GrantOnce(const StorePurchase& purchase, bool isRestored, bool isGranted) {
+    if (isGranted) return true;
+    const auto seller = std::ranges::find_if(
+        m_Sellers, [&](const Ref<IInappSeller>& candidate) { return candidate && candidate->Sells(purchase.key); });
+    if (seller == m_Sellers.end()) return false;
+    // Recorded before the grant, whose full save then writes both together.
+    Data().grantedPurchases.push_back(purchase.id);
+    (*seller)->GrantPurchase(purchase.key, isRestored);
     return true;
 }
 
 void ShopController::GrantPendingPurchases() {
     const std::vector<StorePurchase> pending = Outside().store->PendingPurchases();
-    for (const StorePurchase& purchase : pending) Grant(purchase, true);
+    std::unordered_set<std::string> granted(Data().grantedPurchases.begin(), Data().grantedPurchases.end());
+    std::vector<std::string> done;
+    std::size_t waiting = 0;
+    {
+        const MiniGameMaster::OneSave save;
+        for (const StorePurchase& purchase : pending) {
+            if (Process::WasAskedToQuit()) break;
+            if (GrantOnce(purchase, true, granted.contains(purchase.id))) {
+                granted.insert(purchase.id);
+                done.push_back(purchase.id);
+            } else {
+                ++waiting;
+            }
+        }
+    }
+    if (!done.empty()) Outside().store->Acknowledge(done);
+    if (waiting > 0) Log::Warning("Nothing here sells {} pending purchases: they wait for a scene that does", waiting);
     // Only what the store may still hand over needs remembering.
-    std::erase_if(Data().grantedPurchases, [&](const std::string& id) {
-        return std::ranges::none_of(pending, [&](const StorePurchase& purchase) { return purchase.id == id; });
-    });
+    std::unordered_set<std::string> held;
+    for (const StorePurchase& purchase : pending) held.insert(purchase.id);
+    std::erase_if(Data().grantedPurchases, [&](const std::string& id) { return !held.contains(id); });
 }
 
 // Notifications.

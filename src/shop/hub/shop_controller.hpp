@@ -84,7 +84,8 @@ public:
     /// through, after the seller has granted it.
     bool BuyInapp(const InappKey& key, const InappLotView& view, Callback<bool> answered);
     bool IsBuyingInapp() const { return m_IsBuyingInapp; }
-    /// Grants, once each, the purchases that the store still holds from an earlier run. At every scene's start.
+    /// Grants, once each, the purchases that the store still holds from an earlier run, in one pass with one save and
+    /// one acknowledgement, however many there are; a quit asked for on the way ends it early. At every scene's start.
     void GrantPendingPurchases();
 
     const Ref<ShopWindow>& Window() const { return window; }
@@ -110,6 +111,8 @@ private:
     void AtStoreAnswer(const std::optional<StorePurchase>& purchase);
     /// Grants what the store confirmed and acknowledges it; once for each purchase id.
     bool Grant(const StorePurchase& purchase, bool isRestored);
+    /// Grants and records a purchase unless `isGranted`; false when nothing here sells it.
+    bool GrantOnce(const StorePurchase& purchase, bool isRestored, bool isGranted);
 
     Ref<ShopWindow> window;
     Ref<Button> button;

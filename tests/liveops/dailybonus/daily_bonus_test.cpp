@@ -301,6 +301,42 @@ TEST_F(DailyBonusTest, ACohortThatTheSheetNoLongerHoldsStartsANewWeek) {
     EXPECT_EQ(LotAmount(2), std::to_string(Pay(Record().m_CohortNumber, 2)));
 }
 
+// The week's start is kept in the gift's record as well as in the preferences. Whatever becomes of the preferences,
+// the day paid is not paid again, and a start or a day that cannot be goes on from the next day.
+TEST_F(DailyBonusTest, LostOrDamagedPreferencesNeverPayADayAgain) {
+    AllowError("The preferences cannot be read");
+    const std::function<void()> damages[] = {
+        [this] { Data().Remove("prefs.json"); },
+        [this] { Data().Write("prefs.json", "{\"DailyBonus.dateTime\": "); },
+        [this] { Data().Write("prefs.json", R"({"DailyBonus.dateTime": 7, "Music": "on"})"); },
+    };
+    OpenRoom();
+    const int paid = Soft();
+    const int cohort = Record().m_CohortNumber;
+    for (const auto& damage : damages) {
+        Quit();
+        damage();
+        Start();
+        EnterRoom();
+        Play(2);
+        EXPECT_EQ(Soft(), paid);
+        EXPECT_EQ(Record().m_CohortNumber, cohort);
+        EXPECT_EQ(Record().m_CurrentContainerIndex, 0);
+    }
+
+    Record().m_StartDate = "1.1.0001 00:00:00";
+    Prefs::SetString(LocalDateSaver::kKey, "1.1.0001 00:00:00");
+    GoAway(kHour);
+    Record().m_CurrentContainerIndex = std::numeric_limits<int>::max();
+    GoAway(kHour);
+    EXPECT_EQ(Soft(), paid);
+    EXPECT_EQ(Record().m_CohortNumber, cohort);
+    GoAway(kDay);
+    Play(4);
+    EXPECT_EQ(Record().m_CurrentContainerIndex, 1);
+    EXPECT_EQ(Soft(), paid + Pay(cohort, 2));
+}
+
 TEST_F(DailyBonusTest, SettingTheClockBackOnlyDelays) {
     OpenRoom();
     const int paid = Soft();
