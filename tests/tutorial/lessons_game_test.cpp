@@ -152,6 +152,34 @@ TEST_F(LessonsGameTest, TheFirstOrdersLessonsWaitWhileItsWrenchIsGoneAndLeadOnOn
     Script(kFromTheLookToTheRewards);
 }
 
+// "Tap it twice to take out a bolt": the caddy mostly gives bolts, and on this seed a screwdriver unless told.
+TEST_F(LessonsGameTest, TheFirstCaddyGivesTheBoltThatItsLessonPromises) {
+    seed = 3;
+    lessonsDone = false;
+    EnterRoom();
+    Script(kToTheFirstMergeDrag);
+    EXPECT_EQ(KeyAt({5, 2}), "Tools1");
+}
+
+TEST_F(LessonsGameTest, AHolidayWaitsUntilTheFirstLessonsHaveLedTheNewPlayerThroughTheFirstDelivery) {
+    now = DateTime::From({2026, 12, 29, 10});
+    SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n");
+    BoardHand::SetBoard(*this, {"Tools3"});
+    lessonsDone = false;
+    EnterRoom();
+    Script("until tutorial.arrow == Canvas/Hud/SwitchSceneButton\n play 1");
+    EXPECT_FALSE(CanTap("HolidayButton/Button")) << "beside the way to the board";
+    Script(R"(tap SwitchSceneButton
+        until tutorial.arrow == Canvas/Hud/OrdersButton
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        tap Deliver
+        until tutorial.lesson == FirstDelivery)");
+    Script(kFromTheLookToTheRewards);
+    SwitchScene();
+    EXPECT_TRUE(CanTap("HolidayButton/Button"));
+}
+
 TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {
     const std::string full = "Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1";
     OpenBoardWithLessons({full, full, full, full, full, "Toolbox1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1"});
