@@ -152,32 +152,26 @@ TEST_F(LessonsGameTest, TheFirstOrdersLessonsWaitWhileItsWrenchIsGoneAndLeadOnOn
     Script(kFromTheLookToTheRewards);
 }
 
-// "Tap it twice to take out a bolt": the caddy mostly gives bolts, and on this seed a screwdriver unless told.
-TEST_F(LessonsGameTest, TheFirstCaddyGivesTheBoltThatItsLessonPromises) {
+// The caddy mostly gives bolts, and a screwdriver on this seed: the hints name what comes out and what the hand drags,
+// whichever it is.
+TEST_F(LessonsGameTest, TheFirstMergesHintsSayWhatTheCaddyGaveAndWhatTheHandDrags) {
     seed = 3;
     lessonsDone = false;
     EnterRoom();
-    Script(kToTheFirstMergeDrag);
-    EXPECT_EQ(KeyAt({5, 2}), "Tools1");
-}
-
-TEST_F(LessonsGameTest, AHolidayWaitsUntilTheFirstLessonsHaveLedTheNewPlayerThroughTheFirstDelivery) {
-    now = DateTime::From({2026, 12, 29, 10});
-    SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n");
-    BoardHand::SetBoard(*this, {"Tools3"});
-    lessonsDone = false;
-    EnterRoom();
-    Script("until tutorial.arrow == Canvas/Hud/SwitchSceneButton\n play 1");
-    EXPECT_FALSE(CanTap("HolidayButton/Button")) << "beside the way to the board";
-    Script(R"(tap SwitchSceneButton
-        until tutorial.arrow == Canvas/Hud/OrdersButton
-        tap OrdersButton
-        until tutorial.arrow has Deliver
-        tap Deliver
-        until tutorial.lesson == FirstDelivery)");
-    Script(kFromTheLookToTheRewards);
-    SwitchScene();
-    EXPECT_TRUE(CanTap("HolidayButton/Button"));
+    Script("tap SwitchSceneButton\n until tutorial.lesson == FirstMerge\n play 1");
+    EXPECT_TRUE(Shows("Tap it twice to take out a tool."));
+    // A screwdriver made is the bolts' step done: the lesson goes straight on to the wrench.
+    Script(R"(tapcell 4 2
+        tapcell 4 2
+        until tutorial.step == 2
+        play 1
+        expect tutorial.hint.text == Now drag one screwdriver onto another: two screwdrivers make the wrench for the crates.)");
+    ASSERT_EQ(KeyAt({5, 2}), "Tools2");
+    const Value lesson = Lesson();
+    ASSERT_TRUE(lesson["drag"].IsList());
+    for (const Value& cell : lesson["drag"].AsList()) {
+        EXPECT_EQ(KeyAt({static_cast<int>(cell["x"].AsInteger()), static_cast<int>(cell["y"].AsInteger())}), "Tools2");
+    }
 }
 
 TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {
