@@ -2,6 +2,7 @@
 #include "engine/net/http.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/button.hpp"
+#include "framework/settings.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -106,6 +107,19 @@ TEST_F(DriverTest, TheStateAnswersInEveryFrame) {
     Script("tap OrdersButton\nplay 1\ntap TasksWindow/Board/Close\nuntil window == null");
     SwitchScene();
     EXPECT_THAT(scenes, testing::IsSupersetOf({"Start", "Meta", "Core"}));
+}
+
+TEST_F(DriverTest, ASettingTakesANumberAMapOrTextAsItsMemberDoes) {
+    Script(R"(setting reachability 0
+              setting language ru
+              setting deviceId 12345
+              setting keys {"adsAppId":"x"})");
+    const Settings& settings = options.setup.settings;
+    EXPECT_EQ(settings.reachability, NetworkReachability::NotReachable);
+    EXPECT_EQ(settings.language, "ru");
+    EXPECT_EQ(settings.deviceId, "12345");
+    EXPECT_EQ(settings.Key("adsAppId"), "x");
+    EXPECT_THROW(Script("setting reachability sometimes"), Error);
 }
 
 TEST_F(DriverTest, ChangesOneValueOfASheet) {

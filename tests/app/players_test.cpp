@@ -62,8 +62,12 @@ TEST_F(PlayersTest, TheBotReadsADialogOnceAndSkipsItWhenAQuitTellsItAgain) {
 
 // The long soak meets the live features over days of play, and these are its short forms. Here the festival opens after
 // the second order, and the player is at the offers' level when it comes back an hour later: the visit closes the
-// offers that open by themselves, collects the day's gift and plays the festival's board up a level of its pass.
-TEST_F(PlayersTest, TheBotMeetsTheLiveFeaturesOfAVisitInAShortGame) {
+// offers that open by themselves, collects the day's gift and plays the festival's board up a level of its pass. The
+// first visit while the festival runs goes to its board, whatever the seed.
+class PlayersVisitTest : public PlayersTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlayersVisitTest, TheBotMeetsTheLiveFeaturesOfAVisitInAShortGame) {
+    seed = GetParam();
     lessonsDone = false;
     SetConstant("StartEventsAfterTasksSum", "2");
     EXPECT_THAT(Features(Bot(*this).Play(2)), testing::ElementsAre("Tutorial"));
@@ -72,6 +76,8 @@ TEST_F(PlayersTest, TheBotMeetsTheLiveFeaturesOfAVisitInAShortGame) {
     EXPECT_THAT(Features(Bot(*this).Play(3)),
                 testing::IsSupersetOf({"SmartOffer", "LoginBonus", "Event", "BattlePassLevel"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayersVisitTest, testing::Values(1, 2));
 
 // It delivers the daily orders that its play happens to fill, which takes hours: here the board holds what they ask.
 TEST_F(PlayersTest, TheBotDeliversTheDailyOrdersThatTheBoardFills) {

@@ -434,8 +434,8 @@ TEST_F(RoomDownloadTest, TheSceneWaitsInPlainSightForARoomThatIsNotOnTheDevice) 
 
     device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Tap(kRetry);
-    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the room to open");
-    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 3);
+    // A room never entered opens with its introduction.
+    Script("until decor.dialog == Intro\n expect room == 3");
 }
 
 /// The fourth room does not come: the server fails, or it hangs and the player cancels.

@@ -172,6 +172,14 @@ TEST_F(ClickSpawnTest, ASpentProducerEndsAsItsTypeSays) {
     }
 }
 
+// A spent producer's last puff of smoke ends with the board when the player leaves it at once.
+TEST_F(ClickSpawnTest, ASpentProducerThatVanishesAsThePlayerLeavesTheBoardLeavesNoTweenBehind) {
+    OpenBoard({"PigBank1"});
+    Drain();
+    World::LoadScene("Meta");
+    Play(3);
+}
+
 TEST_F(ClickSpawnTest, TheMysteriousChestGivesItsPoolInOrderAcrossARestart) {
     OpenBoard({"MysteriousChest1"});
     Act(kProducer, "Chest");

@@ -97,6 +97,84 @@ TEST_F(LessonsGameTest, AWindowOpenedOverALessonCoversItsHintUntilItCloses) {
     EXPECT_TRUE(Shows("Deliver the order to fix up the room."));
 }
 
+// The wrench can leave the board between the lessons that send it to the room: they wait for another, showing and
+// holding nothing, and lead on from where they stopped once it is there.
+TEST_F(LessonsGameTest, TheFirstOrdersLessonsWaitWhileItsWrenchIsGoneAndLeadOnOnceItIsBack) {
+    SetOrders(std::string(kFirstOrder) + "1,room0/task1,Window,,0,,,,Coin1,,,Tools2,1,,,,\n");
+    OpenBoardWithLessons({"Tools3,Tools1,Tools1"});
+    Script("until tutorial.arrow == Canvas/Hud/OrdersButton");
+    EXPECT_EQ(Lesson()["lesson"], Value("FirstOrder"));
+    const auto removeTheWrench = [] {
+        GIMaster::Field()->RemoveItem(GIMaster::Field()->FindItems(GIKey::Parse("Tools3"), true).at(0));
+    };
+    const auto expectWaiting = [this](std::string_view where) {
+        Play(1);
+        const Value lesson = Lesson();
+        EXPECT_EQ(lesson["arrow"], Value()) << where;
+        EXPECT_EQ(lesson["hint"], Value()) << where;
+        EXPECT_EQ(lesson["held"], Value(false)) << where;
+    };
+    removeTheWrench();
+    expectWaiting("the wrench is sold before the orders open");
+    Put("Tools3", GIMaster::Field()->GetAllEmptyPoint().at(0));
+    Script("until tutorial.arrow == Canvas/Hud/OrdersButton\n tap OrdersButton\n until tutorial.arrow has Deliver");
+    Tap("TasksWindow/Board/Close");
+    WaitGone("TasksWindow");
+    removeTheWrench();
+    Script("tap OrdersButton");
+    expectWaiting("the orders open without the wrench");
+    Tap("TasksWindow/Board/Close");
+    WaitGone("TasksWindow");
+    Put("Tools3", GIMaster::Field()->GetAllEmptyPoint().at(0));
+    Script(R"(until tutorial.arrow == Canvas/Hud/OrdersButton
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        tap Deliver
+        until tutorial.lesson == FirstDelivery
+        until tutorial.arrow has Accept
+        tap LookChooser/Frame/Cancel
+        until tutorial.step == 5
+        until tutorial.arrow != null
+        tap SwitchSceneButton
+        until scene == Core
+        play 2)");
+    removeTheWrench();
+    SwitchScene();
+    Script("until tutorial.lesson == FirstDelivery");
+    expectWaiting("the room, with the wrench gone");
+    EXPECT_TRUE(CanTap("SwitchSceneButton")) << "the way to the board is open";
+    SwitchScene();
+    Play(2);
+    Put("Tools3", GIMaster::Field()->GetAllEmptyPoint().at(0));
+    SwitchScene();
+    Script("until tutorial.step == 5\n until tutorial.arrow != null");
+    Tap(Lesson()["arrow"].AsText());
+    Script("until tutorial.arrow has Deliver\n tap Deliver");
+    Script(kFromTheLookToTheRewards);
+}
+
+// The caddy mostly gives bolts, and a screwdriver on this seed: the hints name what comes out and what the hand drags,
+// whichever it is.
+TEST_F(LessonsGameTest, TheFirstMergesHintsSayWhatTheCaddyGaveAndWhatTheHandDrags) {
+    seed = 3;
+    lessonsDone = false;
+    EnterRoom();
+    Script("tap SwitchSceneButton\n until tutorial.lesson == FirstMerge\n play 1");
+    EXPECT_TRUE(Shows("Tap it twice to take out a tool."));
+    // A screwdriver made is the bolts' step done: the lesson goes straight on to the wrench.
+    Script(R"(tapcell 4 2
+        tapcell 4 2
+        until tutorial.step == 2
+        play 1
+        expect tutorial.hint.text == Now drag one screwdriver onto another: two screwdrivers make the wrench for the crates.)");
+    ASSERT_EQ(KeyAt({5, 2}), "Tools2");
+    const Value lesson = Lesson();
+    ASSERT_TRUE(lesson["drag"].IsList());
+    for (const Value& cell : lesson["drag"].AsList()) {
+        EXPECT_EQ(KeyAt({static_cast<int>(cell["x"].AsInteger()), static_cast<int>(cell["y"].AsInteger())}), "Tools2");
+    }
+}
+
 TEST_F(LessonsGameTest, ACaddyThatCannotGiveHoldsNothingAndLeavesNoCover) {
     const std::string full = "Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1";
     OpenBoardWithLessons({full, full, full, full, full, "Toolbox1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1,Tea1"});

@@ -1,3 +1,4 @@
+#include "board/field/gi_master.hpp"
 #include "drive/board_hand.hpp"
 #include "engine/render/screen.hpp"
 #include "framework/save/record_files.hpp"
@@ -197,6 +198,18 @@ TEST_F(LessonsQuitTest, AQuitDuringTheFirstDeliverysDialogLeavesTheRoomWithNoLes
         until scene == Core
         until tutorial.arrow == Canvas/Hud/Pocket/PocketButton
         expect tutorial.lesson == Rewards)");
+}
+
+// A lesson that points at an item ends when the item goes: nothing is left to tap.
+TEST_F(LessonsQuitTest, TheBasinsLessonEndsWhenTheBasinIsSold) {
+    lessonsDone = false;
+    for (const Stop& stop : kWay) Script(stop.taps);
+    Script("expect tutorial.lesson == Rewards\n expect tutorial.step == 1");
+    GIMaster::Field()->RemoveItem(GIMaster::Field()->FindItems(GIKey::Parse("Washtub1"), true).at(0));
+    Script(R"(play 1
+        expect tutorial.done has Rewards
+        expect tutorial.arrow == null
+        expect tutorial.hint == null)");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, LessonsResumeTest, testing::ValuesIn(EveryStep()),

@@ -27,13 +27,28 @@ const StateField kOpened("opened", [](Driver& game) -> Value {
     return Value::List(urls.begin(), urls.end());
 });
 
-/// A text, or JSON for a member that is a map. Before the first frame, or for the next start.
+/// Before the first frame, or for the next start. The words are read as JSON first, such as a number, true or a map,
+/// and as text where the member takes no such value.
 const Command kSetting("setting", [](Driver& game, Arguments& arguments) {
     const std::string name = arguments.Word();
     const std::string text = arguments.Rest();
+    std::vector<Value> readings;
+    try {
+        readings.push_back(ParseJson(text));
+    } catch (const Error&) {
+        // Only text, then.
+    }
+    readings.emplace_back(text);
     Value settings = ToValue(game.options.setup.settings);
-    settings.Set(name, text.starts_with('{') ? ParseJson(text) : Value(text));
-    game.options.setup.settings = Settings::FromJson(WriteJson(settings));
+    for (std::size_t reading = 0;; ++reading) {
+        settings.Set(name, readings[reading]);
+        try {
+            game.options.setup.settings = Settings::FromJson(WriteJson(settings));
+            break;
+        } catch (const Error&) {
+            if (reading + 1 == readings.size()) throw;
+        }
+    }
     // The device's answers come from the settings when a run begins.
     if (game.IsRunning()) game.Restart();
 });

@@ -17,6 +17,8 @@
 #include "meta/rooms/room_master.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "services/testing/testing_flags.hpp"
+#include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
 
@@ -152,7 +154,13 @@ void HolidaysController::ValidateHoliday() {
         collectionHolidayButton->SetActive(status == HolidayStatus::Ended && Data().canShowMetaAfterHoliday &&
                                            !m_MilestoneBigBox.empty());
     }
-    if (holidayButton) holidayButton->SetActive(status == HolidayStatus::InProgress && CanBeShowHoliday());
+    // The first lessons lead a new player to the board and back with the first order: the holiday would open over
+    // the way that they show.
+    const bool areFirstLessonsOver =
+        TutorialController::IsBlockCompleted("FirstDelivery") || TestingFlags::GetValue("SkipTutor");
+    if (holidayButton) {
+        holidayButton->SetActive(status == HolidayStatus::InProgress && CanBeShowHoliday() && areFirstLessonsOver);
+    }
     if (mileStonePanel) {
         mileStonePanel->SetActive(status == HolidayStatus::InProgress && PlayTypeMaster::IsHolidaysType() &&
                                   !m_MilestoneBigBox.empty());

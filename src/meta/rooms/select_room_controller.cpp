@@ -138,7 +138,8 @@ void SelectRoomController::Init() {
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
 
-    if (Data().Rooms.At(PlayType::story).at(0).FirstEntrance) PlayIntro({PlayType::story, 0});
+    // The room shown tells its introduction again when a quit cut it short, whichever room it is.
+    if (isStory && ActiveRoomData().FirstEntrance) PlayIntro(ActiveRoomPlace());
 }
 
 // The boards are hidden first: a dialog that is missing ends at once, and its end brings them back. The room counts as

@@ -6,6 +6,7 @@
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 #include "meta/orders/complite_room.hpp"
 #include "meta/orders/tasks_controller.hpp"
+#include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 
@@ -18,6 +19,7 @@ REGISTER(XPCondition);
 REGISTER(TaskCondition);
 REGISTER(ReturnToCoreConditionSkip);
 REGISTER(ProducerCannotSpawnCondition);
+REGISTER(TaskNotReadyCondition);
 
 namespace {
 
@@ -97,6 +99,13 @@ bool ProducerCannotSpawnCondition::CheckSkipTutor() {
         return box->Amount() <= 0 || !energy || !energy->CanBuy(box->Config().energyPrice);
     }
     return true;
+}
+
+bool TaskNotReadyCondition::CheckSkipTutor() {
+    const TasksHolder* orders = TasksController::Instance().Get();
+    if (!orders) orders = TasksMirrorController::Instance().Get();
+    if (!orders || !orders->HasData() || !orders->FindActiveTask(task)) return false;
+    return !orders->IsTaskReadyToComplete(task);
 }
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/orders/task_key.hpp"
 #include "tutorial/engine/tutorial_contracts.hpp"
 
 namespace qb {
@@ -85,6 +86,18 @@ private:
     std::string producerKey;
 
     DESCRIBE(ProducerCannotSpawnCondition, (ConditionSkip), producerKey)
+};
+
+/// An order that the scene's orders hold and that cannot be delivered now: what it asks for is not all there, and it
+/// is not delivered yet. A step that points the way to its delivery would lead nowhere.
+class TaskNotReadyCondition : public ConditionSkip {
+public:
+    bool CheckSkipTutor() override;
+
+private:
+    TaskKey task;
+
+    DESCRIBE(TaskNotReadyCondition, (ConditionSkip), task)
 };
 
 } // namespace qb

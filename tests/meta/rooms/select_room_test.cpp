@@ -69,6 +69,21 @@ TEST_F(SelectRoomTest, AFinishedRoomOpensTheNextAndCanBeVisitedAgain) {
     EXPECT_EQ(SelectRoomController::LastActiveRoomID(), 1);
 }
 
+TEST_F(SelectRoomTest, ALaterRoomsIntroductionCutShortByAQuitIsToldAgainAtTheNextStart) {
+    EnterRoom();
+    FinishRoom();
+    ChooseRoom(1);
+    WaitUntil([] { return Dialog() == "Intro"; }, "the second room's introduction");
+    Restart();
+    Script("until buttons.path has PlayButton\n tap PlayButton\n until decor.dialog == Intro");
+    EXPECT_EQ(SelectRoomController::ActiveRoomID(), 1);
+    Script("play 1\n expect decor.boards.count == 0");
+    SkipDialog("Intro");
+    Restart();
+    EnterRoom();
+    EXPECT_EQ(Dialog(), "");
+}
+
 TEST_F(SelectRoomTest, TheRowOpensOnTheUnfinishedRoomAndSnapsToACard) {
     EnterRoom();
     Selection().OpenRoomAfter(0);

@@ -58,7 +58,8 @@ constexpr int kMaxStepsToBoard = 200;
 constexpr int kFestivalGestures = 150;
 /// What a second of waiting there costs of them.
 constexpr int kFestivalWaitCost = 10;
-/// One visit in so many goes to the festival's board while one runs, and one in so many of the rest to the shop.
+/// The first visit while a festival runs goes to its board, and one in so many of the later ones; one in so many of
+/// the rest goes to the shop.
 constexpr int kFestivalVisits = 2, kShopVisits = 3;
 /// A box is bought with coins only while this many times its price is there, so that the story's prices stay paid.
 constexpr int kCoinsPerBoxPrice = 3;
@@ -101,6 +102,11 @@ bool IsAtBoard(Driver& game) {
 bool IsFestivalRunning() {
     const Ref<EventsController> events = EventsController::Instance();
     return events && events->HasData() && events->CurrentEventStatus() == EventStatus::inProgress;
+}
+
+/// A festival that runs and whose board the player has not entered yet.
+bool IsFestivalUnvisited() {
+    return IsFestivalRunning() && EventsController::Instance()->Data().entrancesInCurrentEvent == 0;
 }
 
 bool IsShopOpen() {
@@ -420,7 +426,7 @@ void Bot::ChooseErrand() {
     m_Errand = Errand::None;
     if (IsHolidayOpen() && (m_IsStoryOver || m_Rooms.back().visits % 2 == 0)) {
         m_Errand = Errand::Holiday;
-    } else if (IsFestivalRunning() && m_Chance.Range(0, kFestivalVisits) == 0) {
+    } else if (IsFestivalUnvisited() || (IsFestivalRunning() && m_Chance.Range(0, kFestivalVisits) == 0)) {
         m_Errand = Errand::Festival;
         m_FestivalGestures = kFestivalGestures;
     } else if (m_Chance.Range(0, kShopVisits) == 0) {
