@@ -133,6 +133,32 @@ TEST_F(TimeTest, ACountdownThatIsOverEndsInTheNextFrameAndMayBeReplacedThere) {
     EXPECT_TRUE(first.expired());
 }
 
+TEST_F(TimeTest, ACountdownFollowsTheDevicesClockWhenItIsMovedEitherWay) {
+    const auto moveClock = [](double seconds) { Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds)); };
+    int ends = 0;
+    TimerStatus last;
+    TweenTimer::Create(TimeMaster::GetRefTimer(3600), {kNoOwner, [&] { ++ends; }},
+                       {kNoOwner, [&](TimerStatus status) { last = status; }});
+    Play(1);
+    moveClock(-600);
+    Frames(2);
+    EXPECT_NEAR(last.TimeLeft(), 4199, 1) << "set back";
+    moveClock(5000);
+    Frames(2);
+    EXPECT_EQ(ends, 1) << "set past the end, it ends at once";
+
+    // A repeating one counts each period that the move passed, and keeps the progress of the one that runs.
+    const auto timer = TimeMaster::GetRefTimer(100);
+    ends = 0;
+    TweenTimer::Create(timer, {kNoOwner, [&] { ++ends; }})->SetRepeat(true);
+    Play(10);
+    moveClock(340);
+    Frames(3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_NEAR(timer->TimeLeft(), 50, 1);
+    Tweens::KillAll();
+}
+
 TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
     Localization::Init({"EN", {{"time/d", "d"}, {"time/h", "h"}, {"time/m", "m"}, {"time/s", "s"}}});
     using namespace SecondsText;
