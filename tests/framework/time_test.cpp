@@ -95,6 +95,11 @@ TEST_F(TimeTest, CyclesRepeatFromTheFirstNoon) {
 
     EXPECT_EQ(TimeMaster::GetTimerAtDate(At(10, 30), 3600)->StartTime(), At(12, 30));
     EXPECT_EQ(TimeMaster::GetTimerAtDate(At(14, 30), 3600)->StartTime(), At(13, 30));
+
+    // A first period stretched from within a second still ends on the second.
+    Clock::SetVirtual(At(11));
+    const auto stretched = TimeMaster::GenerateTimer({259'200, 86'400}, At(10, 23, 17).AddSeconds(0.3)).timer;
+    EXPECT_EQ(stretched->EndTime(), At(12, 0, 0, 8));
 }
 
 TEST_F(TimeTest, ACountdownRunsOnUnheldAndRestartsItsStoredTimer) {
