@@ -415,6 +415,26 @@ void ContentCheck::CheckDailyTasks(const File& sheet) {
     const DailyDefaults defaults = DailyTasksParser::Parse(sheet.text);
     const std::pair<DailyTaskDifficulty, int> drawn[] = {
         {DailyTaskDifficulty::easy, 2}, {DailyTaskDifficulty::medium, 2}, {DailyTaskDifficulty::hard, 3}};
+    // Every row fills each column that its difficulty draws from.
+    const auto pieces = [](std::string_view text, char separator) {
+        std::vector<std::string_view> parts;
+        for (const auto part : std::views::split(text, separator)) parts.emplace_back(part.begin(), part.end());
+        return parts;
+    };
+    const auto lines = pieces(sheet.text, '\n');
+    for (std::size_t line = 2; line < lines.size(); ++line) {
+        const auto cells = pieces(lines[line], ',');
+        if (cells.empty()) continue;
+        const auto of =
+            std::ranges::find(drawn, Trimmed(cells[0]), [](const auto& pair) { return EnumName(pair.first); });
+        if (of == std::end(drawn)) continue;
+        const auto filled = std::ranges::count_if(std::views::iota(0, of->second), [&](int column) {
+            const std::size_t cell = 1 + 2 * static_cast<std::size_t>(column);
+            return cell < cells.size() && !DailyObjective::FromCell(Trimmed(cells[cell]), 0).Name.empty();
+        });
+        Expect(filled == of->second, sheet.Line(line + 1),
+               fmt::format("a {} row has {} of its {} objectives", Trimmed(cells[0]), filled, of->second));
+    }
     for (const auto& [difficulty, columns] : drawn) {
         const Place place = sheet.At(fmt::format("\n{},", EnumName(difficulty)));
         const auto rows = defaults.find(difficulty);

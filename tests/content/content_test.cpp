@@ -48,6 +48,8 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
         {"balance", "QB Balance - Shop", "\nOngoing,0,2.99,8.99,172800,", "\nOngoing,0,2.99,8.99,-172800,", kNegative},
         {"balance", "QB Balance - Shop", "Special{Period:1d}", "Special{Period:-1d}", kNegative},
         {"balance", "QB Balance - DailyTasks", "\neasy,Tools2,1,", "\neasy,Tools2,-1,", kNegative},
+        {"balance", "QB Balance - DailyTasks", "\nhard,Tree7,1,Paint6,1,Cloth5,1", "\nhard,Tree7,1,Paint6,1,,",
+         "a hard row has 2 of its 3 objectives"},
         {"balance", "QB Balance - DefaultField", "Seedbox1{#Locked|BlockVisible:1|Price:26}",
          "Seedbox1{#Locked|BlockVisible:1|Price: -26}", kNegative},
         {"event1", "QB Balance - BattlePassShop", "\nB1,Rewind1,6,Hard,2,", "\nB1,Rewind1,6,Hard,-2,", kNegative},

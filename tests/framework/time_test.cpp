@@ -95,6 +95,11 @@ TEST_F(TimeTest, CyclesRepeatFromTheFirstNoon) {
 
     EXPECT_EQ(TimeMaster::GetTimerAtDate(At(10, 30), 3600)->StartTime(), At(12, 30));
     EXPECT_EQ(TimeMaster::GetTimerAtDate(At(14, 30), 3600)->StartTime(), At(13, 30));
+
+    // A first period stretched from within a second still ends on the second.
+    Clock::SetVirtual(At(11));
+    const auto stretched = TimeMaster::GenerateTimer({259'200, 86'400}, At(10, 23, 17).AddSeconds(0.3)).timer;
+    EXPECT_EQ(stretched->EndTime(), At(12, 0, 0, 8));
 }
 
 TEST_F(TimeTest, ACountdownRunsOnUnheldAndRestartsItsStoredTimer) {
@@ -133,6 +138,32 @@ TEST_F(TimeTest, ACountdownThatIsOverEndsInTheNextFrameAndMayBeReplacedThere) {
     EXPECT_TRUE(first.expired());
 }
 
+TEST_F(TimeTest, ACountdownFollowsTheDevicesClockWhenItIsMovedEitherWay) {
+    const auto moveClock = [](double seconds) { Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds)); };
+    int ends = 0;
+    TimerStatus last;
+    TweenTimer::Create(TimeMaster::GetRefTimer(3600), {kNoOwner, [&] { ++ends; }},
+                       {kNoOwner, [&](TimerStatus status) { last = status; }});
+    Play(1);
+    moveClock(-600);
+    Frames(2);
+    EXPECT_NEAR(last.TimeLeft(), 4199, 1) << "set back";
+    moveClock(5000);
+    Frames(2);
+    EXPECT_EQ(ends, 1) << "set past the end, it ends at once";
+
+    // A repeating one counts each period that the move passed, and keeps the progress of the one that runs.
+    const auto timer = TimeMaster::GetRefTimer(100);
+    ends = 0;
+    TweenTimer::Create(timer, {kNoOwner, [&] { ++ends; }})->SetRepeat(true);
+    Play(10);
+    moveClock(340);
+    Frames(3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_NEAR(timer->TimeLeft(), 50, 1);
+    Tweens::KillAll();
+}
+
 TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
     Localization::Init({"EN", {{"time/d", "d"}, {"time/h", "h"}, {"time/m", "m"}, {"time/s", "s"}}});
     using namespace SecondsText;
@@ -143,22 +174,15 @@ TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
         {ToClockString(90'000), "25:00:00"},
         {ToLabeledString(3725), "1h 2m"},
         {ToLabeledString(90'061), "1d 1h"},
-        {ToLabeledString(125, false), "  2m 5s"},
-        {ToLabeledString(3725, false, false), " 1h 2m"},
-        {ToLabeledStringNorm(3605, 2), "1h00m"},
-        {ToLabeledStringNorm(90'061, 3), "1d01h01m"},
-        {ToLabeledStringNorm(90'061, 0), "1d"},
-        {ToLabeledStringNorm(65, 1), "1m"},
-        {ToLabeledStringNorm(0.5f, 2), ""},
-        {ToClockTime(3725), "01:02"},
-        {ToClockTime(90'000), "01:01"},
-        {ToClockTime(-5), "00:-05"},
-        {ToHoursTime(3725, false), "1h2m5s"},
-        {ToHoursTime(90'000), "1h"},
-        {ToDaysTime(90'061), "1d1h"},
-        {ToDaysTime(90'061, false), "1d1h1m1s"},
-        {ToDaysTime(3725), "1h2m"},
-        {ToDaysTime(125), "2m5s"},
+        {ToLabeledString(2 * kDay + 23 * kHour + 52 * kMinute), "2d 23h"},
+        {ToLabeledString(86'400), "1d"},
+        {ToLabeledString(125), "2m 5s"},
+        {ToLabeledString(45), "45s"},
+        {ToLabeledString(0.4f), "0s"},
+        {ToLabeledString(3725, false), "1h 2m 5s"},
+        {ToLabeledString(3725, false, false), "1h 2m"},
+        {ToLabeledString(90'061, false, false), "1d 1h 1m"},
+        {ToLabeledString(30, false, false), "0m"},
         {ToBigValue(0.12345), "0.123"},
         {ToBigValue(102.5), "102"},
         {ToBigValue(12'345), "12.3k"},

@@ -30,7 +30,8 @@ TEST(DailySheetsTest, EachRowGivesOneItemToEachColumnOfItsDifficulty) {
         "easy,Tools2,1,Tea3,2,,\n"
         "easy,Paint2,1,Cloth3,1,,\n"
         ",Pots2,1,,,,\n"
-        "hard,Tree7,1,Tree6,1,Tree5,1\n");
+        "hard,Tree7,1,Tree6,1,Tree5,1\n"
+        "hard,Paint5,1,Cloth4,1,,\n");
     const auto names = [](const std::vector<DailyObjective>& column) {
         std::vector<std::string> listed;
         for (const DailyObjective& item : column) listed.push_back(item.Name + std::to_string(item.Tier));
@@ -41,7 +42,9 @@ TEST(DailySheetsTest, EachRowGivesOneItemToEachColumnOfItsDifficulty) {
     EXPECT_EQ(defaults.at(DailyTaskDifficulty::easy).at(1)[0].Count, 2);
     EXPECT_THAT(names(defaults.at(DailyTaskDifficulty::None).at(0)), testing::ElementsAre("Pots2"))
         << "filed away, never drawn";
-    EXPECT_THAT(names(defaults.at(DailyTaskDifficulty::hard).at(2)), testing::ElementsAre("Tree5"));
+    EXPECT_THAT(names(defaults.at(DailyTaskDifficulty::hard).at(2)), testing::ElementsAre("Tree5"))
+        << "a row with fewer objectives adds no order for nothing";
+    EXPECT_TRUE(defaults.at(DailyTaskDifficulty::easy).at(2).empty());
     EXPECT_FALSE(defaults.contains(DailyTaskDifficulty::medium));
 }
 
@@ -54,10 +57,17 @@ TEST(DailySheetsTest, TheRecordsKeepTheirSetsAndCountsThroughTheirTextForm) {
         record.AddDailyContainer(container);
     }
     record.Current()->EasyTasks[0]->SetCollect(1);
-    const auto read = BaseData::DeserializeFromJson<DailyBaseData>(record.ToJson());
+    std::string json = record.ToJson();
+    const std::size_t name = json.find(R"("Name": "Tools4")");
+    ASSERT_NE(name, json.npos) << json;
+    // The name is written for others, and read from the chain and level.
+    json.replace(name, 16, R"("Name": "Cloth9")");
+    const auto read = BaseData::DeserializeFromJson<DailyBaseData>(json);
     ASSERT_EQ(read->LastDailies.size(), 3u) << "the oldest of four is dropped";
     const DailyTask& task = *read->Current()->EasyTasks[0];
     EXPECT_EQ(task.Name(), "Tools4");
+    read->RenameTasks();
+    EXPECT_NE(read->ToJson().find(R"("Name": "Tools4")"), std::string::npos);
     EXPECT_EQ(task.Collect(), 1);
     EXPECT_EQ(task.FindIn, 1);
     EXPECT_EQ(read->Time.Value(), DateTime::From({2021, 8, 1}));

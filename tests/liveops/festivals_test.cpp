@@ -2,6 +2,7 @@
 #include "board/field/play_type_master.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
@@ -106,6 +107,18 @@ TEST_F(FestivalsTest, AFestivalThatEndsAsItsBoardOpensSendsThePlayerBackToTheSto
     // The next festival begins with nothing of the last.
     EXPECT_EQ(Events().CurrentEvent(), EventNumber::event1);
     EXPECT_EQ(Events().Value(), 0);
+}
+
+// The device's clock set on while the game keeps the focus: each countdown that reaches 0 ends its phase.
+TEST_F(FestivalsTest, AClockSetOnWithoutAFocusChangeEndsTheFestivalOnItsBoard) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    EnterEventBoard();
+    ASSERT_EQ(Events().GetEventStatus(), EventStatus::inProgress);
+    Clock::SetVirtual(Clock::LocalNow().AddSeconds(Events().GetEventTimeLeft() + 60));
+    WaitUntil([this] { return SceneController::IsMetaNow() && CanTap("SwitchSceneButton"); }, "the room");
+    EXPECT_EQ(Events().CurrentEventStatus(), EventStatus::completed);
+    EXPECT_TRUE(PlayTypeMaster::IsStoryType());
 }
 
 /// A plain event, as no shipped switch chooses one.

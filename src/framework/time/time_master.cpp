@@ -44,7 +44,10 @@ ResultTimerInPeriods GenerateTimer(const std::vector<int>& periods, DateTime mai
     const DateTime now = Now();
     const DateTime anchor = FirstNoonAfter(mainStart);
     if (now < anchor) {
-        return {GetRefTimer(static_cast<float>(periods.front() + (anchor - mainStart).TotalSeconds()), mainStart)};
+        // From the whole second, so that the length is whole too and the period ends on its second, not a fraction
+        // of one before it.
+        const DateTime start = DateTime::FromTicks(mainStart.Ticks() - mainStart.Ticks() % TimeSpan::kTicksPerSecond);
+        return {GetRefTimer(static_cast<float>(periods.front() + (anchor - start).TotalSeconds()), start)};
     }
 
     const std::int64_t cycle = std::accumulate(periods.begin(), periods.end(), std::int64_t{0});

@@ -45,42 +45,23 @@ std::string ToClockString(float seconds) {
 
 std::string ToLabeledString(float seconds, bool isShort, bool needMinute) {
     const auto [d, h, m, s] = Split(seconds);
-    if (isShort && d.IsShown()) return fmt::format("{} {}", d.Label(), h.Label());
-    if (!needMinute) return fmt::format("{} {} {}", d.Label(), h.Label(), m.Label());
-    if (isShort && h.IsShown()) return fmt::format("{} {}", h.Label(), m.Label());
-    return fmt::format("{} {} {} {}", d.Label(), h.Label(), m.Label(), s.Label());
-}
-
-std::string ToLabeledStringNorm(float seconds, int entires) {
-    const auto [d, h, m, s] = Split(seconds);
-    std::string text = d.Label();
-    int written = d.IsShown() ? 1 : 0;
-    for (const Part& part : {h, m, s}) {
-        if (written >= entires || (written == 0 && !part.IsShown())) continue;
-        text += written++ == 0 ? part.Label() : TwoDigits(part) + LocalizeFast(part.unitKey);
+    const std::vector<Part> parts = isShort && d.IsShown()   ? std::vector{d, h}
+                                    : !needMinute            ? std::vector{d, h, m}
+                                    : isShort && h.IsShown() ? std::vector{h, m}
+                                                             : std::vector{d, h, m, s};
+    std::string text;
+    for (const Part& part : parts) {
+        if (!part.IsShown()) continue;
+        if (!text.empty()) text += ' ';
+        text += part.Label();
     }
-    return text;
+    // A countdown that has run out still says so.
+    return text.empty() ? "0" + LocalizeFast(parts.back().unitKey) : text;
 }
 
 } // namespace SecondsText
 
 namespace TextLib {
-
-std::string ToClockTime(float seconds) {
-    const auto [d, h, m, s] = Split(seconds);
-    const auto [large, small] = d.IsShown() ? std::pair{d, h} : h.IsShown() ? std::pair{h, m} : std::pair{m, s};
-    return TwoDigits(large) + ':' + TwoDigits(small);
-}
-
-std::string ToHoursTime(float seconds, bool shortFormat) {
-    const auto [d, h, m, s] = Split(seconds);
-    return h.Label() + m.Label() + (shortFormat && h.IsShown() ? "" : s.Label());
-}
-
-std::string ToDaysTime(float seconds, bool shortFormat) {
-    const auto [d, h, m, s] = Split(seconds);
-    return d.Label() + (shortFormat && d.IsShown() ? h.Label() : ToHoursTime(seconds, shortFormat));
-}
 
 std::string ToBigValue(double value) {
     constexpr int kBigKeys = 56;

@@ -4,29 +4,23 @@
 
 namespace qb {
 
-/// Durations as the player reads them. The examples are for 3725 seconds; the units follow the language.
+/// Durations as the player reads them: every countdown in the game is written by ToLabeledString, so that days never
+/// read as minutes. The examples are for 3725 seconds; the units follow the language.
 namespace SecondsText {
 
 inline constexpr float kMinute = 60, kHour = 3600, kDay = 86'400, kWeek = 604'800;
 
-/// "1:02:05", or "02:05" under an hour.
+/// "1:02:05", or "02:05" under an hour: for what refills in minutes, such as energy.
 std::string ToClockString(float seconds);
-/// "1h 2m". The blanks stand even where a part is left out. Without `needMinute` there are no seconds.
+/// "1h 2m"; "2d 23h" with days, "2m 5s" under an hour. In full, every part from days to seconds: "1h 2m 5s". Without
+/// `needMinute`, days, hours and minutes. Only the parts that are not zero are written, one blank apart, and a
+/// duration with none of them is "0" of its smallest unit.
 std::string ToLabeledString(float seconds, bool isShort = true, bool needMinute = true);
-/// "1h02m": up to `entires` parts, from the largest that is not zero.
-std::string ToLabeledStringNorm(float seconds, int entires);
 
 } // namespace SecondsText
 
-/// More layouts for durations, and short forms of numbers.
+/// Short forms of numbers.
 namespace TextLib {
-
-/// "01:02": the two largest of days, hours, minutes and seconds.
-std::string ToClockTime(float seconds);
-/// "1h2m", or in full "1h2m5s". Whole days are dropped.
-std::string ToHoursTime(float seconds, bool shortFormat = true);
-/// The same with days: "1d1h".
-std::string ToDaysTime(float seconds, bool shortFormat = true);
 
 /// "999", "1.5k", "2.5M", and after "B" and "T" from "aa" to "bz". Throws beyond those.
 std::string ToBigValue(double value);

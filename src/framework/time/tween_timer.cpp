@@ -6,8 +6,10 @@
 namespace qb {
 namespace {
 
-/// A longer frame is a stall or the machine's sleep, in which many periods may have ended.
+/// Longer than a frame.
 constexpr double kLongestOrdinaryFrame = 2;
+/// The wall clock running this far ahead of the frames, or behind them, was moved.
+constexpr double kClockMove = 2;
 
 } // namespace
 
@@ -38,27 +40,36 @@ std::shared_ptr<TweenTimer> TweenTimer::SetRepeat(bool value) {
     return Shared();
 }
 
-void TweenTimer::RunFrom(float passed) {
+void TweenTimer::RunFrom(float passed, float timeScale) {
     const float total = m_Timer->TotalTime();
     m_CurrentTime = passed;
     m_Info = {passed, total};
-    m_TimeScale = 1;
+    m_TimeScale = timeScale;
+    m_CheckedAt = TimeMaster::Now();
+    m_Tween.Kill();
     // The tween's callbacks share the ownership of this countdown.
     m_Tween = Tweens::Between(passed, total, std::max(total - passed, 0.0f),
                               {kNoOwner, [self = Shared()](float time) { self->AtTick(time); }})
                   .SetEase(Ease::Linear)
-                  .OnComplete({kNoOwner, [self = Shared()] { self->AtComplete(); }});
+                  .OnComplete({kNoOwner, [self = Shared()] { self->AtComplete(); }})
+                  .SetTimeScale(timeScale);
 }
 
 void TweenTimer::AtTick(float time) {
     m_Info.SetTime(time);
     TickCallback(m_Info);
+    if (m_IsKilled) return;
+    // The frames run on while the device's clock is set forward or back; the stored timer goes with the clock.
+    const DateTime now = TimeMaster::Now();
+    const double moved = (now - std::exchange(m_CheckedAt, now)).TotalSeconds() - Time::PreciseDelta();
+    if (std::abs(moved) > kClockMove) RunFrom(m_Timer->Passed(), m_TimeScale);
 }
 
 void TweenTimer::AtComplete() {
     CompleteCallback();
     if (!m_Repeating || m_IsKilled) return;
-    const int periods = Time::PreciseDelta() > kLongestOrdinaryFrame ? m_Timer->RemovePeriods() : 0;
+    // Well past the end: a stall, the machine's sleep or a clock moved on, in which many periods may have ended.
+    const int periods = m_Timer->OverTime() > kLongestOrdinaryFrame ? m_Timer->RemovePeriods() : 0;
     for (int period = 1; period < periods && !m_IsKilled; ++period) CompleteCallback();
     if (m_IsKilled) return;
     if (periods <= 0) m_Timer->SetStartTime(TimeMaster::Now());

@@ -30,8 +30,9 @@ private:
     float m_Delta = 0, m_Time = 0, m_TimeStart = 0, m_TimeEnd = 0;
 };
 
-/// Shows a stored timer frame by frame and signals its end. It runs on frame time, so its owner makes a new one
-/// whenever the stored timer may have moved. It goes on until it ends or is killed, even when nobody holds it, and a
+/// Shows a stored timer frame by frame and signals its end. It runs on frame time, and follows the stored timer
+/// when the device's clock is moved, so that it ends when the stored timer does; its owner makes a new one whenever
+/// the stored timer itself may have moved. It goes on until it ends or is killed, even when nobody holds it, and a
 /// listener may kill or replace it.
 class TweenTimer : public Object {
 public:
@@ -63,7 +64,7 @@ private:
     explicit TweenTimer(std::shared_ptr<RefTimer> timer) : m_Timer(std::move(timer)) {}
 
     std::shared_ptr<TweenTimer> Shared() { return std::static_pointer_cast<TweenTimer>(shared_from_this()); }
-    void RunFrom(float passed);
+    void RunFrom(float passed, float timeScale = 1);
     void AtTick(float time);
     void AtComplete();
 
@@ -72,6 +73,8 @@ private:
     TimerStatus m_Info;
     float m_CurrentTime = 0;
     float m_TimeScale = 1;
+    /// When the last tick compared the wall clock with the frames.
+    DateTime m_CheckedAt;
     bool m_Repeating = false;
     bool m_IsKilled = false;
 };

@@ -15,6 +15,7 @@ std::shared_ptr<DailyTask> DailyTask::Make(const GIKey& key, ItemFindIn findIn, 
     task->Tier = key.id;
     task->FindIn = static_cast<int>(findIn);
     task->difficulty = difficulty;
+    task->writtenName = task->Name();
     return task;
 }
 
@@ -44,6 +45,14 @@ void DailyBaseData::AddDailyContainer(DailyContainer set) {
     LastDailies.push_back(std::move(set));
 }
 
+void DailyBaseData::RenameTasks() {
+    for (const DailyContainer& set : LastDailies) {
+        for (const auto* tasks : {&set.EasyTasks, &set.ModerateTasks, &set.HardTasks}) {
+            for (const auto& task : *tasks) task->writtenName = task->Name();
+        }
+    }
+}
+
 DailyObjective DailyObjective::FromCell(std::string_view text, int count) {
     DailyObjective objective{.Count = count};
     const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -63,8 +72,11 @@ DailyDefaults DailyTasksParser::Parse(std::string_view sheet) {
         auto& columns = defaults[row.GetValue<DailyTaskDifficulty>("Difficulty", "")];
         for (int column = 0; column < 3; ++column) {
             const std::string group = fmt::format("Objective{}", column + 1);
-            columns[column].push_back(
-                DailyObjective::FromCell(row.GetValue<std::string>(group, "Item"), row.GetValue<int>(group, "Cnt")));
+            DailyObjective objective =
+                DailyObjective::FromCell(row.GetValue<std::string>(group, "Item"), row.GetValue<int>(group, "Cnt"));
+            // A row with fewer objectives than columns leaves the rest out: an order for no chain can never be met.
+            auto& items = columns[column];
+            if (!objective.Name.empty()) items.push_back(std::move(objective));
         }
     }
     return defaults;

@@ -13,7 +13,7 @@ enum class ItemFindIn { None = 0, Field = 1, Spawner = 2, Task = 3, Default = 9 
 /// One daily order: one item of a chain and level.
 struct DailyTask : Object, IDailyInfo {
     static constexpr StoredName kStoredNames[]{
-        {"collect", "Collect"}, {"max", "Max"}, {"difficulty", "DayilyDifficulty"}};
+        {"collect", "Collect"}, {"max", "Max"}, {"writtenName", "Name"}, {"difficulty", "DayilyDifficulty"}};
 
     std::string ShortName;
     int Tier = 0;
@@ -21,6 +21,8 @@ struct DailyTask : Object, IDailyInfo {
     int FindIn = 0;
     int collect = 0;
     int max = 1;
+    /// Name() as the saved forms carry it for whoever reads them; the game never reads it back.
+    std::string writtenName;
     DailyTaskDifficulty difficulty = DailyTaskDifficulty::None;
 
     static std::shared_ptr<DailyTask> Make(const GIKey& key, ItemFindIn findIn, DailyTaskDifficulty difficulty);
@@ -33,7 +35,7 @@ struct DailyTask : Object, IDailyInfo {
     DailyTaskDifficulty DayilyDifficulty() const override { return difficulty; }
     GIKey Key() const { return {Tier, ShortName}; }
 
-    DESCRIBE(DailyTask, (), ShortName, Tier, FindIn, collect, max, difficulty)
+    DESCRIBE(DailyTask, (), ShortName, Tier, FindIn, collect, max, writtenName, difficulty)
 };
 
 using DailyTasks = std::vector<std::shared_ptr<DailyTask>>;
@@ -64,6 +66,8 @@ struct DailyBaseData : BaseData {
     /// Drops the oldest of a full list.
     void AddDailyContainer(DailyContainer set);
     const DailyContainer* Current() const { return LastDailies.empty() ? nullptr : &LastDailies.back(); }
+    /// Writes each task's name anew from its chain and level, whatever a saved form held.
+    void RenameTasks();
     /// The set before the current one.
     const DailyContainer* Previous() const {
         return LastDailies.size() < 2 ? nullptr : &LastDailies[LastDailies.size() - 2];
@@ -88,7 +92,8 @@ using DailyDefaults = std::map<DailyTaskDifficulty, std::map<int, std::vector<Da
 
 namespace DailyTasksParser {
 
-/// Each row gives one item to each of the three columns of its difficulty.
+/// Each row gives one item to each of the three columns of its difficulty, and none to a column whose cell names no
+/// chain.
 DailyDefaults Parse(std::string_view sheet);
 
 } // namespace DailyTasksParser

@@ -24,6 +24,7 @@ std::shared_ptr<BaseData> DailyDataController::CreateNewData() {
 
 void DailyDataController::AtDataLoaded() {
     Log::Info("Daily: new data loaded");
+    if (HasData()) Data().RenameTasks();
     const auto sheet = BalanceMaster::GetCSV("QB Balance - DailyTasks");
     m_MapDifficultyToItems = sheet ? DailyTasksParser::Parse(sheet->text) : DailyDefaults{};
     if (!sheet) return Log::Error("Daily: the sheet of fallback items is missing");

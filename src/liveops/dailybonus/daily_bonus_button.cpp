@@ -22,7 +22,7 @@ void DailyBonusButton::SetTimer(const std::shared_ptr<TweenTimer>& timer) {
 }
 
 void DailyBonusButton::AtTick() {
-    std::string shown = TextLib::ToClockTime(std::max(0.0f, m_TweenTimer->Timer()->TimeLeft()));
+    std::string shown = SecondsText::ToLabeledString(std::max(0.0f, m_TweenTimer->Timer()->TimeLeft()));
     if (shown != m_Shown) m_TimerText->text = m_Shown = std::move(shown);
 }
 

@@ -39,7 +39,7 @@ void TimerHolder::Detach() {
 // Rewritten only when the shown second changes.
 void TimerHolder::AtTick() {
     if (!m_Timer || !m_TextTimer) return;
-    std::string shown = TextLib::ToClockTime(std::max(0.0f, m_Timer->Timer()->TimeLeft()));
+    std::string shown = SecondsText::ToLabeledString(std::max(0.0f, m_Timer->Timer()->TimeLeft()));
     if (shown != m_Shown) m_TextTimer->text = m_Shown = std::move(shown);
 }
 

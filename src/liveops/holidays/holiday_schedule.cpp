@@ -41,18 +41,25 @@ std::optional<DateTime> LastStart(int month, int day, DateTime now) {
     return MakeDate({year - 1, month, day});
 }
 
-std::optional<HolidayRun> ReadCalendarRow(const TableRow& row, DateTime now) {
-    const std::string name = row.GetValue("Holiday").value_or("");
+/// A calendar row's month and day, or nothing, with an error, for a start that is not one.
+std::optional<std::pair<int, int>> ReadCalendarStart(const TableRow& row) {
     const std::string start = row.GetValue("Start").value_or("");
     const auto parts = SplitTrimmed(start, '/');
     const auto month = parts.size() == 2 ? ReadNumber(parts[0]) : std::nullopt;
     const auto day = parts.size() == 2 ? ReadNumber(parts[1]) : std::nullopt;
     // A start on 29 February would come once in four years.
     if (!month || !day || (*month == 2 && *day == 29) || !MakeDate({2001, *month, *day})) {
-        Log::Error("The holiday calendar's start \"{}\" of {} is not a month/day", start, name);
+        Log::Error("The holiday calendar's start \"{}\" of {} is not a month/day", start,
+                   row.GetValue("Holiday").value_or(""));
         return std::nullopt;
     }
-    const auto begins = LastStart(*month, *day, now);
+    return std::pair{*month, *day};
+}
+
+std::optional<HolidayRun> ReadCalendarRow(const TableRow& row, DateTime now) {
+    const std::string name = row.GetValue("Holiday").value_or("");
+    const auto start = ReadCalendarStart(row);
+    const auto begins = start ? LastStart(start->first, start->second, now) : std::nullopt;
     if (!begins) return std::nullopt;
     return HolidayRun{
         GetCurrentHoliday(name), *begins,
@@ -112,11 +119,44 @@ HolidayRun FromFlags(const GameConstantsConfig& flags, std::string_view calendar
             GetSecoudDurationHoliday(ReadNumber<std::int64_t>(flags.GetString(kDurationHoliday, "0")).value_or(0))};
 }
 
+/// The shipped calendar, or an empty one.
+std::string_view ShippedCalendar() {
+    const auto calendar = KestruneResourceManager::GetFlagsTextAsset(kCalendarSheet, BalanceMaster::ActivePlace());
+    return calendar ? std::string_view(calendar->text) : std::string_view{};
+}
+
 HolidayRun Current() {
     const auto flags = BalanceMaster::GetFlagsConfig();
     if (!flags) return {};
-    const auto calendar = KestruneResourceManager::GetFlagsTextAsset(kCalendarSheet, BalanceMaster::ActivePlace());
-    return FromFlags(*flags, calendar ? std::string_view(calendar->text) : std::string_view{}, TimeMaster::Now());
+    return FromFlags(*flags, ShippedCalendar(), TimeMaster::Now());
+}
+
+std::optional<DateTime> NextChange(const GameConstantsConfig& flags, std::string_view calendar, DateTime now) {
+    const HolidayRun run = FromFlags(flags, calendar, now);
+    std::optional<DateTime> next;
+    const auto consider = [&](DateTime date) {
+        if (date > now && (!next || date < *next)) next = date;
+    };
+    if (run.holiday != Holidays::None) {
+        consider(run.start);
+        consider(run.start.AddSeconds(run.duration));
+    }
+    if (flags.Has(kCurrentHoliday)) return next;
+    for (const TableRow& row : CSVMaster::ParseCSV(calendar, TableLayout::WithColumnNames()).Rows()) {
+        const auto start = ReadCalendarStart(row);
+        if (!start) continue;
+        const int year = now.Split().year;
+        for (const int inYear : {year, year + 1}) {
+            if (const auto date = MakeDate({inYear, start->first, start->second})) consider(*date);
+        }
+    }
+    return next;
+}
+
+std::optional<DateTime> NextChange() {
+    const auto flags = BalanceMaster::GetFlagsConfig();
+    if (!flags) return std::nullopt;
+    return NextChange(*flags, ShippedCalendar(), TimeMaster::Now());
 }
 
 } // namespace qb::HolidaySchedule

@@ -51,5 +51,11 @@ HolidayRun FromCalendar(std::string_view calendar, DateTime now);
 /// From the shipped flags and calendar, on the game clock.
 HolidayRun Current();
 
+/// The first moment after `now` at which the run or its status changes: the running holiday's end, or the next start.
+/// Nothing when the flags name a run that has ended.
+std::optional<DateTime> NextChange(const GameConstantsConfig& flags, std::string_view calendar, DateTime now);
+/// From the shipped flags and calendar, on the game clock.
+std::optional<DateTime> NextChange();
+
 } // namespace HolidaySchedule
 } // namespace qb

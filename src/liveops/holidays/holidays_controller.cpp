@@ -28,6 +28,9 @@ namespace {
 
 int Number(Holidays holiday) { return static_cast<int>(holiday); }
 
+/// How long after a run's start or end the room looks again, so that the status has surely moved on.
+constexpr double kAfterChange = 1;
+
 } // namespace
 
 float HolidaysController::TimeLeft() const {
@@ -57,17 +60,20 @@ void HolidaysController::AtDataLoaded() {
     InitFromFlags();
 }
 
-void HolidaysController::InitFromFlags() {
+bool HolidaysController::InitFromFlags() {
     const HolidayRun run = HolidaySchedule::Current();
     Holiday::GeneralData& record = Data();
     const bool sameRun = run.holiday == record.currentHoliday && run.start == record.dateStartHoliday;
+    bool leftHoliday = false;
     if (!sameRun) {
         if (record.firstShowHolidayStart && !record.endingHoliday) {
             AnalyticEvents::SendEventEndHoliday(Number(record.currentHoliday), record.countInHoliday);
         }
+        // What the scene shows of the earlier run stops before its record goes.
+        DropMilestones();
         record.StartRun(run);
         // Still in the holiday that ended: back to the story before the room selection loads.
-        if (PlayTypeMaster::IsHolidaysType()) PlayTypeMaster::SetStory();
+        leftHoliday = PlayTypeMaster::IsHolidaysType();
     }
     Data().durationHoliday = run.duration;
     RemakeTimer();
@@ -75,8 +81,10 @@ void HolidaysController::InitFromFlags() {
     Data().SetHasChanges(true);
     Publish();
     // A holiday whose content is gone cannot be played.
-    if (PlayTypeMaster::IsHolidaysType() && !CanBeShowHoliday()) PlayTypeMaster::SetStory();
+    if (PlayTypeMaster::IsHolidaysType() && !CanBeShowHoliday()) leftHoliday = true;
+    if (leftHoliday) PlayTypeMaster::SetStory();
     if (CanBeShowHoliday()) RegisterTexts(run.holiday);
+    return leftHoliday;
 }
 
 void HolidaysController::RemakeTimer() {
@@ -133,13 +141,22 @@ void HolidaysController::InitMilestones() {
     const int all = AllHolidayOrders();
     if (!mileStonePanel || all <= 0) return;
     mileStonePanel->Init(CompletedHolidayOrders(), all);
-    Tweens::DelayedCall(kLayoutDelay, {this, [this, all] { mileStonePanel->SetPanel(m_MilestoneBigBox, all); }})
-        .SetLink(this);
+    m_LayoutTween =
+        Tweens::DelayedCall(kLayoutDelay, {this, [this, all] { mileStonePanel->SetPanel(m_MilestoneBigBox, all); }})
+            .SetLink(this);
     mileStonePanel->OnClickGetReward.Subscribe(this, &HolidaysController::GetRewardTween);
     if (const auto tasks = TasksMirrorController::Instance()) {
         tasks->OnCompliteHolidayTask.Subscribe(this,
                                                [this](int completed) { mileStonePanel->OnTaskComplite(completed); });
     }
+}
+
+void HolidaysController::DropMilestones() {
+    m_LayoutTween.Kill();
+    // A reward on its way was reached in the earlier run, and is paid there.
+    if (m_RewardTween.IsActive()) m_RewardTween.Complete();
+    m_MilestoneBigBox.clear();
+    if (mileStonePanel) mileStonePanel->SetActive(false);
 }
 
 void HolidaysController::PayMissedMilestones() {
@@ -167,34 +184,48 @@ void HolidaysController::ValidateHoliday() {
     }
 }
 
+// The countdown runs to the next start or end, whichever comes first, so that a holiday begins and ends in the
+// scene that is open; while a holiday runs, its ticks show the time left under the holiday button.
 void HolidaysController::SetUpTimer() {
     KillTimer();
     const auto& timer = Data().timer;
-    if (!timer || timer->IsCompleted() || !holidayButton) return;
-    holidayButton->SetActiveText(PlayTypeMaster::IsStoryType());
-    holidayButton->UpdateTimerHoliday(timer->TimeLeft());
-    m_Timer = TweenTimer::Create(timer, {this, &HolidaysController::AtTimerComplete},
-                                 {this, [this](TimerStatus) { holidayButton->UpdateTimerHoliday(TimeLeft()); }});
+    const bool running = CurrentStatus() == HolidayStatus::InProgress && timer && !timer->IsCompleted();
+    if (running && holidayButton) {
+        holidayButton->SetActiveText(PlayTypeMaster::IsStoryType());
+        holidayButton->UpdateTimerHoliday(timer->TimeLeft());
+    }
+    const auto change = HolidaySchedule::NextChange();
+    if (!change) return;
+    const DateTime now = TimeMaster::Now();
+    const auto wait = TimeMaster::GetRefTimer(static_cast<float>((*change - now).TotalSeconds() + kAfterChange), now);
+    m_Timer = TweenTimer::Create(wait, {this, &HolidaysController::Refresh},
+                                 {this, [this, running](TimerStatus) {
+                                      if (running && holidayButton) {
+                                          holidayButton->UpdateTimerHoliday(TimeLeft());
+                                      }
+                                  }});
 }
 
 void HolidaysController::KillTimer() {
     if (m_Timer) std::exchange(m_Timer, nullptr)->Kill();
 }
 
-void HolidaysController::AtTimerComplete() {
-    if (CurrentStatus() == HolidayStatus::Ended) EndHoliday();
+void HolidaysController::Refresh() {
+    if (IsLeaving()) return;
+    // A holiday that the player was in has given way to the next run: the room is built anew, in the story.
+    if (InitFromFlags()) return LoadMeta();
+    ValidateHoliday();
+    if (IsLeaving()) return;
+    SetUpTimer();
 }
 
 void HolidaysController::OnApplicationFocus(bool hasFocus) {
-    if (!HasData() || !Data().timer) return;
+    if (!HasData()) return;
     if (!hasFocus) {
         if (m_RewardTween.IsActive()) m_RewardTween.Complete();
         return;
     }
-    InitFromFlags();
-    ValidateHoliday();
-    if (IsLeaving()) return;
-    SetUpTimer();
+    Refresh();
 }
 
 // Starting and ending
@@ -251,10 +282,16 @@ void HolidaysController::EndLogicHoliday() {
         PlayTypeMaster::SetStory();
         LoadMeta();
     }
-    AnalyticEvents::SendEventEndHoliday(Number(PlayTypeMaster::CurrentHoliday()), Data().countInHoliday);
+    // Only a holiday that the player had ends for the player.
+    if (Data().firstShowHolidayStart) {
+        AnalyticEvents::SendEventEndHoliday(Number(PlayTypeMaster::CurrentHoliday()), Data().countInHoliday);
+    }
 }
 
 void HolidaysController::AtClickHolidayButton() {
+    // The clock may have moved on to another run within this frame.
+    Refresh();
+    if (IsLeaving()) return;
     if (PlayTypeMaster::IsHolidaysType()) {
         PlayTypeMaster::SetStory();
         return LoadMeta();

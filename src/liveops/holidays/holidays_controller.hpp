@@ -77,19 +77,23 @@ public:
 private:
     void AtDataLoaded() override;
     void OnApplicationFocus(bool hasFocus) override;
-    /// Reads the run, starting a fresh record for a new one, and publishes it for the process.
-    void InitFromFlags();
+    /// Reads the run, starting a fresh record for a new one, and publishes it for the process. Whether it took the
+    /// player out of holiday play, whose room must then be built anew.
+    bool InitFromFlags();
+    /// What a focus gain, and a run's start or end in the open scene, bring: the run read anew, and its controls.
+    void Refresh();
     void RemakeTimer();
     void Publish() const;
     /// What the holiday's earlier run left: its room, orders, room entry, board and pocket.
     void ClearPreviousRun(Holidays holiday) const;
     void InitMilestones();
+    /// Stops the milestones' bar and reward, which read the record's milestone list.
+    void DropMilestones();
     /// Pays, in order, every reached milestone that a quit or a scene switch kept from paying.
     void PayMissedMilestones();
     void ValidateHoliday();
     void SetUpTimer();
     void KillTimer();
-    void AtTimerComplete();
     int CompletedHolidayOrders() const;
     int AllHolidayOrders() const;
     void LoadMeta() const;
@@ -114,6 +118,7 @@ private:
     std::vector<std::shared_ptr<BoxMileStone>> m_MilestoneBigBox;
     std::shared_ptr<TweenTimer> m_Timer;
     Tween m_RewardTween;
+    Tween m_LayoutTween;
     std::shared_ptr<BoxMileStone> m_RewardBox;
 
     DESCRIBE(HolidaysController, (Component, DataController<Holiday::GeneralData>), holidayButton, coreButton,

@@ -25,10 +25,11 @@ private:
     void Refresh() override {
         const GIBox::Chest& chest = Box();
         if (chest.IsOpening()) {
-            ShowTimeLeft(TextLib::ToHoursTime(std::max(chest.TimeLeft(), 1.0f)));
+            ShowTimeLeft(SecondsText::ToLabeledString(std::max(chest.TimeLeft(), 1.0f)));
             SetPrice(chest.SpeedUpPrice());
         } else {
-            block->SetCurrencyIcon(clockSprt).SetButtonLabelText(TextLib::ToHoursTime(chest.Config().TimeToOpen()));
+            block->SetCurrencyIcon(clockSprt).SetButtonLabelText(
+                SecondsText::ToLabeledString(chest.Config().TimeToOpen()));
             SetInteractable(!ChestController::HasOpeningChest());
         }
     }

@@ -26,7 +26,7 @@ private:
             return;
         }
         const float timeLeft = std::max(tesla.CurrentStatus().TimeLeft(), 0.0f);
-        block->SetMainLabelText({}).SetButtonLabelText(SecondsText::ToLabeledStringNorm(timeLeft, 2));
+        block->SetMainLabelText({}).SetButtonLabelText(SecondsText::ToLabeledString(timeLeft));
     }
 
     DESCRIBE(TeslaActionOperator, (ModuleActionOperatorSimple))

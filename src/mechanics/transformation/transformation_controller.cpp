@@ -15,7 +15,7 @@ public:
 
 private:
     void Refresh() override {
-        block->SetMainLabelText(TextLib::ToHoursTime(std::max(Box().Data().Timeleft(), 1.0f)));
+        block->SetMainLabelText(SecondsText::ToLabeledString(std::max(Box().Data().Timeleft(), 1.0f)));
         SetPrice(Box().SpeedUpPrice());
     }
 

@@ -248,7 +248,7 @@ void ShopSmartIappsController::RestartChosenTimer() {
     Timer = TweenTimer::Create(chosenIapps->GetRefTimer(), {this, &ShopSmartIappsController::AtTimerComplete},
                                {this, [this](TimerStatus status) {
                                     if (!window || !window->IsOpen() || !window->TimerText()) return;
-                                    std::string shown = TextLib::ToDaysTime(std::max(0.0f, status.TimeLeft()));
+                                    std::string shown = SecondsText::ToLabeledString(std::max(0.0f, status.TimeLeft()));
                                     if (shown != m_TimerShown)
                                         window->TimerText()->text = m_TimerShown = std::move(shown);
                                 }});

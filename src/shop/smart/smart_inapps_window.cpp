@@ -64,7 +64,7 @@ void TabSmartIapp::RestartTimer() {
 }
 
 void TabSmartIapp::AtTick() {
-    WriteTime(timerText, m_Shown, TextLib::ToDaysTime(std::max(0.0f, m_RefTimer->TimeLeft()), true));
+    WriteTime(timerText, m_Shown, SecondsText::ToLabeledString(std::max(0.0f, m_RefTimer->TimeLeft())));
 }
 
 void TabSmartIapp::SetColors(Color textColor, Color outlineColor) {
@@ -394,7 +394,7 @@ void ButtonSmartInapp::Set(std::shared_ptr<Sprite> buttonSprite, std::shared_ptr
 }
 
 void ButtonSmartInapp::AtTick() {
-    WriteTime(m_TimerText, m_Shown, TextLib::ToClockTime(std::max(0.0f, m_RefTimer->TimeLeft())));
+    WriteTime(m_TimerText, m_Shown, SecondsText::ToLabeledString(std::max(0.0f, m_RefTimer->TimeLeft())));
 }
 
 } // namespace qb

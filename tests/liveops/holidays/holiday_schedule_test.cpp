@@ -46,6 +46,28 @@ TEST(HolidayScheduleTest, TheCalendarRunsTheEntryThatStartedLastAndWrapsTheYear)
     }
 }
 
+// The room looks again at the next change, so that a holiday begins and ends in the scene that is open.
+TEST(HolidayScheduleTest, TheNextChangeIsTheRunningHolidaysEndOrTheNextStart) {
+    struct Case {
+        GameConstantsConfig flags;
+        DateTime now;
+        std::optional<DateTime> next;
+    };
+    const Case cases[]{
+        {Flags("-"), At(2026, 12, 20), At(2027, 1, 5, 0)},
+        {Flags("-"), At(2026, 12, 14, 23), At(2026, 12, 15, 0)},
+        {Flags("-"), At(2026, 7, 1), At(2026, 10, 22, 0)},
+        {Flags("-"), At(2026, 12, 15, 0), At(2027, 1, 5, 0)},
+        {Flags("-"), At(2027, 1, 6), At(2027, 10, 22, 0)},
+        {Flags("xmas", "2026/7/1", "48"), At(2026, 6, 30), At(2026, 7, 1, 0)},
+        {Flags("xmas", "2026/7/1", "48"), At(2026, 7, 2), At(2026, 7, 3, 0)},
+        {Flags("xmas", "2026/7/1", "48"), At(2026, 7, 4), std::nullopt},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(HolidaySchedule::NextChange(test.flags, kCalendar, test.now), test.next) << test.now.ToString();
+    }
+}
+
 TEST(HolidayScheduleTest, ARemoteSwitchHoldsOverTheCalendar) {
     struct Case {
         std::string_view holiday, start, hours;

@@ -187,6 +187,51 @@ TEST_F(HolidaysTest, AnEndedHolidaySendsItsPlayerToTheStoryAndAYearLaterTheSameH
                 testing::ElementsAre(R"({"holiday_event_id":0,"count":1})"));
 }
 
+TEST_F(HolidaysTest, AHolidayBeginsAtItsHourInTheRoomThatIsOpen) {
+    now = DateTime::From({2026, 12, 14, 23, 59});
+    EnterRoom();
+    EXPECT_EQ(HolidayState(*this)["name"].AsText(), "halloween");
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), "Ended");
+    EXPECT_FALSE(CanTap(kHolidayButton));
+    Play(62);
+    EXPECT_EQ(HolidayState(*this)["name"].AsText(), "xmas");
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), "InProgress");
+    EXPECT_TRUE(CanTap(kHolidayButton));
+    EXPECT_TRUE(Shows("20d 23h")) << "the time left under the button";
+    EXPECT_THAT(test::SentJson(*this, "holiday_event_end"), testing::IsEmpty()) << "the player never had Halloween";
+}
+
+// The device's clock is moved while the player stays in the holiday's room, as the monkey does.
+TEST_F(HolidaysTest, AHolidayThatEndsWhileItsPlayerIsInsideHandsOverToTheStoryAndTheNext) {
+    const auto moveClockTo = [](DateTime date) { Clock::SetVirtual(date); };
+    const auto waitForTheStory = [this] {
+        WaitUntil([] { return PlayTypeMaster::IsStoryType() && HolidaysController::Instance(); }, "the story");
+        WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the story's room");
+    };
+    EnterHoliday();
+    moveClockTo(DateTime::From({2027, 1, 4, 23, 59, 50}));
+    Play(1);
+    ASSERT_TRUE(PlayTypeMaster::IsHolidaysType());
+    waitForTheStory();
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), "Ended");
+
+    // From inside Halloween straight into Christmas's season.
+    moveClockTo(DateTime::From({2027, 10, 25, 10}));
+    Play(1);
+    StartByTheWindow();
+    WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "Halloween's room");
+    moveClockTo(DateTime::From({2027, 12, 20, 10}));
+    waitForTheStory();
+    EXPECT_EQ(HolidayState(*this)["name"].AsText(), "xmas");
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), "InProgress");
+    EXPECT_EQ(HolidayState(*this)["started"].AsBool(), false);
+    StartByTheWindow();
+    WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "Christmas's room");
+    EXPECT_EQ(PlayTypeMaster::CurrentHoliday(), Holidays::xmas);
+    EXPECT_THAT(test::SentJson(*this, "holiday_event_end"),
+                testing::ElementsAre(R"({"holiday_event_id":0,"count":1})", R"({"holiday_event_id":1,"count":1})"));
+}
+
 TEST_F(HolidaysTest, TheSecondHolidayOfTheYearOpensOnItsOwnBoard) {
     now = DateTime::From({2026, 10, 25, 10});
     EnterHoliday();
