@@ -29,6 +29,8 @@ bool Run(int argc, char** argv) {
             LateGame::KeepSaveIn(argv[++index]);
         } else if (option == kStartOption && hasValue) {
             StartAndExit(argv[++index]);
+        } else if (option == kSilentHostStartOption && hasValue) {
+            StartAndExit(argv[++index], true);
         } else {
             throw Error("unknown option {}", option);
         }

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,28 +47,63 @@ const Measurement kStartUp(70, "StartUp", []() -> Rows {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
     const LateGame save;
-    std::vector<double> bare, game;
+    std::vector<double> bare, game, silent;
     for (int round = 0; round < Rounds(11); ++round) {
         bare.push_back(TimeProgram("quillbrook-bare-window"));
         game.push_back(TimeProgram("quillbrook-bench", {kStartOption, save.Data().Root()}));
     }
+    // Each takes as long as the start waits for the server.
+    for (int round = 0; round < Rounds(3); ++round) {
+        silent.push_back(TimeProgram("quillbrook-bench", {kSilentHostStartOption, save.Data().Root()}));
+    }
     return {{"start to the play button, against a bare window", Median(game) / Median(bare), "times", 4},
-            {"start to the play button, median", Median(game) * kMilliseconds, "ms"}};
+            {"start to the play button, median", Median(game) * kMilliseconds, "ms"},
+            {"start to the play button with a silent content host", Median(silent), "s", Driver::kPatienceSeconds}};
 });
+
+/// A port on the loopback interface whose connections the system takes and nobody ever answers.
+class SilentHost {
+public:
+    SilentHost() : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* const generic = reinterpret_cast<sockaddr*>(&address);
+        if (m_Socket < 0 || bind(m_Socket, generic, size) != 0 || listen(m_Socket, 64) != 0 ||
+            getsockname(m_Socket, generic, &size) != 0) {
+            throw Error("no port for a silent host");
+        }
+        m_Url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    SilentHost(const SilentHost&) = delete;
+    ~SilentHost() { close(m_Socket); }
+
+    const std::string& Url() const { return m_Url; }
+
+private:
+    int m_Socket;
+    std::string m_Url;
+};
 
 } // namespace
 
-void StartAndExit(const std::filesystem::path& dataFolder) {
-    const Application application({.dataFolder = dataFolder}, std::make_shared<SystemDevice>());
+void StartAndExit(const std::filesystem::path& dataFolder, bool silentHost) {
+    std::optional<SilentHost> host;
+    Application::Setup setup{.dataFolder = dataFolder};
+    if (silentHost) setup.settings.contentHost = host.emplace().Url();
+    const Application application(setup, std::make_shared<SystemDevice>());
     engine::Window window({});
     SDL_GL_SetSwapInterval(0);
     Mixer::Open();
     ScenePainter painter;
+    const double start = Process::RealSeconds();
     for (int frame = 0; !ShowsPlayButton(); ++frame) {
         if (frame * Driver::kFrameSeconds > Driver::kPatienceSeconds) throw Error("the play button never came");
         window.PollEvents();
         World::RunFrame(Driver::kFrameSeconds);
         window.Present(painter.Paint());
+        while (host && Process::RealSeconds() - start < frame * Driver::kFrameSeconds) SDL_Delay(1);
     }
     glFinish();
     std::_Exit(EXIT_SUCCESS);

@@ -81,7 +81,7 @@ protected:
 
     void AllowFailedRequests() {
         for (const char* part : {"SERVER MANAGER ERROR", "while downloading", "without manifest", "NoInternetWindow",
-                                 "restarted", "must have internet"}) {
+                                 "restarted", "must have internet", "has not given"}) {
             AllowError(part);
         }
     }
@@ -157,24 +157,6 @@ TEST_F(BundlesTest, ABadReplyIsAFailedTryAndLeavesTheCachedVersion) {
         EXPECT_EQ(std::ranges::count(Downloads(), "balance"), 4);
         EXPECT_EQ(BundleCache::Versions("balance"), cached);
     }
-}
-
-TEST_F(BundlesTest, EachTryWaitsLongerAsTheFlagsSay) {
-    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderTimeout", "10");
-    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderMaxTries", "3");
-    Publish();
-    AllowFailedRequests();
-    server.On(kFiles + std::string("common"), {"", 200, ServerReply::Fault::NeverAnswers});
-    WaitUntil([this] { return Logged("to download: common") > 0; });
-
-    for (const auto& [attempt, seconds] : {std::pair{1, 10}, {2, 20}, {3, 60}}) {
-        const double start = Time::SinceStart();
-        while (!Logged(fmt::format("[common] try: {}", attempt)) && Time::SinceStart() < start + 100)
-            World::RunFrame(0.25);
-        EXPECT_NEAR(Time::SinceStart() - start, seconds, 1);
-    }
-    EXPECT_EQ(Logged("Total error"), 1);
-    EXPECT_TRUE(FindNode(kNoInternet));
 }
 
 TEST_F(BundlesTest, AnUpdateWaitsForTheNetworkAndThenForTheManifest) {
@@ -354,6 +336,50 @@ protected:
 
     std::vector<bool> outcomes;
 };
+
+TEST_F(RoomBundlesTest, InPlayEachTryOfADownloadWaitsLongerAsTheFlagsSay) {
+    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderTimeout", "10");
+    published.SetValue("flags", "QB Balance - Flags", "BundleLoaderMaxTries", "3");
+    Publish();
+    Boot();
+    AllowFailedRequests();
+    AllowError("Ooooooh");
+    server.On(kFiles + std::string("story3"), {"", 200, ServerReply::Fault::NeverAnswers});
+    RoomMaster::LoadRoom(3, Bundles::kStory, Noting(), true);
+    WaitUntil([this] { return Logged("to download: story3") > 0; });
+
+    for (const auto& [attempt, seconds] : {std::pair{1, 10}, {2, 20}, {3, 60}}) {
+        const double start = Time::SinceStart();
+        while (!Logged(fmt::format("[story3] try: {}", attempt)) && Time::SinceStart() < start + 100)
+            World::RunFrame(0.25);
+        EXPECT_NEAR(Time::SinceStart() - start, seconds, 1);
+    }
+    EXPECT_EQ(Logged("Total error"), 1);
+    EXPECT_TRUE(FindNode(kNoInternet));
+}
+
+// The start waits for a server that never answers, or sends a byte now and then, only so long; the tries and
+// time-outs above are for what is asked for in play.
+TEST_F(BundlesTest, ThePlayButtonShowsWithinHalfAMinuteThoughTheServerNeverAnswersOrStalls) {
+    PublishEdition(1);
+    Boot();
+    AllowFailedRequests();
+    PublishEdition(2);
+    const std::vector<std::pair<const char*, ServerReply::Fault>> stalls{
+        {kManifestApi, ServerReply::Fault::NeverAnswers}, {kFiles, ServerReply::Fault::StallsHalfway}};
+    for (const auto& [stalled, fault] : stalls) {
+        SCOPED_TRACE(stalled);
+        server.On(stalled, {std::string(100, ' '), 200, fault});
+        Quit();
+        WaitForPlayButton();
+        EXPECT_GE(Logged("has not given"), 1);
+        EXPECT_EQ(Edition(), 1);
+        EXPECT_FALSE(FindNode(kNoInternet));
+        server.Handle(stalled, [this](const test::ServerRequest& request) { return ServeFile(request); });
+    }
+    Boot();
+    EXPECT_EQ(Edition(), 2) << "what did not come is asked for at the next start";
+}
 
 TEST_F(RoomBundlesTest, CallersShareOneDownloadAndACancelledOneIsNotTold) {
     AllowError("you already trying load this bundle");

@@ -296,6 +296,24 @@ TEST_F(SupportMailTest, ALetterIsPaidOnceThoughItsReportFailsAndTheGameIsKilled)
     EXPECT_TRUE(Record().collectedLetters.empty());
 }
 
+TEST_F(SupportMailTest, ALetterRepeatedWithinOneReplyIsOneLetterAndPaidOnce) {
+    const Value gift = Letter("a", Value::List{Reward("Gold", {100})});
+    EnterWithLetters({gift, Letter("b"), gift, gift});
+    const int soft = Soft();
+    EXPECT_EQ(Mail()["unread"].AsInteger(), 2);
+    Tap("SupportMail/Button");
+    Wait("SupportMailWindow/Body/Collect");
+    Play(1);
+    for (const char* id : {"a", "b"}) {
+        WaitUntil([&] { return Mail()["letter"] == Value(std::string(id)); }, id);
+        Tap("SupportMailWindow/Body/Collect");
+        Play(1);
+    }
+    WaitGone("SupportMailWindow/Body/Collect");
+    EXPECT_EQ(Soft(), soft + 100);
+    EXPECT_EQ(Record().collectedLetters, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(SupportMailTest, TheBotCollectsALetterThatIsOpen) {
     EnterWithLetters({Letter("gift", Value::List{Reward("Gold", {40})})});
     const int soft = Soft();

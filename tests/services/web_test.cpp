@@ -57,6 +57,19 @@ TEST_F(WebTest, ASilentServerIsTriedWithGrowingTimeOuts) {
     EXPECT_FALSE(WebManager::GetAcitveRequest(server.Url("/a")));
 }
 
+// The content server's manifest and settings are asked for in play with four tries; the save server has its one.
+TEST_F(WebTest, TheShippedFlagsGiveTheContentRequestsFourTriesAndTheSaveServerOne) {
+    WaitUntil([this] { return CanTap("PlayButton"); });
+    AllowError("Request is failed");
+    server.On("/", {"", 500});
+    WebManager::Request(server.Url("/content"), Note());
+    ServerPostRequest::Post(Greeting{}, server.Url("/save"), {kNoOwner, [this](bool) { outcomes.push_back(false); }});
+    AwaitOutcomes(2);
+    Skip(5);
+    EXPECT_EQ(server.Requests("/content").size(), 4);
+    EXPECT_EQ(server.Requests("/save").size(), 1);
+}
+
 TEST_F(WebTest, AnErrorStatusIsRetriedAndTheReplyIsReadByFieldName) {
     Boot("20");
     server.Handle("/", [calls = std::make_shared<int>()](const test::ServerRequest&) {

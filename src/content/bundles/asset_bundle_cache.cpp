@@ -1,5 +1,6 @@
 #include "content/bundles/asset_bundle_cache.hpp"
 
+#include "content/bundles/bundle_check.hpp"
 #include "content/bundles/content_server.hpp"
 
 namespace qb {
@@ -39,11 +40,11 @@ std::shared_ptr<Bundle> AssetBundleCache::LoadFastBundle(const Manifest& manifes
     Log::Info("Loading {} from cache", bundleName);
     auto bundle = BundleCache::Load(bundleName, *version);
     Log::Info("{} try found in cache", bundleName);
-    if (!bundle) {
-        Log::Error("The cached bundle [{}] is damaged", bundleName);
-        BundleCache::Remove(bundleName, *version);
-    }
-    return bundle;
+    const auto fault = bundle ? BundleCheck::FirstFault(*bundle) : std::optional<std::string>("it is no whole bundle");
+    if (!fault) return bundle;
+    Log::Error("The cached bundle [{}] is damaged, and is set aside: {}", bundleName, *fault);
+    BundleCache::SetAside(bundleName, *version);
+    return nullptr;
 }
 
 bool AssetBundleCache::Remove(const Manifest& manifest, std::string_view bundleName) const {

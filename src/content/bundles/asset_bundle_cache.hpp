@@ -21,7 +21,8 @@ public:
 
     /// Lets this version stand in for the manifest's, for the rest of the run.
     void Accept(std::string_view bundleName, const VersionHash& version);
-    /// Null when no fitting version is cached. A damaged one is removed, so that it is downloaded again.
+    /// Null when no fitting version is cached. A damaged one, or one with a sheet that does not read, is set aside, so
+    /// that it is downloaded again.
     std::shared_ptr<Bundle> LoadFastBundle(const Manifest& manifest, std::string_view bundleName) const;
     /// False when no fitting version was cached.
     bool Remove(const Manifest& manifest, std::string_view bundleName) const;

@@ -38,10 +38,26 @@ OperationStatus AssetBundleKestruneController::Initing() {
     return {.IsAsync = true};
 }
 
+Routine AssetBundleKestruneController::WithinSeconds(Routine step, double seconds, std::string_view what) {
+    const double end = Time::SinceStart() + seconds;
+    const RoutineHandle running = StartRoutine(std::move(step));
+    while (running.IsRunning() && Time::SinceStart() < end) co_await NextFrame{};
+    if (!running.IsRunning()) co_return;
+    Log::Error("The content server has not given {} in {} s: the game starts with the content on the device", what,
+               seconds);
+    running.Stop();
+    m_AssetBundleLoader.StopDownloads();
+    co_await NextFrame{};
+}
+
 Routine AssetBundleKestruneController::DownloadFlags() {
+    co_await WithinSeconds(FetchFlags(), kFlagsSeconds, "the flags");
+    m_IsFlagsDownloadComplete = true;
+}
+
+Routine AssetBundleKestruneController::FetchFlags() {
     co_await m_AssetBundleLoader.EnsureManifest(BundleProgressCallback());
     co_await m_AssetBundleLoader.RefreshBundle(Bundles::kFlags, BundleProgressCallback());
-    m_IsFlagsDownloadComplete = true;
 }
 
 void AssetBundleKestruneController::DownloadRestBundles() {
@@ -73,7 +89,7 @@ void AssetBundleKestruneController::ClearOutdatedDownloads() {
 Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete) {
     const BundleProgress onProgress = BundleProgressCallback();
     if (ContentServer::IsWorthAsking()) {
-        co_await DownloadStartUpBundles(mustHaveInternet);
+        co_await WithinSeconds(DownloadStartUpBundles(mustHaveInternet), kBundlesSeconds, "the bundles");
         if (mustHaveInternet && !m_AssetBundleLoader.HasManifest()) {
             Log::Info("Sorry, but you must load manifest");
             WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();

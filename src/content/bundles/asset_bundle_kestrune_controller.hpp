@@ -31,8 +31,16 @@ public:
     /// The result of a loading, for those who were subscribed when it began. Failed downloads do not make it false.
     Event<bool> OnComplete;
 
+    /// The longest that the start waits for the content server: for the flags, and then for the rest. What has not
+    /// come by then is asked for again at the next start, and the player plays on with the content on the device.
+    static constexpr double kFlagsSeconds = 8;
+    static constexpr double kBundlesSeconds = 12;
+
 private:
+    /// Runs a step of the start-up for at most that long; then the step ends, with the downloads that it began.
+    Routine WithinSeconds(Routine step, double seconds, std::string_view what);
     Routine DownloadFlags();
+    Routine FetchFlags();
     void ClearOutdatedDownloads();
     Routine LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete);
     Routine DownloadStartUpBundles(bool mustHaveInternet);

@@ -1,5 +1,6 @@
 #include "content/bundles/asset_bundle_loader.hpp"
 
+#include "content/bundles/bundle_check.hpp"
 #include "content/bundles/content_server.hpp"
 #include "content/bundles/packaged_assets_service.hpp"
 #include "content/resources/balance_master.hpp"
@@ -131,11 +132,14 @@ Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgr
         const auto request = HttpRequest::Get(ContentServer::FileUrl(info.Url), timeout);
         co_await FollowTransfer(request, atProgress);
         co_await NextFrame{};
-        if (request->Succeeded() && Install(info.Name, version, request->Body())) co_return;
+        const Installed outcome = request->Succeeded() ? Install(info.Name, version, request->Body()) : Installed::No;
+        // The same bytes would come again: the player plays on with the copy on the device.
+        if (outcome != Installed::No) co_return;
         error = request->Succeeded() ? "the reply is not a bundle" : request->ErrorText();
         Log::Error("Error [{}] while downloading [{}] try: {}", error, info.Name, attempt);
     }
     Log::Error("Total error [{}] while downloading [{}]", error, info.Name);
+    KeepCachedCopy(info.Name);
     if (isStartScene) {
         WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
     } else if (const auto noInternet = NoInternetController::Instance()) {
@@ -143,13 +147,27 @@ Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgr
     }
 }
 
-bool AssetBundleLoader::Install(const std::string& bundleName, const VersionHash& version, const std::string& bytes) {
+AssetBundleLoader::Installed AssetBundleLoader::Install(const std::string& bundleName, const VersionHash& version,
+                                                        const std::string& bytes) {
     auto bundle = Bundle::FromMemory(bytes);
-    if (!bundle) return false;
+    if (!bundle) return Installed::No;
+    if (const auto fault = BundleCheck::FirstFault(*bundle)) {
+        Log::Error("The downloaded bundle [{}] is refused whole: {}", bundleName, *fault);
+        KeepCachedCopy(bundleName);
+        return Installed::Refused;
+    }
     Log::Info("Successful download for [{}]", bundleName);
     AssetBundleCache::Store(bundleName, version, bytes);
     m_Collection.AddRefBundle(bundleName, std::move(bundle), true);
-    return true;
+    return Installed::Yes;
+}
+
+void AssetBundleLoader::KeepCachedCopy(const std::string& bundleName) {
+    const auto versions = BundleCache::Versions(bundleName);
+    if (versions.empty()) return;
+    m_Cache.Accept(bundleName, versions.front());
+    // An early read may have opened the packaged copy, which a download comes before.
+    GetFromCache(bundleName);
 }
 
 Routine AssetBundleLoader::RemoteSettingsRequest(BundleProgress onProgress) {
@@ -219,6 +237,16 @@ bool AssetBundleLoader::ShouldDownloadAtStart(const OVAssetBundleObject& entry) 
     }
     Log::Info("Бандл [отсутствует в кеше] {}/{} | {}]", entry.file, entry.name, version.ToString());
     return true;
+}
+
+void AssetBundleLoader::StopDownloads() {
+    for (const auto& [name, download] : m_BundleInLoading) download.Stop();
+    if (!HasManifest()) return;
+    const auto& manifest = *m_ManifestLoader.GetManifest();
+    for (const OVAssetBundleObject& entry : manifest.StartUpBundles()) {
+        if (!AssetBundleCache::IsCached(entry.name, manifest.GetAssetBundleHash(entry.name)))
+            KeepCachedCopy(entry.name);
+    }
 }
 
 void AssetBundleLoader::Clear(std::string_view bundleName) {

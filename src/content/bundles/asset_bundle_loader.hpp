@@ -44,6 +44,10 @@ public:
     /// Downloads, one after another, the manifest's start-up bundles that the cache lacks, in place of open ones.
     Routine AsyncLoadingAllBundles(BundleProgress onProgress);
 
+    /// Ends every download under way; their callers go on as after a failure, and the start-up bundles that have
+    /// not come are played from their earlier downloads.
+    void StopDownloads();
+
     // Removal. Nothing is removed while no manifest is held, since it could not be downloaded again.
     /// Closes the bundle and deletes its download.
     void Clear(std::string_view bundleName);
@@ -66,8 +70,12 @@ private:
     Routine DownloadByName(std::string bundleName, BundleProgress onProgress);
     /// With `isStartScene` a failure blocks the start, and the window offers a retry.
     Routine DownloadWithTries(BundleLoadingInfo info, BundleProgress onProgress, bool isStartScene);
-    /// False when the bytes are no bundle; nothing changes then.
-    bool Install(const std::string& bundleName, const VersionHash& version, const std::string& bytes);
+    enum class Installed { Yes, No, Refused };
+    /// `No` when the bytes are no bundle; `Refused` when one of its sheets does not read, and the run goes on with an
+    /// earlier download if one is cached. Neither is kept.
+    Installed Install(const std::string& bundleName, const VersionHash& version, const std::string& bytes);
+    /// Lets a cached version stand in for the manifest's, for the rest of the run, and opens it.
+    void KeepCachedCopy(const std::string& bundleName);
 
     Ref<Component> m_Host;
     ManifestLoader m_ManifestLoader;

@@ -55,6 +55,19 @@ void Store(std::string_view name, const VersionHash& version, std::string_view b
     FolderOf(name).Write(FileOf(version), bytes);
 }
 
+bool SetAside(std::string_view name, const VersionHash& version) {
+    if (!Contains(name, version)) return false;
+    const Folder folder = FolderOf(name);
+    std::string aside = version.ToString() + ".damaged";
+    for (int copy = 2; folder.Exists(aside); ++copy) aside = fmt::format("{}.damaged{}", version.ToString(), copy);
+    try {
+        folder.Rename(version.ToString(), aside);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool Remove(std::string_view name, const VersionHash& version) {
     return Contains(name, version) && FolderOf(name).Remove(version.ToString());
 }

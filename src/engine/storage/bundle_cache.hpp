@@ -39,6 +39,9 @@ std::shared_ptr<Bundle> Load(std::string_view name, const VersionHash& version);
 
 /// Atomic; throws when the disk refuses.
 void Store(std::string_view name, const VersionHash& version, std::string_view bytes);
+/// Moves a version that cannot be used out of the way, to "hash.damaged" (then ".damaged2", ...), where nothing reads
+/// or removes it. False when that version was not cached or the disk refused.
+bool SetAside(std::string_view name, const VersionHash& version);
 /// False when that version was not cached.
 bool Remove(std::string_view name, const VersionHash& version);
 void RemoveOtherVersions(std::string_view name, const VersionHash& kept);

@@ -105,6 +105,9 @@ void SupportMailController::AtLetters(const WebRequest<PlayerRemoteData>& reply,
     Logger::LogFormat("Download complete: {}{}", succeeded ? "success" : "failure ", error);
     if (!succeeded) return;
     MailLetters letters = reply.data ? reply.data->m_Letters : MailLetters{};
+    // A letter is paid by its id, so a copy of one further on in the same reply is no letter of its own.
+    std::set<std::string> seen;
+    std::erase_if(letters, [&seen](const PlayerRemoteDataMessage& letter) { return !seen.insert(letter.m_id).second; });
     // A letter already paid for counts as read here, whatever the server thinks; the report goes again. The others
     // are no longer offered and need not be remembered.
     SupportMailData& data = Data();
