@@ -76,6 +76,7 @@ void BoxLotOperator::SetBox(const std::shared_ptr<ShopBoxes::NodeBox>& box) {
     m_Box = box;
     lot->SetTitleActive(false);
     lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    lot->SetName(box->Config().item->key.LocalizedName());
     ValidateView();
 }
 

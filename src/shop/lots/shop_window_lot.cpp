@@ -31,6 +31,11 @@ ShopWindowLot& ShopWindowLot::SetTitleActive(bool active) {
     return *this;
 }
 
+ShopWindowLot& ShopWindowLot::SetName(std::string_view name) {
+    if (nameText) nameText->text = name;
+    return *this;
+}
+
 ShopWindowLot& ShopWindowLot::SetInfoActive(bool active) {
     if (infoButton) infoButton->SetActive(active);
     return *this;

@@ -20,6 +20,8 @@ public:
     ShopWindowLot& SetIcon(std::shared_ptr<Sprite> sprite);
     ShopWindowLot& SetTitle(std::string_view text);
     ShopWindowLot& SetTitleActive(bool active);
+    /// What the listing sells, in the player's words: the item's name under its icon.
+    ShopWindowLot& SetName(std::string_view name);
     ShopWindowLot& SetInfoActive(bool active);
     ShopWindowLot& SetBuyButtonActive(bool active);
     /// Replaces every listener of the info button.
@@ -48,6 +50,7 @@ private:
     Ref<Text> priceText;
     Ref<Text> titleText;
     Ref<Text> itemLevelLabel;
+    Ref<Text> nameText;
     Ref<Button> infoButton;
     Ref<Button> buyButton;
     std::shared_ptr<Sprite> softCurrencySprite;
@@ -60,7 +63,7 @@ private:
     int bigStringLength = 7;
     Ref<Indicator> m_ImageIndicator;
 
-    DESCRIBE(ShopWindowLot, (Component), icon, currencyIcon, priceText, titleText, itemLevelLabel, infoButton,
+    DESCRIBE(ShopWindowLot, (Component), icon, currencyIcon, priceText, titleText, itemLevelLabel, nameText, infoButton,
              buyButton, softCurrencySprite, hardCurrencySprite, eventCurrencySprite, adsCurrencySprite, defaultFontSize,
              smallFontSize, bigStringLength, m_ImageIndicator)
 };
