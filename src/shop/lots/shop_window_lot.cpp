@@ -36,6 +36,15 @@ ShopWindowLot& ShopWindowLot::SetName(std::string_view name) {
     return *this;
 }
 
+ShopWindowLot& ShopWindowLot::SetContents(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        if (!contents[i]) continue;
+        contents[i]->SetActive(i < sprites.size());
+        if (i < sprites.size()) contents[i]->sprite = sprites[i];
+    }
+    return *this;
+}
+
 ShopWindowLot& ShopWindowLot::SetInfoActive(bool active) {
     if (infoButton) infoButton->SetActive(active);
     return *this;
