@@ -63,7 +63,9 @@ ShopWindowLot& ShopWindowLot::SetInfoCallback(Callback<> callback) {
 }
 
 ShopWindowLot& ShopWindowLot::SetLevel(int level) {
-    if (itemLevelLabel) itemLevelLabel->text = fmt::format("{} {}", Localize("Level"), level);
+    if (!itemLevelLabel) return *this;
+    itemLevelLabel->text = fmt::format("{} {}", Localize("Level"), level);
+    itemLevelLabel->SetActive(true);
     return *this;
 }
 
