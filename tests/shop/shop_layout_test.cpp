@@ -71,7 +71,11 @@ TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest,
                          testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
-                                          testing::Values("en", "ru")));
+                                          testing::Values("en", "ru")),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             const Point size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace qb
