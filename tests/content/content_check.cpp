@@ -64,6 +64,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
                "the packaged copy has another number of rooms");
         for (int room = 0; room < rooms; ++room) CheckRoom(room);
     });
+    CheckSaleItems();
 }
 
 ContentCheck::Place ContentCheck::File::At(std::string_view part) const {

@@ -85,6 +85,9 @@ private:
     void CheckSpeaker(const CharacterState& side, std::set<int>& onStage, const Place& place);
     /// All that a player who owns these items can make as often as they like.
     std::set<GIKey> EndlessSupply(const std::set<GIKey>& owned) const;
+    /// The story's flash sale draws from every item with a value: none of a chain that only a holiday or a festival
+    /// uses. After the rooms, whose rewards the story owns.
+    void CheckSaleItems();
 
     // Scenes, templates, and the names that the code itself asks for.
     void CheckTemplate(const std::string& name);

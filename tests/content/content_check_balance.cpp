@@ -10,6 +10,7 @@
 #include "liveops/events/event_properties.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
 #include "meta/clients/client_task.hpp"
+#include "meta/orders/task_config.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
 #include "shop/sheet/shop_parser.hpp"
 #include "shop/smart/smart_inapp_box.hpp"
@@ -67,6 +68,45 @@ void ContentCheck::CheckItems(const File& sheet) {
             CheckTimedModules(*item, place);
         }
     }
+}
+
+void ContentCheck::CheckSaleItems() {
+    const auto chainsOf = [this](const std::set<GIKey>& owned) {
+        std::set<std::string> chains;
+        for (const std::set<GIKey>& keys : {owned, EndlessSupply(owned)})
+            for (const GIKey& key : keys) chains.insert(key.collection);
+        return chains;
+    };
+    std::set<GIKey> elsewhere;
+    const auto board = [&](const File& sheet) {
+        for (const auto& item : DefaultFieldParser::ParseCSV(sheet.text)) elsewhere.insert(item->key);
+    };
+    for (const Holidays holiday : {Holidays::xmas, Holidays::halloween}) {
+        const std::string bundle(EnumName(holiday));
+        Open(bundle, fmt::format("QB Balance - DefaultField({})", bundle), board);
+        Open(bundle, fmt::format("QB Balance - TasksHoliday({})", bundle), [&](const File& sheet) {
+            for (const auto& order : TasksParser::ParseCSVHoliday(sheet.text, holiday).Tasks) {
+                for (const ObjectiveInfo& objective : order->ObjectivesInfo) elsewhere.insert(objective.item);
+            }
+        });
+    }
+    for (const EventNumber event : {EventNumber::event0, EventNumber::event1, EventNumber::event2}) {
+        const std::string bundle(EnumName(event));
+        Open(bundle, fmt::format("QB Balance - DefaultField ({})", bundle), board);
+    }
+    const std::set<std::string> story = chainsOf(m_Owned), others = chainsOf(elsewhere);
+    OpenBalance("Items", [&](const File& sheet) {
+        for (const auto& [chain, items] : m_Items.allConfigs) {
+            if (story.contains(chain) || !others.contains(chain)) continue;
+            for (const GIConfigPtr& item : items) {
+                const ValueGIConfig& value = item->valueGIConfig;
+                Expect(value.soft == 0 && value.hard == 0 && value.advertisement == 0, sheet.At(RowOf(item->key)),
+                       fmt::format("the story's flash sale would sell {}, of a chain that only a holiday or a "
+                                   "festival uses",
+                                   item->key));
+            }
+        }
+    });
 }
 
 void ContentCheck::CheckItemTexts(const GIConfig& item, const Place& place) {

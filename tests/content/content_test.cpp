@@ -54,6 +54,10 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "Seedbox1{#Locked|BlockVisible:1|Price: -26}", kNegative},
         {"event1", "QB Balance - BattlePassShop", "\nB1,Rewind1,6,Hard,2,", "\nB1,Rewind1,6,Hard,-2,", kNegative},
         {"xmas", "QB Balance - MileStone(xmas)", "\n4,HARD,5,", "\n4,HARD,-5,", kNegative},
+        {"balance", "QB Balance - Items", "\nSpooky,4,0,0,", "\nSpooky,4,55,5,",
+         "the story's flash sale would sell Spooky4, of a chain that only a holiday or a festival uses"},
+        {"balance", "QB Balance - Items", "\nSleigh,1,0,0,", "\nSleigh,1,0,0,1",
+         "the story's flash sale would sell Sleigh1, of a chain that only a holiday or a festival uses"},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {

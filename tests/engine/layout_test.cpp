@@ -102,6 +102,13 @@ TEST_F(ScrollTest, ADragScrollsInsteadOfClickingButASlipStillClicks) {
     EXPECT_EQ(scroll->content->AnchoredPosition().y, 0);
 }
 
+TEST_F(ScrollTest, TheContentKeepsToTheFingerFromThePressThroughTheSlipThatWasStillATap) {
+    Press({0, 0});
+    for (const float x : {-5.0f, -10.0f, -15.0f, -100.0f}) MoveTo({x, 0});
+    EXPECT_NEAR(Offset(), -100, 0.5f);
+    Release();
+}
+
 TEST_F(ScrollTest, CoastsAfterAFlingAndSpringsBackFromItsEnds) {
     Drag({0, 0}, {-300, 0});
     Release();

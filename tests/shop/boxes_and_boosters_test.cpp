@@ -1,3 +1,4 @@
+#include "board/model/gi_config_provider.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "shop/boosters/shop_boosters_controller.hpp"
@@ -51,6 +52,23 @@ TEST_F(BoxesAndBoostersTest, AChestIsPaidQueuedAndDearerAtOnceAndReportsItsNewPr
     const auto bought = std::ranges::find(sent, "item_buy", &AnalyticMaster::EventNode::EventID);
     ASSERT_NE(bought, sent.end());
     EXPECT_THAT(bought->ToString(), testing::HasSubstr("300"));
+}
+
+// The Attic Chest (Chest1) gives more than its card has room for; the info button lists it all.
+TEST_F(BoxesAndBoostersTest, AChestShowsItsNameAndWhatItGivesAndABoosterItsName) {
+    OpenShop();
+    ScrollToBoosters();
+    EXPECT_TRUE(Shows(GIKey::Parse("Rewind1").LocalizedName()));
+    Tap("Next");
+    Play(1);
+    EXPECT_TRUE(Shows("Attic Chest"));
+    const auto producer =
+        GIConfigProvider::RequireConfig(GIKey::Parse("Chest1"))->GetModule<ModuleConfigs::ClickSpawn>();
+    std::set<GIKey> gives;
+    for (const auto& drop : producer->spawnPool) gives.insert(drop.value->key);
+    const auto icons = FindNode("Boxes/Lots/Lot1/Contents")->GetComponentsInChildren<Image>();
+    ASSERT_EQ(icons.size(), std::min<std::size_t>(gives.size(), 4)) << "an icon for each thing, once, as room allows";
+    for (const Ref<Image>& icon : icons) EXPECT_TRUE(icon->sprite);
 }
 
 TEST_F(BoxesAndBoostersTest, AKillAfterTheAutosaveKeepsTheChestWithItsPayment) {

@@ -45,6 +45,11 @@ protected:
         Tap(fmt::format("{}{}", kPage, part));
         Play(0.5);
     }
+    /// The store's answer, with the network that a purchase for money needs.
+    void StoreAnswers(LocalStore::Script::Answer answer) {
+        device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        ShopTest::StoreAnswers(answer);
+    }
     Value Page() { return State()["eventShop"]; }
     /// A copy, since the state is made anew at every call.
     Value::List Section(std::string_view section) {

@@ -92,6 +92,22 @@ TEST_F(FlashSaleTest, AListingSoldFiveTimesIsOutOfStockAndRandomPicksNeverRepeat
     EXPECT_TRUE(Shows("Sold out"));
 }
 
+// Many sets, so that the random picks meet every item with a value.
+TEST_F(FlashSaleTest, NoSetSellsTheItemsOfAHolidayOrAFestivalOrTheirProducers) {
+    EnterRoom();
+    std::set<GIKey> sold;
+    for (int set = 0; set < 300; ++set) {
+        Sale().Refresh();
+        for (const auto& box : Sale().Boxes()) sold.insert(box->Key());
+    }
+    for (const GIKey& key : sold) {
+        const std::string& group = GIConfigProvider::RequireConfig(key)->group;
+        EXPECT_TRUE(group != "Holiday" && group != "Event") << key.ToString();
+        EXPECT_TRUE(key.collection != "Sleigh" && key.collection != "Cauldron") << key.ToString();
+    }
+    EXPECT_GT(sold.size(), 60u) << "the sets draw from all the story's items";
+}
+
 TEST_F(FlashSaleTest, AnAdvertisementPaysForTheListingTappedUnlessANewSetCameMeanwhile) {
     EnterRoom();
     TestingFlags::SetValue("LotOfItemsByAds", true);

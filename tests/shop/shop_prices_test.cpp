@@ -54,6 +54,17 @@ TEST_F(ShopTest, RussianPricesWriteADecimalCommaThatReadsBack) {
     EXPECT_EQ(ShopUtils::GetRevertDiscount(1.99f, 20), "2,49");
     EXPECT_EQ(ShopUtils::GetRevertDiscount(10, 50), "20");
     EXPECT_EQ(ShopUtils::FormatNumber(12.7f), "12,7");
+    EXPECT_EQ(PriceGenerator::GeneratePrice(InappKey(1, "Offer"), 4.99f, 50).GetOldPrice(), "9,99 долл.");
+}
+
+TEST_F(ShopTest, TheOldPriceOfABundleIsInTheMoneyOfItsPrice) {
+    EnterRoom();
+    const Price price = PriceGenerator::GeneratePrice(InappKey(1, "Offer"), 4.99f, 50);
+    EXPECT_EQ(price.GetPrice(), "4.99 USD");
+    EXPECT_EQ(price.GetOldPrice(), "9.99 USD");
+    Tap("ShopButton");
+    Play(1);
+    EXPECT_TRUE(Shows("9.99 USD")) << "the special bundle's";
 }
 
 TEST(ShopPricesTest, KeysAreEqualWhenIdAndTypeAre) {

@@ -1,11 +1,18 @@
 #include <csignal>
 
+#include "content/localization/localization.hpp"
+#include "economy/currency/hard_currency_controller.hpp"
+#include "economy/currency/soft_currency_controller.hpp"
+#include "economy/shortage/not_enough_currency_controller.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/process.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/local_store.hpp"
+#include "shop/currency_packs/shop_solid_currency_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/smart/shop_smart_iapps_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -41,7 +48,7 @@ protected:
     static std::size_t Pending() { return Store().PendingPurchases().size(); }
 
     bool Buy() {
-        return Hub().BuyInapp(kKey, {nullptr, "20", "0.99 USD"},
+        return Hub().BuyInapp(kKey, {nullptr, "20", "0.99 USD"}, {},
                               {kNoOwner, [this](bool ok) { answers.push_back(ok); }});
     }
 
@@ -62,6 +69,57 @@ TEST_F(ShopStoreTest, AFailedPurchaseGrantsAndKeepsNothing) {
     EXPECT_EQ(Pending(), 0u);
     EXPECT_TRUE(Hub().Data().grantedPurchases.empty());
     EXPECT_FALSE(Hub().IsBuyingInapp());
+}
+
+// During a festival, so that its page and its bundle are there too, and with every offer on show.
+TEST_F(ShopStoreTest, WithoutANetworkEveryButtonThatBuysForMoneySaysSoAndBuysNothing) {
+    SetConstant("StartEventsAfterTasksSum", "0");
+    SetFlag("ShowAllSmartInapps", "1");
+    device->reachability = NetworkReachability::NotReachable;
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    const auto shopAt = [this](ShopBlockType page, float scroll) {
+        return [this, page, scroll] {
+            Hub().ShowShopWindowAt(page, "Test");
+            Play(1);
+            for (const auto& pageScroll : World::FindAll<ScrollRect>())
+                pageScroll->SetVerticalNormalizedPosition(scroll);
+            Frames(2);
+        };
+    };
+    const struct {
+        std::function<void()> open;
+        std::string button;
+    } buttons[] = {
+        {shopAt(ShopBlockType::Main, 1), "Special/Offer/Buy"},
+        {shopAt(ShopBlockType::Event, 1), "Special/Card/Buy"},
+        {shopAt(ShopBlockType::Purchase, 1), "Hard/Lots/Lot1/Buy"},
+        {shopAt(ShopBlockType::Purchase, 0), "Soft/Lots/Lot1/Buy"},
+        {[] { ShopSmartIappsController::Instance()->ShowWindow(); }, "SmartInappsWindow/Body/Main/Buy"},
+        {[] {
+             NotEnoughCurrencyController::Instance()->NotEnoughValue(
+                 {30, "Test"}, ShopHardController::Instance()->GetActualNodes({30, "Test"}), CurrencyType::Hard);
+         },
+         "FirstPaymentBonusWindow/Body/Offers/CurrencyPack/Buy"},
+    };
+    const int coins = SoftCurrencyController::Instance()->Value();
+    const int crystals = HardCurrencyController::Instance()->Value();
+    for (const auto& [open, button] : buttons) {
+        open();
+        Wait(button);
+        Play(1);
+        Tap(button);
+        Play(0.3);
+        EXPECT_TRUE(Shows(Localize("No internet"))) << button;
+        Play(1);
+        EXPECT_FALSE(FindNode("StoreConfirmation")) << button;
+        EXPECT_FALSE(Hub().IsBuyingInapp()) << button;
+        Back();
+        Play(1);
+    }
+    EXPECT_EQ(SoftCurrencyController::Instance()->Value(), coins);
+    EXPECT_EQ(HardCurrencyController::Instance()->Value(), crystals);
+    EXPECT_EQ(Pending(), 0u);
 }
 
 TEST_F(ShopStoreTest, APurchaseThatNeverAnswersHoldsBackTheNext) {

@@ -98,6 +98,27 @@ TEST_F(ShopWindowTest, OpeningTheOpenShopJumpsToThePageWithoutShowingItAgain) {
     EXPECT_EQ(Title(), "Shop");
 }
 
+// At 1080 pixels high a pixel is an interface unit. The drag begins at the first move, which is past a tap's slip.
+TEST_F(ShopWindowTest, AFlickTurnsThePageOnlyWhenTheFingerWentTheWholeWayAndTheStripKeepsToIt) {
+    options.width = 1920;
+    options.height = 1080;
+    EnterRoom();
+    Tap("ShopButton");
+    Play(1);
+    const float main = -Page(ShopBlockType::Main)->PositionX();
+    for (const auto& [to, page] : {std::pair{1051.0f, ShopBlockType::Main}, {1049.0f, ShopBlockType::Box}}) {
+        Move({1200, 600});
+        Press({1200, 600});
+        Move({1185, 600});
+        EXPECT_NEAR(Pages().RT().LocalPosition().x, main - 15, 0.5f);
+        Move({to, 600});
+        EXPECT_NEAR(Pages().RT().LocalPosition().x, main - (1200 - to), 0.5f);
+        Release();
+        Play(1);
+        EXPECT_EQ(Pages().CurrentType(), page) << "to " << to;
+    }
+}
+
 TEST_F(ShopWindowTest, TheShortageWindowOverTheShopLeadsBackToItsPacks) {
     EnterRoom();
     Tap("ShopButton");

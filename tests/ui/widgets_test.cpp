@@ -60,6 +60,8 @@ TEST_F(WidgetsTest, ASwipeTurnsThePageUnlessItIsShortTakenBackOrPastTheEnd) {
     EXPECT_EQ(swipe({-150, -150, 10, 10, 10, 10, 10}), 0);
     EXPECT_EQ(swipe({-150, -150, 5, 5, 5, 5, 5}), 1);
     EXPECT_EQ(swipe({100, 100, 100}), 0);
+    // The slip before the drag began counts too.
+    EXPECT_EQ(swipe({-5, -5, -5, -140}), 1);
 }
 
 TEST_F(WidgetsTest, TabsStayInOrderAsTheBarShrinksAndGrows) {

@@ -111,6 +111,8 @@ private:
         m_IsDragging = true;
         if (m_Clicked != m_Dragged) m_Clicked = nullptr;
         if (m_Pressed != m_Dragged) EndPress();
+        // The first step carries the slip that was still a tap, so that the steps add up to the whole movement.
+        m_Event.delta = m_Event.position - m_Event.pressPosition;
         Send(m_Dragged, &IDragHandler::OnBeginDrag, m_Event);
     }
 

@@ -10,7 +10,8 @@ namespace engine {
 /// Positions are screen pixels from the lower left corner.
 struct PointerEvent {
     Vec2 position;
-    /// The movement since the previous frame.
+    /// The movement since the previous frame; in a drag, since its previous step. A drag begins with the
+    /// movement since the press, and `OnBeginDrag` comes with the first `OnDrag` of that same movement.
     Vec2 delta;
     Vec2 pressPosition;
     /// The node of the graphic under the pointer, if any.
@@ -42,7 +43,8 @@ public:
     virtual void OnPointerExit(const PointerEvent&) {}
 };
 
-/// A press is a potential drag, which begins once the pointer has moved a little.
+/// A press is a potential drag, which begins once the pointer has moved a little. The `delta`s of its `OnDrag`s add
+/// up to the pointer's way from the press.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

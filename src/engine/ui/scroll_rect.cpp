@@ -79,7 +79,7 @@ void ScrollRect::SetNormalizedPosition(Axis axis, float position) {
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!IsActiveAndEnabled()) return;
-    m_Grab = Grab{ToContentSpace(event.position - event.delta), content->AnchoredPosition()};
+    m_Grab = Grab{ToContentSpace(event.pressPosition), content->AnchoredPosition()};
     OnDragBegan();
 }
 

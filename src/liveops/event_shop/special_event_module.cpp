@@ -71,9 +71,9 @@ void ShopWindowUnitSpecialEvent::UpdateContent(const SpecialEventLotConfig& lot,
     }
 
     const Price price = PriceGenerator::GeneratePrice(m_InappKey, lot.m_Price, lot.m_Sale);
-    if (m_PriceText) m_PriceText->text = price.GetPrice();
-    if (m_OldPriceText) m_OldPriceText->text = price.GetOldPrice();
+    m_Price = price.GetPrice();
     if (m_PurchaseButton) {
+        m_PurchaseButton->SetPrice(price.GetPrice(), price.GetOldPrice());
         m_PurchaseButton->OnClick.UnsubscribeAll(this);
         m_PurchaseButton->OnClick.Subscribe(this, std::move(buyCallback));
     }
@@ -88,11 +88,15 @@ void ShopWindowUnitSpecialEvent::AtTick(TimerStatus) {
 }
 
 void ShopWindowUnitSpecialEvent::SetBuying(bool buying) {
-    if (m_PurchaseButton) m_PurchaseButton->interactable = !buying;
+    if (m_PurchaseButton) m_PurchaseButton->SetInteractable(!buying);
 }
 
 InappLotView ShopWindowUnitSpecialEvent::LotView() const {
-    return {m_ImageIcon ? m_ImageIcon->sprite : nullptr, "", m_PriceText ? m_PriceText->text : ""};
+    return {m_ImageIcon ? m_ImageIcon->sprite : nullptr, "", m_Price};
+}
+
+Vec2 ShopWindowUnitSpecialEvent::ButtonPosition() const {
+    return m_PurchaseButton ? m_PurchaseButton->GetNode().Position() : GetNode().Position();
 }
 
 void ShopWindowUnitSpecialEvent::AtPurchaseComplete(const SpecialEventLotConfig& lot, bool showResult) {
@@ -219,7 +223,8 @@ void ShopSpecialEventController::AtBuyClick() {
     const SpecialEventLotConfig* lot = ShownLot();
     const auto hub = ShopController::Instance();
     if (!lot || !hub) return;
-    if (hub->BuyInapp(lot->Key(), m_ShopUnit->LotView(), {this, &ShopSpecialEventController::AtStoreAnswered})) {
+    if (hub->BuyInapp(lot->Key(), m_ShopUnit->LotView(), m_ShopUnit->ButtonPosition(),
+                      {this, &ShopSpecialEventController::AtStoreAnswered})) {
         m_ShopUnit->SetBuying(true);
     }
 }

@@ -6,6 +6,7 @@
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/markers/manager_indicator.hpp"
+#include "shop/special/shop_special_controller.hpp"
 
 namespace qb {
 
@@ -57,6 +58,8 @@ public:
 
     /// What the store's confirmation shows.
     InappLotView LotView() const;
+    /// Where a refusal is told.
+    Vec2 ButtonPosition() const;
 
 private:
     /// The pass may have started since the marker last asked.
@@ -66,9 +69,8 @@ private:
     Ref<Image> m_ImageIcon;
     Ref<Text> m_TextTimer;
     Ref<Indicator> m_ImageIndicator;
-    Ref<Button> m_PurchaseButton;
-    Ref<Text> m_PriceText;
-    Ref<Text> m_OldPriceText;
+    /// The shop's bundle button, with the price and the price before the sale.
+    Ref<SpecialPurchaseButton> m_PurchaseButton;
     /// One icon and one amount for each thing that a bundle grants; those beyond its contents hide.
     std::vector<Ref<Image>> m_RewardIcons;
     std::vector<Ref<Text>> m_RewardAmounts;
@@ -77,9 +79,11 @@ private:
     std::shared_ptr<IManagerIndicator> m_MangerIndicator;
     std::shared_ptr<TweenTimer> m_Timer;
     InappKey m_InappKey;
+    /// As the button shows it.
+    std::string m_Price;
 
     DESCRIBE(ShopWindowUnitSpecialEvent, (Component), m_ImageIcon, m_TextTimer, m_ImageIndicator, m_PurchaseButton,
-             m_PriceText, m_OldPriceText, m_RewardIcons, m_RewardAmounts, m_PurchaseAnimator)
+             m_RewardIcons, m_RewardAmounts, m_PurchaseAnimator)
 };
 
 /// Sells the event's bundles for real money during a pass in progress, one at a time in row order, each once a

@@ -55,6 +55,7 @@ void BoostersLotOperator::SetBox(const ShopBoosters::NodeConfig& node) {
     nodeConfig = node;
     lot->SetTitleActive(false);
     lot->SetIcon(IconProvider::GetGISprite(node.Item->key));
+    lot->SetName(node.Item->key.LocalizedName());
     lot->SetPrice(PurchaseCurrency::Hard, Price());
     lot->SetInfoCallback({this, [this] {
                               GameItemInfoController::Instance()->ShowInfoWindow(InfoRequestSource::Shop,

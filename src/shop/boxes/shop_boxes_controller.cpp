@@ -1,6 +1,7 @@
 #include "shop/boxes/shop_boxes_controller.hpp"
 
 #include "board/field/icon_provider.hpp"
+#include "board/model/gi_config_provider.hpp"
 #include "economy/collection/collection_controller.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "mechanics/pocket/pocket.hpp"
@@ -72,10 +73,32 @@ void ShopBoxesController::AtBuy(const Ref<ShopLotOperator>& lot) {
         .Submit();
 }
 
+namespace {
+
+/// What tapping the chest gives, each item once, in the order of its list.
+std::vector<std::shared_ptr<Sprite>> ContentsOf(const GIKey& chest) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    const auto config = GIConfigProvider::GetConfig(chest);
+    const auto producer = config ? config->GetModule<ModuleConfigs::ClickSpawn>() : nullptr;
+    if (!producer) return sprites;
+    std::vector<GIKey> seen;
+    for (const auto& drop : producer->spawnPool) {
+        if (std::ranges::find(seen, drop.value->key) != seen.end()) continue;
+        seen.push_back(drop.value->key);
+        sprites.push_back(IconProvider::GetGISprite(drop.value->key));
+    }
+    return sprites;
+}
+
+} // namespace
+
 void BoxLotOperator::SetBox(const std::shared_ptr<ShopBoxes::NodeBox>& box) {
     m_Box = box;
+    const GIKey& key = box->Config().item->key;
     lot->SetTitleActive(false);
-    lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    lot->SetIcon(IconProvider::GetGISprite(key));
+    lot->SetName(key.LocalizedName());
+    lot->SetContents(ContentsOf(key));
     ValidateView();
 }
 

@@ -1,12 +1,9 @@
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
 
-#include "content/localization/localization.hpp"
 #include "services/sound/sound_controller.hpp"
-#include "services/web/no_internet_controller.hpp"
 #include "shop/currency_packs/shop_solid_currency_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/price.hpp"
-#include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
@@ -72,12 +69,11 @@ void SolidCurrencyLotOperator::UpdateVisual() {
 
 void SolidCurrencyLotOperator::AtBuyClick() {
     if (!m_Box) return;
-    if (NoInternetController::NoInternet()) return UIWarning::Show(Localize("No internet"), lot->ButtonPosition());
     const auto shop = ShopController::Instance();
     if (!shop) return;
     const InappLotView view{m_IconProvider->GetIcon(*m_Box), std::to_string(m_Box->GetValue()),
                             PriceGenerator::PriceText(m_Box->InappKey(), m_Box->Config().price)};
-    shop->BuyInapp(m_Box->InappKey(), view, {this, &SolidCurrencyLotOperator::AtAnswered});
+    shop->BuyInapp(m_Box->InappKey(), view, lot->ButtonPosition(), {this, &SolidCurrencyLotOperator::AtAnswered});
 }
 
 void SolidCurrencyLotOperator::AtAnswered(bool success) {

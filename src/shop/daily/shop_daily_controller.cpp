@@ -218,6 +218,7 @@ void ShopDailyController::AtBuy(const Ref<ShopLotOperator>& lot) {
 void DailyLotOperator::SetBox(const std::shared_ptr<ShopDaily::NodeBox>& box) {
     m_Box = box;
     lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    lot->SetName(box->Config().item->key.LocalizedName());
     ValidateView();
 }
 

@@ -154,6 +154,7 @@ void ShopFlashController::AtBuy(const Ref<ShopLotOperator>& lot) {
 void FlashLotOperator::SetBox(const std::shared_ptr<ShopFlash::NodeBox>& box) {
     m_Box = box;
     lot->SetIcon(IconProvider::GetGISprite(box->Config().gameItem->key));
+    lot->SetName(box->Config().gameItem->key.LocalizedName());
     lot->SetLevel(box->Config().gameItem->key.id);
     ValidateView();
 }

@@ -273,6 +273,7 @@ void ShopFlashSaleController::AtBuy(const Ref<ShopLotOperator>& lot) {
 void FlashSaleLotOperator::SetBox(const std::shared_ptr<ShopFlashSale::NodeBox>& box) {
     m_Box = box;
     lot->SetIcon(IconProvider::GetGISprite(box->Key()));
+    lot->SetName(box->Key().LocalizedName());
     lot->SetLevel(box->Key().id);
     ValidateView();
 }

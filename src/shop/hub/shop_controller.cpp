@@ -11,8 +11,10 @@
 #include "services/outside_services.hpp"
 #include "services/store/store.hpp"
 #include "services/testing/testing_flags.hpp"
+#include "services/web/no_internet_controller.hpp"
 #include "shop/window/shop_window.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/windows/ui_warning.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -116,7 +118,14 @@ bool ShopController::BlocksClick() const { return window && window->GetNode().Is
 
 // Real money.
 
-bool ShopController::BuyInapp(const InappKey& key, const InappLotView& view, Callback<bool> answered) {
+bool ShopController::RefusesOffline(Vec2 button) {
+    if (NoInternetController::HasInternet()) return false;
+    UIWarning::Show(Localize("No internet"), button);
+    return true;
+}
+
+bool ShopController::BuyInapp(const InappKey& key, const InappLotView& view, Vec2 button, Callback<bool> answered) {
+    if (RefusesOffline(button)) return false;
     if (m_IsBuyingInapp) {
         Log::Info("A purchase is under way: {} waits", key.ToString());
         return false;

@@ -80,9 +80,12 @@ public:
     void UpdateWindowState();
 
     // Real money.
-    /// Asks the store. Ignored, with false, while another purchase is under way; `answered` hears whether it went
-    /// through, after the seller has granted it.
-    bool BuyInapp(const InappKey& key, const InappLotView& view, Callback<bool> answered);
+    /// Asks the store, for a tap on the button at `button` (a point of the world). Refused without a network, with
+    /// the bubble that says so at the button, and ignored while another purchase is under way; false for both.
+    /// `answered` hears whether it went through, after the seller has granted it.
+    bool BuyInapp(const InappKey& key, const InappLotView& view, Vec2 button, Callback<bool> answered);
+    /// True, with the bubble at the button, when the store cannot be reached: for a button that does more than buy.
+    static bool RefusesOffline(Vec2 button);
     bool IsBuyingInapp() const { return m_IsBuyingInapp; }
     /// Grants, once each, the purchases that the store still holds from an earlier run, in one pass with one save and
     /// one acknowledgement, however many there are; a quit asked for on the way ends it early. At every scene's start.

@@ -16,7 +16,10 @@ float PriceGenerator::ReadAmount(std::string_view priceText) {
 
 Price PriceGenerator::GeneratePrice(const InappKey& key, float sheetPrice, float sale) {
     std::string price = PriceText(key, sheetPrice);
-    std::string oldPrice = ShopUtils::GetRevertDiscount(ReadAmount(price), sale);
+    // The old price is in the same money: "9.99 USD" beside "4.99 USD".
+    const std::size_t currency = price.find(' ');
+    std::string oldPrice = ShopUtils::GetRevertDiscount(ReadAmount(price), sale) +
+                           (currency == std::string::npos ? "" : price.substr(currency));
     return {std::move(price), std::move(oldPrice)};
 }
 

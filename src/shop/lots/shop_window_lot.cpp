@@ -31,6 +31,20 @@ ShopWindowLot& ShopWindowLot::SetTitleActive(bool active) {
     return *this;
 }
 
+ShopWindowLot& ShopWindowLot::SetName(std::string_view name) {
+    if (nameText) nameText->text = name;
+    return *this;
+}
+
+ShopWindowLot& ShopWindowLot::SetContents(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        if (!contents[i]) continue;
+        contents[i]->SetActive(i < sprites.size());
+        if (i < sprites.size()) contents[i]->sprite = sprites[i];
+    }
+    return *this;
+}
+
 ShopWindowLot& ShopWindowLot::SetInfoActive(bool active) {
     if (infoButton) infoButton->SetActive(active);
     return *this;
@@ -49,7 +63,9 @@ ShopWindowLot& ShopWindowLot::SetInfoCallback(Callback<> callback) {
 }
 
 ShopWindowLot& ShopWindowLot::SetLevel(int level) {
-    if (itemLevelLabel) itemLevelLabel->text = fmt::format("{} {}", Localize("Level"), level);
+    if (!itemLevelLabel) return *this;
+    itemLevelLabel->text = fmt::format("{} {}", Localize("Level"), level);
+    itemLevelLabel->SetActive(true);
     return *this;
 }
 

@@ -20,6 +20,10 @@ public:
     ShopWindowLot& SetIcon(std::shared_ptr<Sprite> sprite);
     ShopWindowLot& SetTitle(std::string_view text);
     ShopWindowLot& SetTitleActive(bool active);
+    /// What the listing sells, in the player's words: the item's name under its icon.
+    ShopWindowLot& SetName(std::string_view name);
+    /// What a chest gives, a small icon each, as many as the view has; none hides the row.
+    ShopWindowLot& SetContents(const std::vector<std::shared_ptr<Sprite>>& sprites);
     ShopWindowLot& SetInfoActive(bool active);
     ShopWindowLot& SetBuyButtonActive(bool active);
     /// Replaces every listener of the info button.
@@ -48,6 +52,8 @@ private:
     Ref<Text> priceText;
     Ref<Text> titleText;
     Ref<Text> itemLevelLabel;
+    Ref<Text> nameText;
+    std::vector<Ref<Image>> contents;
     Ref<Button> infoButton;
     Ref<Button> buyButton;
     std::shared_ptr<Sprite> softCurrencySprite;
@@ -60,9 +66,9 @@ private:
     int bigStringLength = 7;
     Ref<Indicator> m_ImageIndicator;
 
-    DESCRIBE(ShopWindowLot, (Component), icon, currencyIcon, priceText, titleText, itemLevelLabel, infoButton,
-             buyButton, softCurrencySprite, hardCurrencySprite, eventCurrencySprite, adsCurrencySprite, defaultFontSize,
-             smallFontSize, bigStringLength, m_ImageIndicator)
+    DESCRIBE(ShopWindowLot, (Component), icon, currencyIcon, priceText, titleText, itemLevelLabel, nameText, contents,
+             infoButton, buyButton, softCurrencySprite, hardCurrencySprite, eventCurrencySprite, adsCurrencySprite,
+             defaultFontSize, smallFontSize, bigStringLength, m_ImageIndicator)
 };
 
 } // namespace qb

@@ -11,10 +11,8 @@
 #include "services/ads/ads_controller.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/store.hpp"
-#include "services/web/no_internet_controller.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/smart/smart_inapps_window.hpp"
-#include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
@@ -313,10 +311,8 @@ std::shared_ptr<ShopSmartIapps::BoxSmartInapp> ShopSmartIappsController::GetRand
 void ShopSmartIappsController::AtBuyClick(SmartIappType type, int id) {
     if (!window || !window->ChosenTab()) return;
     const auto& buyButton = window->BuyButton();
-    if (NoInternetController::NoInternet()) {
-        UIWarning::Show(Localize("No internet"), buyButton->Position());
-        return;
-    }
+    // Before the button gives way and the attempt is counted.
+    if (ShopController::RefusesOffline(buyButton->Position())) return;
     const auto hub = ShopController::Instance();
     const auto box = FindInModule(type, id);
     if (!hub || !box) return;
@@ -327,7 +323,8 @@ void ShopSmartIappsController::AtBuyClick(SmartIappType type, int id) {
     const InappKey key = box->Key();
     const InappLotView view{look ? look->GetTabSprite() : nullptr, Localize("offer/title"),
                             Outside().store->PriceText(key, box->nodeConfig->PriceFact)};
-    if (!hub->BuyInapp(key, view, {this, &ShopSmartIappsController::AtStoreAnswer})) AtStoreAnswer(false);
+    if (!hub->BuyInapp(key, view, buyButton->Position(), {this, &ShopSmartIappsController::AtStoreAnswer}))
+        AtStoreAnswer(false);
 }
 
 void ShopSmartIappsController::AtStoreAnswer(bool bought) {

@@ -6,12 +6,10 @@
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "mechanics/pocket/pocket.hpp"
-#include "services/web/no_internet_controller.hpp"
 #include "shop/lots/price.hpp"
 #include "shop/lots/shop_utils.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "ui/tweens/tween_helper.hpp"
-#include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
@@ -36,10 +34,7 @@ void Write(const Ref<Text>& label, std::string text) {
 
 void SpecialPurchaseButton::Start() {
     if (!button) return;
-    button->OnClick.Subscribe(this, [this] {
-        if (NoInternetController::NoInternet()) return UIWarning::Show(Localize("No internet"), GetNode().Position());
-        OnClick();
-    });
+    button->OnClick.Subscribe(this, [this] { OnClick(); });
 }
 
 void SpecialPurchaseButton::SetPrice(std::string_view price, std::string_view oldPrice) {
@@ -302,7 +297,8 @@ void ShopSpecialController::AtBuyClick() {
     const auto& row = activeBox->Config();
     const InappLotView view{Resources().Load<Sprite>(fmt::format("Images/Shop/OfferIcon/OfferIcon_{}", row.OfferID)),
                             Localize("shop/special"), PriceGenerator::PriceText(activeBox->InappKey(), row.Price)};
-    if (shop->BuyInapp(activeBox->InappKey(), view, {this, &ShopSpecialController::AtStoreAnswer}) && windowUnit)
+    const Vec2 at = windowUnit ? windowUnit->PurchaseButton()->GetNode().Position() : Vec2{};
+    if (shop->BuyInapp(activeBox->InappKey(), view, at, {this, &ShopSpecialController::AtStoreAnswer}) && windowUnit)
         windowUnit->SetBuying(true);
 }
 

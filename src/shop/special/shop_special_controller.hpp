@@ -50,7 +50,7 @@ public:
 /// The price button of a bundle: the store's price over the crossed-out one.
 class SpecialPurchaseButton : public Component {
 public:
-    /// A tap with a connection; without one the player is told so and nothing starts.
+    /// A tap. Without a connection the hub refuses the purchase, and says so at the button.
     Event<> OnClick;
 
     void SetPrice(std::string_view price, std::string_view oldPrice);

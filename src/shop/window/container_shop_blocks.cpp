@@ -150,7 +150,6 @@ void ShopPageScroll::OnBeginDrag(const PointerEvent& event) {
     m_IsPaging = m_Pager && std::abs(moved.x) > std::abs(moved.y);
     if (!m_IsPaging) return ScrollRect::OnBeginDrag(event);
     m_Pager->AtStartDrag();
-    m_Pager->AtDrag(ToInterfaceUnits(moved.x));
 }
 
 void ShopPageScroll::OnDrag(const PointerEvent& event) {

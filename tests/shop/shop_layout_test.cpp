@@ -1,0 +1,81 @@
+#include "engine/ui/text.hpp"
+#include "shop/markers/indicator.hpp"
+#include "shop/shop_test.hpp"
+#include "shop/window/container_shop_blocks.hpp"
+#include "shop/window/shop_window.hpp"
+
+namespace qb {
+namespace {
+
+using Screen = std::tuple<Point, const char*>;
+
+class ShopLayoutTest : public ShopTest, public testing::WithParamInterface<Screen> {
+protected:
+    /// The upright box, in the world, around a label's letters.
+    static Rect Ink(const Text& label) {
+        const Rect bounds = label.Layout().bounds;
+        Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+        for (const Vec2 corner :
+             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
+            const Vec2 world = label.GetNode().ToWorld(corner);
+            box = {glm::min(box.min, world), glm::max(box.max, world)};
+        }
+        return box;
+    }
+
+    /// Every label on show fits its own frame, and no marker covers its letters.
+    void ExpectLabelsFit(const Node& window, std::string_view where) {
+        // A marker that the page's scroll has taken out of the view is not drawn.
+        const Rect view = window.Find("Frame/View")->WorldRect();
+        std::vector<Ref<Indicator>> markers;
+        for (const Ref<Indicator>& marker : window.GetComponentsInChildren<Indicator>())
+            if (view.Contains(marker->GetNode().Position())) markers.push_back(marker);
+        for (const Ref<Text>& label : window.GetComponentsInChildren<Text>()) {
+            if (label->text.find_first_not_of(" \n") == std::string::npos) continue;
+            const Vec2 size = label->GetNode().Size();
+            const Rect ink = label->Layout().bounds;
+            SCOPED_TRACE(fmt::format("{}: \"{}\" in {}", where, label->text, label->GetNode().Path()));
+            EXPECT_LE(ink.Width(), size.x + 2) << "wider than its frame";
+            EXPECT_LE(ink.Height(), size.y + 2) << "taller than its frame";
+            for (const Ref<Indicator>& marker : markers) {
+                if (label->GetNode().IsInside(marker->GetNode())) continue;
+                EXPECT_FALSE(marker->GetNode().WorldRect().Overlaps(Ink(*label))) << "under the marker";
+            }
+        }
+    }
+};
+
+// During a festival, so that its page, its bundle and the pass's markers are there too; each page at its top, middle
+// and end.
+TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
+    const auto& [size, language] = GetParam();
+    options.width = size.x;
+    options.height = size.y;
+    options.setup.settings.language = language;
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    ShopController& hub = *ShopController::Instance();
+    for (const Ref<ShopBlock>& page : hub.Window()->Blocks()->ShopBlocks()) {
+        hub.ShowShopWindowAt(page->GetShopBlockType(), "Test");
+        Play(1);
+        const auto scroll = page->GetNode().Find("Scroll")->GetComponent<ShopPageScroll>();
+        for (const float position : {1.0f, 0.5f, 0.0f}) {
+            scroll->SetVerticalNormalizedPosition(position);
+            Frames(2);
+            ExpectLabelsFit(hub.Window()->GetNode(),
+                            fmt::format("{} at {}", EnumName(page->GetShopBlockType()), position));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest,
+                         testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
+                                          testing::Values("en", "ru")),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             const Point size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
+                         });
+
+} // namespace
+} // namespace qb
