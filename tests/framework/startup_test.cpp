@@ -140,6 +140,36 @@ TEST_F(StartupTest, TheStartSceneCanBeLoadedASecondTime) {
     EXPECT_TRUE(SceneController::IsCoreNow());
 }
 
+TEST_F(StartupTest, TheStartScreenSaysWhatItWaitsForInThePlayersLanguage) {
+    constexpr std::array<std::string_view, 4> kWaiting{"Loading", "Загрузка", "Connecting", "Подключение"};
+    struct Case {
+        std::string language, saveHost;
+        std::string_view waiting, version;
+    };
+    for (const auto& [language, saveHost, waiting, version] :
+         {Case{"en", "", "Loading", "Version: "}, Case{"ru", "", "Загрузка", "Версия: "},
+          Case{"en", "http://127.0.0.1:9", "Connecting to server", "Version: "},
+          Case{"ru", "http://127.0.0.1:9", "Подключение к\u00a0серверу", "Версия: "}}) {
+        SCOPED_TRACE(fmt::format("{} {}", language, saveHost));
+        if (IsRunning()) Quit();
+        device->language = language;
+        options.setup.settings.saveHost = saveHost;
+        Start();
+        std::vector<std::string> texts;
+        const auto starts = [&](std::string_view start) {
+            return std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(start); });
+        };
+        const auto waits = [&] {
+            texts = Texts();
+            return std::ranges::any_of(kWaiting, starts);
+        };
+        WaitUntil(waits, "the label of the wait");
+        EXPECT_TRUE(starts(waiting)) << fmt::format("{}", fmt::join(texts, " | "));
+        EXPECT_TRUE(starts(version));
+        EXPECT_EQ(starts(kWaiting[2]) || starts(kWaiting[3]), !saveHost.empty());
+    }
+}
+
 TEST_F(StartupTest, TheLoadingScreenFillsAndLeaves) {
     OpenScene("");
     int completions = 0;

@@ -293,6 +293,9 @@ TEST_F(SmallDiskTest, OnAFullDiskTheGamePlaysKeepsItsOldSaveAndSavesOnceThereIsR
         visit.Put("Tree5", {4, 4});
         visit.Focus(false);
         EXPECT_GT(visit.Logged("No space left on device"), 0);
+        const Value saving = visit.State()["saving"];
+        EXPECT_FALSE(saving["written"].AsBool());
+        EXPECT_TRUE(saving["untold"].IsNull()) << "the player has been told";
         EXPECT_THAT(test::Differences(saved, Records()), IsEmpty());
         EXPECT_EQ(data.Read("prefs.json"), played.at("prefs.json"));
 

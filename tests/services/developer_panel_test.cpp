@@ -526,6 +526,18 @@ TEST_F(DeveloperSheetsTest, UpdateCsvSwitchesToTheSheetsOnceTheLastHasAnswered) 
     EXPECT_EQ(ToolName(), "Spanner");
 }
 
+TEST_F(DeveloperSheetsTest, UpdateCsvWithoutAnAddressSaysSoAndAsksNothing) {
+    options.setup.settings.sheetUrls = {};
+    Unlock();
+    EnterRoom();
+    OpenPanel();
+    Act("UpdateCSV");
+    Play(0.5);
+    EXPECT_TRUE(Shows("No sheet has an address"));
+    EXPECT_FALSE(Shows("Updating"));
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(DeveloperSheetsTest, AnUnreadableItemsSheetLeavesTheOneInUse) {
     UseSheets({"<html>Gone</html>"}, {"Downloaded,1\n"});
     Unlock();

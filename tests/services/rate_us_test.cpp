@@ -101,6 +101,22 @@ TEST_F(RateUsTest, EachAnswerThatEndsThePromptEndsItForGood) {
     }
 }
 
+TEST_F(RateUsTest, WritingToUsOfflineEndsThePromptAndItDoesNotComeBack) {
+    options.setup.settings.saveHost = "http://127.0.0.1:9";
+    device->reachability = NetworkReachability::NotReachable;
+    EnterRoom();
+    DeliverAndTalk();
+    DeliverAndTalk();
+    Answer("No");
+    Answer("Ok");
+    EXPECT_EQ(Asked(), "completed");
+    Tap("NoInternetWindow/Body/Ok");
+    Play(1);
+    EXPECT_FALSE(IsAsking());
+    EXPECT_TRUE(State()["window"].IsNull());
+    EXPECT_TRUE(device->openedUrls.empty());
+}
+
 TEST_F(RateUsTest, TheSupportLetterNamesTheDeviceAndThePlayer) {
     Start();
     PlayerIdController().SetPlayerId("p-42");

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -166,6 +167,56 @@ TEST_F(SupportMailTest, WritingToSupportWaitsForTheIdentityAndNamesThePlayer) {
     EXPECT_NE(device->openedUrls[0].find("UserID%3A%20p-7"), std::string::npos) << device->openedUrls[0];
     Play(1);
     EXPECT_FALSE(Shows("Waiting response"));
+}
+
+// The answer comes while the message waits for the window under it to go, from the settings and from the prompt alike;
+// a failing one shows the window that says so in its place.
+TEST_F(SupportMailTest, TheWaitingMessageGoesWhenTheIdentityAnswersBeforeItIsOnScreen) {
+    struct Case {
+        std::string_view from;
+        bool isObtained;
+    };
+    for (const auto& [from, isObtained] :
+         {Case{"settings", true}, Case{"settings", false}, Case{"prompt", true}, Case{"prompt", false}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", from, isObtained ? "obtained" : "failed"));
+        Quit();
+        device->openedUrls.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(Data().Root())) std::filesystem::remove_all(entry);
+        server.On(kIdentity, Identity("1", "busy", {}));
+        EnterRoom();
+        WaitUntil([this] { return Asked() >= 1; }, "the first question");
+        Play(1);
+        // Held until the message is on its way, and never for long, so that a failing test cannot hang the server.
+        const auto answer = std::make_shared<std::atomic<bool>>(false);
+        server.Handle(kIdentity, [answer, isObtained](const test::ServerRequest&) {
+            for (int wait = 0; wait < 3000 && !*answer; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return isObtained ? kGoodIdentity : Identity("1", "busy", {});
+        });
+        if (from == "settings") {
+            Tap("Settings/Button");
+            Play(0.5);
+            Tap("SettingsWindow/Body/Support");
+        } else {
+            RateUsController::Instance()->GetWindow()->Show();
+            Play(0.7);
+            Tap("RateUsWindow/Body/No");
+            Play(0.5);
+            Tap("RateUsWindow/Body/Ok");
+        }
+        Frames(2);
+        EXPECT_TRUE(device->openedUrls.empty());
+        *answer = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WaitUntil([this] { return !device->openedUrls.empty() || FindNode("NoInternetWindow/Body/Ok"); }, "the answer");
+        Play(1);
+        if (!isObtained) Tap("NoInternetWindow/Body/Ok");
+        Play(1);
+        EXPECT_FALSE(Shows("Waiting response"));
+        EXPECT_EQ(device->openedUrls.size(), isObtained ? 1u : 0u);
+        const Value window = State()["window"];
+        EXPECT_EQ(window.IsNull() ? "" : window.AsText(), from == "settings" ? "SettingsWindow" : "");
+    }
 }
 
 TEST_F(SupportMailTest, WithoutASaveServerNothingIsAskedAndTheLetterIsWrittenAtOnce) {

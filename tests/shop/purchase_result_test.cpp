@@ -79,9 +79,7 @@ TEST_F(PurchaseResultTest, TapsWhileItAppearsRunTheCloseActionOnce) {
     Tap("InappPurchaseWindow/Back");
     Play(1.5);
     EXPECT_EQ(closed, 1);
-    Tap("InappPurchaseWindow/Back");
-    WaitGone("InappPurchaseWindow");
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(FindNode("InappPurchaseWindow")) << "a tap while it appears closes it once it has appeared";
 
     Animator().AnimatePurchase({Cards().front()}, {});
     Play(1);

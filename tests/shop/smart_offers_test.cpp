@@ -1,6 +1,8 @@
 #include "board/field/play_type_master.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/button.hpp"
 #include "framework/save/data_manager.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "shop/shop_test.hpp"
@@ -145,6 +147,31 @@ TEST_F(SmartOffersTest, LevelOffersArmAtTheirLevelsUntilOneIsBoughtAndGrantWhatT
     // A bought level offer ends them all; the repeating ones have begun at level 10.
     ReachLevel(12);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Novice0", "Ongoing0"}));
+}
+
+// A window narrower than 4:3 or wider than 21:9 shows the game at the nearer of the two, between bars, so that the
+// window that a start opens keeps every button on the screen.
+TEST_F(SmartOffersTest, TheWindowThatAStartOpensKeepsItsButtonsOnScreenAtEveryShape) {
+    EnterRoom();
+    XpCurrencyController::Instance()->TestingIncreaseLevel(5);
+    for (const Point size :
+         {Point{1000, 1000}, Point{720, 1280}, Point{1440, 1080}, Point{2520, 1080}, Point{4000, 800}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.width = size.x;
+        options.height = size.y;
+        Restart();
+        OpenRoom();
+        Wait("SmartInappsWindow");
+        Play(1);
+        const float aspect = Screen::Aspect();
+        EXPECT_TRUE(aspect >= Screen::kNarrowestAspect - 0.01f && aspect <= Screen::kWidestAspect + 0.01f) << aspect;
+        const Rect screen = Rect::FromCenter(Screen::WorldRect().Center(), Screen::WorldRect().Size() + 0.01f);
+        for (const Ref<Button>& button : FindNode("SmartInappsWindow")->GetComponentsInChildren<Button>()) {
+            const Rect rect = button->GetNode().WorldRect();
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << button->GetNode().Path();
+        }
+        CloseOffers();
+    }
 }
 
 TEST_F(SmartOffersTest, MoreTabsThanTheWindowHoldsScrollAndTheLastCanBeChosen) {

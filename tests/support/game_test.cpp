@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kSwitchButton = "SwitchSceneButton";
 constexpr std::string_view kSkipDialog = "SkipDialog";
 constexpr std::string_view kOffersClose = "SmartInappsWindow/Close";
+constexpr std::string_view kSaveNoticeOk = "SaveNoticeWindow/Body/Ok";
 
 } // namespace
 
@@ -39,11 +40,17 @@ void GameTest::EnterRoom() {
     WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
     Tap("PlayButton");
     WaitScene("Meta");
-    // The offers window may open over the room and its introduction; it is closed like the introduction is skipped.
-    for (int step = 0; step < 3; ++step) {
-        WaitUntil([this] { return CanTap(kSwitchButton) || CanTap(kSkipDialog) || CanTap(kOffersClose); },
-                  "the room to open");
-        if (CanTap(kOffersClose)) {
+    // The offers window and the notice that the game cannot save may open over the room and its introduction; they
+    // are closed like the introduction is skipped.
+    for (int step = 0; step < 4; ++step) {
+        WaitUntil(
+            [this] {
+                return CanTap(kSwitchButton) || CanTap(kSkipDialog) || CanTap(kOffersClose) || CanTap(kSaveNoticeOk);
+            },
+            "the room to open");
+        if (CanTap(kSaveNoticeOk)) {
+            CloseSaveNotice();
+        } else if (CanTap(kOffersClose)) {
             Tap(kOffersClose);
             WaitGone("SmartInappsWindow");
         } else if (CanTap(kSkipDialog)) {
@@ -58,7 +65,20 @@ void GameTest::EnterRoom() {
 void GameTest::SwitchScene() {
     const std::string before = World::SceneName();
     Tap(kSwitchButton);
-    WaitUntil([&] { return World::SceneName() != before && CanTap(kSwitchButton); }, "the other scene to open");
+    const auto isOpen = [&] { return World::SceneName() != before && CanTap(kSwitchButton); };
+    WaitUntil([&] { return isOpen() || CanTap(kSaveNoticeOk); }, "the other scene to open");
+    if (isOpen()) return;
+    CloseSaveNotice();
+    // The notice may have come up under the tap.
+    if (World::SceneName() == before) Tap(kSwitchButton);
+    WaitUntil(isOpen, "the other scene to open");
+}
+
+// A tap counts once the window has appeared.
+void GameTest::CloseSaveNotice() {
+    Play(0.5);
+    Tap(kSaveNoticeOk);
+    WaitGone("SaveNoticeWindow");
 }
 
 void GameTest::EnterBoard() {

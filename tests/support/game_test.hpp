@@ -27,6 +27,9 @@ protected:
     void EnterRoom();
     void SwitchScene();
     void EnterBoard();
+
+private:
+    void CloseSaveNotice();
 };
 
 } // namespace qb

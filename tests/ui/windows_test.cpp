@@ -101,13 +101,72 @@ TEST_F(WindowsTest, ACoveredWindowComesBackAndTheBackgroundClosesOnlyWhatAllowsI
     ExpectOnly({});
 }
 
-TEST_F(WindowsTest, HideIsIgnoredWhileOpeningAndInputStaysBlockedWhileClosing) {
+TEST_F(WindowsTest, AHideWhileOpeningClosesOnceOpenAndInputStaysBlockedWhileClosing) {
+    int shown = 0, closed = 0;
+    a->OnShowComplete.Subscribe(kNoOwner, [&] { ++shown; });
+    a->OnHideComplete.Subscribe(kNoOwner, [&] { ++closed; });
     a->Show();
-    a->Hide();
-    ExpectOnly(a);
-    a->Hide();
     Frames(3);
+    a->Hide();
+    a->Hide();
+    EXPECT_TRUE(a->GetNode().IsActive());
+    Play(0.25);
+    EXPECT_EQ(shown, 1) << "it has appeared";
     EXPECT_TRUE(stack->BlocksClick());
+    ExpectOnly({});
+    EXPECT_EQ(closed, 1);
+}
+
+// Asked to hide, a window that has not yet appeared never does, and one that another covers does not come back; the
+// window under it returns, and each hears of its close once.
+TEST_F(WindowsTest, AWindowAskedToHideBehindAnotherNeverAppearsOrComesBack) {
+    struct Case {
+        std::string_view when;
+        bool isWaiting;
+        bool staysActive;
+        double after;
+    };
+    std::map<std::string, int> shown, closed;
+    for (const auto& window : {a, b}) {
+        window->OnEndShow.Subscribe(kNoOwner, [&](const Ref<Window>& sender) { ++shown[sender->Name()]; });
+        window->OnHideComplete.Subscribe(kNoOwner, [&, name = window->Name()] { ++closed[name]; });
+    }
+    for (const auto& [when, isWaiting, staysActive, after] :
+         {Case{"waiting", true, false, 0.05}, Case{"waiting, active", true, true, 0.05},
+          Case{"being covered", false, false, 0.05}, Case{"covered", false, false, 0.7}}) {
+        SCOPED_TRACE(when);
+        Open({a});
+        b->Show(staysActive);
+        const Ref<ProbeWindow> asked = isWaiting ? b : a;
+        shown.clear(), closed.clear();
+        Play(after);
+        asked->Hide();
+        bool appeared = false;
+        for (int frame = 0; frame < 40; ++frame, Frames()) {
+            appeared |= isWaiting && b->GetNode().IsActive() && b->GetNode().LocalScale().x > 0;
+        }
+        EXPECT_FALSE(appeared);
+        if (isWaiting) {
+            ExpectOnly(a);
+            EXPECT_EQ(shown[b->Name()], 0);
+        } else {
+            ExpectOnly(b);
+            b->Hide();
+            ExpectOnly({});
+        }
+        EXPECT_EQ(closed[asked->Name()], 1);
+        if (stack->ActiveWindow()) stack->ActiveWindow()->Hide();
+        ExpectOnly({});
+    }
+}
+
+TEST_F(WindowsTest, AWindowAskedToHideAsItComesBackClosesOnceBack) {
+    Open({a, b});
+    b->Hide();
+    Play(0.25);
+    ASSERT_EQ(stack->ActiveWindow(), a);
+    ASSERT_TRUE(a->IsPlayingShowTween());
+    a->Hide();
     ExpectOnly({});
 }
 

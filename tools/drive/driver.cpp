@@ -6,6 +6,7 @@
 #include "engine/core/unicode.hpp"
 #include "engine/input/input.hpp"
 #include "engine/net/http.hpp"
+#include "engine/platform/image_file.hpp"
 #include "engine/platform/process.hpp"
 #include "engine/platform/screenshot.hpp"
 #include "engine/render/scene_painter.hpp"
@@ -37,8 +38,19 @@ std::map<std::string, std::function<Value(Driver&)>>& StateFields() {
     return fields;
 }
 
-/// Between window pixels and the screen's, which count from the bottom. It works both ways.
-Vec2 Flipped(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+/// The window that a run stands in for, and where the screen stands in it: bars may frame it.
+struct Picture {
+    float windowHeight = 0;
+    Rect screen;
+};
+RunState<Picture> g_Picture;
+
+/// Window pixels count from the top left, and the screen's from its own bottom left.
+Vec2 WindowToScreen(Vec2 pixel) { return Vec2{pixel.x, g_Picture->windowHeight - pixel.y} - g_Picture->screen.min; }
+Vec2 ScreenToWindow(Vec2 point) {
+    const Vec2 fromBelow = point + g_Picture->screen.min;
+    return {fromBelow.x, g_Picture->windowHeight - fromBelow.y};
+}
 
 bool HasName(const Node& node, std::string_view name) {
     return name.ends_with(node.Name()) && ('/' + node.Path()).ends_with('/' + std::string(name));
@@ -80,7 +92,7 @@ std::string WithoutMarkup(const Text& label) {
 Value Buttons() {
     Value::List buttons;
     for (const TapTarget& target : ReachableTapTargets()) {
-        const Vec2 pixel = Flipped(target.point);
+        const Vec2 pixel = ScreenToWindow(target.point);
         buttons.push_back(
             Value::Members{{"path", target.node->Path()}, {"px", std::lround(pixel.x)}, {"py", std::lround(pixel.y)}});
     }
@@ -127,7 +139,9 @@ void Driver::Start() {
     if (setup.settings.deviceId.empty()) setup.settings.deviceId = fmt::format("{:032x}", seed);
     m_Application.emplace(setup, device);
     UseContent();
-    Screen::SetSize(Vec2(options.width, options.height));
+    const Vec2 window(options.width, options.height);
+    *g_Picture = {window.y, Screen::FitPicture(window)};
+    Screen::SetSize(g_Picture->screen.Size());
     Clock::SetVirtual(now);
     Random::Seed(seed + m_Runs++);
     m_Painter = std::make_unique<ScenePainter>();
@@ -243,7 +257,7 @@ std::optional<Vec2> Driver::TapPoint(std::string_view name) {
     const bool curtained = ChangeScreenRoll::IsDrawn();
     for (const Ref<Node>& node : ActiveNodes(name)) {
         if (curtained && node->Path().starts_with("Canvas/")) continue;
-        if (const auto point = PointOn(*node)) return Flipped(*point);
+        if (const auto point = PointOn(*node)) return ScreenToWindow(*point);
     }
     return std::nullopt;
 }
@@ -273,14 +287,14 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 
 void Driver::Press(Vec2 pixel) {
     Start();
-    Input::MovePointer(Flipped(pixel));
+    Input::MovePointer(WindowToScreen(pixel));
     Input::PressPointer();
     DeliverInput();
 }
 
 void Driver::Move(Vec2 pixel) {
     Start();
-    Input::MovePointer(Flipped(pixel));
+    Input::MovePointer(WindowToScreen(pixel));
     DeliverInput();
 }
 
@@ -314,7 +328,7 @@ Ref<Node> Driver::FindNode(std::string_view name) {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
-Vec2 Driver::PixelOf(Vec2 worldPoint) { return Flipped(Screen::FromWorld(worldPoint)); }
+Vec2 Driver::PixelOf(Vec2 worldPoint) { return ScreenToWindow(Screen::FromWorld(worldPoint)); }
 
 std::vector<std::string> Driver::Texts() {
     Paint();
@@ -349,7 +363,19 @@ Value Driver::State() {
     return state;
 }
 
-void Driver::Shot(const std::filesystem::path& file) { SaveScreenshot(Paint(), file); }
+// With the bars that the window would show beside the screen.
+void Driver::Shot(const std::filesystem::path& file) {
+    const Bitmap screen = TakeScreenshot(Paint());
+    const Vec2 corner = ScreenToWindow({0, g_Picture->screen.Height()});
+    const int left = ToInt(corner.x), top = ToInt(corner.y);
+    Bitmap window(options.width, options.height, {0, 0, 0, 255});
+    for (int y = 0; y < std::min(screen.Height(), window.Height() - top); ++y) {
+        for (int x = 0; x < std::min(screen.Width(), window.Width() - left); ++x) {
+            window.At(x + left, y + top) = screen.At(x, y);
+        }
+    }
+    SavePng(window, file);
+}
 
 std::vector<std::string> Driver::Unexpected(LogLevel level) const {
     std::vector<std::string> messages;

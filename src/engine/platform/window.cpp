@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kNarrowestAspect = 4.0f / 3;
-constexpr float kWidestAspect = 2.4f;
 constexpr int kLeastHeight = 240;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -44,8 +42,10 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 
 Window::Window(const WindowOptions& options)
     : m_Surface(GlSurface::Kind::Shown, options.title, options.width, options.height),
-      m_Aspect(std::clamp(static_cast<float>(options.width) / options.height, kNarrowestAspect, kWidestAspect)) {
-    SDL_SetWindowMinimumSize(m_Surface.SystemWindow(), RoundToInt(kLeastHeight * kNarrowestAspect), kLeastHeight);
+      m_Aspect(std::clamp(static_cast<float>(options.width) / options.height, Screen::kNarrowestAspect,
+                          Screen::kWidestAspect)) {
+    SDL_SetWindowMinimumSize(m_Surface.SystemWindow(), RoundToInt(kLeastHeight * Screen::kNarrowestAspect),
+                             kLeastHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
     FitPicture();
@@ -88,10 +88,10 @@ void Window::FitPicture() {
     m_WindowSize = glm::max(window, 1);
     m_DrawableSize = glm::max(drawable, 1);
 
-    const int width = RoundToInt(std::min(m_DrawableSize.x, m_DrawableSize.y * m_Aspect));
-    const int height = RoundToInt(std::min(m_DrawableSize.y, m_DrawableSize.x / m_Aspect));
-    m_Viewport = {(drawable.x - width) / 2, (drawable.y - height) / 2, width, height};
-    Screen::SetSize({width, height});
+    const Rect picture = Screen::FitPicture(m_DrawableSize, m_Aspect);
+    m_Viewport = {RoundToInt(picture.min.x), RoundToInt(picture.min.y), RoundToInt(picture.Width()),
+                  RoundToInt(picture.Height())};
+    Screen::SetSize(picture.Size());
 }
 
 void Window::MovePointer(int x, int y) const {

@@ -20,6 +20,16 @@ float Aspect() { return Size().x / Size().y; }
 
 void SetSize(Vec2 pixels) { g_State->size = glm::max(pixels, 1.0f); }
 
+Rect FitPicture(Vec2 window, float aspect) {
+    const Vec2 size = glm::round(Vec2{std::min(window.x, window.y * aspect), std::min(window.y, window.x / aspect)});
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner, corner + size};
+}
+
+Rect FitPicture(Vec2 window) {
+    return FitPicture(window, std::clamp(window.x / window.y, kNarrowestAspect, kWidestAspect));
+}
+
 Rect WorldRect() {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->WorldRect() : Rect::FromCenter({}, Vec2{Aspect(), 1} * (2 * Camera::kDefaultSize));

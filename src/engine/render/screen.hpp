@@ -12,6 +12,15 @@ float Aspect();
 /// For the window, or whatever stands in for it.
 void SetSize(Vec2 pixels);
 
+/// The shapes, width over height, that the game is laid out for: from 4:3 to 21:9.
+inline constexpr float kNarrowestAspect = 4.0f / 3;
+inline constexpr float kWidestAspect = 2.4f;
+/// Where the picture stands in a window of that many pixels: of that shape, as large as fits, in the middle, with bars
+/// beside it or above and below it. Whole pixels, from the window's lower left corner.
+Rect FitPicture(Vec2 window, float aspect);
+/// The same for the window's own shape brought within the game's.
+Rect FitPicture(Vec2 window);
+
 /// The part of the world that fills the screen.
 Rect WorldRect();
 

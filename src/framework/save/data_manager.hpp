@@ -6,7 +6,8 @@ namespace qb {
 
 /// Keeps the saved records of the running scene: hands each data controller its record, writes the changed ones on a
 /// timer and all of them at a forced save. One lives through the whole run; it reads the records anew in every scene.
-/// A save that the disk refuses is logged, throws nothing, and is tried again by the autosave.
+/// A save that the disk refuses is logged, throws nothing, is tried again by the autosave, and is told to the player
+/// (`SaveHealth`).
 class DataManager : public Component {
 public:
     using Controllers = std::vector<Ref<IDataController>>;

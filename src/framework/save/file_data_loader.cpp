@@ -1,5 +1,7 @@
 #include "framework/save/file_data_loader.hpp"
 
+#include "framework/save/save_health.hpp"
+
 namespace qb {
 namespace {
 
@@ -29,9 +31,11 @@ bool FileDataLoader::Save(const DataFull& data) {
     try {
         m_File.Stage(kPath, data.ToJson());
         m_File.Commit();
+        SaveHealth::Report(kPath, true);
         return true;
     } catch (const std::exception& failure) {
         Log::Error("The whole save was not written: {}", failure.what());
+        SaveHealth::Report(kPath, false);
         return false;
     }
 }

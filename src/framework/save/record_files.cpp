@@ -5,6 +5,7 @@
 #include "engine/storage/folder.hpp"
 #include "framework/save/file_group.hpp"
 #include "framework/save/little_endian.hpp"
+#include "framework/save/save_health.hpp"
 
 namespace qb::RecordFiles {
 namespace {
@@ -70,9 +71,11 @@ bool Stage(const BaseData& data, const std::string& name) {
 bool Commit() {
     try {
         g_Files->Commit();
+        SaveHealth::Report(kFolder, true);
         return true;
     } catch (const std::exception& failure) {
         Log::Error("The game was not saved: {}", failure.what());
+        SaveHealth::Report(kFolder, false);
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/device/device.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/settings.hpp"
 #include "framework/time/stopwatch_master.hpp"
 #include "framework/util/string_ex.hpp"
 #include "liveops/daily/daily_reward_speshial_logic.hpp"
@@ -21,18 +22,34 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr auto kTotalStopwatch = "TotalTimeToLoad";
 
-/// Writes the program's version and the content's iteration into the label on its node.
+Routine WaitForTexts() {
+    while (!Localization::Inited()) co_await NextFrame{};
+}
+
+/// Writes the program's version and the content's iteration into the label on its node, after the word `key` gives in
+/// the player's language, or after `text` without a key.
 class VersionLabel : public Component {
-    void Start() override {
-        GetComponent<Text>()->text =
-            fmt::format("{} {} ({})", text, Device::AppVersion(), VersionConfig::Packaged().iteration);
+    void Start() override { StartRoutine(Write()); }
+
+    Routine Write() {
+        co_await WaitForTexts();
+        GetComponent<Text>()->text = fmt::format("{} {} ({})", key.empty() ? text : Localize(key), Device::AppVersion(),
+                                                 VersionConfig::Packaged().iteration);
     }
 
     std::string text = "Version: ";
+    std::string key;
 
-    DESCRIBE(VersionLabel, (Component), text)
+    DESCRIBE(VersionLabel, (Component), text, key)
 };
 REGISTER(VersionLabel);
+
+/// What the start waits for: a server, or only the game's own content.
+std::string WaitingText() {
+    const Settings& settings = Settings::Current();
+    const bool hasServer = !settings.contentHost.empty() || !settings.saveHost.empty() || !settings.liveOpsUrl.empty();
+    return Localize(hasServer ? "start/connecting" : "start/loading");
+}
 
 void DEMO_CheckVersion() {
     constexpr auto kKey = "SavedAppVersion";
@@ -71,9 +88,10 @@ OperationStatus StartScreenController::PostInit() {
 Routine StartScreenController::CRT_UpdateProgress() {
     // The tiny last dot keeps the blanks, and so the label's width, from being trimmed.
     static constexpr std::array kDots{"   ", ".  ", ".. ", "..."};
+    co_await WaitForTexts();
+    const std::string waiting = WaitingText();
     for (std::size_t step = 0;; step = step % (kDots.size() - 1) + 1) {
-        m_PercentText->text =
-            fmt::format("Connecting to server{}{}", kDots[step], StringExtention::SetFontSize(".", 1));
+        m_PercentText->text = fmt::format("{}{}{}", waiting, kDots[step], StringExtention::SetFontSize(".", 1));
         co_await Seconds{0.4};
     }
 }

@@ -415,8 +415,11 @@ void TestingPanel::AtUpdateCSV() {
     // Only the sheets that the settings give an address: the others would never answer.
     std::vector<CSVDownloadInfo> sheets = CSVConfig::LoadInstance().items;
     std::erase_if(sheets, [](const CSVDownloadInfo& info) { return info.key.empty() || info.dowloadUrl.empty(); });
+    if (sheets.empty()) {
+        Toast("No sheet has an address", {200, 100});
+        return Log::Warning("No sheet has an address to be downloaded from");
+    }
     Toast("Updating...", {100, 100});
-    if (sheets.empty()) return Log::Warning("No sheet has an address to be downloaded from");
     m_SheetsPending = static_cast<int>(sheets.size());
     CSVDownloader::UpdateAllStorages(sheets, {this, [this] {
                                                   if (--m_SheetsPending == 0) AtSheetsStored();

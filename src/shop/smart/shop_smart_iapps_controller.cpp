@@ -8,11 +8,14 @@
 #include "framework/time/tween_timer.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
+#include "meta/dialogs/dialog_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/store.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/smart/smart_inapps_window.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -119,8 +122,24 @@ OperationStatus ShopSmartIappsController::PostInit() {
     UpdateButtonStatus();
     m_IsPostInitialized = true;
     m_DelayTaskManager.RunAllTasks();
-    if (showAtStart && !FirstShowed()) ShowAtStart();
+    if (showAtStart && !FirstShowed()) StartRoutine(CRT_ShowAtStart());
     return {};
+}
+
+// What opens by itself at a start takes turns: a delivery whose look chooser the start has opened again goes first,
+// with its rewards and its dialog.
+Routine ShopSmartIappsController::CRT_ShowAtStart() {
+    const auto isDelivering = [] {
+        const auto chooser = RoomObjectsController::Instance();
+        const auto windows = WindowsController::Instance();
+        const auto dialogs = DialogController::Instance();
+        return (chooser && chooser->BlocksClick()) || (windows && windows->HasActiveWindow()) ||
+               (dialogs && dialogs->BlocksClick());
+    };
+    if (const auto chooser = RoomObjectsController::Instance(); chooser && chooser->BlocksClick()) {
+        while (isDelivering()) co_await NextFrame{};
+    }
+    if (!FirstShowed()) ShowAtStart();
 }
 
 // A festival's offers join once the room has its bundle, which may arrive after this start: the window waits for it, so

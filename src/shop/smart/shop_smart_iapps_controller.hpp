@@ -84,6 +84,7 @@ public:
     void GrantPurchase(const InappKey& key, bool isRestored) override;
 
 private:
+    Routine CRT_ShowAtStart();
     void AtDataLoaded() override;
     /// Builds the configuration: the SmartInapp rows, then the Holiday rows; a missing table adds nothing.
     static std::vector<std::shared_ptr<NodeConfig>> ReadNodes();

@@ -9,15 +9,23 @@ using namespace TweenHelper;
 void Window::Show(bool needEnableWindowInStack, bool isNotNeedAddToStack) {
     m_IsNotNeedAddToStack = isNotNeedAddToStack;
     CompleteAnimation();
+    m_IsShown = true;
+    m_IsCovered = m_IsHideAsked = false;
     BuildShowTween();
-    m_ShowTween.OnComplete({this, &Window::AtEndShow});
+    m_ShowTween.OnComplete({this, &Window::AtEndShow}).OnComplete({this, &Window::HideIfAsked});
     AtBecomeShow();
     OnBecomeShow(this, needEnableWindowInStack);
 }
 
 void Window::Hide() {
+    if (m_IsHeld) return CancelShow();
+    if (m_IsShown && (m_IsCovered || m_ShowTween.IsPlaying())) {
+        m_IsHideAsked = true;
+        return;
+    }
     if (!GetNode().IsActive() || m_ShowTween.IsPlaying()) return;
     CompleteAnimation();
+    m_IsShown = m_IsHideAsked = false;
     BuildHideTween();
     m_ShowTween.OnComplete({this, &Window::AtEndHide});
     AtBecomeHide();
@@ -25,12 +33,15 @@ void Window::Hide() {
 }
 
 void Window::ForceHide() {
+    m_IsShown = m_IsHideAsked = false;
     AtEndHide();
     AtBecomeHide();
     OnBeckomeHide(this);
 }
 
 void Window::TempHide(Callback<> callback) {
+    // Set first: the show that this completes must not start a close that was asked during it.
+    m_IsCovered = true;
     CompleteAnimation();
     BuildHideTween();
     AtBecomeTempHide();
@@ -39,9 +50,38 @@ void Window::TempHide(Callback<> callback) {
 
 void Window::TempUnhide(Callback<> callback) {
     CompleteAnimation();
+    m_IsCovered = false;
     BuildShowTween();
     AtBecomeTempUnhide();
-    m_ShowTween.OnComplete(std::move(callback)).OnComplete({this, [this] { OnEndTempUnhide(this); }});
+    m_ShowTween.OnComplete(std::move(callback))
+        .OnComplete({this, [this] { OnEndTempUnhide(this); }})
+        .OnComplete({this, &Window::HideIfAsked});
+}
+
+void Window::HoldShow(bool stayActive) {
+    m_IsHeld = true;
+    m_ShowTween.Pause();
+    SetActive(stayActive);
+}
+
+void Window::ReleaseShow() {
+    m_IsHeld = false;
+    SetActive(true);
+    m_ShowTween.Play();
+}
+
+void Window::HideIfAsked() {
+    if (m_IsHideAsked && !m_IsCovered) Hide();
+}
+
+// The close's notices in the order of a real close, so that the stack brings back what the window would have covered.
+void Window::CancelShow() {
+    std::exchange(m_ShowTween, {}).Kill();
+    m_IsPlayingShowTween = m_IsShown = m_IsHeld = m_IsHideAsked = false;
+    SetActive(false);
+    AtBecomeHide();
+    OnBeckomeHide(this);
+    AtEndHide();
 }
 
 void Window::AtEndShow() {
@@ -75,6 +115,7 @@ void Window::OnDestroy() { m_ShowTween.Kill(); }
 
 // A listener of one animation's end may start the next.
 void Window::CompleteAnimation() {
+    m_IsHeld = false;
     while (m_ShowTween.IsActive()) std::exchange(m_ShowTween, {}).Complete();
 }
 

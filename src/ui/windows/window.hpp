@@ -50,14 +50,20 @@ public:
     /// Over another window it waits for that one to hide, staying active meanwhile if `needEnableWindowInStack`.
     /// With `isNotNeedAddToStack` it does not come back once another window has covered it.
     void Show(bool needEnableWindowInStack = false, bool isNotNeedAddToStack = false);
-    /// Ignored while the window is inactive or animating.
+    /// Closes it with its animation. Asked while it appears, it closes once it has appeared; asked while it waits
+    /// behind another window, it never appears; asked while covered, it does not come back. Ignored while it is closed
+    /// or closing.
     void Hide();
 
     // For the stack. ForceHide only raises the notices of a close, the last one first.
     void ForceHide();
     void TempHide(Callback<> callback = {});
     void TempUnhide(Callback<> callback = {});
-    bool CanWindowOpen() { return IsValidateShowWindow(); }
+    /// Holds the show until the window under it has gone, keeping the window active meanwhile if `stayActive`.
+    void HoldShow(bool stayActive);
+    void ReleaseShow();
+    /// False once it may no longer come back, such as after a Hide while it was covered.
+    bool CanWindowOpen() { return !m_IsHideAsked && IsValidateShowWindow(); }
 
     const WindowConfig& Config() const { return *windowConfig; }
     /// The current animation, show or hide.
@@ -92,6 +98,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HideIfAsked();
+    /// For a held window: it closes without having appeared.
+    void CancelShow();
     void CompleteAnimation();
     void BuildShowTween();
     void BuildHideTween();
@@ -103,6 +112,14 @@ private:
     bool m_IsPlayingShowTween = false;
     bool m_FullVisible = false;
     bool m_IsNotNeedAddToStack = false;
+    /// From Show to the start of its close, covered or not.
+    bool m_IsShown = false;
+    /// From TempHide to TempUnhide.
+    bool m_IsCovered = false;
+    /// Its show waits for the window under it: it has not begun to appear.
+    bool m_IsHeld = false;
+    /// A Hide that waits for the window to appear or to be dropped from the stack.
+    bool m_IsHideAsked = false;
 
     DESCRIBE(Window, (Component), windowConfig)
 };

@@ -50,8 +50,7 @@ void WindowsController::SetCustomBack(const Window& window) {
 void WindowsController::AtWindowBecomeShow(const Ref<Window>& sender, bool needEnableWindowInStack) {
     if (m_ActiveWindow && m_ActiveWindow != sender) {
         CoverActiveWindow(sender);
-        sender->ShowTween().Pause();
-        sender->SetActive(needEnableWindowInStack);
+        sender->HoldShow(needEnableWindowInStack);
     }
     DressBackground(*sender, !HasActiveWindow(), sender->Config().needIUGradient);
     m_ActiveWindow = sender;
@@ -101,8 +100,7 @@ void WindowsController::CoverActiveWindow(const Ref<Window>& opening) {
 void WindowsController::Unpause(const Ref<Window>& held) const {
     // It may itself have been covered while it waited.
     if (!held || held != m_ActiveWindow) return;
-    held->SetActive(true);
-    held->ShowTween().Play();
+    held->ReleaseShow();
 }
 
 void WindowsController::DressBackground(const Window& window, bool fromZero, bool withGradient) {

@@ -1,5 +1,6 @@
 #include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/play_type_master.hpp"
+#include "economy/levels/xp_currency_controller.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_object.hpp"
@@ -14,6 +15,7 @@
 #include "support/analytics_log.hpp"
 #include "support/sounds_heard.hpp"
 #include "support/story_test.hpp"
+#include "ui/windows/change_screen_roll.hpp"
 
 namespace qb {
 namespace {
@@ -114,6 +116,36 @@ TEST_F(OrdersTest, TheRewardsOfADeliverySoundAsTheyLandOnTheBoardsButton) {
     CollectRewards();
     WaitGone("TaskCompleteWindow");
     EXPECT_TRUE(sounds.Has("collect")) << testing::PrintToString(sounds.Names());
+}
+
+// A kill after a delivery on the board leaves its look chooser to the next start, which also opens the offers: they
+// wait for the chooser and what the delivery brings after it.
+TEST_F(OrdersTest, TheOffersThatAStartOpensWaitForTheLookChooserThatItReopens) {
+    SetOrders(kTwoOrders);
+    OpenBoard({"Tools2,Tools2"});
+    // The first offer for money comes at this level.
+    XpCurrencyController::Instance()->TestingIncreaseLevel(5);
+    TapWhenOffered("OrdersButton");
+    TapWhenOffered("Deliver");
+    Wait("LookChooser");
+    Kill();
+    Start();
+    WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
+    Tap("PlayButton");
+    WaitScene("Meta");
+    WaitUntil([] { return !ChangeScreenRoll::IsDrawn(); }, "the room");
+    const auto offersOpen = [this] { return static_cast<bool>(FindNode("SmartInappsWindow")); };
+    bool wasCovered = false;
+    for (int frame = 0; frame < 120; ++frame, Frames()) wasCovered |= offersOpen();
+    EXPECT_FALSE(wasCovered);
+    EXPECT_TRUE(FindNode("LookChooser"));
+    AcceptLook();
+    Play(0.5);
+    EXPECT_FALSE(offersOpen());
+    CollectRewards();
+    TapWhenOffered("SkipDialog");
+    WaitUntil(offersOpen, "the offers");
+    EXPECT_TRUE(Mirror()->IsTaskCompleted({0, 0}));
 }
 
 TEST_F(OrdersTest, ACancelledOrderIsDeliveredFromItsBoardWhichPutsItFirst) {
