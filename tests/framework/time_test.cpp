@@ -165,7 +165,13 @@ TEST_F(TimeTest, ACountdownFollowsTheDevicesClockWhenItIsMovedEitherWay) {
 }
 
 TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
-    Localization::Init({"EN", {{"time/d", "d"}, {"time/h", "h"}, {"time/m", "m"}, {"time/s", "s"}}});
+    Localization::Init({"EN",
+                        {{"time/d", "d"},
+                         {"time/h", "h"},
+                         {"time/m", "m"},
+                         {"time/s", "s"},
+                         {"number/thousands", "{0}k"},
+                         {"number/millions", "{0}M"}}});
     using namespace SecondsText;
     using namespace TextLib;
     const std::pair<std::string, std::string_view> cases[]{
@@ -193,6 +199,16 @@ TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     EXPECT_THROW(ToBigValue(2e171), Error);
+}
+
+// An offer's amounts and sales, as the shipped Russian texts write them.
+TEST_F(GameTest, ShortNumbersReadInThePlayersLanguage) {
+    device->language = "ru";
+    Wait("PlayButton");
+    EXPECT_EQ(TextLib::ToBigValue(1500), "1,5\u00a0тыс.");
+    EXPECT_EQ(TextLib::ToBigValue(66.666), "66,7");
+    EXPECT_EQ(TextLib::ToBigValue(2.5e6), "2,5\u00a0млн");
+    EXPECT_EQ(TextLib::ToBigValue(1e15), "1aa");
 }
 
 TEST_F(TimeTest, AStopwatchReportsOnceForEachRun) {

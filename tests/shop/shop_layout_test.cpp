@@ -7,9 +7,9 @@
 namespace qb {
 namespace {
 
-using Screen = std::tuple<Point, const char*>;
+using WindowShape = std::tuple<Point, const char*>;
 
-class ShopLayoutTest : public ShopTest, public testing::WithParamInterface<Screen> {
+class ShopLayoutTest : public ShopTest, public testing::WithParamInterface<WindowShape> {
 protected:
     /// The upright box, in the world, around a label's letters.
     static Rect Ink(const Text& label) {
@@ -72,7 +72,7 @@ TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest,
                          testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
                                           testing::Values("en", "ru")),
-                         [](const testing::TestParamInfo<Screen>& info) {
+                         [](const testing::TestParamInfo<WindowShape>& info) {
                              const Point size = std::get<0>(info.param);
                              return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
                          });

@@ -27,9 +27,13 @@ std::string TwoDigits(const Part& part) {
     return fmt::format("{}{:02}", part.count < 0 ? "-" : "", std::abs(part.count));
 }
 
-std::string BigKey(int index) {
-    constexpr int kNamed = 4, kLetters = 26;
-    if (index < kNamed) return {"kMBT"[index]};
+/// The words for thousands to trillions: "1.5k", "2.5M" in English.
+constexpr std::array<std::string_view, 4> kBigWords = {"number/thousands", "number/millions", "number/billions",
+                                                       "number/trillions"};
+
+/// The suffix after the named ones: "aa" to "bz".
+std::string BigLetters(int index) {
+    constexpr int kNamed = kBigWords.size(), kLetters = 26;
     return {static_cast<char>('a' + (index - kNamed) / kLetters), static_cast<char>('a' + (index - kNamed) % kLetters)};
 }
 
@@ -65,10 +69,13 @@ namespace TextLib {
 
 std::string ToBigValue(double value) {
     constexpr int kBigKeys = 56;
-    if (value < 1000) return fmt::to_string(SmartRound(value));
+    if (value < 1000) return LocalizeDecimals(fmt::to_string(SmartRound(value)));
     for (int i = 0; i < kBigKeys; ++i) {
         const double limit = std::pow(10.0, 6 + 3 * i);
-        if (value < limit) return fmt::format("{}{}", SmartRound(value / limit * 1000), BigKey(i));
+        if (value >= limit) continue;
+        const std::string digits = LocalizeDecimals(fmt::to_string(SmartRound(value / limit * 1000)));
+        // A language has words for the first four; the letters after them are the same in every language.
+        return i < static_cast<int>(kBigWords.size()) ? LocalizeFormat(kBigWords[i], digits) : digits + BigLetters(i);
     }
     throw Error("{} is too large to be shown", value);
 }

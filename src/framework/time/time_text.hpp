@@ -22,7 +22,8 @@ std::string ToLabeledString(float seconds, bool isShort = true, bool needMinute 
 /// Short forms of numbers.
 namespace TextLib {
 
-/// "999", "1.5k", "2.5M", and after "B" and "T" from "aa" to "bz". Throws beyond those.
+/// "999", "1.5k", "2.5M", and after "B" and "T" from "aa" to "bz". Throws beyond those. The decimal mark and the
+/// words for thousands to trillions are the language's: "1.5k" reads "1,5 тыс." in Russian.
 std::string ToBigValue(double value);
 /// Keeps three digits of a number under 100, and no fraction of a larger one.
 double SmartRound(double value);
