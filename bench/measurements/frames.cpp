@@ -175,17 +175,7 @@ public:
         }
     }
 
-    /// What opens by itself, as the gift of the day does.
-    void CloseAll() {
-        m_Game.WaitUntil(
-            [] {
-                const Ref<Window> window = WindowsController::Instance()->ActiveWindow();
-                if (window) window->Hide();
-                return !window;
-            },
-            "the windows to close");
-        m_Game.Play(0.4);
-    }
+    void CloseAll() { m_Game.CloseWindows(); }
 
     /// How many windows, pages and tabs were opened.
     int Openings() const { return std::ssize(m_Seen); }

@@ -93,6 +93,7 @@ void LateGame::EnterRoom() {
     WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
     Tap("PlayButton");
     WaitForScene("Meta");
+    CloseWindows();
 }
 
 void LateGame::SwitchScene() {
@@ -104,6 +105,17 @@ void LateGame::SwitchScene() {
 void LateGame::EnterBoard() {
     EnterRoom();
     SwitchScene();
+}
+
+void LateGame::CloseWindows() {
+    WaitUntil(
+        [] {
+            const Ref<Window> window = WindowsController::Instance()->ActiveWindow();
+            if (window) window->Hide();
+            return !window;
+        },
+        "the windows to close");
+    Play(0.4);
 }
 
 void LateGame::WaitForScene(std::string_view scene) {

@@ -16,10 +16,13 @@ public:
     /// By default the save is played anew by every run of the program.
     static void KeepSaveIn(std::filesystem::path folder);
 
-    // Each returns with the curtain up and the scene at rest.
+    // Each returns with the curtain up and the scene at rest. The room is entered with what opens by itself at a
+    // run's first start, such as the offers, closed.
     void EnterRoom();
     void SwitchScene();
     void EnterBoard();
+    /// Closes every window on the stack, as what opens by itself, such as the gift of the day.
+    void CloseWindows();
 
     /// Puts a pair on the two cells that `MergePair` plays, in place of what lies there.
     void LayPair();

@@ -48,19 +48,22 @@ std::string ToClockString(float seconds) {
 }
 
 std::string ToLabeledString(float seconds, bool isShort, bool needMinute) {
-    const auto [d, h, m, s] = Split(seconds);
-    const std::vector<Part> parts = isShort && d.IsShown()   ? std::vector{d, h}
-                                    : !needMinute            ? std::vector{d, h, m}
-                                    : isShort && h.IsShown() ? std::vector{h, m}
-                                                             : std::vector{d, h, m, s};
+    const std::array<Part, 4> parts = Split(seconds);
+    const bool days = parts[0].IsShown(), hours = parts[1].IsShown();
+    // The first part that may be written and the one after the last; countdowns ask every frame, so nothing is
+    // allocated for them.
+    const auto [first, end] = isShort && days    ? std::pair{0, 2}
+                              : !needMinute      ? std::pair{0, 3}
+                              : isShort && hours ? std::pair{1, 3}
+                                                 : std::pair{0, 4};
     std::string text;
-    for (const Part& part : parts) {
-        if (!part.IsShown()) continue;
+    for (int i = first; i < end; ++i) {
+        if (!parts[i].IsShown()) continue;
         if (!text.empty()) text += ' ';
-        text += part.Label();
+        text += parts[i].Label();
     }
     // A countdown that has run out still says so.
-    return text.empty() ? "0" + LocalizeFast(parts.back().unitKey) : text;
+    return text.empty() ? "0" + LocalizeFast(parts[end - 1].unitKey) : text;
 }
 
 } // namespace SecondsText
