@@ -2,6 +2,7 @@
 #include "engine/net/http.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "framework/settings.hpp"
 #include "support/game_test.hpp"
 
@@ -31,6 +32,30 @@ TEST_F(DriverTest, TapsOnlyWhatAPlayerCouldReach) {
     EXPECT_THROW(Tap("Covered"), Error);
     EXPECT_THROW(Tap("op"), Error);
     EXPECT_EQ(clicked, "TopTop");
+}
+
+TEST_F(DriverTest, RevealDragsTheListsThatHoldANodeUntilItIsInView) {
+    std::string rows;
+    for (int row = 0; row < 12; ++row)
+        rows += fmt::format(R"(<Node name="Row{}" pos="0 {}" size="400 100"><Image/><Button/></Node>)", row,
+                            550 - 100 * row);
+    OpenScene(fmt::format(R"(<Node name="Canvas"><Canvas/>
+                               <Node name="List" size="400 300"><Image/><ScrollRect content="@Rows" vertical="true"/>
+                                 <Node name="Rows" size="400 1200">{}
+                                   <Node name="Astray" pos="0 -1500" size="100 100"/></Node></Node>
+                               <Node name="Outside" pos="0 300" size="100 100"/></Node>)",
+                          rows));
+    int drags = 0;
+    World::Find<ScrollRect>()->OnDragBegan.Subscribe(kNoOwner, [&drags] { ++drags; });
+    const Rect view = FindNode("List")->WorldRect();
+    for (const char* row : {"Row11", "Row0", "Row6"}) {
+        Script(fmt::format("reveal {}", row));
+        const Rect shown = FindNode(row)->WorldRect();
+        EXPECT_TRUE(view.Contains(shown.min) && view.Contains(shown.max - Vec2{0.01f})) << row;
+    }
+    EXPECT_GE(drags, 2);
+    EXPECT_THROW(Script("reveal Astray"), Error);
+    EXPECT_THROW(Script("reveal Outside"), Error);
 }
 
 TEST_F(DriverTest, ExpectationsHoldAndFail) {

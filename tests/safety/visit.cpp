@@ -171,11 +171,7 @@ void LateVisit::BuyInShop(std::string_view page, const char* listing) {
             Play(1);
         }
     }
-    // The page scrolls up to the listing.
-    for (int drag = 0; drag < 3 && !CanTap(listing); ++drag) {
-        Drag({640, 560}, {640, 260});
-        Play(1);
-    }
+    Reveal(listing);
     Tap(listing);
     Play(1);
     if (!CanTap(kConfirmPurchase)) return;

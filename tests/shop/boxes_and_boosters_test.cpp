@@ -29,7 +29,7 @@ protected:
     }
     /// The boosters are under the daily deals.
     void ScrollToBoosters() {
-        Drag({519, 600}, {519, 150});
+        Reveal("Boosters/Lots/Lot1/Buy");
         Play(1);
     }
     void BuyFirstChest() {

@@ -38,7 +38,7 @@ protected:
     void OpenSale() {
         ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Box, "Test");
         Play(1);
-        Drag({519, 600}, {519, 150});
+        Reveal("FlashSale/Lots/Lot1/Buy");
         Play(1);
     }
     static ShopFlashSaleController& Sale() { return *ShopFlashSaleController::Instance(); }

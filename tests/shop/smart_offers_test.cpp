@@ -181,12 +181,10 @@ TEST_F(SmartOffersTest, MoreTabsThanTheWindowHoldsScrollAndTheLastCanBeChosen) {
     Play(1);
     ASSERT_EQ(Tabs(), (std::vector<std::string>{"Novice0", "Novice1", "Novice2", "Ongoing0"}));
     const Rect window = FindNode("SmartInappsWindow/Body")->WorldRect();
-    const Node& last = OffersWindow().Tabs().back()->GetNode();
+    Node& last = OffersWindow().Tabs().back()->GetNode();
     EXPECT_FALSE(window.Contains(last.WorldRect().min)) << "the fourth begins below the fold";
 
-    const Vec2 column = PixelOf(FindNode("SmartInappsWindow/Body/Tabs")->Position());
-    Drag(column + Vec2{0, 200}, column - Vec2{0, 200});
-    Play(1);
+    Reveal(last);
     EXPECT_TRUE(window.Contains(last.WorldRect().min) && window.Contains(last.WorldRect().max));
     Tap(PixelOf(last.Position()));
     Play(0.3);

@@ -44,6 +44,7 @@ const Command kDrag("drag", [](Driver& game, Arguments& arguments) {
     const Vec2 from = arguments.Pixel();
     game.Drag(from, arguments.Pixel());
 });
+const Command kReveal("reveal", [](Driver& game, Arguments& arguments) { game.Reveal(arguments.Rest()); });
 const Command kPress("press", [](Driver& game, Arguments& arguments) { game.Press(arguments.Pixel()); });
 const Command kMove("move", [](Driver& game, Arguments& arguments) { game.Move(arguments.Pixel()); });
 const Command kRelease("release", [](Driver& game, Arguments&) { game.Release(); });

@@ -14,7 +14,9 @@
 #include "engine/storage/bundle.hpp"
 #include "engine/text/rich_text.hpp"
 #include "engine/ui/hit_test.hpp"
+#include "engine/ui/mask.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/tap_targets.hpp"
 #include "engine/ui/text.hpp"
 #include "ui/windows/change_screen_roll.hpp"
@@ -25,6 +27,11 @@ namespace {
 constexpr double kTapPatience = 5;
 constexpr int kDragSteps = 12;
 constexpr double kAimSeconds = 0.2;
+/// A reveal drags a scroll view at most this often, and by at most this share of the view at a time.
+constexpr int kRevealDrags = 12;
+constexpr float kRevealReach = 0.4f;
+/// How long a scroll view may coast and spring back after a drag.
+constexpr double kSettleSeconds = 3;
 /// The longest real wait for a server in one frame.
 constexpr double kServerPatience = 0.1;
 
@@ -80,6 +87,46 @@ std::optional<Vec2> PointOn(const Node& node) {
     const Ref<Graphic> hit = GraphicAt(point);
     const bool isCovered = hit && !hit->GetNode().IsInside(node) && !node.IsInside(hit->GetNode());
     return isCovered ? std::nullopt : std::optional(point);
+}
+
+/// The scroll views whose content holds the node, the outermost first.
+std::vector<Ref<ScrollRect>> ScrollViewsAround(const Node& node) {
+    std::vector<Ref<ScrollRect>> views;
+    for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
+        const Ref<ScrollRect> view = parent->GetComponent<ScrollRect>();
+        if (view && view->IsEnabled() && view->content && node.IsInside(*view->content))
+            views.insert(views.begin(), view);
+    }
+    return views;
+}
+
+/// The part of the view that shows: within the screen, and within every mask around the view, such as a clip that is
+/// narrower than a viewport which overhangs it.
+Rect ShownBy(const ScrollRect& view) {
+    const Ref<Node> viewport = view.viewport ? view.viewport : Ref<Node>(view.GetNode());
+    Rect shown = Screen::WorldRect();
+    for (Ref<Node> node = viewport; node; node = node->Parent()) {
+        if (node != viewport && !node->GetComponent<RectMask>() && !node->GetComponent<Mask>()) continue;
+        const Rect rect = node->WorldRect();
+        shown = {glm::max(shown.min, rect.min), glm::min(shown.max, rect.max)};
+    }
+    return shown;
+}
+
+/// How far the content has to move to bring the node's middle to the middle of the view, along each axis on which the
+/// view scrolls and the node is not yet wholly in view (its middle, when it is larger than the view).
+Vec2 ShortOfView(const ScrollRect& view, const Node& node) {
+    const Rect shown = ShownBy(view);
+    const Rect target = node.WorldRect();
+    Vec2 shift{0, 0};
+    for (const Axis axis : {kAxisX, kAxisY}) {
+        if (axis == kAxisX ? !view.horizontal : !view.vertical) continue;
+        const bool fits = target.Size()[axis] <= shown.Size()[axis];
+        const float low = fits ? target.min[axis] : target.Center()[axis];
+        const float high = fits ? target.max[axis] : target.Center()[axis];
+        if (low < shown.min[axis] || high > shown.max[axis]) shift[axis] = shown.Center()[axis] - target.Center()[axis];
+    }
+    return shift;
 }
 
 std::string WithoutMarkup(const Text& label) {
@@ -283,6 +330,42 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     // A hand that aims comes to rest before it lets go; the board takes anything quicker for a flick.
     Play(kAimSeconds);
     Release();
+}
+
+void Driver::Reveal(std::string_view name) { Reveal(Wait(name)); }
+
+void Driver::Reveal(const Ref<Node>& node) {
+    Start();
+    const std::string name = node->Path();
+    const std::vector<Ref<ScrollRect>> views = ScrollViewsAround(*node);
+    if (views.empty()) throw Error("{} is in no scroll view", name);
+    for (const Ref<ScrollRect>& view : views) {
+        for (int drag = 0;; ++drag) {
+            const Vec2 shift = ShortOfView(*view, *node);
+            if (shift == Vec2{0, 0}) break;
+            if (drag == kRevealDrags) throw Error("{} does not scroll {} into view", view->GetNode().Path(), name);
+            const Rect shown = ShownBy(*view);
+            const Vec2 reach = shown.Size() * kRevealReach;
+            const Vec2 stroke = glm::clamp(shift, -reach, reach);
+            const Vec2 before = PixelOf(node->WorldRect().Center());
+            Drag(PixelOf(shown.Center() - stroke / 2.0f), PixelOf(shown.Center() + stroke / 2.0f));
+            SettleScroll(*view);
+            if (glm::distance(before, PixelOf(node->WorldRect().Center())) < 1)
+                throw Error("{} scrolls no further towards {}", view->GetNode().Path(), name);
+        }
+        if (!ShownBy(*view).Contains(node->WorldRect().Center()))
+            throw Error("{} lies beside {}, across the way it scrolls", name, view->GetNode().Path());
+    }
+}
+
+void Driver::SettleScroll(const ScrollRect& view) {
+    Vec2 last = PixelOf(view.content->WorldRect().min);
+    WaitUntil(
+        [&] {
+            const Vec2 now = PixelOf(view.content->WorldRect().min);
+            return glm::distance(std::exchange(last, now), now) < 0.05f && !view.IsDragging();
+        },
+        "the scroll view to come to rest", kSettleSeconds);
 }
 
 void Driver::Press(Vec2 pixel) {

@@ -16,6 +16,7 @@
 namespace engine {
 class DrawList;
 class ScenePainter;
+class ScrollRect;
 } // namespace engine
 
 namespace qb {
@@ -80,6 +81,11 @@ public:
     void Tap(std::string_view name);
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to);
+    /// Drags each scroll view that holds the named node, the outermost first, until the node lies wholly in its view,
+    /// and fails when a view will not bring it nearer.
+    void Reveal(std::string_view name);
+    /// The same for a node that has no name of its own, such as one of a list's copies.
+    void Reveal(const Ref<Node>& node);
     void Press(Vec2 pixel);
     void Move(Vec2 pixel);
     void Release();
@@ -124,6 +130,8 @@ private:
     void BeginNewRun();
     void DeliverInput();
     std::optional<Vec2> TapPoint(std::string_view name);
+    /// Runs frames until the content stops after a drag: its coasting, its spring back, a page's snap.
+    void SettleScroll(const ScrollRect& view);
 
     TempFolder m_TempData;
     std::map<std::string, std::string> m_Resources;

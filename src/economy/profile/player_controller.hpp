@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/profile/analytic_params.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/time/ref_date_time.hpp"
-#include "services/analytics/analytic_sinks.hpp"
 
 namespace qb {
 

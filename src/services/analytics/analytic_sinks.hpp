@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "economy/profile/analytic_params.hpp"
 #include "framework/prelude.hpp"
 
 // What the game needs of each of the four analytics services.
 namespace qb {
-
-/// Named values, in the order in which they were added.
-using AnalyticParams = OrderedMap<std::string, Value>;
 
 /// A value as the services print it: texts unchanged, booleans as "True" and "False".
 std::string AnalyticText(const Value& value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/notifications/push_info.hpp"
+#include "economy/reminders/push_info.hpp"
 
 namespace qb {
 

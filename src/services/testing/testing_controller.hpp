@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/reminders/push_info.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/startup/controller.hpp"
-#include "services/notifications/push_info.hpp"
 #include "ui/windows/input_blocker.hpp"
 
 namespace qb {

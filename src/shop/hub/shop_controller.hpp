@@ -1,10 +1,10 @@
 #pragma once
 
+#include "economy/reminders/push_info.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "services/notifications/push_info.hpp"
 #include "shop/lots/inapp_key.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "ui/windows/input_blocker.hpp"

@@ -1,6 +1,7 @@
 #include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/play_type_master.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
+#include "engine/render/screen.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_object.hpp"
@@ -10,6 +11,7 @@
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/orders/tasks_window_expand_button.hpp"
+#include "meta/orders/tasks_window_item.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "support/analytics_log.hpp"
@@ -192,9 +194,15 @@ TEST_F(OrdersTest, TheStripScrollsToAnOrderBeyondTheScreen) {
     EnterBoard();
     Tap("OrdersButton");
     Play(1);
-    for (int swipe = 0; swipe < 3; ++swipe) Drag({1000, 300}, {300, 300});
-    Play(2);
-    Tap(Vec2{930, 590});
+    const auto cards = World::FindAll<TasksWindowItem>();
+    const auto crates = std::ranges::find_if(cards, [](const Ref<TasksWindowItem>& card) {
+        return card->Value() && card->Value()->Key() == TaskKey{0, 4};
+    });
+    ASSERT_NE(crates, cards.end());
+    const Node& deliver = (*crates)->CompleteButton()->GetNode();
+    EXPECT_FALSE(Screen::WorldRect().Contains(deliver.WorldRect().Center())) << "the last order starts off the screen";
+    Reveal((*crates)->CompleteButton()->GetNode());
+    Tap(PixelOf(deliver.WorldRect().Center()));
     AcceptLook();
     EXPECT_TRUE(Mirror()->IsTaskCompleted({0, 4}));
 }

@@ -1,4 +1,4 @@
-#include "services/notifications/push_info.hpp"
+#include "economy/reminders/push_info.hpp"
 
 namespace qb {
 
