@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.hpp"
 #include "framework/save/player_identity.hpp"
 #include "services/support/rate_us_controller.hpp"
+#include "services/support/rate_us_window.hpp"
 #include "services/support/support_mail_controller.hpp"
 #include "services/support/support_mail_window.hpp"
 #include "support/game_test.hpp"
