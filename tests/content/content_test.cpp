@@ -86,7 +86,7 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
         lessons.replace(at, sound.size(), broken);
     };
     breakAt(
-        R"(<TutorialHinter text="tutorial/FestivalBoard/0" character="Hazel" offset="0 300" allowHideArea="true"/>)",
+        R"(<TutorialHinter text="tutorial/FestivalBoard/0" character="Hazel" offset="0 300" allowHideArea="true" ceiling="@/Canvas/Hud/Counters"/>)",
         "<TutorialAlreadyActiveListener/>");
     breakAt(
         R"(<TutorialLearnInfoBattlePassListener m_InfoWindow="@/Canvas/Windows/BattlePassInfoWindow" eventNumber="event1"><completeInfo completeBlock="true"/></TutorialLearnInfoBattlePassListener>)",

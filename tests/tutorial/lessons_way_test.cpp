@@ -1,4 +1,5 @@
 #include "board/field/gi_master.hpp"
+#include "board/tiles/tile_controller.hpp"
 #include "drive/board_hand.hpp"
 #include "engine/render/screen.hpp"
 #include "framework/save/record_files.hpp"
@@ -230,7 +231,8 @@ protected:
     }
 
     /// The hint stands wholly on the screen, and over none of the hand, what the hand points at and, while no window
-    /// covers the board, its info panel, which names what the player has just tapped.
+    /// covers the board, its info panel, which names what the player has just tapped, the counters, and the rows below
+    /// the top row, where the player may select an item.
     void ExpectClearHint(std::string_view where) {
         Play(1);
         const auto& hint = TutorialHintController::Instance().Hint();
@@ -242,6 +244,11 @@ protected:
         const Ref<Node> panel = FindNode("Canvas/Hud/InfoPanel");
         if (panel && !WindowsController::Instance()->HasActiveWindow()) {
             EXPECT_FALSE(bubble.Overlaps(panel->WorldRect())) << where << ": the hint hides the info panel";
+            EXPECT_FALSE(bubble.Overlaps(FindNode("Canvas/Hud/Counters")->WorldRect()))
+                << where << ": the hint hides the counters";
+            const TileController& tiles = *TileController::Instance();
+            const float secondRowTop = tiles.GetMinPositonByPoint({0, tiles.Size().y - 2}).y + tiles.TileSize();
+            EXPECT_GE(bubble.min.y + 0.5f, secondRowTop) << where << ": the hint hides the second row";
         }
         const auto& arrow = TutorialController::Instance()->CurrentArrow();
         if (!arrow || !arrow->Target()) return;

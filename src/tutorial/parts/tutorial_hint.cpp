@@ -39,7 +39,7 @@ void TutorialHint::Update() {
     group->blocksRaycasts = !covered;
 }
 
-void TutorialHint::ShowHint(const std::string& text, Character character, bool allowHideArea) {
+void TutorialHint::ShowHint(const std::string& text, Character character, bool allowHideArea, float scale) {
     m_Tween.Kill();
     m_IsLeaving = false;
     const auto windows = WindowsController::Instance();
@@ -53,7 +53,7 @@ void TutorialHint::ShowHint(const std::string& text, Character character, bool a
         if (characters[i]) characters[i]->SetActive(i == static_cast<std::size_t>(character));
     }
     SetActive(true);
-    m_Tween = TweenDoScale(node, 1.0f, showTime).SetEase(Ease::OutSine).SetLink(this).Play();
+    m_Tween = TweenDoScale(node, scale, showTime).SetEase(Ease::OutSine).SetLink(this).Play();
 }
 
 void TutorialHint::Hide() {

@@ -24,7 +24,7 @@ public:
 
     static Ref<TutorialHint> CreateHint();
 
-    void ShowHint(const std::string& text, Character character, bool allowHideArea);
+    void ShowHint(const std::string& text, Character character, bool allowHideArea, float scale = 1);
     /// Raises OnHide and shrinks away.
     void Hide();
     /// Shrinks away quietly.

@@ -29,11 +29,18 @@ public:
     bool AllowHideArea() const { return allowHideArea; }
 
 private:
-    void Place(Node& hint) const;
+    /// Answers the scale at which the hint shows.
+    float Place(Node& hint) const;
+    /// Null where there is no board to stand over.
+    std::optional<float> PlaceOverTopRow(Node& hint) const;
     void AtSelectionChange(Ref<GameItem> item);
 
     Vec2 offset{0, 150};
     Ref<Node> vericalObstacle;
+    /// On the board: the hint stands between this node and the board's second row, over the top row alone, and shrinks
+    /// where the gap is lower than the hint, so that it covers neither the heads-up above nor an item that may be
+    /// selected below.
+    Ref<Node> ceiling;
     std::string text;
     TutorialHint::Character character = TutorialHint::Character::Hazel;
     bool showAtStart = true;
@@ -48,7 +55,7 @@ private:
     ResolutionType m_typeAdapter = ResolutionType::Wide;
     Ref<TutorialHint> m_Hint;
 
-    DESCRIBE(TutorialHinter, (Component), offset, vericalObstacle, text, character, showAtStart, allowHideArea,
+    DESCRIBE(TutorialHinter, (Component), offset, vericalObstacle, ceiling, text, character, showAtStart, allowHideArea,
              hideAtComplete, aboveWindows, closeInSelectItem, needResolutionAdapter, presets)
 };
 
