@@ -1,13 +1,10 @@
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fstream>
 
-#include "engine/platform/file_system.hpp"
 #include "framework/save/record_files.hpp"
-#include "liveops/dailybonus/daily_bonus_data.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "safety/visit.hpp"
@@ -108,128 +105,21 @@ TEST_P(LaterGameDamageTest, EachRecordDamagedInTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, LaterGameDamageTest, testing::Range<std::size_t>(0, 4));
 
-// What the game may find in its data folder in place of its files, a row for each attack. Each row starts a later
-// game's next visit: Play shows, the board and the room hold what they hold after an unharmed visit (no coin,
-// crystal, item or gift granted twice), and what could not be used is kept beside the file, never written through.
-namespace attacks {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kRecord = "Data/SoundController.data";
-constexpr const char* kOutside = "outside";
-
-/// A file beside the data folder that a link points to; no attack may change it.
-fs::path Outside(const Folder& data) {
-    return data.Root().parent_path() / fmt::format("{}-{}", data.Root().filename().string(), kOutside);
-}
-
-FolderAttack Kind(std::string name, std::string file, const std::function<void(const Folder&)>& make) {
-    return {name + ": " + file, make, [=](const Folder& data) {
-                EXPECT_TRUE(data.Exists(file + ".damaged")) << file << " was not set aside";
-                if (fs::exists(Outside(data))) {
-                    EXPECT_EQ(FileSystem::Read(Outside(data)), "kept") << "written through the link";
-                    fs::remove(Outside(data));
-                }
-            }};
-}
-
-// The kinds of file that the game cannot use, as each file of the data folder may be found.
-std::vector<FolderAttack> KindsOf(const std::string& file) {
-    const auto as = [file](const std::function<void(const fs::path&)>& make) {
-        return [=](const Folder& data) {
-            data.Remove(file);
-            make(data.PathOf(file));
-        };
-    };
-    const auto outside = [as](const Folder& data) {
-        FileSystem::Replace({{Outside(data), "kept"}});
-        as([&](const fs::path& path) { fs::create_symlink(Outside(data), path); })(data);
-    };
-    return {
-        Kind("a pipe", file, as([](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); })),
-        Kind("a folder", file, as([](const fs::path& path) { fs::create_directories(path / "inside"); })),
-        Kind("a link to an endless device", file,
-             as([](const fs::path& path) { fs::create_symlink("/dev/zero", path); })),
-        Kind("a link outside", file, outside),
-    };
-}
-
-void EditPrefs(const Folder& data, const std::function<void(Value::Members&)>& edit) {
-    Value::Members prefs = ParseJson(data.Read("prefs.json").value()).AsObject();
-    edit(prefs);
-    data.Write("prefs.json", WriteJson(Value(std::move(prefs))));
-}
-
-std::vector<FolderAttack> Attacks() {
-    std::vector<FolderAttack> all;
-    for (const std::string file : {kRecord, "prefs.json", ".journal", "purchases.json", "analytics.jsonl", ".lock"}) {
-        std::ranges::move(KindsOf(file), std::back_inserter(all));
-    }
-    const auto keptAs = [](std::string file, std::string bytes) {
-        return [=](const Folder& data) { EXPECT_EQ(data.Read(file), bytes); };
-    };
-    all.push_back({"a record beyond the size that is read",
-                   [](const Folder& data) {
-                       data.Write(kRecord, "QBR1");
-                       fs::resize_file(data.PathOf(kRecord), FileSystem::kMaxPlainFileBytes + 1);
-                   },
-                   [](const Folder& data) { EXPECT_TRUE(data.Exists(std::string(kRecord) + ".damaged")); }});
-    all.push_back({"damaged preferences", [](const Folder& data) { data.Write("prefs.json", "{\"DailyBonus"); },
-                   keptAs("prefs.json.damaged", "{\"DailyBonus")});
-    all.push_back({"lost preferences", [](const Folder& data) { data.Remove("prefs.json"); }});
-    all.push_back({"every preference of the wrong type", [](const Folder& data) {
-                       EditPrefs(data, [](Value::Members& prefs) {
-                           for (auto& [key, value] : prefs) value = value.IsText() ? Value(1) : Value("1");
-                       });
-                   }});
-    all.push_back({"the gift's start in year 1", [](const Folder& data) {
-                       EditPrefs(data, [](Value::Members& prefs) {
-                           for (auto& [key, value] : prefs) {
-                               if (key == "DailyBonus.dateTime") value = "1.1.0001 00:00:00";
-                           }
-                       });
-                   }});
-    all.push_back({"the gift's day out of the week", [](const Folder& data) {
-                       for (const std::string& name : data.Subfolder(RecordFiles::kFolder).List()) {
-                           const std::string path = fmt::format("{}/{}", RecordFiles::kFolder, name);
-                           const auto bonus = std::dynamic_pointer_cast<DailyBonusBaseData>(
-                               RecordFiles::Decode(data.Read(path).value_or("")));
-                           if (!bonus) continue;
-                           bonus->m_CurrentContainerIndex = std::numeric_limits<int>::max();
-                           data.Write(path, RecordFiles::Encode(*bonus));
-                           return;
-                       }
-                       ADD_FAILURE() << "no record of the gift";
-                   }});
-    all.push_back({"a save list that names files outside",
-                   [](const Folder& data) { data.Write(".journal", "../outside\n/etc/passwd\nData/\n"); }});
-    all.push_back({"a second damaged list of pending purchases",
-                   [](const Folder& data) {
-                       data.Write("purchases.json.damaged", "the first");
-                       data.Write("purchases.json", "the second");
-                   },
-                   [](const Folder& data) {
-                       EXPECT_EQ(data.Read("purchases.json.damaged"), "the first");
-                       EXPECT_EQ(data.Read("purchases.json.damaged2"), "the second");
-                   }});
-    return all;
-}
-
-} // namespace attacks
-
-/// Each case takes every `kShares`-th row.
-class DataFolderAttackTest : public testing::TestWithParam<std::size_t> {
+/// Each case takes every `kShares`-th row, so that none runs much longer than a minute.
+class LaterGameAttackTest : public testing::TestWithParam<std::size_t> {
 protected:
-    static constexpr std::size_t kShares = 4;
-    DataFolderAttackTest() { Log::SetPrintedLevel(LogLevel::Exception); }
+    static constexpr std::size_t kShares = 6;
+    LaterGameAttackTest() { Log::SetPrintedLevel(LogLevel::Exception); }
 };
 
-TEST_P(DataFolderAttackTest, TheNextVisitWithstandsEachAttack) {
-    const auto all = attacks::Attacks();
+// Each row starts a later game's next visit, after an attack on its data folder or from its content host: Play shows,
+// the board and the room hold what they hold after an unharmed visit, and the row's own check holds.
+TEST_P(LaterGameAttackTest, TheNextVisitWithstandsEachAttack) {
+    const auto all = LaterGameAttacks();
     for (std::size_t row = GetParam(); row < all.size(); row += kShares) ExpectTheVisitToWithstand(all[row]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, DataFolderAttackTest, testing::Range<std::size_t>(0, 4));
+INSTANTIATE_TEST_SUITE_P(Shares, LaterGameAttackTest, testing::Range<std::size_t>(0, 6));
 
 TEST_F(DamagedFilesTest, TheStoryGoesOnWhereItWasWhicheverOfItsRecordsIsLost) {
     for (const char* record : {"Data/SelectRoom.data", "Data/Tasks.data", "Data/RoomObjects.data"}) {

@@ -1,5 +1,7 @@
 #include "safety/visit.hpp"
 
+#include <cstdlib>
+
 #include "board/field/gi_master.hpp"
 #include "board/field/play_type_master.hpp"
 #include "board/sheets/item_text.hpp"
@@ -304,34 +306,88 @@ std::map<std::string, int> LateVisit::Figures() {
     return figures;
 }
 
-namespace {
+std::string ContentHost::Publish(const std::string& sheet, const std::function<std::string(std::string)>& change) {
+    ContentOverlay published;
+    if (!sheet.empty()) published.Replace("balance", sheet, change(published.Read("balance", sheet)));
+    const std::string command = fmt::format("'{}/tools/publish_bundles.py' '{}' '{}' --app-version {}", SOURCE_DIR,
+                                            published.BundlesFolder().string(), m_Site.Root().string(), kVersion);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return published.BundleBytes("balance");
+}
 
-/// What the board and the room hold after the visit that follows the later game.
-Value BelongingsAfter(const FolderAttack& attack) {
-    const TempFolder data;
-    test::RestoreFiles(data, LateVisit::PlayedFiles());
-    attack.make(data);
+void ContentHost::Serve(test::ServerReply::Fault fault) {
+    server.Handle("/", [this, fault](const test::ServerRequest& request) {
+        if (fault != test::ServerReply::Fault::None) return test::ServerReply{std::string(1000, ' '), 200, fault};
+        const auto file = m_Site.Read(request.path);
+        return file ? test::ServerReply{*file} : test::ServerReply{"", 404};
+    });
+}
+
+void ContentHost::Offer(GameTest& visit) const {
+    visit.options.setup.settings.contentHost = server.Url("/");
+    visit.options.setup.settings.appVersion = kVersion;
+    visit.SetResource("Misc/VersionConfig", fmt::format("<VersionConfig version='{}'/>", kVersion));
+}
+
+std::string WithCellAdded(std::string text, std::size_t line) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; seen < line; ++seen) end = text.find('\n', end) + 1;
+    return text.insert(end - 1 - (text[end - 2] == '\r'), ",1");
+}
+
+Value ComeBackAfterTheLateVisit(const Folder& data, const ContentHost* host, const std::string& logged) {
     LateVisit visit(data);
     visit.now = visit.now.AddSeconds(3600);
+    if (host) {
+        host->Offer(visit);
+        for (const char* part : {"is refused whole", "is damaged, and is set aside", "has not given",
+                                 "SERVER MANAGER ERROR", "while downloading", "without manifest", "No Manifest"}) {
+            visit.AllowError(part);
+        }
+    }
     const double start = Process::RealSeconds();
     visit.Start();
-    visit.Wait("PlayButton");
+    visit.WaitUntil([&visit] { return visit.CanTap("PlayButton"); }, "the play button", 30);
     EXPECT_LT(Process::RealSeconds() - start, 30) << "Play shows late";
     Bot(visit).ReturnToBoard();
     Value belongings = visit.Belongings();
     visit.Quit();
     EXPECT_THAT(visit.Unexpected(LogLevel::Exception), testing::IsEmpty());
-    attack.check(data);
+    if (!logged.empty()) {
+        EXPECT_GT(visit.Logged(logged), 0) << "the log does not say " << logged;
+    }
     return belongings;
 }
 
-} // namespace
-
-void ExpectTheVisitToWithstand(const FolderAttack& attack) {
+void ExpectTheVisitToWithstand(const LaterGameAttack& attack) {
     SCOPED_TRACE(attack.name);
-    static const Value s_Unharmed = BelongingsAfter({"none", [](const Folder&) {}});
+    static const Value s_Unharmed = [] {
+        const TempFolder data;
+        test::RestoreFiles(data, LateVisit::PlayedFiles());
+        return ComeBackAfterTheLateVisit(data);
+    }();
+    ASSERT_FALSE(s_Unharmed["soft"].IsNull()) << "the room has no balances";
+    const auto expectUnharmed = [](const Value& belongings) {
+        EXPECT_EQ(WriteJson(belongings, JsonStyle::Indented), WriteJson(s_Unharmed, JsonStyle::Indented));
+    };
     try {
-        EXPECT_EQ(WriteJson(BelongingsAfter(attack), JsonStyle::Indented), WriteJson(s_Unharmed, JsonStyle::Indented));
+        const TempFolder data;
+        test::RestoreFiles(data, LateVisit::PlayedFiles());
+        attack.make(data);
+        std::optional<ContentHost> host;
+        if (attack.served) {
+            host.emplace();
+            host->Publish(attack.served->sheet, attack.served->change);
+            host->Serve(attack.served->fault);
+        }
+        expectUnharmed(ComeBackAfterTheLateVisit(data, host ? &*host : nullptr, host ? attack.served->logged : ""));
+        attack.check(data);
+        if (host) {
+            EXPECT_FALSE(data.Exists("Bundles/balance")) << "the bad bundle is cached";
+            host->server.Stop();
+            SCOPED_TRACE("the next start, with the host down");
+            expectUnharmed(ComeBackAfterTheLateVisit(data, &*host));
+        }
     } catch (const std::exception& failure) {
         // The next row is a visit of its own.
         ADD_FAILURE() << failure.what();

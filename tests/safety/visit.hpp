@@ -71,16 +71,61 @@ private:
     void TestBody() override {}
 };
 
-/// An attack on the data folder of a later game (LateVisit::PlayedFiles), and what it must leave behind there.
-struct FolderAttack {
-    std::string name;
-    std::function<void(const Folder& data)> make;
-    std::function<void(const Folder& data)> check = [](const Folder&) {};
+/// A content host on 127.0.0.1 that serves the packaged bundles as a later release, or misbehaves.
+class ContentHost {
+public:
+    static constexpr char kVersion[] = "1.7.0";
+
+    /// Publishes the packaged bundles but for that sheet of the balance bundle, changed so, and serves them. Gives the
+    /// balance bundle as published.
+    std::string Publish(const std::string& sheet = {}, const std::function<std::string(std::string)>& change = {});
+    /// Every request is answered so; a fault of none serves what was published.
+    void Serve(test::ServerReply::Fault fault = test::ServerReply::Fault::None);
+    /// Has the visit ask this host for its content.
+    void Offer(GameTest& visit) const;
+    const Folder& Site() const { return m_Site; }
+
+    test::TestServer server;
+
+private:
+    TempFolder m_Site;
 };
 
+/// The text with one more cell at the end of its line `line`, counted from 1.
+std::string WithCellAdded(std::string text, std::size_t line);
+
+/// An attack on a later game (LateVisit::PlayedFiles): on its data folder, or from a content host that serves a bad
+/// balance bundle or misbehaves; and what it must leave behind there.
+struct LaterGameAttack {
+    /// A later release of the bundles that the game is offered at its next start.
+    struct Served {
+        /// The balance bundle's sheet that is changed, and how; none for a host that misbehaves.
+        std::string sheet;
+        std::function<std::string(std::string)> change;
+        test::ServerReply::Fault fault = test::ServerReply::Fault::None;
+        /// Part of what the log must say of the refused bundle.
+        std::string logged;
+    };
+
+    std::string name;
+    std::function<void(const Folder& data)> make = [](const Folder&) {};
+    std::function<void(const Folder& data)> check = [](const Folder&) {};
+    std::optional<Served> served;
+};
+
+/// Every attack, in one table.
+std::vector<LaterGameAttack> LaterGameAttacks();
+
 /// Makes the attack and plays the next visit, an hour after the later game: Play shows within 30 seconds, the board
-/// and the room then hold all that they hold after an unharmed visit, so nothing was lost or granted twice, and no
-/// exception was caught. Errors are expected: setting a file aside logs one.
-void ExpectTheVisitToWithstand(const FolderAttack& attack);
+/// and the room then hold all that they hold after an unharmed visit, balances included, so nothing was lost or
+/// granted twice, and no exception was caught; then the row's own check. A served bundle that is refused is named in
+/// the log, never cached, and the start after, with the host down, plays the same. Errors are expected: setting a
+/// file aside logs one.
+void ExpectTheVisitToWithstand(const LaterGameAttack& attack);
+
+/// The next visit, an hour after the later game, as far as the board: what the board and the room then hold, after
+/// checking that Play showed within 30 seconds and that no exception was caught. With a host, its errors are expected,
+/// and the log must contain `logged`.
+Value ComeBackAfterTheLateVisit(const Folder& data, const ContentHost* host = nullptr, const std::string& logged = {});
 
 } // namespace qb
