@@ -15,7 +15,7 @@ protected:
     static Rect Ink(const Text& label) {
         const Rect bounds = label.Layout().bounds;
         Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-        for (const Vec2 corner :
+        for (const Vec2& corner :
              {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
             const Vec2 world = label.GetNode().ToWorld(corner);
             box = {glm::min(box.min, world), glm::max(box.max, world)};
