@@ -4,6 +4,7 @@
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
+#include "meta/decoration/room_object_bord.hpp"
 #include "tutorial/lessons_test.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -151,6 +152,33 @@ TEST_F(LessonsGameTest, TheFirstOrdersLessonsWaitWhileItsWrenchIsGoneAndLeadOnOn
     Tap(Lesson()["arrow"].AsText());
     Script("until tutorial.arrow has Deliver\n tap Deliver");
     Script(kFromTheLookToTheRewards);
+}
+
+// The sign leads on to the orders only when the room takes the tap: one that a window above refuses opens no orders,
+// and the lesson stays at the sign, whose next tap goes on to Deliver.
+TEST_F(LessonsGameTest, ATapOnTheSignThatTheRoomRefusesLeavesTheLessonAtTheSign) {
+    SetOrders(std::string(kFirstOrder));
+    OpenBoardWithLessons({"Tools3"});
+    Script(R"(until tutorial.arrow == Canvas/Hud/OrdersButton
+        tap OrdersButton
+        until tutorial.arrow has Deliver
+        tap Deliver
+        until tutorial.arrow has Accept
+        tap LookChooser/Frame/Cancel
+        until tutorial.step == 5
+        until tutorial.arrow != null)");
+    const std::string sign = Lesson()["arrow"].AsText();
+    Tap("Counters/Xp");
+    Wait("LevelUpWindow");
+    Play(1);
+    Require(FindNode(sign), "the sign").GetComponent<RoomObjectBord>()->AtRayClick();
+    Tap("LevelUpWindow/Frame/Close");
+    WaitGone("LevelUpWindow");
+    Play(1);
+    EXPECT_EQ(Lesson()["step"], Value(5));
+    EXPECT_EQ(Lesson()["arrow"], Value(sign));
+    Tap(sign);
+    Script("until tutorial.arrow has Deliver");
 }
 
 // The caddy mostly gives bolts, and a screwdriver on this seed: the hints name what comes out and what the hand drags,

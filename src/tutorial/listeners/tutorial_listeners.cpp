@@ -5,7 +5,9 @@
 #include "economy/inventory/inventory_controller.hpp"
 #include "engine/ui/button.hpp"
 #include "mechanics/click_spawn/click_spawn_controller.hpp"
+#include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_object_bord.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
@@ -383,16 +385,22 @@ void MirrorTaskReadyListener::Init() {
     if (mirror->IsTaskReadyToComplete(task)) Complete();
 }
 
+// The room's answer to the tap, not the marker's own click: the room refuses a tap while a window, the look chooser or
+// the scene's start takes the taps, and the step after this one waits for the orders that the tap opens.
 void TutorialRoomObjectPanelClickListener::Init() {
     m_Bord = Tutorial::Recognize(link);
-    if (const auto bord = m_Bord ? m_Bord->GetComponent<RoomObjectBord>() : nullptr) {
-        bord->OnClick.Subscribe(this, &TutorialRoomObjectPanelClickListener::Complete);
+    if (const auto rooms = RoomObjectsController::Instance()) {
+        rooms->OnTaskBoardClick.Subscribe(this, &TutorialRoomObjectPanelClickListener::AtTaskBoardClick);
     }
 }
 
 void TutorialRoomObjectPanelClickListener::End() {
-    if (const auto bord = m_Bord ? m_Bord->GetComponent<RoomObjectBord>() : nullptr) bord->OnClick.UnsubscribeAll(this);
+    if (const auto rooms = RoomObjectsController::Instance()) rooms->OnTaskBoardClick.UnsubscribeAll(this);
     m_Bord = nullptr;
+}
+
+void TutorialRoomObjectPanelClickListener::AtTaskBoardClick(const Ref<RoomObject>& object) {
+    if (m_Bord && object && object->Bord() && Ref(object->Bord()->GetNode()) == m_Bord) Complete();
 }
 
 void TutorialTaskBecomesReadyListener::Init() {

@@ -8,6 +8,7 @@ namespace qb {
 class GameItem;
 class IHideCompletableUI;
 class IShowCompletableUI;
+class RoomObject;
 class TutorialHint;
 class Window;
 
@@ -295,13 +296,15 @@ private:
     DESCRIBE(MirrorTaskReadyListener, (TutorialListener), task)
 };
 
-/// In the room: done when the marker of the linked room object is tapped.
+/// In the room: done when the room takes a tap on the marker of the linked room object.
 class TutorialRoomObjectPanelClickListener : public TutorialListener {
 public:
     void Init() override;
     void End() override;
 
 private:
+    void AtTaskBoardClick(const Ref<RoomObject>& object);
+
     Ref<Node> link;
     Ref<Node> m_Bord;
 
