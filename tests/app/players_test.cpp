@@ -60,6 +60,18 @@ TEST_F(PlayersTest, TheBotReadsADialogOnceAndSkipsItWhenAQuitTellsItAgain) {
     EXPECT_LT((Clock::LocalNow() - back).TotalSeconds(), 10);
 }
 
+// The back key leaves the board's scene, whose board goes a moment later, in the middle of the hand's use of the caddy
+// that the lesson shows: the tap after the selecting one is left out.
+TEST_F(PlayersTest, TheBotLeavesTheBoardAloneOnceItsSceneHasGone) {
+    lessonsDone = false;
+    EnterRoom();
+    Script("tap SwitchSceneButton\nuntil tutorial.lesson == FirstMerge\nplay 1");
+    Back();
+    Bot bot(*this);
+    for (int step = 0; step < 5 && World::SceneName() == "Core"; ++step) bot.Step();
+    WaitScene("Meta");
+}
+
 // The long soak meets the live features over days of play, and these are its short forms. Here the festival opens after
 // the second order, and the player is at the offers' level when it comes back an hour later: the visit closes the
 // offers that open by themselves, collects the day's gift and plays the festival's board up a level of its pass. The

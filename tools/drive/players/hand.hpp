@@ -17,7 +17,8 @@ public:
     /// False, and nothing is done, when no tap reaches a node of that name.
     bool TryTap(std::string_view name);
 
-    // The board. These answer true, for a move has been made, so that they can end a list of choices.
+    // The board. These answer true, for a move has been made, so that they can end a list of choices. A gesture that
+    // finds the board gone, its scene switching, is left out.
     /// Taps the item, after the tap that selects it.
     bool Use(Ref<GameItem> item);
     /// Selects the item and presses its button of that name on the info panel, if it has one.
@@ -26,7 +27,8 @@ public:
     bool DragTo(Ref<GameItem> item, std::string_view button);
 
 private:
-    void Select(const Ref<GameItem>& item);
+    /// False when the board has gone, before the tap or during it.
+    bool Select(const Ref<GameItem>& item);
     bool Finish(std::string_view gesture, double seconds);
 
     Driver& m_Game;
