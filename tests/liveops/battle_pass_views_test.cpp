@@ -315,6 +315,20 @@ TEST_F(StripAnimationsTest, TheFirstLookScrollsTheStripBackToItsStartAndSaysSoOn
     EXPECT_EQ(completions, 2);
 }
 
+// The festival's pages are made anew when its bundle is read again, as after the game comes back to the front: a turn
+// of the earlier ones that is under way ends with them.
+TEST_F(BattlePassViewsTest, PagesMadeAnewInTheMiddleOfATurnEndTheTurn) {
+    auto& info = *World::Find<BattlePassInfoWindow>(Search::All);
+    info.Init(EventNumber::event0, provider);
+    info.ShowPages(false);
+    Play(0.5);
+    Tap("Pages/Next");
+    Play(0.1);
+    info.Init(EventNumber::event0, provider);
+    Play(1);
+    EXPECT_EQ(World::FindAll<PagesList>().size(), 1u);
+}
+
 TEST_F(BattlePassViewsTest, TheLastPageOffersTheWayOnAndAnotherEventsPagesReplaceTheEarlierOnes) {
     auto& info = *World::Find<BattlePassInfoWindow>(Search::All);
     int ends = 0;

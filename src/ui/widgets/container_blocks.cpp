@@ -8,7 +8,9 @@ namespace qb {
 REGISTER(PageBlock);
 REGISTER(ContainerBlocks);
 
+// A turn of the earlier pages, which may have gone, ends with them.
 void ContainerBlocks::Init(Ref<IPages> pages) {
+    KillMoveTween();
     m_Pages = std::move(pages);
     for (const Ref<Button>& arrow : {m_LeftArrow, m_RightArrow}) arrow->OnClick.UnsubscribeAll(this);
     m_LeftArrow->OnClick.Subscribe(this, &ContainerBlocks::OnClickLeftArrow);

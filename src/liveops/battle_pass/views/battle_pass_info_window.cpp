@@ -56,6 +56,7 @@ void BattlePassInfoWindow::Init(EventNumber eventNumber, std::shared_ptr<const E
 }
 
 void BattlePassInfoWindow::ClearPages() {
+    m_ContainerBlocks->KillMoveTween();
     if (m_Pages) m_Pages->GetNode().Destroy();
     m_Pages = nullptr;
     for (const Ref<Image>& dot : m_Dots) dot->GetNode().Destroy();
