@@ -1,5 +1,6 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "engine/ui/button.hpp"
+#include "framework/time/time_master.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
 #include "shop/daily/shop_daily_controller.hpp"
 #include "shop/shop_test.hpp"
@@ -129,6 +130,23 @@ TEST_F(DailyDealsTest, AChestWithoutASecondRowCostsTheBase) {
     Play(0.5);
     EXPECT_EQ(State()["hard"].AsInteger(), 93);
     EXPECT_FALSE(CanTap("Daily/Lots/Lot2/Buy"));
+}
+
+TEST_F(DailyDealsTest, ADayInTheBackgroundRestocksAtTheReturnAndTheCountdownFollowsAgain) {
+    OpenDeals();
+    Tap("Daily/Lots/Lot1/Buy");
+    Play(0.5);
+    ASSERT_TRUE(Daily().NodeBoxes()[0]->Data().OutOfStock());
+    Focus(false);
+    EXPECT_FALSE(Daily().Countdown());
+    TimeMaster::AddOffset(86'400);
+    Focus(true);
+    // At the return itself, before any frame could end the old period.
+    EXPECT_FALSE(Daily().NodeBoxes()[0]->Data().OutOfStock());
+    ASSERT_TRUE(Daily().Countdown());
+    EXPECT_LE(Daily().TimeLeft(), 86'400);
+    Play(0.5);
+    EXPECT_TRUE(CanTap("Daily/Lots/Lot1/Buy"));
 }
 
 } // namespace

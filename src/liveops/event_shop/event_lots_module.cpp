@@ -222,15 +222,14 @@ void ShopEventLotsController<Self, Record>::ProcessingData() {
         UpdateLots();
         SetLotsDataByConfig(AllLots());
     }
-    if (m_PeriodTimer) m_PeriodTimer->Kill();
-    m_PeriodTimer = TweenTimer::Create(data.m_PeriodTimer, {this, &ShopEventLotsController::ProcessingData});
+    m_Countdown.Follow(data.m_PeriodTimer, {this, &ShopEventLotsController::ProcessingData}, false);
     ShowLots();
 }
 
 template <class Self, class Record>
 void ShopEventLotsController<Self, Record>::ShowLots() {
     if (!m_ShopUnit) return;
-    m_ShopUnit->UpdateTimer(m_PeriodTimer);
+    m_ShopUnit->UpdateTimer(m_Countdown.Timer());
     m_ShopUnit->SetData(m_SelectedConfigs, Data().m_SelectedLots);
 }
 
@@ -312,7 +311,7 @@ template <class Self, class Record>
 void ShopEventLotsController<Self, Record>::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
     if (hasFocus) return ProcessingData();
-    if (m_PeriodTimer) m_PeriodTimer->Kill();
+    m_Countdown.Stop();
 }
 
 template class ShopEventLotsController<ShopBoostersEventController, EventBoostersData>;

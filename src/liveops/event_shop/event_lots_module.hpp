@@ -5,6 +5,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/shop_window_lot.hpp"
 
 namespace qb {
@@ -177,7 +178,7 @@ private:
 
     std::optional<EventConfigsCollector<EventLotsConfig>> m_ConfigCollector;
     std::vector<const WeightNode<EventLotConfig>*> m_SelectedConfigs;
-    std::shared_ptr<TweenTimer> m_PeriodTimer;
+    PeriodCountdown m_Countdown;
     Ref<IShopModulesController> m_ModulesController;
     bool m_IsModuleEnable = false;
 

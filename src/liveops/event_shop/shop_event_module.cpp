@@ -218,56 +218,52 @@ void ShopWindowUnitEventRewardShop::AtAdsWatched(bool success) {
 
 // The module.
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::Init() {
-    Controller<Self>::Init();
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::AtInit() {
     if (!m_WindowUnit) return;
     m_WindowUnit->Init();
     m_WindowUnit->OnBuy.Subscribe(this, &ShopEventModuleBase::AtBuy);
 }
 
-template <class Self, class Config>
-OperationStatus ShopEventModuleBase<Self, Config>::PostInit() {
+template <class Self, ShopModuleType kType, class Config>
+OperationStatus ShopEventModuleBase<Self, kType, Config>::PostInit() {
     if (m_ModulesController) ChangeStatus(m_ModulesController->GetEventType(), m_ModulesController->GetEventStatus());
     return {};
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::ChangeStatus(EventContentType type, EventStatus status) {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::ChangeStatus(EventContentType type, EventStatus status) {
     if (type != EventContentType::Standart || !IsShownIn(status) || !ProcessingData()) return Disable();
     if (m_WindowUnit) m_WindowUnit->SetEnable();
     m_IsModuleEnable = true;
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::Disable() {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::Disable() {
     if (m_WindowUnit) m_WindowUnit->SetDisable();
     m_IsModuleEnable = false;
 }
 
-template <class Self, class Config>
-std::shared_ptr<const Config> ShopEventModuleBase<Self, Config>::LoadConfig(bool report) const {
+template <class Self, ShopModuleType kType, class Config>
+std::shared_ptr<const Config> ShopEventModuleBase<Self, kType, Config>::LoadConfig(bool report) const {
     const auto sheet = BalanceMaster::GetEventShopConfig(EnumName(MarketEventNumber(m_ModulesController)));
     if (!sheet) {
         if (report) Log::Error("Lost eventShopConfig");
         return nullptr;
     }
-    const auto found = sheet->configs.find(Self::kType);
+    const auto found = sheet->configs.find(kType);
     auto table = found == sheet->configs.end() ? nullptr : std::dynamic_pointer_cast<const Config>(found->second);
     if (!table && report) Log::Error("Lost config");
     return table;
 }
 
-template <class Self, class Config>
-bool ShopEventModuleBase<Self, Config>::ProcessingData() {
+template <class Self, ShopModuleType kType, class Config>
+bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     config = LoadConfig(ReportsMissingTable());
     if (!config || !HasData()) return false;
     ModuleData& data = Data();
     const bool fresh = data.Nodes.empty();
-    if (fresh) {
-        data.PeriodTimer = TimeMaster::GetRefTimer(Period(), TimeMaster::StartOfDay());
-        data.PeriodTimer->RemovePeriods();
-    }
+    if (fresh) data.PeriodTimer = Base::TodaysPeriod(Period());
     // A longer table than the record's gets its new rows in full; a shorter one leaves the rest of the record alone.
     for (std::size_t row = data.Nodes.size(); row < config->Nodes.size(); ++row) {
         data.Nodes.push_back({.LotID = static_cast<int>(row), .Amount = config->Nodes[row].amount});
@@ -279,12 +275,12 @@ bool ShopEventModuleBase<Self, Config>::ProcessingData() {
         data.PeriodTimer = TimeMaster::GetRefTimer(kMarketDay, TimeMaster::StartOfDay());
         Redraw();
     }
-    StartCountdown();
+    this->StartCountdown();
     return true;
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::BuildBoxes() {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::BuildBoxes() {
     nodeBoxes.clear();
     ModuleData& data = Data();
     const std::size_t paired = std::min(data.Nodes.size(), config->Nodes.size());
@@ -292,8 +288,8 @@ void ShopEventModuleBase<Self, Config>::BuildBoxes() {
         nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[row], data, row));
 }
 
-template <class Self, class Config>
-bool ShopEventModuleBase<Self, Config>::SetSelectedBoxes(const std::vector<int>& ids) {
+template <class Self, ShopModuleType kType, class Config>
+bool ShopEventModuleBase<Self, kType, Config>::SetSelectedBoxes(const std::vector<int>& ids) {
     std::vector<std::shared_ptr<NodeBox>> selected;
     for (const int id : ids) {
         const auto box = std::ranges::find(nodeBoxes, id, [](const auto& candidate) { return candidate->Config().id; });
@@ -307,43 +303,37 @@ bool ShopEventModuleBase<Self, Config>::SetSelectedBoxes(const std::vector<int>&
     return true;
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::Redraw() {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::Redraw() {
     for (const auto& box : nodeBoxes) box->ResetPurchases();
     SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
 }
 
-template <class Self, class Config>
-float ShopEventModuleBase<Self, Config>::Period() const {
+template <class Self, ShopModuleType kType, class Config>
+float ShopEventModuleBase<Self, kType, Config>::Period() const {
     if (config && config->Period > 0) return config->Period;
     Log::Error("{}: the table's period is not above zero, so a day is taken", Self::kClassName);
     return kMarketDay;
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::StartCountdown() {
-    if (periodTimer) periodTimer->Kill();
-    periodTimer = TweenTimer::Create(Data().PeriodTimer, {this, [this] { AtTimerComplete(); }})->SetRepeat(true);
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::FillWindow() {
+    if (m_IsModuleEnable && config && HasData()) ShowListings();
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::AtWindowOpen() {
-    if (m_IsModuleEnable && config && HasData()) FillWindow();
-}
-
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::RefrashLots(Callback<> finished) {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::RefrashLots(Callback<> finished) {
     if (!m_WindowUnit) return;
     const auto items = m_WindowUnit->GetUnboundWindowPopItems();
     if (items.empty()) return finished();
     m_Tweener.DoHideTween(items).OnComplete({this, [this, items, finished] {
-                                                 AtWindowOpen();
+                                                 this->AtWindowOpen();
                                                  m_Tweener.DoShowTween(items).OnComplete(finished);
                                              }});
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::AtBuy(const Ref<ShopLotOperator>& lot) {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto listing = lot.As<EventLotOperator>();
     if (!listing || !listing->Box()) return;
     // The price paid, the item in the pocket and what is left of the listing are written together.
@@ -359,8 +349,8 @@ void ShopEventModuleBase<Self, Config>::AtBuy(const Ref<ShopLotOperator>& lot) {
         .Submit();
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::ResetPurchases() {
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::ResetPurchases() {
     if (!HasData()) return;
     ModuleData& data = Data();
     if (data.Nodes.empty()) return;
@@ -368,36 +358,20 @@ void ShopEventModuleBase<Self, Config>::ResetPurchases() {
     if (!rows) return;
     for (std::size_t row = 0; row < std::min(data.Nodes.size(), rows->Nodes.size()); ++row)
         data.Nodes[row].Amount = rows->Nodes[row].amount;
-    AtWindowOpen();
+    this->AtWindowOpen();
 }
 
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::OnApplicationFocus(bool hasFocus) {
-    // The countdown runs on frame time: after a pause it starts again from the stored period.
-    if (!m_IsModuleEnable || !config || !HasData()) return;
-    if (!hasFocus) {
-        if (periodTimer) periodTimer->Kill();
-        return;
-    }
-    StartCountdown();
-    AtWindowOpen();
-}
-
-template <class Self, class Config>
-void ShopEventModuleBase<Self, Config>::OnDestroy() {
-    if (periodTimer) periodTimer->Kill();
-}
-
-template class ShopEventModuleBase<ShopEventController, ShopEvent::ModuleConfig>;
-template class ShopEventModuleBase<ShopEventRewardShopController, ShopEventRewardShop::ModuleConfig>;
+template class ShopEventModuleBase<ShopEventController, ShopModuleType::Event, ShopEvent::ModuleConfig>;
+template class ShopEventModuleBase<ShopEventRewardShopController, ShopModuleType::EventRewardShop,
+                                   ShopEventRewardShop::ModuleConfig>;
 
 // The event's shop.
 
-void ShopEventController::FillWindow() {
-    if (m_WindowUnit) m_WindowUnit->SetValues(selectedBoxes, periodTimer);
+void ShopEventController::ShowListings() {
+    if (m_WindowUnit) m_WindowUnit->SetValues(selectedBoxes, Countdown());
 }
 
-void ShopEventController::AtTimerComplete() { Renew(true); }
+void ShopEventController::AtPeriodEnd() { Renew(true); }
 
 void ShopEventController::RefreshLots() {
     if (!config || !HasData()) return;
@@ -417,17 +391,17 @@ void ShopEventController::Renew(bool fromNow) {
 
 // The reward shop.
 
-void ShopEventRewardShopController::Init() {
-    Base::Init();
+void ShopEventRewardShopController::AtInit() {
+    Base::AtInit();
     const auto unit = m_WindowUnit.As<ShopWindowUnitEventRewardShop>();
     if (!unit) return;
     unit->OnRefresh.Subscribe(this, &ShopEventRewardShopController::AtByRefresh);
     unit->OnAdsShow.Subscribe(this, &ShopEventRewardShopController::AtAdsShow);
 }
 
-void ShopEventRewardShopController::FillWindow() {
+void ShopEventRewardShopController::ShowListings() {
     if (const auto unit = m_WindowUnit.As<ShopWindowUnitEventRewardShop>())
-        unit->SetValues(selectedBoxes, periodTimer, static_cast<float>(config->BasePrice), config->PriceMul);
+        unit->SetValues(selectedBoxes, Countdown(), static_cast<float>(config->BasePrice), config->PriceMul);
 }
 
 void ShopEventRewardShopController::RefreshLots() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/currency/currency_resolver.hpp"
-#include "framework/save/data_controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/pooled_stock.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
@@ -170,31 +170,22 @@ private:
 /// each in a limited amount for the period, keeps them in a record that outlives events, renews them at the period's
 /// end, on a new day and for the event block's advertisement, and restores the amounts when the event ends. Bought
 /// items wait in the event's pocket.
-template <class Self, class Config>
-class ShopEventModuleBase : public Controller<Self>,
-                            public DataController<ShopEvent::ModuleData>,
-                            public IShopModule,
+template <class Self, ShopModuleType kType, class Config>
+class ShopEventModuleBase : public PeriodicShopModule<Self, kType, const Config, ShopEvent::ModuleData>,
                             public IEventShopModule {
+    using Base = PeriodicShopModule<Self, kType, const Config, ShopEvent::ModuleData>;
+
 public:
-    using ModuleConfig = Config;
-    using NodeConfig = ShopEvent::NodeConfig;
-    using ModuleData = ShopEvent::ModuleData;
-    using NodeData = ShopEvent::NodeData;
     using NodeBox = ShopEvent::NodeBox;
 
-    int LoadOrder() const override { return 10; }
-    void Init() override;
+    using Base::Init;
     OperationStatus PostInit() override;
-
-    ShopModuleType Type() const override { return Self::kType; }
-    /// Fills the section, while the module is on.
-    void AtWindowOpen() override;
 
     void Init(Ref<IShopModulesController> controller) override { m_ModulesController = std::move(controller); }
     void ChangeStatus(EventContentType type, EventStatus status) override;
     bool IsActiveWindowUnit() const override { return m_WindowUnit && m_WindowUnit->GetNode().IsActiveSelf(); }
     bool IsModuleActive() const override { return m_IsModuleEnable; }
-    ShopModuleType EventShopType() const override { return Self::kType; }
+    ShopModuleType EventShopType() const override { return kType; }
     std::string_view ModuleName() const override { return Self::kClassName; }
 
     /// Full amounts for every saved row, at the event's end; also in a scene that has not built the listings.
@@ -204,19 +195,30 @@ public:
     const std::shared_ptr<const Config>& GetConfig() const { return config; }
     const std::vector<std::shared_ptr<NodeBox>>& NodeBoxes() const { return nodeBoxes; }
     const std::vector<std::shared_ptr<NodeBox>>& SelectedBoxes() const { return selectedBoxes; }
-    const std::shared_ptr<TweenTimer>& PeriodTimer() const { return periodTimer; }
+    const std::shared_ptr<TweenTimer>& PeriodTimer() const { return this->Countdown(); }
+    using Base::Data;
+    using Base::HasData;
 
 protected:
+    using Base::config;
+    using typename Base::ModuleData;
+
     /// Whether the section shows in this phase of the event.
     virtual bool IsShownIn(EventStatus status) const = 0;
     /// Whether a missing sheet or table is an error.
     virtual bool ReportsMissingTable() const = 0;
-    virtual void FillWindow() = 0;
-    virtual void AtTimerComplete() = 0;
+    /// Puts the listings on show into the section.
+    virtual void ShowListings() = 0;
+
+    void AtInit() override;
+    /// Only while the module is on.
+    void FillWindow() final;
+    bool FollowsPeriod() const override { return m_IsModuleEnable && Base::FollowsPeriod(); }
+    /// A new day is seen when the event's phase is next read, not on a return to the game.
+    void ValidateDay() override {}
 
     /// Full amounts and a new draw on show.
     void Redraw();
-    void StartCountdown();
     /// Pops the listings out, shows the new ones and pops them in; `finished` follows.
     void RefrashLots(Callback<> finished = {});
     /// Seconds; a period of no length would draw anew at every frame, and is taken as a day.
@@ -225,16 +227,12 @@ protected:
     Ref<ShopWindowUnitEvent> m_WindowUnit;
     int poolSize = 6;
     UnboundUnitTweener m_Tweener;
-    std::shared_ptr<const Config> config;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
     std::vector<std::shared_ptr<NodeBox>> selectedBoxes;
-    std::shared_ptr<TweenTimer> periodTimer;
     Ref<IShopModulesController> m_ModulesController;
     bool m_IsModuleEnable = true;
 
 private:
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnDestroy() override;
     /// False, with the section off, without the event's table.
     bool ProcessingData();
     std::shared_ptr<const Config> LoadConfig(bool report) const;
@@ -244,14 +242,14 @@ private:
     void AtBuy(const Ref<ShopLotOperator>& lot);
     void Disable();
 
-    DESCRIBE(ShopEventModuleBase, (DataController<ShopEvent::ModuleData>), m_WindowUnit, poolSize, m_Tweener)
+    DESCRIBE(ShopEventModuleBase, (Base), m_WindowUnit, poolSize, m_Tweener)
 };
 
 /// The shop of a plain event in progress: six listings for the event's currency, drawn anew at each period's end, on a
 /// new day and for the event block's advertisement, which also moves the period on by a whole period.
-class ShopEventController : public ShopEventModuleBase<ShopEventController, ShopEvent::ModuleConfig> {
+class ShopEventController
+    : public ShopEventModuleBase<ShopEventController, ShopModuleType::Event, ShopEvent::ModuleConfig> {
 public:
-    static constexpr ShopModuleType kType = ShopModuleType::Event;
     static constexpr std::string_view kClassName = "ShopEventController";
 
     void RefreshLots() override;
@@ -259,31 +257,31 @@ public:
 private:
     bool IsShownIn(EventStatus status) const override { return status == EventStatus::inProgress; }
     bool ReportsMissingTable() const override { return true; }
-    void FillWindow() override;
-    void AtTimerComplete() override;
+    void ShowListings() override;
+    void AtPeriodEnd() override;
     void Renew(bool fromNow);
 
-    using Base = ShopEventModuleBase<ShopEventController, ShopEvent::ModuleConfig>;
+    using Base = ShopEventModuleBase<ShopEventController, ShopModuleType::Event, ShopEvent::ModuleConfig>;
     DESCRIBE(ShopEventController, (Base))
 };
 
 /// The reward shop of a plain event, in progress and after: like the event's shop, with a refresh that draws new
 /// listings at once and starts a new period, for event currency or for an advertisement.
 class ShopEventRewardShopController
-    : public ShopEventModuleBase<ShopEventRewardShopController, ShopEventRewardShop::ModuleConfig> {
+    : public ShopEventModuleBase<ShopEventRewardShopController, ShopModuleType::EventRewardShop,
+                                 ShopEventRewardShop::ModuleConfig> {
 public:
-    static constexpr ShopModuleType kType = ShopModuleType::EventRewardShop;
     static constexpr std::string_view kClassName = "ShopEventRewardShopController";
 
-    void Init() override;
     /// The event block's advertisement: new listings and a new period from now.
     void RefreshLots() override;
 
 private:
     bool IsShownIn(EventStatus status) const override { return HasBegun(status); }
     bool ReportsMissingTable() const override { return false; }
-    void FillWindow() override;
-    void AtTimerComplete() override { RenewFromNow(); }
+    void AtInit() override;
+    void ShowListings() override;
+    void AtPeriodEnd() override { RenewFromNow(); }
     void RenewFromNow();
     void AtByRefresh(const Ref<ShopLotOperator>& lot);
     void AtAdsShow();
@@ -292,7 +290,8 @@ private:
     /// May be absent; takes no taps while the listings change.
     Ref<Button> refreshRewardShopButton;
 
-    using Base = ShopEventModuleBase<ShopEventRewardShopController, ShopEventRewardShop::ModuleConfig>;
+    using Base = ShopEventModuleBase<ShopEventRewardShopController, ShopModuleType::EventRewardShop,
+                                     ShopEventRewardShop::ModuleConfig>;
     DESCRIBE(ShopEventRewardShopController, (Base), refreshRewardShopButton)
 };
 

@@ -174,8 +174,7 @@ void ShopSpecialEventController::ProcessingData() {
         for (LotSpecialData& lot : data.m_Lots) lot.m_IsSoldOut = false;
         SetDefaultData();
     }
-    if (m_PeriodTimer) m_PeriodTimer->Kill();
-    m_PeriodTimer = TweenTimer::Create(data.m_PeriodTimer, {this, &ShopSpecialEventController::ProcessingData});
+    m_Countdown.Follow(data.m_PeriodTimer, {this, &ShopSpecialEventController::ProcessingData}, false);
     UpdateShopUnit();
 }
 
@@ -213,7 +212,7 @@ void ShopSpecialEventController::UpdateShopUnit() {
     if (!m_ShopUnit) return;
     const SpecialEventLotConfig* lot = ShownLot();
     if (!lot) return m_ShopUnit->SetDisable();
-    m_ShopUnit->UpdateContent(*lot, m_PeriodTimer, {this, &ShopSpecialEventController::AtBuyClick});
+    m_ShopUnit->UpdateContent(*lot, m_Countdown.Timer(), {this, &ShopSpecialEventController::AtBuyClick});
     const auto hub = ShopController::Instance();
     m_ShopUnit->SetBuying(hub && hub->IsBuyingInapp());
     m_ShopUnit->SetEnable();
@@ -279,7 +278,7 @@ void ShopSpecialEventController::Grant(const OfferItem& reward) const {
 void ShopSpecialEventController::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
     if (hasFocus) return ProcessingData();
-    if (m_PeriodTimer) m_PeriodTimer->Kill();
+    m_Countdown.Stop();
 }
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "shop/special/shop_special_controller.hpp"
 
@@ -134,7 +135,7 @@ private:
     Inject<ICurrencyResolver> m_CurrencyResolver;
 
     std::optional<EventConfigsCollector<SpecialEventConfig>> m_ConfigsCollector;
-    std::shared_ptr<TweenTimer> m_PeriodTimer;
+    PeriodCountdown m_Countdown;
     Ref<IShopModulesController> m_ModulesController;
     Callback<> m_PurchaseCallback;
     std::shared_ptr<IManagerIndicator> m_Marker;

@@ -26,23 +26,9 @@ ShowWindowBoostersUnit& ShowWindowBoostersUnit::SetValues(const std::vector<Shop
     return *this;
 }
 
-void ShopBoostersController::Preload() {
-    Controller::Preload();
-    m_DelayTaskManager = {};
-}
+void ShopBoostersController::AtInit() { config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Boosters); }
 
-void ShopBoostersController::Init() {
-    config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Boosters);
-    m_IsInitialized = true;
-    m_DelayTaskManager.RunAllTasks();
-}
-
-void ShopBoostersController::AtWindowOpen() {
-    if (!m_IsInitialized) return m_DelayTaskManager.AddDelayedTask({this, &ShopBoostersController::RefreshWindow});
-    RefreshWindow();
-}
-
-void ShopBoostersController::RefreshWindow() {
+void ShopBoostersController::FillWindow() {
     try {
         Require(windowUnit, "the boosters' section").SetValues(Require(config, "the boosters' table").Nodes);
     } catch (const std::exception& error) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/startup/controller.hpp"
-#include "framework/time/delay_task_manager.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -27,25 +26,13 @@ private:
 };
 
 /// Sells boosters for crystals at fixed prices. They go to the pocket of the story board. Nothing is saved.
-class ShopBoostersController : public Controller<ShopBoostersController>, public IShopModule {
-public:
-    using ModuleConfig = ShopBoosters::ModuleConfig;
-    using NodeConfig = ShopBoosters::NodeConfig;
-
-    ShopModuleType Type() const override { return ShopModuleType::Boosters; }
-    /// An opening before Init is served when Init runs.
-    void AtWindowOpen() override;
-
-    void Preload() override;
-    void Init() override;
-
+class ShopBoostersController
+    : public ShopModule<ShopBoostersController, ShopModuleType::Boosters, ShopBoosters::ModuleConfig> {
 private:
-    void RefreshWindow();
+    void AtInit() override;
+    void FillWindow() override;
 
     Ref<ShowWindowBoostersUnit> windowUnit;
-    std::shared_ptr<ModuleConfig> config;
-    bool m_IsInitialized = false;
-    DelayTaskManager m_DelayTaskManager;
 
     DESCRIBE(ShopBoostersController, (), windowUnit)
 };

@@ -33,11 +33,16 @@ ShopWindowBoxesUnit& ShopWindowBoxesUnit::SetValues(const std::vector<std::share
     return *this;
 }
 
+namespace {
+
+ShopBoxes::NodeData NewEntry(const ShopBoxes::NodeConfig& /*row*/, int index) { return {index, 0}; }
+
+} // namespace
+
 std::shared_ptr<BaseData> ShopBoxesController::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
-    if (const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Boxes)) {
-        for (int i = 0; i < static_cast<int>(rows->Nodes.size()); ++i) record->Nodes.push_back({i, 0});
-    }
+    if (const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Boxes))
+        AddEntriesForNewRows(rows->Nodes, record->Nodes, NewEntry);
     return record;
 }
 
@@ -46,19 +51,16 @@ void ShopBoxesController::AtDataLoaded() {
     nodeBoxes.clear();
     if (!config) return;
     auto& entries = Data().Nodes;
-    for (auto i = static_cast<int>(entries.size()); i < static_cast<int>(config->Nodes.size()); ++i) {
-        entries.push_back({i, 0});
-    }
-    for (std::size_t i = 0; i < config->Nodes.size(); ++i) {
+    AddEntriesForNewRows(config->Nodes, entries, NewEntry);
+    for (std::size_t i = 0; i < config->Nodes.size(); ++i)
         nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[i], entries[i]));
-    }
 }
 
-void ShopBoxesController::Init() {
+void ShopBoxesController::AtInit() {
     if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopBoxesController::AtBuy);
 }
 
-void ShopBoxesController::AtWindowOpen() {
+void ShopBoxesController::FillWindow() {
     if (windowUnit) windowUnit->SetValues(nodeBoxes);
 }
 

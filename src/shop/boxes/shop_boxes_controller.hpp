@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/save/data_controller.hpp"
-#include "framework/startup/controller.hpp"
+#include "shop/hub/shop_module.hpp"
+#include "shop/lots/row_entry.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -61,36 +61,30 @@ private:
 };
 
 /// Sells board items for coins or crystals, each dearer with every purchase. They go to the pocket of the story board.
-class ShopBoxesController : public Controller<ShopBoxesController>,
-                            public DataController<ShopBoxes::ModuleData>,
-                            public IShopModule {
+class ShopBoxesController : public ShopRecordModule<ShopBoxesController, ShopModuleType::Boxes, ShopBoxes::ModuleConfig,
+                                                    ShopBoxes::ModuleData> {
 public:
-    using ModuleConfig = ShopBoxes::ModuleConfig;
-    using NodeConfig = ShopBoxes::NodeConfig;
-    using ModuleData = ShopBoxes::ModuleData;
-    using NodeData = ShopBoxes::NodeData;
     using NodeBox = ShopBoxes::NodeBox;
 
-    ShopModuleType Type() const override { return ShopModuleType::Boxes; }
-    void AtWindowOpen() override;
-
     std::shared_ptr<BaseData> CreateNewData() override;
-    int LoadOrder() const override { return 10; }
-    void Init() override;
 
     const std::vector<std::shared_ptr<NodeBox>>& Boxes() const { return nodeBoxes; }
 
 private:
+    using Base =
+        ShopRecordModule<ShopBoxesController, ShopModuleType::Boxes, ShopBoxes::ModuleConfig, ShopBoxes::ModuleData>;
+
     /// Pairs the rows with the saved entries by position. A row that the sheet gained since gets a new entry; without
     /// the table there are no boxes, and the record stays as it is.
     void AtDataLoaded() override;
+    void AtInit() override;
+    void FillWindow() override;
     void AtBuy(const Ref<ShopLotOperator>& lot);
 
     Ref<ShopWindowBoxesUnit> windowUnit;
-    std::shared_ptr<ModuleConfig> config;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
 
-    DESCRIBE(ShopBoxesController, (DataController<ShopBoxes::ModuleData>), windowUnit)
+    DESCRIBE(ShopBoxesController, (Base), windowUnit)
 };
 
 /// Sells one box.

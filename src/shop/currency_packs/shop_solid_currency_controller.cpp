@@ -10,26 +10,29 @@ REGISTER(SolidCurrency::ModuleData);
 REGISTER(ShopSoftController, Stage{PhaseM2, 260}, Stage{PhaseC2, 530}, SceneBeanController{});
 REGISTER(ShopHardController, Stage{PhaseM2, 390}, Stage{PhaseC2, 200}, SceneBeanController{});
 
-template <class T>
-std::shared_ptr<BaseData> ShopSolidCurrencyController<T>::CreateNewData() {
+namespace {
+
+SolidCurrency::NodeData NewEntry(const SolidCurrency::NodeConfig& /*row*/, int index) { return {index, 0}; }
+
+} // namespace
+
+template <class Self, ShopModuleType kType>
+std::shared_ptr<BaseData> ShopSolidCurrencyController<Self, kType>::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
-    if (const auto rows = ShopController::GetConfig<ModuleConfig>(ModuleType())) {
-        for (int i = 0; i < static_cast<int>(rows->Nodes.size()); ++i) record->Nodes.push_back({i, 0});
-    }
+    if (const auto rows = ShopController::GetConfig<ModuleConfig>(kType))
+        AddEntriesForNewRows(rows->Nodes, record->Nodes, NewEntry);
     return record;
 }
 
-template <class T>
-void ShopSolidCurrencyController<T>::AtDataLoaded() {
-    m_Config = ShopController::GetConfig<ModuleConfig>(ModuleType());
+template <class Self, ShopModuleType kType>
+void ShopSolidCurrencyController<Self, kType>::AtDataLoaded() {
+    config = ShopController::GetConfig<ModuleConfig>(kType);
     m_Boxes.clear();
-    if (m_Config) {
+    if (config) {
         auto& entries = Data().Nodes;
-        for (auto i = static_cast<int>(entries.size()); i < static_cast<int>(m_Config->Nodes.size()); ++i) {
-            entries.push_back({i, 0});
-        }
-        for (std::size_t i = 0; i < m_Config->Nodes.size(); ++i) {
-            m_Boxes.push_back(std::make_shared<NodeBox>(entries[i], m_Config->Nodes[i], KeyType(),
+        AddEntriesForNewRows(config->Nodes, entries, NewEntry);
+        for (std::size_t i = 0; i < config->Nodes.size(); ++i) {
+            m_Boxes.push_back(std::make_shared<NodeBox>(entries[i], config->Nodes[i], KeyType(),
                                                         Callback<>{this, &ShopSolidCurrencyController::AddPurchase}));
         }
     }
@@ -39,8 +42,8 @@ void ShopSolidCurrencyController<T>::AtDataLoaded() {
         std::make_unique<SolidPurchaseLotViewSettingsConfigurator>(std::make_shared<SolidCurrencyIconProvider>());
 }
 
-template <class T>
-OperationStatus ShopSolidCurrencyController<T>::PostInit() {
+template <class Self, ShopModuleType kType>
+OperationStatus ShopSolidCurrencyController<Self, kType>::PostInit() {
     for (const auto& box : m_Boxes) {
         // Without a feature that marks listings there is no marker, and the pack keeps none.
         auto marker = ManagerIndicatorCreator().Create();
@@ -50,25 +53,25 @@ OperationStatus ShopSolidCurrencyController<T>::PostInit() {
     return {};
 }
 
-template <class T>
-bool ShopSolidCurrencyController<T>::WasAnyPurchase() const {
+template <class Self, ShopModuleType kType>
+bool ShopSolidCurrencyController<Self, kType>::WasAnyPurchase() const {
     return std::ranges::any_of(m_Boxes, [](const auto& box) { return box->Data().Purchases > 0; });
 }
 
-template <class T>
-void ShopSolidCurrencyController<T>::SetUseBonus(bool useBonus) {
+template <class Self, ShopModuleType kType>
+void ShopSolidCurrencyController<Self, kType>::SetUseBonus(bool useBonus) {
     for (const auto& box : m_Boxes) box->SetUseBonus(useBonus);
 }
 
-template <class T>
-void ShopSolidCurrencyController<T>::NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) {
+template <class Self, ShopModuleType kType>
+void ShopSolidCurrencyController<Self, kType>::NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) {
     if (const auto shortages = NotEnoughCurrencyController::Instance()) {
         shortages->NotEnoughValue(info, GetActualNodes(info), currencyType);
     }
 }
 
-template <class T>
-NodeBoxes ShopSolidCurrencyController<T>::GetActualNodes(const ShortageInfo& info) const {
+template <class Self, ShopModuleType kType>
+NodeBoxes ShopSolidCurrencyController<Self, kType>::GetActualNodes(const ShortageInfo& info) const {
     NodeBoxes bonus;
     std::ranges::copy_if(m_Boxes, std::back_inserter(bonus), [](const auto& box) { return box->UseBonus(); });
     std::ranges::stable_sort(bonus, {}, [](const auto& box) { return box->GetValue(); });
@@ -86,8 +89,8 @@ NodeBoxes ShopSolidCurrencyController<T>::GetActualNodes(const ShortageInfo& inf
     return covering;
 }
 
-template <class T>
-void ShopSolidCurrencyController<T>::GrantPurchase(const InappKey& key, bool isRestored) {
+template <class Self, ShopModuleType kType>
+void ShopSolidCurrencyController<Self, kType>::GrantPurchase(const InappKey& key, bool isRestored) {
     const auto box = Find(key);
     if (!box) return Log::Error("No pack {} to grant", key.ToString());
     const int amount = box->GetValue();
@@ -105,38 +108,23 @@ void ShopSolidCurrencyController<T>::GrantPurchase(const InappKey& key, bool isR
     }
 }
 
-template <class T>
-void ShopSolidCurrencyController<T>::AddPurchase() {
+template <class Self, ShopModuleType kType>
+void ShopSolidCurrencyController<Self, kType>::AddPurchase() {
     if (m_BuyCallback) m_BuyCallback();
 }
 
-template <class T>
-std::shared_ptr<SolidCurrency::NodeBox> ShopSolidCurrencyController<T>::Find(const InappKey& key) const {
+template <class Self, ShopModuleType kType>
+std::shared_ptr<SolidCurrency::NodeBox> ShopSolidCurrencyController<Self, kType>::Find(const InappKey& key) const {
     const auto found = std::ranges::find(m_Boxes, key, &NodeBox::InappKey);
     return found == m_Boxes.end() ? nullptr : *found;
 }
 
-template <class T>
-void ShopSolidCurrencyController<T>::FillWindow() {
+template <class Self, ShopModuleType kType>
+void ShopSolidCurrencyController<Self, kType>::FillWindow() {
     if (WindowUnit) WindowUnit->SetValues(m_Boxes);
 }
 
-template class ShopSolidCurrencyController<ShopSoftController>;
-template class ShopSolidCurrencyController<ShopHardController>;
-
-void ShopSoftController::Preload() {
-    ShopSolidCurrencyController::Preload();
-    m_DelayTaskManager = {};
-}
-
-void ShopSoftController::Init() {
-    m_IsInitialized = true;
-    m_DelayTaskManager.RunAllTasks();
-}
-
-void ShopSoftController::AtWindowOpen() {
-    if (!m_IsInitialized) return m_DelayTaskManager.AddDelayedTask({this, &ShopSoftController::FillWindow});
-    FillWindow();
-}
+template class ShopSolidCurrencyController<ShopSoftController, ShopModuleType::Soft>;
+template class ShopSolidCurrencyController<ShopHardController, ShopModuleType::Hard>;
 
 } // namespace qb

@@ -2,11 +2,10 @@
 
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/shortage/not_enough_currency_controller.hpp"
-#include "framework/save/data_controller.hpp"
-#include "framework/startup/controller.hpp"
-#include "framework/time/delay_task_manager.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/hub/shop_module.hpp"
+#include "shop/lots/row_entry.hpp"
 
 namespace qb {
 
@@ -14,24 +13,20 @@ class InappPurchaseAnimator;
 
 /// Packs of one currency sold for real money. While the first-purchase bonus lasts, a pack marked for it grants a
 /// multiple of its amount. A shortage of the currency is answered with the bonus packs that cover it best.
-template <class T>
-class ShopSolidCurrencyController : public Controller<T>,
-                                    public DataController<SolidCurrency::ModuleData>,
-                                    public IShopModule,
-                                    public IBuyHandler,
-                                    public IUseBonus,
-                                    public IInappSeller,
-                                    public INotEnoughControll {
+template <class Self, ShopModuleType kType>
+class ShopSolidCurrencyController
+    : public ShopRecordModule<Self, kType, SolidCurrency::ModuleConfig, SolidCurrency::ModuleData>,
+      public IBuyHandler,
+      public IUseBonus,
+      public IInappSeller,
+      public INotEnoughControll {
+    using Base = ShopRecordModule<Self, kType, SolidCurrency::ModuleConfig, SolidCurrency::ModuleData>;
+
 public:
-    using ModuleConfig = SolidCurrency::ModuleConfig;
-    using NodeConfig = SolidCurrency::NodeConfig;
-    using ModuleData = SolidCurrency::ModuleData;
-    using NodeData = SolidCurrency::NodeData;
     using NodeBox = SolidCurrency::NodeBox;
     static constexpr std::string_view m_FlagKey = "CountActualNotEnouthOffers";
 
     std::shared_ptr<BaseData> CreateNewData() override;
-    int LoadOrder() const override { return 10; }
     OperationStatus PostInit() override;
 
     void AddPurchaseCallback(Callback<> callback) override { m_BuyCallback = std::move(callback); }
@@ -51,11 +46,16 @@ public:
     /// Whether the last purchase showed its result card; without one the listing's own callback runs.
     bool ShowedResult() const { return m_ShowedResult; }
 
+    using Base::Data;
+
 protected:
-    virtual ShopModuleType ModuleType() const = 0;
+    using Base::config;
+    using typename Base::ModuleConfig;
+    using typename Base::ModuleData;
+
     /// "Soft" or "Hard", the type of the packs' keys.
-    std::string KeyType() const { return std::string(EnumName(ModuleType())); }
-    void FillWindow();
+    static std::string KeyType() { return std::string(EnumName(kType)); }
+    void FillWindow() override;
 
     Ref<ShopWindowSolidCurrencyUnit> WindowUnit;
     Ref<InappPurchaseAnimator> m_PurchaseAnimator;
@@ -68,44 +68,25 @@ private:
     void AddPurchase();
     std::shared_ptr<NodeBox> Find(const InappKey& key) const;
 
-    std::shared_ptr<ModuleConfig> m_Config;
     NodeBoxes m_Boxes;
     int m_CountBoxes = 2;
     std::unique_ptr<ISolidPurchaseLotViewSettingsConfigurator> m_AnimationViewGenerator;
     Callback<> m_BuyCallback;
     bool m_ShowedResult = false;
 
-    DESCRIBE(ShopSolidCurrencyController, (DataController<SolidCurrency::ModuleData>), WindowUnit, m_PurchaseAnimator,
-             m_CurrencyResolver)
+    DESCRIBE(ShopSolidCurrencyController, (Base), WindowUnit, m_PurchaseAnimator, m_CurrencyResolver)
 };
 
-/// Coin packs. A shop opened before this module has started is filled once it starts.
-class ShopSoftController : public ShopSolidCurrencyController<ShopSoftController> {
-public:
-    ShopModuleType Type() const override { return ShopModuleType::Soft; }
-    void AtWindowOpen() override;
-    void Preload() override;
-    void Init() override;
-
-private:
-    ShopModuleType ModuleType() const override { return ShopModuleType::Soft; }
-
-    bool m_IsInitialized = false;
-    DelayTaskManager m_DelayTaskManager;
-
-    DESCRIBE(ShopSoftController, (ShopSolidCurrencyController<ShopSoftController>))
+/// Coin packs.
+class ShopSoftController : public ShopSolidCurrencyController<ShopSoftController, ShopModuleType::Soft> {
+    using Base = ShopSolidCurrencyController<ShopSoftController, ShopModuleType::Soft>;
+    DESCRIBE(ShopSoftController, (Base))
 };
 
 /// Crystal packs.
-class ShopHardController : public ShopSolidCurrencyController<ShopHardController> {
-public:
-    ShopModuleType Type() const override { return ShopModuleType::Hard; }
-    void AtWindowOpen() override { FillWindow(); }
-
-private:
-    ShopModuleType ModuleType() const override { return ShopModuleType::Hard; }
-
-    DESCRIBE(ShopHardController, (ShopSolidCurrencyController<ShopHardController>))
+class ShopHardController : public ShopSolidCurrencyController<ShopHardController, ShopModuleType::Hard> {
+    using Base = ShopSolidCurrencyController<ShopHardController, ShopModuleType::Hard>;
+    DESCRIBE(ShopHardController, (Base))
 };
 
 } // namespace qb

@@ -92,8 +92,7 @@ void UpperDailyAdsItem::OnEnable() {
 
 void ShopCoinAdsController::Preload() {
     Controller::Preload();
-    m_DelayTaskManager = {};
-    m_IsInitialized = false;
+    m_Redraw.Reset();
 }
 
 std::shared_ptr<BaseData> ShopCoinAdsController::CreateNewData() {
@@ -117,8 +116,7 @@ void ShopCoinAdsController::Init() {
         adsButton->OnClick.Subscribe(this, &ShopCoinAdsController::OnButtonClick);
     }
     ValidateDay();
-    m_IsInitialized = true;
-    m_DelayTaskManager.RunAllTasks();
+    m_Redraw.Start();
 }
 
 void ShopCoinAdsController::ValidateDay() {
@@ -130,10 +128,7 @@ int ShopCoinAdsController::StepsToPay() const {
     return static_cast<int>(std::min(dailyAdsRewardItems.size(), shopCoinItemAdsConfigs.size()));
 }
 
-void ShopCoinAdsController::SetDailyItems() {
-    if (!m_IsInitialized) return m_DelayTaskManager.AddDelayedTask({this, &ShopCoinAdsController::Redraw});
-    Redraw();
-}
+void ShopCoinAdsController::SetDailyItems() { m_Redraw.Run({this, &ShopCoinAdsController::Redraw}); }
 
 std::shared_ptr<Sprite> ShopCoinAdsController::RewardSprite(std::size_t step) const {
     if (step >= shopCoinItemAdsConfigs.size()) return nullptr;

@@ -7,8 +7,8 @@
 #include "engine/ui/text.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "framework/time/delay_task_manager.hpp"
 #include "framework/time/ref_date_time.hpp"
+#include "shop/hub/shop_module.hpp"
 
 namespace qb {
 
@@ -108,8 +108,7 @@ private:
     Ref<Button> adsButton;
     Inject<ICurrencyResolver> m_CurrencyResolver;
     std::vector<ShopCoinItemAdsConfig> shopCoinItemAdsConfigs;
-    DelayTaskManager m_DelayTaskManager;
-    bool m_IsInitialized = false;
+    HeldUntilStart m_Redraw;
 
     DESCRIBE(ShopCoinAdsController, (DataController<ShopCoinAdsData>), dailyAdsRewardItems, currentCountWatchingAds,
              adsButton, m_CurrencyResolver)

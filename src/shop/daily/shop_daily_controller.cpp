@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kFreeListing = "PigBank1";
 constexpr float kDay = 86'400;
 
-ShopDaily::NodeData NewNode(int row, const ShopDaily::NodeConfig& config) {
+ShopDaily::NodeData NewNode(const ShopDaily::NodeConfig& config, int row) {
     return {.ID = row, .PurchasesLeft = config.amount, .Currentday = RefDateTime(Clock::LocalNow().Date())};
 }
 
@@ -94,36 +94,22 @@ void ShopWindowUnitDaily::Follow(const std::shared_ptr<TweenTimer>& countdown) {
 
 // The module.
 
-void ShopDailyController::Preload() {
-    Controller::Preload();
-    m_DelayTaskManager = {};
-    m_IsInitialized = false;
-}
-
 std::shared_ptr<BaseData> ShopDailyController::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
     const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Daily);
     if (!rows) return record;
-    record->PeriodTimer = TimeMaster::GetRefTimer(rows->Period, TimeMaster::StartOfDay());
-    record->PeriodTimer->RemovePeriods();
-    for (int i = 0; i < static_cast<int>(rows->Nodes.size()); ++i) record->Nodes.push_back(NewNode(i, rows->Nodes[i]));
+    record->PeriodTimer = TodaysPeriod(rows->Period);
+    for (int i = 0; i < static_cast<int>(rows->Nodes.size()); ++i) record->Nodes.push_back(NewNode(rows->Nodes[i], i));
     return record;
 }
 
 void ShopDailyController::AtDataLoaded() {
     config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Daily);
     nodeBoxes.clear();
-    if (periodTimer) periodTimer->Kill();
-    periodTimer = nullptr;
+    StopCountdown();
     // Without the table the record is kept as it is, for a sheet that has it again.
     if (!config) return;
-    ModuleData& record = Data();
-    for (auto i = record.Nodes.size(); i < config->Nodes.size(); ++i) {
-        record.Nodes.push_back(NewNode(static_cast<int>(i), config->Nodes[i]));
-    }
-    for (std::size_t i = 0; i < config->Nodes.size(); ++i) {
-        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[i], record, i));
-    }
+    nodeBoxes = PairByPosition<NodeBox>(config->Nodes, Data(), NewNode);
     ValidateDay();
     StartCountdown();
 }
@@ -135,56 +121,22 @@ void ShopDailyController::ValidateDay() {
     for (const auto& box : nodeBoxes) box->ResetPurchases();
 }
 
-void ShopDailyController::StartCountdown() {
-    if (periodTimer) periodTimer->Kill();
-    periodTimer =
-        TweenTimer::Create(Data().PeriodTimer, {this, &ShopDailyController::AtTimerComplete})->SetRepeat(true);
-}
-
-void ShopDailyController::OnApplicationFocus(bool hasFocus) {
-    if (!config || !HasData()) return;
-    if (!hasFocus) {
-        if (periodTimer) periodTimer->Kill();
-        periodTimer = nullptr;
-        return;
-    }
-    ValidateDay();
-    StartCountdown();
-    if (m_IsInitialized) FillWindow();
-}
-
-void ShopDailyController::OnDestroy() {
-    if (periodTimer) periodTimer->Kill();
-}
-
-void ShopDailyController::AtTimerComplete() {
+void ShopDailyController::AtPeriodEnd() {
     for (const auto& box : nodeBoxes) box->ResetPurchases();
-    const auto& stored = Data().PeriodTimer;
-    stored->SetStartTime(stored->StartTime().AddSeconds(config->Period));
-    if (m_IsInitialized) FillWindow();
+    AdvancePeriod();
+    if (Started()) FillWindow();
     OnGotNotify();
 }
 
-void ShopDailyController::Init() {
+void ShopDailyController::AtInit() {
     if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopDailyController::AtBuy);
-    m_IsInitialized = true;
-    m_DelayTaskManager.RunAllTasks();
-}
-
-void ShopDailyController::AtWindowOpen() {
-    if (!m_IsInitialized) return m_DelayTaskManager.AddDelayedTask({this, &ShopDailyController::FillWindow});
-    FillWindow();
 }
 
 void ShopDailyController::FillWindow() {
     if (!windowUnit) return;
     if (!config) return windowUnit->ShowNothing();
-    windowUnit->SetValues(&nodeBoxes, periodTimer);
+    windowUnit->SetValues(&nodeBoxes, Countdown());
 }
-
-float ShopDailyController::TimeLeft() const { return Data().PeriodTimer->TimeLeft(); }
-
-bool ShopDailyController::HasTimer() const { return HasData() && Data().PeriodTimer; }
 
 std::optional<bool> ShopDailyController::IsFreeListingSoldOut() const {
     const auto free =

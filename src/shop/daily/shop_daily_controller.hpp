@@ -1,9 +1,7 @@
 #pragma once
 
-#include "framework/save/data_controller.hpp"
-#include "framework/startup/controller.hpp"
-#include "framework/time/delay_task_manager.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/row_entry.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
@@ -78,29 +76,14 @@ private:
 /// Sells the daily listings: a free piggy bank once a day, and an energy chest for crystals that costs more with every
 /// purchase of the day. The rows from the third on are the ladder of rewards for advertisements. Everything returns at
 /// the end of each period and on a new day.
-class ShopDailyController : public Controller<ShopDailyController>,
-                            public DataController<ShopDaily::ModuleData>,
-                            public IShopModule,
-                            public IHasTimer,
+class ShopDailyController : public TimedShopModule<ShopDailyController, ShopModuleType::Daily, ShopDaily::ModuleConfig,
+                                                   ShopDaily::ModuleData>,
                             public IFreeListingSource {
 public:
-    using ModuleConfig = ShopDaily::ModuleConfig;
-    using NodeConfig = ShopDaily::NodeConfig;
-    using ModuleData = ShopDaily::ModuleData;
-    using NodeData = ShopDaily::NodeData;
     using NodeBox = ShopDaily::NodeBox;
 
-    ShopModuleType Type() const override { return ShopModuleType::Daily; }
-    /// Fills the section; before the module has started, once it has.
-    void AtWindowOpen() override;
-    float TimeLeft() const override;
-    bool HasTimer() const override;
     std::optional<bool> IsFreeListingSoldOut() const override;
-
     std::shared_ptr<BaseData> CreateNewData() override;
-    int LoadOrder() const override { return 10; }
-    void Preload() override;
-    void Init() override;
 
     /// Null without a "Daily" table.
     const std::shared_ptr<ModuleConfig>& Config() const { return config; }
@@ -108,27 +91,23 @@ public:
     /// The chest's price: the base, doubled (by the multiplier) for each chest bought today. It reads the second row's
     /// count whichever listing asks; without a second row it is the base.
     int RestoreEnergyPrice() const;
-    const std::shared_ptr<TweenTimer>& Countdown() const { return periodTimer; }
 
 private:
+    using Base =
+        TimedShopModule<ShopDailyController, ShopModuleType::Daily, ShopDaily::ModuleConfig, ShopDaily::ModuleData>;
+
     void AtDataLoaded() override;
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnDestroy() override;
+    void AtInit() override;
     /// A record from an earlier day gets full stock and a period from today's midnight.
-    void ValidateDay();
-    void StartCountdown();
-    void AtTimerComplete();
-    void FillWindow();
+    void ValidateDay() override;
+    void AtPeriodEnd() override;
+    void FillWindow() override;
     void AtBuy(const Ref<ShopLotOperator>& lot);
 
     Ref<ShopWindowUnitDaily> windowUnit;
-    std::shared_ptr<ModuleConfig> config;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
-    std::shared_ptr<TweenTimer> periodTimer;
-    DelayTaskManager m_DelayTaskManager;
-    bool m_IsInitialized = false;
 
-    DESCRIBE(ShopDailyController, (DataController<ShopDaily::ModuleData>), windowUnit)
+    DESCRIBE(ShopDailyController, (Base), windowUnit)
 };
 
 /// Sells one daily listing.

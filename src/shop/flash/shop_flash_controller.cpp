@@ -44,8 +44,7 @@ std::shared_ptr<BaseData> ShopFlashController::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
     const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Flash);
     if (!rows) return record;
-    record->PeriodTimer = TimeMaster::GetRefTimer(rows->Period, TimeMaster::StartOfDay());
-    record->PeriodTimer->RemovePeriods();
+    record->PeriodTimer = TodaysPeriod(rows->Period);
     // The nodes and the first pool come when the record arrives, as for a record that the sheet has outgrown.
     return record;
 }
@@ -54,31 +53,30 @@ void ShopFlashController::AtDataLoaded() {
     config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Flash);
     nodeBoxes.clear();
     selectedBoxes.clear();
-    if (periodTimer) periodTimer->Kill();
-    periodTimer = nullptr;
+    StopCountdown();
     if (!config) return;
     ModuleData& record = Data();
     // Paired by position, as the daily module does: rows that the record lacks get a node with full stock.
-    for (auto i = record.Nodes.size(); i < config->Nodes.size(); ++i)
-        record.Nodes.push_back({static_cast<int>(i), config->Nodes[i].amount, 0});
-    for (std::size_t i = 0; i < config->Nodes.size(); ++i)
-        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[i], record, i));
-    if (!record.PeriodTimer) {
-        record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
-        record.PeriodTimer->RemovePeriods();
-    }
+    nodeBoxes = PairByPosition<NodeBox>(config->Nodes, record, [](const ShopFlash::NodeConfig& row, int index) {
+        return ShopFlash::NodeData{index, row.amount, 0};
+    });
+    if (!record.PeriodTimer) record.PeriodTimer = TodaysPeriod(config->Period);
     // A saved pool that names a row no longer there is drawn anew.
     if (record.SelectedItemsID.empty() || !SetSelectedBoxes(record.SelectedItemsID)) DrawPool();
-    if (record.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
-        record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
-        ResetAll();
-        DrawPool();
-    }
+    ValidateDay();
     StartCountdown();
 }
 
+void ShopFlashController::ValidateDay() {
+    ModuleData& record = Data();
+    if (record.PeriodTimer->StartTime().Date() == TimeMaster::Now().Date()) return;
+    record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
+    ResetAll();
+    DrawPool();
+}
+
 std::vector<int> ShopFlashController::SelectRandomNodesID() const {
-    std::vector<NodeConfig> rows;
+    std::vector<ShopFlash::NodeConfig> rows;
     for (const auto& box : nodeBoxes) rows.push_back(box->Config());
     std::vector<int> ids;
     while (static_cast<int>(ids.size()) < poolSize && !rows.empty()) {
@@ -108,35 +106,20 @@ void ShopFlashController::ResetAll() {
     for (const auto& box : nodeBoxes) box->ResetPurchases();
 }
 
-void ShopFlashController::StartCountdown() {
-    if (periodTimer) periodTimer->Kill();
-    periodTimer =
-        TweenTimer::Create(Data().PeriodTimer, {this, &ShopFlashController::AtTimerComplete})->SetRepeat(true);
-}
-
-void ShopFlashController::OnDestroy() {
-    if (periodTimer) periodTimer->Kill();
-}
-
-void ShopFlashController::AtTimerComplete() {
+void ShopFlashController::AtPeriodEnd() {
     ResetAll();
     DrawPool();
-    const auto& stored = Data().PeriodTimer;
-    stored->SetStartTime(stored->StartTime().AddSeconds(config->Period));
+    AdvancePeriod();
     OnGotNotify();
 }
 
-void ShopFlashController::Init() {
+void ShopFlashController::AtInit() {
     if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopFlashController::AtBuy);
 }
 
-void ShopFlashController::AtWindowOpen() {
-    if (windowUnit && periodTimer) windowUnit->SetValues(selectedBoxes, periodTimer);
+void ShopFlashController::FillWindow() {
+    if (windowUnit && Countdown()) windowUnit->SetValues(selectedBoxes, Countdown());
 }
-
-float ShopFlashController::TimeLeft() const { return Data().PeriodTimer->TimeLeft(); }
-
-bool ShopFlashController::HasTimer() const { return HasData() && Data().PeriodTimer; }
 
 void ShopFlashController::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto& row = lot.As<FlashLotOperator>()->Box()->Config();

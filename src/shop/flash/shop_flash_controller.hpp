@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/save/data_controller.hpp"
-#include "framework/startup/controller.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/pooled_stock.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
@@ -41,50 +40,40 @@ private:
 
 /// Sells a pool of listings drawn by weight from its rows, each with its own stock, new every period. No content
 /// configures it: it runs when a sheet gives it rows.
-class ShopFlashController : public Controller<ShopFlashController>,
-                            public DataController<ShopFlash::ModuleData>,
-                            public IShopModule,
-                            public IHasTimer {
+class ShopFlashController : public TimedShopModule<ShopFlashController, ShopModuleType::Flash, ShopFlash::ModuleConfig,
+                                                   ShopFlash::ModuleData> {
 public:
-    using ModuleConfig = ShopFlash::ModuleConfig;
-    using NodeConfig = ShopFlash::NodeConfig;
-    using ModuleData = ShopFlash::ModuleData;
-    using NodeData = ShopFlash::NodeData;
     using NodeBox = ShopFlash::NodeBox;
 
-    ShopModuleType Type() const override { return ShopModuleType::Flash; }
-    void AtWindowOpen() override;
-    float TimeLeft() const override;
-    bool HasTimer() const override;
-
     std::shared_ptr<BaseData> CreateNewData() override;
-    int LoadOrder() const override { return 10; }
-    void Init() override;
 
     const std::vector<std::shared_ptr<NodeBox>>& SelectedBoxes() const { return selectedBoxes; }
     int PoolSize() const { return poolSize; }
 
 private:
+    using Base =
+        TimedShopModule<ShopFlashController, ShopModuleType::Flash, ShopFlash::ModuleConfig, ShopFlash::ModuleData>;
+
     void AtDataLoaded() override;
-    void OnDestroy() override;
+    void AtInit() override;
+    /// A record from an earlier day gets full stock, a new pool and a period from today's midnight.
+    void ValidateDay() override;
+    void AtPeriodEnd() override;
+    void FillWindow() override;
     /// Up to `poolSize` rows, each at most once, by weight.
     std::vector<int> SelectRandomNodesID() const;
     /// False when an id names no row.
     bool SetSelectedBoxes(const std::vector<int>& ids);
     void DrawPool();
     void ResetAll();
-    void StartCountdown();
-    void AtTimerComplete();
     void AtBuy(const Ref<ShopLotOperator>& lot);
 
     Ref<ShopWindowUnitFlash> windowUnit;
     int poolSize = 6;
-    std::shared_ptr<ModuleConfig> config;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
     std::vector<std::shared_ptr<NodeBox>> selectedBoxes;
-    std::shared_ptr<TweenTimer> periodTimer;
 
-    DESCRIBE(ShopFlashController, (DataController<ShopFlash::ModuleData>), windowUnit, poolSize)
+    DESCRIBE(ShopFlashController, (Base), windowUnit, poolSize)
 };
 
 /// Sells one listing of the flash pool.

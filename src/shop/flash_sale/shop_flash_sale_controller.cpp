@@ -107,8 +107,7 @@ void ShopFlashSaleController::AtDataLoaded() {
     BuildConfig();
     ModuleData& record = Data();
     if (!record.PeriodTimer) {
-        record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
-        record.PeriodTimer->RemovePeriods();
+        record.PeriodTimer = TodaysPeriod(config->Period);
         ClearSet();
     }
     RebuildBoxes();
@@ -123,38 +122,15 @@ void ShopFlashSaleController::ValidateDay() {
     ClearSet();
 }
 
-void ShopFlashSaleController::StartCountdown() {
-    if (periodTimer) periodTimer->Kill();
-    periodTimer =
-        TweenTimer::Create(Data().PeriodTimer, {this, &ShopFlashSaleController::AtTimerComplete})->SetRepeat(true);
-}
-
-void ShopFlashSaleController::OnApplicationFocus(bool hasFocus) {
-    if (!HasData() || !config) return;
-    if (!hasFocus) {
-        if (periodTimer) periodTimer->Kill();
-        periodTimer = nullptr;
-        return;
-    }
-    ValidateDay();
-    StartCountdown();
-    if (m_IsInitialized) FillWindow();
-}
-
-void ShopFlashSaleController::OnDestroy() {
-    if (periodTimer) periodTimer->Kill();
-}
-
-void ShopFlashSaleController::AtTimerComplete() {
-    const auto& stored = Data().PeriodTimer;
-    stored->SetStartTime(stored->StartTime().AddSeconds(config->Period));
+void ShopFlashSaleController::AtPeriodEnd() {
+    AdvancePeriod();
     OnGotNotify();
     ClearSet();
     if (const auto shop = ShopController::Instance()) shop->RefreshWindow();
-    if (m_IsInitialized) FillWindow();
+    if (Started()) FillWindow();
 }
 
-void ShopFlashSaleController::Init() {
+void ShopFlashSaleController::AtInit() {
     RebuildBoxes();
     if (refrashButton) {
         refrashButton->OnClick.UnsubscribeAll(this);
@@ -171,7 +147,6 @@ void ShopFlashSaleController::Init() {
         record.amountBuyItemByAds = 0;
         record.DayToday = RefDateTime(today);
     }
-    m_IsInitialized = true;
 }
 
 void ShopFlashSaleController::SelectGIkey() {
@@ -180,7 +155,7 @@ void ShopFlashSaleController::SelectGIkey() {
     nodeBoxes.clear();
     std::vector<GIKey> busy;
     // Each listing goes in before the next pick, so that the pickers see what is already on sale.
-    const auto add = [&](std::optional<NodeData> listing) {
+    const auto add = [&](std::optional<ShopFlashSale::NodeData> listing) {
         if (!listing) return;
         busy.push_back(listing->key);
         listings.push_back(*listing);
@@ -243,18 +218,10 @@ void ShopFlashSaleController::AtRefreshWatched(bool success) {
     Refresh();
 }
 
-void ShopFlashSaleController::AtWindowOpen() {
-    if (m_IsInitialized) FillWindow();
-}
-
 void ShopFlashSaleController::FillWindow() {
     if (Data().SelectedItemsKey.empty()) SelectGIkey();
-    if (windowUnit) windowUnit->SetValues(nodeBoxes, periodTimer);
+    if (windowUnit) windowUnit->SetValues(nodeBoxes, Countdown());
 }
-
-float ShopFlashSaleController::TimeLeft() const { return Data().PeriodTimer->TimeLeft(); }
-
-bool ShopFlashSaleController::HasTimer() const { return HasData() && Data().PeriodTimer; }
 
 void ShopFlashSaleController::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto& box = lot.As<FlashSaleLotOperator>()->Box();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "board/model/gi_config.hpp"
-#include "framework/save/data_controller.hpp"
-#include "framework/startup/controller.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/shop_window_unit.hpp"
@@ -95,24 +94,13 @@ private:
 /// Sells six board items that it draws itself every period, and whenever the player watches an advertisement on its
 /// refresh button: one for an open producer, the dearest and a lower level of what the orders ask for, and three at
 /// random. Each costs coins, crystals or an advertisement, by the item's own values, and five of each are on sale.
-class ShopFlashSaleController : public Controller<ShopFlashSaleController>,
-                                public DataController<ShopFlashSale::ModuleData>,
-                                public IShopModule,
-                                public IHasTimer {
+class ShopFlashSaleController : public TimedShopModule<ShopFlashSaleController, ShopModuleType::FlashSale,
+                                                       ShopFlashSale::ModuleConfig, ShopFlashSale::ModuleData> {
 public:
-    using ModuleConfig = ShopFlashSale::ModuleConfig;
-    using ModuleData = ShopFlashSale::ModuleData;
-    using NodeData = ShopFlashSale::NodeData;
     using NodeBox = ShopFlashSale::NodeBox;
-
-    ShopModuleType Type() const override { return ShopModuleType::FlashSale; }
-    void AtWindowOpen() override;
-    float TimeLeft() const override;
-    bool HasTimer() const override;
 
     std::shared_ptr<BaseData> CreateNewData() override;
     int LoadOrder() const override { return 15; }
-    void Init() override;
 
     const std::vector<std::shared_ptr<NodeBox>>& Boxes() const { return nodeBoxes; }
     /// Whether the box is still one of the set on sale.
@@ -121,16 +109,16 @@ public:
     void AtBoughtByAds(const NodeBox& box);
     /// Draws a new set for a watched advertisement; the countdown goes on.
     void Refresh();
-    const std::shared_ptr<TweenTimer>& Countdown() const { return periodTimer; }
 
 private:
+    using Base = TimedShopModule<ShopFlashSaleController, ShopModuleType::FlashSale, ShopFlashSale::ModuleConfig,
+                                 ShopFlashSale::ModuleData>;
+
     void AtDataLoaded() override;
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnDestroy() override;
+    void AtInit() override;
     void BuildConfig();
-    void ValidateDay();
-    void StartCountdown();
-    void AtTimerComplete();
+    void ValidateDay() override;
+    void AtPeriodEnd() override;
     /// A new set into the record, and its boxes.
     void SelectGIkey();
     /// A new set is due: it is drawn when the shop next shows it, so that the draw sees the scene's orders and
@@ -138,17 +126,14 @@ private:
     void ClearSet();
     void RebuildBoxes();
     void AtRefreshWatched(bool success);
-    void FillWindow();
+    void FillWindow() override;
     void AtBuy(const Ref<ShopLotOperator>& lot);
 
     Ref<ShopWindowUnitFlashSale> windowUnit;
     Ref<Button> refrashButton;
-    std::shared_ptr<ModuleConfig> config;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
-    std::shared_ptr<TweenTimer> periodTimer;
-    bool m_IsInitialized = false;
 
-    DESCRIBE(ShopFlashSaleController, (DataController<ShopFlashSale::ModuleData>), windowUnit, refrashButton)
+    DESCRIBE(ShopFlashSaleController, (Base), windowUnit, refrashButton)
 };
 
 /// Sells one listing of the flash sale, also for an advertisement.

@@ -156,7 +156,7 @@ void ShopWindowUnitSpecial::Follow(const std::shared_ptr<TweenTimer>& countdown)
 // The module.
 
 void ShopSpecialController::Preload() {
-    Controller::Preload();
+    Base::Preload();
     m_Configurator = std::make_unique<PurchaseLotViewSettingsConfigurator>(std::make_shared<CurrencyIconsProvider>());
 }
 
@@ -164,8 +164,7 @@ std::shared_ptr<BaseData> ShopSpecialController::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
     const auto rows = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Special);
     if (!rows) return record;
-    record->PeriodTimer = TimeMaster::GetRefTimer(rows->Period, TimeMaster::StartOfDay());
-    record->PeriodTimer->RemovePeriods();
+    record->PeriodTimer = TodaysPeriod(rows->Period);
     for (const auto& row : rows->Nodes) record->Nodes.push_back({row.OfferID});
     if (!record->Nodes.empty()) record->ActiveNodeData = record->Nodes.front();
     return record;
@@ -175,30 +174,23 @@ void ShopSpecialController::AtDataLoaded() {
     config = ShopController::GetConfig<ModuleConfig>(ShopModuleType::Special);
     nodeBoxes.clear();
     activeBox = nullptr;
-    if (periodTimer) periodTimer->Kill();
-    periodTimer = nullptr;
+    StopCountdown();
     // Without the table the record is kept as it is, for a sheet that has it again.
     if (!config) return;
     ModuleData& record = Data();
     for (const auto& row : config->Nodes) {
-        if (std::ranges::none_of(record.Nodes, [&](const NodeData& node) { return node.OfferID == row.OfferID; }))
+        if (std::ranges::none_of(record.Nodes,
+                                 [&](const ShopSpecial::NodeData& node) { return node.OfferID == row.OfferID; }))
             record.Nodes.push_back({row.OfferID});
     }
     // In the record's order, which decides what follows what; an entry without a row gets no box.
     for (std::size_t i = 0; i < record.Nodes.size(); ++i) {
-        const auto row = std::ranges::find(config->Nodes, record.Nodes[i].OfferID, &NodeConfig::OfferID);
+        const auto row = std::ranges::find(config->Nodes, record.Nodes[i].OfferID, &ShopSpecial::NodeConfig::OfferID);
         if (row != config->Nodes.end()) nodeBoxes.push_back(std::make_shared<NodeBox>(*row, record, i));
     }
-    if (!record.PeriodTimer) {
-        record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
-        record.PeriodTimer->RemovePeriods();
-    }
+    if (!record.PeriodTimer) record.PeriodTimer = TodaysPeriod(config->Period);
     activeBox = BoxOf(record.ActiveNodeData.OfferID);
     if (!activeBox) SelectNextNode();
-    ProcessingData();
-}
-
-void ShopSpecialController::ProcessingData() {
     ValidateDay();
     StartCountdown();
 }
@@ -233,38 +225,16 @@ void ShopSpecialController::ValidateDay() {
     SelectNextNode();
 }
 
-void ShopSpecialController::StartCountdown() {
-    if (periodTimer) periodTimer->Kill();
-    periodTimer =
-        TweenTimer::Create(Data().PeriodTimer, {this, &ShopSpecialController::AtTimerComplete})->SetRepeat(true);
-}
-
-void ShopSpecialController::OnApplicationFocus(bool hasFocus) {
-    if (!config || !HasData()) return;
-    if (!hasFocus) {
-        if (periodTimer) periodTimer->Kill();
-        periodTimer = nullptr;
-        return;
-    }
-    ProcessingData();
-    AtWindowOpen();
-}
-
-void ShopSpecialController::OnDestroy() {
-    if (periodTimer) periodTimer->Kill();
-}
-
-void ShopSpecialController::AtTimerComplete() {
+void ShopSpecialController::AtPeriodEnd() {
     SelectNextNode();
     for (auto& node : Data().Nodes) node.SoldOut = false;
     // A section that hid a sold-out bundle comes back at once; one on show shrinks to the next.
     if (windowUnit && windowUnit->GetNode().IsActive() && activeBox) {
-        windowUnit->SwapValue(activeBox, periodTimer);
+        windowUnit->SwapValue(activeBox, Countdown());
     } else {
         AtWindowOpen();
     }
-    const auto& stored = Data().PeriodTimer;
-    stored->SetStartTime(stored->StartTime().AddSeconds(config->Period));
+    AdvancePeriod();
     OnGotNotify();
 }
 
@@ -277,18 +247,15 @@ OperationStatus ShopSpecialController::PostInit() {
     return {};
 }
 
-void ShopSpecialController::AtWindowOpen() {
+void ShopSpecialController::FillWindow() {
     if (!windowUnit) return;
-    if (!activeBox || !periodTimer) return windowUnit->ShowNothing();
-    windowUnit->SetValues(activeBox, periodTimer);
+    if (!activeBox || !Countdown()) return windowUnit->ShowNothing();
+    windowUnit->SetValues(activeBox, Countdown());
 }
 
-float ShopSpecialController::TimeLeft() const { return Data().PeriodTimer->TimeLeft(); }
-
-bool ShopSpecialController::HasTimer() const { return HasData() && Data().PeriodTimer; }
-
 bool ShopSpecialController::WasAnyPurchase() const {
-    return HasData() && std::ranges::any_of(Data().Nodes, [](const NodeData& node) { return node.TotalPurchases > 0; });
+    return HasData() &&
+           std::ranges::any_of(Data().Nodes, [](const ShopSpecial::NodeData& node) { return node.TotalPurchases > 0; });
 }
 
 void ShopSpecialController::AtBuyClick() {
@@ -337,7 +304,7 @@ void ShopSpecialController::GrantPurchase(const InappKey& key, bool isRestored) 
 
 void ShopSpecialController::AtBuy() {
     SelectNextNode();
-    if (windowUnit && activeBox && periodTimer) windowUnit->SwapValue(activeBox, periodTimer);
+    if (windowUnit && activeBox && Countdown()) windowUnit->SwapValue(activeBox, Countdown());
     if (m_PurchaseCallback) m_PurchaseCallback();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "economy/currency/currency_resolver.hpp"
-#include "framework/save/data_controller.hpp"
-#include "framework/startup/controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/hub/shop_module.hpp"
 #include "shop/lots/row_entry.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"
@@ -137,23 +136,13 @@ private:
 
 /// Sells one bundle at a time for real money. The bundle on show moves on to the next id when it is bought and at the
 /// end of every period; a bought one stays sold out until the period ends.
-class ShopSpecialController : public Controller<ShopSpecialController>,
-                              public DataController<ShopSpecial::ModuleData>,
-                              public IShopModule,
-                              public IHasTimer,
+class ShopSpecialController : public TimedShopModule<ShopSpecialController, ShopModuleType::Special,
+                                                     ShopSpecial::ModuleConfig, ShopSpecial::ModuleData>,
                               public IBuyHandler,
                               public IInappSeller {
 public:
-    using ModuleConfig = ShopSpecial::ModuleConfig;
-    using NodeConfig = ShopSpecial::NodeConfig;
-    using ModuleData = ShopSpecial::ModuleData;
-    using NodeData = ShopSpecial::NodeData;
     using NodeBox = ShopSpecial::NodeBox;
 
-    ShopModuleType Type() const override { return ShopModuleType::Special; }
-    void AtWindowOpen() override;
-    float TimeLeft() const override;
-    bool HasTimer() const override;
     void AddPurchaseCallback(Callback<> callback) override { m_PurchaseCallback = std::move(callback); }
     bool WasAnyPurchase() const override;
 
@@ -163,24 +152,21 @@ public:
     void GrantPurchase(const InappKey& key, bool isRestored) override;
 
     std::shared_ptr<BaseData> CreateNewData() override;
-    int LoadOrder() const override { return 10; }
     void Preload() override;
     OperationStatus PostInit() override;
 
     /// Null while no bundle of the sheet can be shown.
     const std::shared_ptr<NodeBox>& ActiveBox() const { return activeBox; }
     const std::vector<std::shared_ptr<NodeBox>>& Boxes() const { return nodeBoxes; }
-    const std::shared_ptr<TweenTimer>& Countdown() const { return periodTimer; }
 
 private:
+    using Base = TimedShopModule<ShopSpecialController, ShopModuleType::Special, ShopSpecial::ModuleConfig,
+                                 ShopSpecial::ModuleData>;
+
     void AtDataLoaded() override;
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnDestroy() override;
-    /// The day check, then the countdown.
-    void ProcessingData();
-    void ValidateDay();
-    void StartCountdown();
-    void AtTimerComplete();
+    void ValidateDay() override;
+    void AtPeriodEnd() override;
+    void FillWindow() override;
     /// The first bundle after the one on show, in row order, with a greater id; else the first.
     void SelectNextNode();
     void SetActive(const std::shared_ptr<NodeBox>& box);
@@ -193,15 +179,12 @@ private:
     Ref<ShopWindowUnitSpecial> windowUnit;
     Ref<InappPurchaseAnimator> purchaseAnimator;
     Inject<ICurrencyResolver> m_CurrencyResolver;
-    std::shared_ptr<ModuleConfig> config;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
     std::shared_ptr<NodeBox> activeBox;
-    std::shared_ptr<TweenTimer> periodTimer;
     std::unique_ptr<IPurchaseLotViewSettingsConfigurator> m_Configurator;
     Callback<> m_PurchaseCallback;
 
-    DESCRIBE(ShopSpecialController, (DataController<ShopSpecial::ModuleData>), windowUnit, purchaseAnimator,
-             m_CurrencyResolver)
+    DESCRIBE(ShopSpecialController, (Base), windowUnit, purchaseAnimator, m_CurrencyResolver)
 };
 
 } // namespace qb
