@@ -141,7 +141,7 @@ TEST_F(DailyDealsTest, ADayInTheBackgroundRestocksAtTheReturnAndTheCountdownFoll
     EXPECT_FALSE(Daily().Countdown());
     TimeMaster::AddOffset(86'400);
     Focus(true);
-    // At the return itself, before any frame could end the old period.
+    // At the return itself, before a frame has run.
     EXPECT_FALSE(Daily().NodeBoxes()[0]->Data().OutOfStock());
     ASSERT_TRUE(Daily().Countdown());
     EXPECT_LE(Daily().TimeLeft(), 86'400);

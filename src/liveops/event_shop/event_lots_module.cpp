@@ -161,20 +161,20 @@ UnboundUnitTweener::Items ShopUnitWindowEventLots::PopItems() const {
 
 // The module.
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::Preload() {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::Preload() {
     Controller<Self>::Preload();
     if (m_ShopUnit) m_ShopUnit->Init({this, [this](std::string id) { BuyCallback(id); }});
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::Init(Ref<IShopModulesController> controller) {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::Init(Ref<IShopModulesController> controller) {
     m_ModulesController = controller;
     m_ConfigCollector.emplace(this, std::move(controller));
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::ChangeStatus(EventContentType type, EventStatus status) {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::ChangeStatus(EventContentType type, EventStatus status) {
     const bool pass = type == EventContentType::BattlePass || type == EventContentType::BattlePassShort;
     if (!pass || status != EventStatus::inProgress) {
         // A room that still opens the event's bundle reports it as available: nothing of the pass is lost for it.
@@ -197,17 +197,17 @@ void ShopEventLotsController<Self, Record>::ChangeStatus(EventContentType type, 
     }
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::Disable(bool clearPeriod) {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::Disable(bool clearPeriod) {
     if (clearPeriod && HasData()) Data().m_PeriodTimer = nullptr;
     if (m_ShopUnit) m_ShopUnit->SetDisable();
     m_IsModuleEnable = false;
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::ProcessingData() {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::ProcessingData() {
     if (!HasData()) {
-        Log::Error("Data {} пуста при попытки ее обработки в ProcessingData", Self::kParameters.className);
+        Log::Error("Data {} пуста при попытки ее обработки в ProcessingData", kParameters.className);
         return;
     }
     EventLotsData& data = Data();
@@ -226,15 +226,15 @@ void ShopEventLotsController<Self, Record>::ProcessingData() {
     ShowLots();
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::ShowLots() {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::ShowLots() {
     if (!m_ShopUnit) return;
     m_ShopUnit->UpdateTimer(m_Countdown.Timer());
     m_ShopUnit->SetData(m_SelectedConfigs, Data().m_SelectedLots);
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::UpdateLots() {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::UpdateLots() {
     EventLotsData& data = Data();
     const auto& config = *m_ConfigCollector->GetConfig();
     data.m_PeriodTimer =
@@ -244,35 +244,35 @@ void ShopEventLotsController<Self, Record>::UpdateLots() {
     data.MarkData();
 }
 
-template <class Self, class Record>
-std::vector<LotRef> ShopEventLotsController<Self, Record>::AllLots() const {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+std::vector<LotRef> ShopEventLotsController<Self, Record, kParameters>::AllLots() const {
     std::vector<LotRef> lots;
     for (const auto& lot : m_ConfigCollector->GetConfig()->GetLots()) lots.push_back(&lot);
     return lots;
 }
 
-template <class Self, class Record>
-std::vector<LotRef> ShopEventLotsController<Self, Record>::LotsNotOnShow() const {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+std::vector<LotRef> ShopEventLotsController<Self, Record, kParameters>::LotsNotOnShow() const {
     std::vector<LotRef> lots = AllLots();
     std::erase_if(lots, [this](LotRef lot) { return Data().Keeps(lot->value.m_ID); });
     return lots;
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::SetLotsDataByConfig(const std::vector<LotRef>& candidates) {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::SetLotsDataByConfig(const std::vector<LotRef>& candidates) {
     std::vector<LotRef> paid, soft;
     for (const LotRef lot : candidates) {
         if (Data().Keeps(lot->value.m_ID)) continue;
         (lot->value.m_Currency == PurchaseCurrency::Soft ? soft : paid).push_back(lot);
     }
-    const int picks = Self::kParameters.picksPerGroup;
+    const int picks = kParameters.picksPerGroup;
     m_SelectedConfigs = SelectItemsByWeight(std::move(paid), picks);
     std::ranges::copy(SelectItemsByWeight(std::move(soft), picks), std::back_inserter(m_SelectedConfigs));
     Data().SetSelectedLots(m_SelectedConfigs);
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::RestoreSelectedConfigs() {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::RestoreSelectedConfigs() {
     m_SelectedConfigs.clear();
     for (const EventLotData& kept : Data().m_SelectedLots) {
         const LotRef config = m_ConfigCollector->GetConfig()->Find(kept.m_ID);
@@ -281,24 +281,23 @@ void ShopEventLotsController<Self, Record>::RestoreSelectedConfigs() {
     }
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::RefreshLots() {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::RefreshLots() {
     if (!m_ConfigCollector || !m_ConfigCollector->GetIsSuccessCollect() || !HasData()) return;
     SetLotsDataByConfig(LotsNotOnShow());
     ShowLots();
     if (m_ShopUnit) m_ShopUnit->UpdateView();
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::BuyCallback(const std::string& id) {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::BuyCallback(const std::string& id) {
     EventLotsData& data = Data();
     data.AddPurchase(id);
     const auto found =
         std::ranges::find(m_SelectedConfigs, id, [](LotRef lot) { return lot ? lot->value.m_ID : std::string(); });
     if (found != m_SelectedConfigs.end()) {
         const EventLotConfig& lot = (*found)->value;
-        AnalyticEvents::SendEventShopPurchase(lot.m_Currency, lot.m_Price,
-                                              std::string(Self::kParameters.analyticsSource),
+        AnalyticEvents::SendEventShopPurchase(lot.m_Currency, lot.m_Price, std::string(kParameters.analyticsSource),
                                               lot.m_GameItem->key.ToString());
         Pocket::AddItemToQueue(lot.m_GameItem, PlayType::events);
     }
@@ -307,14 +306,14 @@ void ShopEventLotsController<Self, Record>::BuyCallback(const std::string& id) {
     MiniGameMaster::ForceSave();
 }
 
-template <class Self, class Record>
-void ShopEventLotsController<Self, Record>::OnApplicationFocus(bool hasFocus) {
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
     if (hasFocus) return ProcessingData();
     m_Countdown.Stop();
 }
 
-template class ShopEventLotsController<ShopBoostersEventController, EventBoostersData>;
-template class ShopEventLotsController<ShopFlashEventController, EventFlashData>;
+template class ShopEventLotsController<ShopBoostersEventController, EventBoostersData, kEventBoosters>;
+template class ShopEventLotsController<ShopFlashEventController, EventFlashData, kEventFlash>;
 
 } // namespace qb

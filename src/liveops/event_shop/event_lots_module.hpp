@@ -136,26 +136,31 @@ struct EventLotsParameters {
     std::string_view className;
 };
 
+inline constexpr EventLotsParameters kEventBoosters{ShopModuleType::EventBoosters, 2, 495, "ShopEventBoosters",
+                                                    "ShopBoostersEventController"};
+inline constexpr EventLotsParameters kEventFlash{ShopModuleType::EventFlash, 3, 720, "ShopEventFlash",
+                                                 "ShopFlashEventController"};
+
 /// Sells a few listings drawn by weight from the event's table during a pass in progress: some priced in crystals,
 /// then as many in coins, each in a limited amount. The draw is renewed at each period's end, counted from the start of
 /// the event's phase, and for the block's advertisement; a new draw never repeats the listings on show. Bought items
 /// wait in the event's pocket.
-template <class Self, class Record>
+template <class Self, class Record, const EventLotsParameters& kParameters>
 class ShopEventLotsController : public Controller<Self>, public DataController<EventLotsData>, public IEventShopModule {
 public:
     void Preload() override;
 
     std::shared_ptr<BaseData> CreateNewData() override { return std::make_shared<Record>(); }
     bool CanLoad(const BaseData& data) const override { return dynamic_cast<const Record*>(&data) != nullptr; }
-    int LoadOrder() const override { return Self::kParameters.loadOrder; }
+    int LoadOrder() const override { return kParameters.loadOrder; }
 
     void Init(Ref<IShopModulesController> controller) override;
     void ChangeStatus(EventContentType type, EventStatus status) override;
     bool IsActiveWindowUnit() const override { return m_ShopUnit && m_ShopUnit->GetNode().IsActiveSelf(); }
     void RefreshLots() override;
     bool IsModuleActive() const override { return m_IsModuleEnable; }
-    ShopModuleType EventShopType() const override { return Self::kParameters.type; }
-    std::string_view ModuleName() const override { return Self::kParameters.className; }
+    ShopModuleType EventShopType() const override { return kParameters.type; }
+    std::string_view ModuleName() const override { return kParameters.className; }
 
     /// A listing with the id was paid for.
     void BuyCallback(const std::string& id);
@@ -186,25 +191,14 @@ private:
 };
 
 /// Four boosters: two for crystals and two for coins, drawn every 12 hours or as the table says.
-class ShopBoostersEventController : public ShopEventLotsController<ShopBoostersEventController, EventBoostersData> {
-public:
-    static constexpr EventLotsParameters kParameters{ShopModuleType::EventBoosters, 2, 495, "ShopEventBoosters",
-                                                     "ShopBoostersEventController"};
-
-private:
-    using Base = ShopEventLotsController<ShopBoostersEventController, EventBoostersData>;
-    DESCRIBE(ShopBoostersEventController, (Base))
+class ShopBoostersEventController
+    : public ShopEventLotsController<ShopBoostersEventController, EventBoostersData, kEventBoosters> {
+    DESCRIBE(ShopBoostersEventController, (ShopEventLotsController))
 };
 
 /// Six flash listings: three for crystals and three for coins.
-class ShopFlashEventController : public ShopEventLotsController<ShopFlashEventController, EventFlashData> {
-public:
-    static constexpr EventLotsParameters kParameters{ShopModuleType::EventFlash, 3, 720, "ShopEventFlash",
-                                                     "ShopFlashEventController"};
-
-private:
-    using Base = ShopEventLotsController<ShopFlashEventController, EventFlashData>;
-    DESCRIBE(ShopFlashEventController, (Base))
+class ShopFlashEventController : public ShopEventLotsController<ShopFlashEventController, EventFlashData, kEventFlash> {
+    DESCRIBE(ShopFlashEventController, (ShopEventLotsController))
 };
 
 } // namespace qb

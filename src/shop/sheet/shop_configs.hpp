@@ -16,6 +16,14 @@ public:
     virtual ShopModuleType Type() const = 0;
 };
 
+/// The table of a module of one type: its rows in the sheet's order, and whatever the table's title adds.
+template <ShopModuleType kType, class Row>
+struct RowTable : ShopModuleConfig {
+    std::vector<Row> Nodes;
+
+    ShopModuleType Type() const override { return kType; }
+};
+
 /// The whole shop sheet: at most one configuration per module type.
 class ShopBigConfig {
 public:
@@ -38,14 +46,11 @@ struct NodeConfig {
 
     DESCRIBE(NodeConfig, (), id, price, amount, currency, item)
 };
-struct ModuleConfig : ShopModuleConfig {
-    std::vector<NodeConfig> Nodes;
+struct ModuleConfig : RowTable<ShopModuleType::Daily, NodeConfig> {
     /// Seconds.
     float Period = 0;
     int BasePrice = 0;
     int PriceMul = 0;
-
-    ShopModuleType Type() const override { return ShopModuleType::Daily; }
 };
 } // namespace ShopDaily
 
@@ -59,11 +64,7 @@ struct NodeConfig {
 
     DESCRIBE(NodeConfig, (), id, startPrice, priceDelta, currency, item)
 };
-struct ModuleConfig : ShopModuleConfig {
-    std::vector<NodeConfig> Nodes;
-
-    ShopModuleType Type() const override { return ShopModuleType::Boxes; }
-};
+using ModuleConfig = RowTable<ShopModuleType::Boxes, NodeConfig>;
 } // namespace ShopBoxes
 
 /// Packs of coins or crystals: one table each, of one node type.
@@ -104,12 +105,9 @@ struct NodeConfig {
 
     float Weight() const { return weight; }
 };
-struct ModuleConfig : ShopModuleConfig {
+struct ModuleConfig : RowTable<ShopModuleType::Flash, NodeConfig> {
     /// Seconds.
     float Period = 0;
-    std::vector<NodeConfig> Nodes;
-
-    ShopModuleType Type() const override { return ShopModuleType::Flash; }
 };
 } // namespace ShopFlash
 
@@ -121,11 +119,8 @@ struct NodeConfig {
     float Sale = 0;
     std::vector<OfferItem> Items;
 };
-struct ModuleConfig : ShopModuleConfig {
+struct ModuleConfig : RowTable<ShopModuleType::Special, NodeConfig> {
     float Period = 0;
-    std::vector<NodeConfig> Nodes;
-
-    ShopModuleType Type() const override { return ShopModuleType::Special; }
 };
 } // namespace ShopSpecial
 
@@ -170,22 +165,16 @@ struct NodeConfig {
 
     DESCRIBE(NodeConfig, (), id, item, price, currency, amount, weight)
 };
-struct ModuleConfig : ShopModuleConfig {
-    std::vector<NodeConfig> Nodes;
+struct ModuleConfig : RowTable<ShopModuleType::Event, NodeConfig> {
     float Period = 0;
-
-    ShopModuleType Type() const override { return ShopModuleType::Event; }
 };
 } // namespace ShopEvent
 
 namespace ShopEventRewardShop {
-struct ModuleConfig : ShopModuleConfig {
+struct ModuleConfig : RowTable<ShopModuleType::EventRewardShop, ShopEvent::NodeConfig> {
     float Period = 0;
-    std::vector<ShopEvent::NodeConfig> Nodes;
     int BasePrice = 1;
     float PriceMul = 1;
-
-    ShopModuleType Type() const override { return ShopModuleType::EventRewardShop; }
 };
 } // namespace ShopEventRewardShop
 
@@ -196,11 +185,7 @@ struct NodeConfig {
     /// Crystals.
     int Price = 0;
 };
-struct ModuleConfig : ShopModuleConfig {
-    std::vector<NodeConfig> Nodes;
-
-    ShopModuleType Type() const override { return ShopModuleType::Boosters; }
-};
+using ModuleConfig = RowTable<ShopModuleType::Boosters, NodeConfig>;
 } // namespace ShopBoosters
 
 } // namespace qb

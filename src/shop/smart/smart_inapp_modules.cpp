@@ -12,19 +12,6 @@ REGISTER(ShopModuleHoliday);
 
 namespace {
 
-template <class Look>
-std::shared_ptr<const ISmartInappConfig> FindSmartInappLook(const std::vector<std::shared_ptr<Look>>& looks, int id,
-                                                            std::string_view moduleName) {
-    if (looks.empty()) {
-        Log::Error("Список конфигов {} пуст", moduleName);
-        return nullptr;
-    }
-    const auto found = std::ranges::find_if(looks, [id](const auto& look) { return look && look->GetId() == id; });
-    if (found != looks.end()) return *found;
-    Log::Error("Не  смог найти подходящий по ID [{}] конфиг {}", id, moduleName);
-    return looks.front();
-}
-
 using ShopSmartIapps::BoxSmartInapp;
 
 /// Armed, not bought, and inside its show window.
@@ -49,18 +36,31 @@ void ArmStaggered(const SmartInapModule::Boxes& boxes, float step) {
 
 } // namespace
 
-// Levels.
+// The looks, and the level.
 
-std::shared_ptr<const ISmartInappConfig> ShopModuleLevel::GetSmartInappConfig(int id) const {
-    return FindSmartInappLook(m_Configs, id, "Level");
+template <class Look>
+std::shared_ptr<const ISmartInappConfig> SmartInappLookModule<Look>::GetSmartInappConfig(int id) const {
+    if (m_Configs.empty()) {
+        Log::Error("Список конфигов {} пуст", EnumName(type));
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(m_Configs, [id](const auto& look) { return look && look->GetId() == id; });
+    if (found != m_Configs.end()) return *found;
+    Log::Error("Не  смог найти подходящий по ID [{}] конфиг {}", id, EnumName(type));
+    return m_Configs.front();
 }
 
-void ShopModuleLevel::Init() {
+template class SmartInappLookModule<SmartInappConfig>;
+template class SmartInappLookModule<SmartInappHolidayConfig>;
+
+void LevelArmedModule::Init() {
     if (const auto hub = ShopSmartIappsController::Instance()) {
         hub->OnlevelChange.UnsubscribeAll(this);
-        hub->OnlevelChange.Subscribe(this, &ShopModuleLevel::AtLevelChange);
+        hub->OnlevelChange.Subscribe(this, &LevelArmedModule::AtLevelChange);
     }
 }
+
+// Levels.
 
 void ShopModuleLevel::AtLevelChange(int level) {
     const bool anyBought =
@@ -89,17 +89,6 @@ std::optional<SmartInapModule::Boxes> ShopModuleLevel::GetNeededInapps(bool show
 }
 
 // The repeating cycle.
-
-std::shared_ptr<const ISmartInappConfig> ShopTaskModule::GetSmartInappConfig(int id) const {
-    return FindSmartInappLook(m_Configs, id, "Tasks");
-}
-
-void ShopTaskModule::Init() {
-    if (const auto hub = ShopSmartIappsController::Instance()) {
-        hub->OnlevelChange.UnsubscribeAll(this);
-        hub->OnlevelChange.Subscribe(this, &ShopTaskModule::AtLevelChange);
-    }
-}
 
 void ShopTaskModule::AtLevelChange(int level) {
     if (level == targetlevel) ArmStaggered(ById(allBoxSmartInapps), timeDiff);
@@ -133,10 +122,6 @@ std::optional<SmartInapModule::Boxes> ShopTaskModule::GetNeededInapps(bool showA
 }
 
 // Holidays.
-
-std::shared_ptr<const ISmartInappConfig> ShopModuleHoliday::GetSmartInappConfig(int id) const {
-    return FindSmartInappLook(m_Configs, id, "Holiday");
-}
 
 void ShopModuleHoliday::Init() {
     const auto hub = ShopSmartIappsController::Instance();

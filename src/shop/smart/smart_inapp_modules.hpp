@@ -4,34 +4,48 @@
 
 namespace qb {
 
-/// Offers raised at player levels: the level at index i arms offer i, until any of them has been bought. None shows on
-/// the holiday board.
-class ShopModuleLevel : public SmartInapModule {
+/// A module that keeps the looks of its offers, of class `Look`, in its own list.
+template <class Look>
+class SmartInappLookModule : public SmartInapModule {
 public:
     /// The first look with that id, or else the first of all, with an error.
     std::shared_ptr<const ISmartInappConfig> GetSmartInappConfig(int id) const override;
-    void Init() override;
-    std::optional<Boxes> GetNeededInapps(bool showAll, bool hideAll) override;
 
-    void AtLevelChange(int level);
+protected:
+    std::vector<std::shared_ptr<Look>> m_Configs;
+
+    DESCRIBE(SmartInappLookModule, (SmartInapModule), m_Configs)
+};
+
+/// A module whose offers the player's level arms: it hears of every level passed.
+class LevelArmedModule : public SmartInappLookModule<SmartInappConfig> {
+public:
+    void Init() override;
+    virtual void AtLevelChange(int level) = 0;
+
+    DESCRIBE(LevelArmedModule, (SmartInappLookModule<SmartInappConfig>))
+};
+
+/// Offers raised at player levels: the level at index i arms offer i, until any of them has been bought. None shows on
+/// the holiday board.
+class ShopModuleLevel : public LevelArmedModule {
+public:
+    std::optional<Boxes> GetNeededInapps(bool showAll, bool hideAll) override;
+    void AtLevelChange(int level) override;
 
 private:
     std::vector<int> levelsToOnSmartIapps;
-    std::vector<std::shared_ptr<SmartInappConfig>> m_Configs;
 
-    DESCRIBE(ShopModuleLevel, (SmartInapModule), levelsToOnSmartIapps, m_Configs)
+    DESCRIBE(ShopModuleLevel, (LevelArmedModule), levelsToOnSmartIapps)
 };
 
 /// Offers that come round for ever from a target level on: armed once, one after another `timeDiff` apart, and each
 /// armed again a cooldown after its show window ends, bought or not. One cycle moves on at each gathering.
-class ShopTaskModule : public SmartInapModule {
+class ShopTaskModule : public LevelArmedModule {
 public:
-    /// The first look with that id, or else the first of all, with an error.
-    std::shared_ptr<const ISmartInappConfig> GetSmartInappConfig(int id) const override;
-    void Init() override;
     std::optional<Boxes> GetNeededInapps(bool showAll, bool hideAll) override;
-
-    void AtLevelChange(int level);
+    /// At the target level the cycle is armed.
+    void AtLevelChange(int level) override;
 
 private:
     /// Arms again each offer whose show window is over, one cooldown after its end, and clears its purchase.
@@ -39,18 +53,15 @@ private:
 
     int targetlevel = 10;
     float timeDiff = 21600;
-    std::vector<std::shared_ptr<SmartInappConfig>> m_Configs;
 
-    DESCRIBE(ShopTaskModule, (SmartInapModule), targetlevel, timeDiff, m_Configs)
+    DESCRIBE(ShopTaskModule, (LevelArmedModule), targetlevel, timeDiff)
 };
 
 /// Offers of a holiday: armed at its start, in two staggered groups (the holiday board's and the story board's), and
 /// shown each on its own board while the holiday runs. Only the offers whose look names the present holiday are armed
 /// and shown.
-class ShopModuleHoliday : public SmartInapModule {
+class ShopModuleHoliday : public SmartInappLookModule<SmartInappHolidayConfig> {
 public:
-    /// The first look with that id, or else the first of all, with an error.
-    std::shared_ptr<const ISmartInappConfig> GetSmartInappConfig(int id) const override;
     void Init() override;
     std::optional<Boxes> GetNeededInapps(bool showAll, bool hideAll) override;
 
@@ -61,9 +72,8 @@ private:
     bool IsOfCurrentHoliday(const ShopSmartIapps::BoxSmartInapp& box) const;
 
     float timeDiff = 21600;
-    std::vector<std::shared_ptr<SmartInappHolidayConfig>> m_Configs;
 
-    DESCRIBE(ShopModuleHoliday, (SmartInapModule), timeDiff, m_Configs)
+    DESCRIBE(ShopModuleHoliday, (SmartInappLookModule<SmartInappHolidayConfig>), timeDiff)
 };
 
 } // namespace qb
