@@ -175,7 +175,7 @@ protected:
     }
     std::vector<int> Pool() const {
         std::vector<int> ids;
-        for (const auto& box : flash->SelectedBoxes()) ids.push_back(box->Config().lotId);
+        for (const auto& box : flash->SelectedBoxes()) ids.push_back(box->Config().id);
         return ids;
     }
 

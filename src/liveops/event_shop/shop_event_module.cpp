@@ -10,7 +10,6 @@
 #include "mechanics/pocket/pocket.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "services/analytics/analytic_master.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
@@ -339,14 +338,7 @@ void ShopEventModuleBase<Self, kType, Config>::AtBuy(const Ref<ShopLotOperator>&
     // The price paid, the item in the pocket and what is left of the listing are written together.
     MiniGameMaster::ForceSave();
     const auto& row = listing->Box()->Config();
-    const auto hub = ShopController::Instance();
-    AnalyticMaster::Event("item_buy")
-        .Where("item_id", row.item ? row.item->key.ToString() : std::string())
-        .Where("item_currency", std::string(EnumName(row.currency)))
-        .Where("value", row.price)
-        .Where("place", "shop")
-        .Where("from", hub ? hub->InvokeWindowSource() : std::string())
-        .Submit();
+    ShopUtils::ReportItemBuy(row.item ? row.item->key.ToString() : std::string(), row.currency, row.price);
 }
 
 template <class Self, ShopModuleType kType, class Config>

@@ -6,7 +6,6 @@
 #include "framework/startup/mini_game_master.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "services/analytics/analytic_master.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
@@ -66,13 +65,7 @@ void ShopBoxesController::FillWindow() {
 
 void ShopBoxesController::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto& box = *lot.As<BoxLotOperator>()->Box();
-    AnalyticMaster::Event("item_buy")
-        .Where("item_id", box.Config().item->key.ToString())
-        .Where("item_currency", std::string(EnumName(lot->PurchaseCurrency())))
-        .Where("value", box.Price())
-        .Where("place", "shop")
-        .Where("from", ShopController::Instance()->InvokeWindowSource())
-        .Submit();
+    ShopUtils::ReportItemBuy(box.Config().item->key.ToString(), lot->PurchaseCurrency(), box.Price());
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "framework/time/time_master.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "services/analytics/analytic_master.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
@@ -156,13 +155,7 @@ int ShopDailyController::RestoreEnergyPrice() const {
 
 void ShopDailyController::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto& row = lot.As<DailyLotOperator>()->Box()->Config();
-    AnalyticMaster::Event("item_buy")
-        .Where("item_id", row.item->key.ToString())
-        .Where("item_currency", std::string(EnumName(row.currency)))
-        .Where("value", row.price)
-        .Where("place", "shop")
-        .Where("from", ShopController::Instance()->InvokeWindowSource())
-        .Submit();
+    ShopUtils::ReportItemBuy(row.item->key.ToString(), row.currency, row.price);
 }
 
 // A listing.

@@ -8,7 +8,6 @@
 #include "framework/util/weights.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "services/analytics/analytic_master.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
@@ -81,7 +80,7 @@ std::vector<int> ShopFlashController::SelectRandomNodesID() const {
     std::vector<int> ids;
     while (static_cast<int>(ids.size()) < poolSize && !rows.empty()) {
         const std::size_t index = &Weights::BaseSerch(rows) - rows.data();
-        ids.push_back(rows[index].lotId);
+        ids.push_back(rows[index].id);
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
     }
     return ids;
@@ -123,22 +122,16 @@ void ShopFlashController::FillWindow() {
 
 void ShopFlashController::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto& row = lot.As<FlashLotOperator>()->Box()->Config();
-    AnalyticMaster::Event("item_buy")
-        .Where("item_id", row.gameItem->key.ToString())
-        .Where("item_currency", std::string(EnumName(row.currency)))
-        .Where("value", row.price)
-        .Where("place", "shop")
-        .Where("from", ShopController::Instance()->InvokeWindowSource())
-        .Submit();
+    ShopUtils::ReportItemBuy(row.item->key.ToString(), row.currency, row.price);
 }
 
 // A listing.
 
 void FlashLotOperator::SetBox(const std::shared_ptr<ShopFlash::NodeBox>& box) {
     m_Box = box;
-    lot->SetIcon(IconProvider::GetGISprite(box->Config().gameItem->key));
-    lot->SetName(box->Config().gameItem->key.LocalizedName());
-    lot->SetLevel(box->Config().gameItem->key.id);
+    lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    lot->SetName(box->Config().item->key.LocalizedName());
+    lot->SetLevel(box->Config().item->key.id);
     ValidateView();
 }
 
@@ -148,16 +141,16 @@ void FlashLotOperator::ValidateView() {
     lot->SetPrice(PurchaseCurrency(), Price());
     lot->SetTitleActive(true);
     lot->SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount));
-    lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Config().gameItem->key); }});
+    lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Config().item->key); }});
 }
 
 void FlashLotOperator::BuyCallback() {
     const auto& row = m_Box->Config();
-    AnalyticEvents::SendEventShopPurchase(row.currency, ToInt(row.price), "ShopDaily", row.gameItem->key.ToString());
+    AnalyticEvents::SendEventShopPurchase(row.currency, ToInt(row.price), "ShopDaily", row.item->key.ToString());
     --m_Box->Data().Amount;
     ++m_Box->Data().TotalPurchases;
     ValidateView();
-    Pocket::AddItemToQueue(row.gameItem, PlayType::story);
+    Pocket::AddItemToQueue(row.item, PlayType::story);
     ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
     MiniGameMaster::ForceSave();
 }

@@ -14,7 +14,6 @@
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/ads_windows.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "services/analytics/analytic_master.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "shop/hub/shop_controller.hpp"
@@ -226,13 +225,7 @@ void ShopFlashSaleController::FillWindow() {
 void ShopFlashSaleController::AtBuy(const Ref<ShopLotOperator>& lot) {
     const auto& box = lot.As<FlashSaleLotOperator>()->Box();
     if (!box) return;
-    AnalyticMaster::Event("item_buy")
-        .Where("item_id", box->Key().ToString())
-        .Where("item_currency", std::string(EnumName(box->CurrencyType())))
-        .Where("value", box->Price())
-        .Where("place", "shop")
-        .Where("from", ShopController::Instance()->InvokeWindowSource())
-        .Submit();
+    ShopUtils::ReportItemBuy(box->Key().ToString(), box->CurrencyType(), box->Price());
 }
 
 // A listing.

@@ -8,12 +8,26 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/ui/mask.hpp"
 #include "framework/time/time_text.hpp"
+#include "services/analytics/analytic_master.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "shop/window/container_shop_blocks.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
 namespace {
+
+template <class Price>
+void ReportItemBuyAt(const std::string& itemId, PurchaseCurrency currency, Price price) {
+    const auto hub = ShopController::Instance();
+    AnalyticMaster::Event("item_buy")
+        .Where("item_id", itemId)
+        .Where("item_currency", std::string(EnumName(currency)))
+        .Where("value", price)
+        .Where("place", "shop")
+        .Where("from", hub ? hub->InvokeWindowSource() : std::string())
+        .Submit();
+}
 
 /// Half to even, as the sheet's prices are rounded everywhere else.
 float RoundHalfToEven(float value) { return std::nearbyint(value); }
@@ -70,6 +84,14 @@ Tween ShopUtils::CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDe
         .OnComplete({kNoOwner, [ghost] {
                          if (ghost) ghost->Destroy();
                      }});
+}
+
+void ShopUtils::ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, int price) {
+    ReportItemBuyAt(itemId, currency, price);
+}
+
+void ShopUtils::ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, float price) {
+    ReportItemBuyAt(itemId, currency, price);
 }
 
 } // namespace qb

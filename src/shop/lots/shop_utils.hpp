@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/currency_type.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/prelude.hpp"
@@ -19,6 +20,10 @@ Tween CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive);
 /// Writes the time left, in its short form, only when the label shows, on the page of the shop that shows and within
 /// its scrolled view, and the text has changed: countdowns tick every frame.
 void ShowTimeLeft(const Ref<Text>& label, float seconds);
+
+/// Reports an item bought in the shop window: which, for which currency and how much, and what opened the window.
+void ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, int price);
+void ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, float price);
 
 /// A number in the shortest form that reads back, with the language's decimal mark: 12.7, not 12.700000.
 std::string FormatNumber(float value);

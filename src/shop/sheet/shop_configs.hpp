@@ -91,26 +91,6 @@ struct ModuleConfig : ShopModuleConfig {
 };
 } // namespace SolidCurrency
 
-/// Nothing in the sheet fills it: a "Flash" table is skipped.
-namespace ShopFlash {
-struct NodeConfig {
-    /// Counted from 1 in row order.
-    int lotId = 0;
-    std::shared_ptr<GIData> gameItem;
-    float price = 0;
-    PurchaseCurrency currency = PurchaseCurrency::Soft;
-    /// Stock per period.
-    int amount = 0;
-    float weight = 0;
-
-    float Weight() const { return weight; }
-};
-struct ModuleConfig : RowTable<ShopModuleType::Flash, NodeConfig> {
-    /// Seconds.
-    float Period = 0;
-};
-} // namespace ShopFlash
-
 namespace ShopSpecial {
 struct NodeConfig {
     int OfferID = 0;
@@ -163,12 +143,24 @@ struct NodeConfig {
     int amount = 0;
     float weight = 0;
 
+    float Weight() const { return weight; }
+
     DESCRIBE(NodeConfig, (), id, item, price, currency, amount, weight)
 };
 struct ModuleConfig : RowTable<ShopModuleType::Event, NodeConfig> {
     float Period = 0;
 };
 } // namespace ShopEvent
+
+/// A pool drawn by weight from rows like the festival shop's, whose ids count from 1 in row order. Nothing in the sheet
+/// fills it: a "Flash" table is skipped.
+namespace ShopFlash {
+using NodeConfig = ShopEvent::NodeConfig;
+struct ModuleConfig : RowTable<ShopModuleType::Flash, NodeConfig> {
+    /// Seconds.
+    float Period = 0;
+};
+} // namespace ShopFlash
 
 namespace ShopEventRewardShop {
 struct ModuleConfig : RowTable<ShopModuleType::EventRewardShop, ShopEvent::NodeConfig> {

@@ -38,6 +38,34 @@ void WriteTime(const Ref<Text>& label, std::string& shown, std::string text) {
 
 } // namespace
 
+// A countdown's label.
+
+void TimeLeftLabel::Follow(Owner owner, Ref<Text> label, std::shared_ptr<RefTimer> timer, Callback<> ended) {
+    Stop();
+    m_Label = std::move(label);
+    m_RefTimer = std::move(timer);
+    if (!m_RefTimer) return;
+    m_Timer = TweenTimer::Create(m_RefTimer,
+                                 {owner,
+                                  [this, ended = std::move(ended)] {
+                                      m_Timer->Kill();
+                                      ended();
+                                  }},
+                                 {owner, [this](TimerStatus) { Show(); }});
+    Show();
+}
+
+void TimeLeftLabel::Stop() {
+    if (m_Timer) m_Timer->Kill();
+    m_Timer.reset();
+    m_RefTimer.reset();
+    m_Shown.clear();
+}
+
+void TimeLeftLabel::Show() {
+    WriteTime(m_Label, m_Shown, SecondsText::ToLabeledString(std::max(0.0f, m_RefTimer->TimeLeft())));
+}
+
 // A tab.
 
 void TabSmartIapp::SetTab(std::shared_ptr<Sprite> backSprite, std::shared_ptr<Sprite> iconSprite,
@@ -48,23 +76,13 @@ void TabSmartIapp::SetTab(std::shared_ptr<Sprite> backSprite, std::shared_ptr<Sp
     id = offerId;
     button->OnClick.Clear();
     button->OnClick.Subscribe(this, [this] { OnClickButton(type, id); });
-    m_RefTimer = timer;
-    RestartTimer();
+    timerText->text.clear();
+    m_TimeLeft.Follow(this, timerText, timer);
 }
 
 void TabSmartIapp::RestartTimer() {
-    if (m_Timer) m_Timer->Kill();
-    m_Timer.reset();
-    m_Shown.clear();
     timerText->text.clear();
-    if (!m_RefTimer) return;
-    m_Timer =
-        TweenTimer::Create(m_RefTimer, {this, [this] { m_Timer->Kill(); }}, {this, [this](TimerStatus) { AtTick(); }});
-    AtTick();
-}
-
-void TabSmartIapp::AtTick() {
-    WriteTime(timerText, m_Shown, SecondsText::ToLabeledString(std::max(0.0f, m_RefTimer->TimeLeft())));
+    m_TimeLeft.Follow(this, timerText, m_TimeLeft.Timer());
 }
 
 void TabSmartIapp::SetColors(Color textColor, Color outlineColor) {
@@ -77,9 +95,7 @@ void TabSmartIapp::SetBack(std::shared_ptr<Sprite> sprite) { SetSprite(back, std
 void TabSmartIapp::Clear() {
     button->OnClick.Clear();
     OnClickButton.Clear();
-    if (m_Timer) m_Timer->Kill();
-    m_Timer.reset();
-    m_RefTimer.reset();
+    m_TimeLeft.Stop();
 }
 
 // The parts of the offer.
@@ -369,20 +385,9 @@ void ButtonSmartInapp::Set(std::shared_ptr<Sprite> buttonSprite, std::shared_ptr
     if (timerBackSprite) SetSprite(m_TimerBack, std::move(timerBackSprite));
     m_SaleText->text = saleText;
     if (m_SaleImage) m_SaleImage->GetNode().SetActive(false);
-    if (m_Timer) m_Timer->Kill();
-    m_Timer.reset();
-    m_RefTimer = timer;
-    m_Shown.clear();
     m_TimerBack->GetNode().SetActive(false);
+    m_TimeLeft.Follow(this, m_TimerText, timer, {this, [this] { OnTimerEnd(); }});
     if (timer) {
-        m_Timer = TweenTimer::Create(timer,
-                                     {this,
-                                      [this] {
-                                          m_Timer->Kill();
-                                          OnTimerEnd();
-                                      }},
-                                     {this, [this](TimerStatus) { AtTick(); }});
-        AtTick();
         m_TimerText->color = timerTextColor;
         m_TimerBack->color = timerColor;
         m_TimerBack->GetNode().SetActive(true);
@@ -391,10 +396,6 @@ void ButtonSmartInapp::Set(std::shared_ptr<Sprite> buttonSprite, std::shared_ptr
     const auto& stars = particleSprite ? particleSprite : m_buttonAnimation->DefaultParticleSprite();
     for (const Ref<Image>& star : m_buttonAnimation->StarImages())
         if (star) star->sprite = stars;
-}
-
-void ButtonSmartInapp::AtTick() {
-    WriteTime(m_TimerText, m_Shown, SecondsText::ToLabeledString(std::max(0.0f, m_RefTimer->TimeLeft())));
 }
 
 } // namespace qb

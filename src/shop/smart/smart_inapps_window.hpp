@@ -14,6 +14,24 @@ namespace qb {
 class ICurrencyIconsProvider;
 class TweenTimer;
 
+/// Writes the time left of a timer into a label, at once and at every tick, and only when the text changes.
+class TimeLeftLabel {
+public:
+    /// Follows the timer in place of any before; `ended` runs when it ends. Without a timer it follows none.
+    void Follow(Owner owner, Ref<Text> label, std::shared_ptr<RefTimer> timer, Callback<> ended = {});
+    void Stop();
+    /// Null while it follows none.
+    const std::shared_ptr<RefTimer>& Timer() const { return m_RefTimer; }
+
+private:
+    void Show();
+
+    Ref<Text> m_Label;
+    std::shared_ptr<RefTimer> m_RefTimer;
+    std::shared_ptr<TweenTimer> m_Timer;
+    std::string m_Shown;
+};
+
 /// One offer's tab: its icon, its countdown and its back, which tells whether it is the chosen one.
 class TabSmartIapp : public Component, public IPoolReturner {
 public:
@@ -33,15 +51,11 @@ public:
     Event<SmartIappType, int> OnClickButton;
 
 private:
-    void AtTick();
-
     Ref<Image> back;
     Ref<Image> icon;
     Ref<Button> button;
     Ref<Text> timerText;
-    std::shared_ptr<RefTimer> m_RefTimer;
-    std::shared_ptr<TweenTimer> m_Timer;
-    std::string m_Shown;
+    TimeLeftLabel m_TimeLeft;
     SmartIappType type = SmartIappType::Novice;
     int id = 0;
 
@@ -264,8 +278,6 @@ public:
     Event<> OnTimerEnd;
 
 private:
-    void AtTick();
-
     Ref<Button> m_Button;
     Ref<Image> m_ButtonImage;
     Ref<Image> m_Icon;
@@ -274,9 +286,7 @@ private:
     Ref<Image> m_TimerBack;
     Ref<Text> m_TimerText;
     Ref<InappButtonAnimation> m_buttonAnimation;
-    std::shared_ptr<RefTimer> m_RefTimer;
-    std::shared_ptr<TweenTimer> m_Timer;
-    std::string m_Shown;
+    TimeLeftLabel m_TimeLeft;
 
     DESCRIBE(ButtonSmartInapp, (Component), m_Button, m_ButtonImage, m_Icon, m_SaleImage, m_SaleText, m_TimerBack,
              m_TimerText, m_buttonAnimation)

@@ -11,12 +11,14 @@ class ShopLotOperator;
 /// One module's section of a shop page. The window lists every section; a module fills its own.
 class ShopWindowUnit : public Component {
 public:
+    /// The module whose section it is.
+    virtual ShopModuleType Type() const = 0;
+
     /// A listing of the section was bought.
     Event<Ref<ShopLotOperator>> OnBuy;
     /// A listing could not be paid: the window turns it into a shortage request.
     Event<Ref<ShopLotOperator>> OnNotEnoughToBuy;
 
-    virtual ShopModuleType Type() const = 0;
     /// Refreshes the section when the window opens.
     virtual void UpdateWindowUnit() {}
 
