@@ -92,7 +92,7 @@ private:
     HeldUntilStart m_Fill;
 };
 
-/// A section with a saved record of what it has sold. The record loads after those of order 0, the hub's among them.
+/// A section with a saved record of what it has sold. Every section's record is handed over at load order 10.
 template <class Self, ShopModuleType kType, class Config, class Record>
 class ShopRecordModule : public ShopModule<Self, kType, Config>, public DataController<Record> {
 public:
