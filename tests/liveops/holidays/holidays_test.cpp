@@ -6,6 +6,7 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "framework/startup/scene_controller.hpp"
 #include "liveops/holidays/holiday_view_controller.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
@@ -309,6 +310,55 @@ TEST_F(HolidaysTest, AHolidayThatEndsWhileItsPlayerIsInsideHandsOverToTheStoryAn
     EXPECT_THAT(test::SentJson(*this, "holiday_event_end"),
                 testing::ElementsAre(R"({"holiday_event_id":0,"count":1})", R"({"holiday_event_id":1,"count":1})"));
 }
+
+struct BoardEndCase {
+    const char* name;
+    DateTime start;
+    /// Where the device's clock is moved while the player is on the holiday's board.
+    DateTime movedTo;
+    /// How long the board stays after that.
+    double staysFor;
+    const char* holidayAfter;
+    const char* statusAfter;
+    const char* endSent;
+
+    friend void PrintTo(const BoardEndCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class HolidayEndOnTheBoardTest : public HolidaysTest, public testing::WithParamInterface<BoardEndCase> {
+protected:
+    HolidayEndOnTheBoardTest() { now = GetParam().start; }
+};
+
+// The board has no holidays controller of its own, but its player leaves the holiday there when it ends, as in the
+// room, not only when they go back.
+TEST_P(HolidayEndOnTheBoardTest, TheHolidaysBoardGivesWayToTheStorysRoomWhenTheHolidayEnds) {
+    const BoardEndCase& row = GetParam();
+    EnterHoliday();
+    SwitchScene();
+    ASSERT_TRUE(SceneController::IsCoreNow());
+    Clock::SetVirtual(row.movedTo);
+    if (row.staysFor > 0) {
+        Play(row.staysFor);
+        EXPECT_TRUE(SceneController::IsCoreNow()) << "the holiday is not over yet";
+    }
+    WaitUntil([] { return SceneController::IsMetaNow() && HolidaysController::Instance(); }, "the room");
+    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the room's start");
+    EXPECT_TRUE(PlayTypeMaster::IsStoryType());
+    EXPECT_EQ(HolidayState(*this)["name"].AsText(), row.holidayAfter);
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), row.statusAfter);
+    EXPECT_THAT(test::SentJson(*this, "holiday_event_end"), testing::ElementsAre(row.endSent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HolidayEndOnTheBoardTest,
+                         testing::Values(BoardEndCase{"ChristmasRunsOut", DateTime::From({2026, 12, 20, 10}),
+                                                      DateTime::From({2027, 1, 4, 23, 59, 50}), 8, "xmas", "Ended",
+                                                      R"({"holiday_event_id":0,"count":1})"},
+                                         BoardEndCase{"HalloweenGivesWayToChristmas",
+                                                      DateTime::From({2026, 10, 25, 10}),
+                                                      DateTime::From({2026, 12, 20, 10}), 0, "xmas", "InProgress",
+                                                      R"({"holiday_event_id":1,"count":1})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolidaysTest, TheSecondHolidayOfTheYearOpensOnItsOwnBoard) {
     now = DateTime::From({2026, 10, 25, 10});
