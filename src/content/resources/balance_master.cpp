@@ -139,15 +139,15 @@ std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName) 
 
 // The shop.
 
-std::shared_ptr<ShopBigConfig> GetShopConfig() { return ParseSheet(ActiveSheet(SHOP_CSV), ShopParser::ParseCSV); }
+std::shared_ptr<ShopBigConfig> GetShopConfig() { return ParseSheet(ActiveSheet(SHOP_CSV), ShopParser::ParseForSale); }
 
 std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName) {
     Log::Info("Event >> Тяну StandartShopEvent config");
-    return ParseSheet(EventSheet(bundleName, SHOP_CSV), ShopParser::ParseCSV);
+    return ParseSheet(EventSheet(bundleName, SHOP_CSV), ShopParser::ParseForSale);
 }
 
 std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday) {
-    return ParseSheet(HolidaySheet(holiday, SHOP_CSV), ShopParser::ParseCSV);
+    return ParseSheet(HolidaySheet(holiday, SHOP_CSV), ShopParser::ParseForSale);
 }
 
 // Daily features.

@@ -1,5 +1,6 @@
 #include "shop/sheet/shop_parser.hpp"
 
+#include "board/model/gi_config_provider.hpp"
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/csv/smart_formatter.hpp"
@@ -126,23 +127,43 @@ std::shared_ptr<ShopModuleConfig> ParseBoost(const CSVTable& table) {
     return config;
 }
 
+std::shared_ptr<ShopModuleConfig> ParseHard(const CSVTable& table) {
+    return ParseSolidCurrency(table, ShopModuleType::Hard);
+}
+
+std::shared_ptr<ShopModuleConfig> ParseSoft(const CSVTable& table) {
+    return ParseSolidCurrency(table, ShopModuleType::Soft);
+}
+
+using LeaveOut = std::vector<UnknownItem> (*)(ShopModuleConfig&, std::string_view, const ListingItems::Exists&);
+
+/// Leaves out the listings of a config of this type that name an item which does not exist. Only its first
+/// `checked` rows are listings.
+template <class Config, std::size_t checked = SIZE_MAX>
+std::vector<UnknownItem> LeaveOutRows(ShopModuleConfig& config, std::string_view table,
+                                      const ListingItems::Exists& exists) {
+    return ListingItems::LeaveOutUnknown(dynamic_cast<Config&>(config).Nodes, table, exists, checked);
+}
+
 struct TableReader {
     std::string_view title;
     ShopModuleType type;
     std::shared_ptr<ShopModuleConfig> (*parse)(const CSVTable&);
+    LeaveOut leaveOut;
 };
 
 const TableReader kReaders[] = {
-    {"Boxes", ShopModuleType::Boxes, ParseBoxes},
-    {"Boosters", ShopModuleType::Boosters, ParseBoost},
-    {"SmartInapp", ShopModuleType::SmartInapp, ParseSmartInapps},
-    {"Holiday", ShopModuleType::Holiday, ParseHolidaySmartIapps},
-    {"Hard", ShopModuleType::Hard, [](const CSVTable& t) { return ParseSolidCurrency(t, ShopModuleType::Hard); }},
-    {"Soft", ShopModuleType::Soft, [](const CSVTable& t) { return ParseSolidCurrency(t, ShopModuleType::Soft); }},
-    {"EventRewardShop", ShopModuleType::EventRewardShop, ParseEventRewardShop},
-    {"Daily", ShopModuleType::Daily, ParseDaily},
-    {"Event", ShopModuleType::Event, ParseEvent},
-    {"Special", ShopModuleType::Special, ParseSpecial},
+    {"Boxes", ShopModuleType::Boxes, ParseBoxes, LeaveOutRows<ShopBoxes::ModuleConfig>},
+    {"Boosters", ShopModuleType::Boosters, ParseBoost, LeaveOutRows<ShopBoosters::ModuleConfig>},
+    {"SmartInapp", ShopModuleType::SmartInapp, ParseSmartInapps, LeaveOutRows<ShopSmartIapps::ModuleConfig>},
+    {"Holiday", ShopModuleType::Holiday, ParseHolidaySmartIapps, LeaveOutRows<ShopSmartIapps::ModuleConfig>},
+    {"Hard", ShopModuleType::Hard, ParseHard, LeaveOutRows<SolidCurrency::ModuleConfig>},
+    {"Soft", ShopModuleType::Soft, ParseSoft, LeaveOutRows<SolidCurrency::ModuleConfig>},
+    {"EventRewardShop", ShopModuleType::EventRewardShop, ParseEventRewardShop,
+     LeaveOutRows<ShopEventRewardShop::ModuleConfig>},
+    {"Daily", ShopModuleType::Daily, ParseDaily, LeaveOutRows<ShopDaily::ModuleConfig, ShopDaily::kListings>},
+    {"Event", ShopModuleType::Event, ParseEvent, LeaveOutRows<ShopEvent::ModuleConfig>},
+    {"Special", ShopModuleType::Special, ParseSpecial, LeaveOutRows<ShopSpecial::ModuleConfig>},
 };
 
 } // namespace
@@ -168,6 +189,25 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseCSV(std::string_view text) {
             throw Error("The shop sheet has a second table \"{}\"", title);
     }
     return config;
+}
+
+std::vector<UnknownItem> ShopParser::LeaveOutUnknownItems(ShopBigConfig& shop, const ListingItems::Exists& exists) {
+    std::vector<UnknownItem> leftOut;
+    for (const TableReader& reader : kReaders) {
+        const auto found = shop.configs.find(reader.type);
+        if (found == shop.configs.end()) continue;
+        std::ranges::move(reader.leaveOut(*found->second, reader.title, exists), std::back_inserter(leftOut));
+    }
+    return leftOut;
+}
+
+std::shared_ptr<ShopBigConfig> ShopParser::ParseForSale(std::string_view text) {
+    auto shop = ParseCSV(text);
+    const auto exists = [](const GIKey& key) { return GIConfigProvider::GetConfig(key) != nullptr; };
+    for (const UnknownItem& row : LeaveOutUnknownItems(*shop, exists)) {
+        Log::Error("The shop's table {} sells {}, which is no item: that listing is left out", row.table, row.key);
+    }
+    return shop;
 }
 
 std::vector<OfferItem> OfferItemsParser::ParseOfferItems(const TableRow& row, PlayType playType, int count,
