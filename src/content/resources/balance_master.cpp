@@ -185,8 +185,13 @@ std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber num
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> GetEventSmartInappNodes(EventNumber number) {
-    return ParseSheet(EventSheet(EnumName(number), "QB Balance - EventSmartInapp"),
-                      [](std::string_view text) { return SmartInappsConfigParser().ParseNodes(text); });
+    return ParseSheet(EventSheet(EnumName(number), "QB Balance - EventSmartInapp"), [](std::string_view text) {
+        auto offers = SmartInappsConfigParser().ParseNodes(text);
+        for (const UnknownItem& row : ListingItems::LeaveOutUnknown(offers, "offers", ListingItems::ExistsInGame)) {
+            Log::Error("The festival's {} sell {}, which is no item: that offer is left out", row.table, row.key);
+        }
+        return offers;
+    });
 }
 
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {

@@ -1,6 +1,5 @@
 #include "liveops/event_shop/event_shop_configs.hpp"
 
-#include "board/model/gi_config_provider.hpp"
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/resources/balance_master.hpp"
@@ -135,8 +134,7 @@ std::optional<ShopEventConfigs> ShopEventConfigParser::Load(EventNumber number) 
         return std::nullopt;
     }
     ShopEventConfigs configs = *ParseSheet(sheet, ParseConfig);
-    const auto exists = [](const GIKey& key) { return GIConfigProvider::GetConfig(key) != nullptr; };
-    for (const UnknownItem& row : LeaveOutUnknownItems(configs, exists)) {
+    for (const UnknownItem& row : LeaveOutUnknownItems(configs, ListingItems::ExistsInGame)) {
         Log::Error("The festival shop's {} sells {}, which is no item: that listing is left out", row.table, row.key);
     }
     return configs;

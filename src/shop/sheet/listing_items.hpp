@@ -4,6 +4,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <functional>
 
+#include "board/model/gi_config_provider.hpp"
 #include "board/model/gi_data.hpp"
 #include "framework/util/weights.hpp"
 
@@ -22,6 +23,8 @@ namespace ListingItems {
 
 /// Whether an item of this key exists; the game asks its item types, the content check the items sheet.
 using Exists = std::function<bool(const GIKey&)>;
+/// The game's answer: its item types hold the key.
+inline bool ExistsInGame(const GIKey& key) { return GIConfigProvider::GetConfig(key) != nullptr; }
 
 template <class T>
 inline constexpr bool kIsList = false;

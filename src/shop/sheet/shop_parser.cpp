@@ -1,6 +1,5 @@
 #include "shop/sheet/shop_parser.hpp"
 
-#include "board/model/gi_config_provider.hpp"
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/csv/smart_formatter.hpp"
@@ -203,8 +202,7 @@ std::vector<UnknownItem> ShopParser::LeaveOutUnknownItems(ShopBigConfig& shop, c
 
 std::shared_ptr<ShopBigConfig> ShopParser::ParseForSale(std::string_view text) {
     auto shop = ParseCSV(text);
-    const auto exists = [](const GIKey& key) { return GIConfigProvider::GetConfig(key) != nullptr; };
-    for (const UnknownItem& row : LeaveOutUnknownItems(*shop, exists)) {
+    for (const UnknownItem& row : LeaveOutUnknownItems(*shop, ListingItems::ExistsInGame)) {
         Log::Error("The shop's table {} sells {}, which is no item: that listing is left out", row.table, row.key);
     }
     return shop;
