@@ -25,9 +25,14 @@ public:
     std::shared_ptr<ShopModuleConfig> GetConfig(ShopModuleType type) const;
 };
 
-// The tables read by field keep these field names: the sheet's mapping rows name them.
+// The tables read by field keep these field names: the sheet's mapping rows name them. Every row type is described,
+// so that the items of its rows are found without naming them (listing_items.hpp).
 
 namespace ShopDaily {
+/// The first rows are listings; the rest are the steps of the ladder of rewards for advertisements, whose `item` is
+/// "soft" or an item written Chain_Level.
+inline constexpr std::size_t kListings = 2;
+
 struct NodeConfig {
     int id = 0;
     int price = 0;
@@ -103,6 +108,8 @@ struct NodeConfig {
     float weight = 0;
 
     float Weight() const { return weight; }
+
+    DESCRIBE(NodeConfig, (), lotId, gameItem, price, currency, amount, weight)
 };
 struct ModuleConfig : ShopModuleConfig {
     /// Seconds.
@@ -120,6 +127,8 @@ struct NodeConfig {
     /// Percent.
     float Sale = 0;
     std::vector<OfferItem> Items;
+
+    DESCRIBE(NodeConfig, (), OfferID, Price, Sale, Items)
 };
 struct ModuleConfig : ShopModuleConfig {
     float Period = 0;
@@ -145,6 +154,8 @@ struct NodeConfig {
     float TimeCooldown = 0;
     float TimeActive = 3600;
     std::vector<OfferItem> Items;
+
+    DESCRIBE(NodeConfig, (), Type, Id, PriceFact, PriceOriginal, TimeCooldown, TimeActive, Items)
 };
 /// A holiday offer also names the play mode that receives what it grants.
 struct NodeHolidayConfig : NodeConfig {
@@ -195,6 +206,8 @@ struct NodeConfig {
     std::shared_ptr<GIData> Item;
     /// Crystals.
     int Price = 0;
+
+    DESCRIBE(NodeConfig, (), Item, Price)
 };
 struct ModuleConfig : ShopModuleConfig {
     std::vector<NodeConfig> Nodes;
