@@ -73,6 +73,37 @@ ContentCheck::Place ContentCheck::File::At(std::string_view part) const {
     return at == lines.npos ? name : Line(std::count(lines.begin(), lines.begin() + at + 1, '\n'));
 }
 
+namespace {
+
+/// Where a table's title row begins: its name, then its script or the next cell.
+std::size_t TitleAt(const std::string& lines, std::string_view table) {
+    for (const char after : {',', '{'}) {
+        const std::size_t at = lines.find(fmt::format("\n{}{}", table, after));
+        if (at != lines.npos) return at;
+    }
+    return lines.npos;
+}
+
+} // namespace
+
+ContentCheck::Place ContentCheck::File::InTable(std::string_view table, std::string_view part) const {
+    const std::string lines = '\n' + text;
+    const std::size_t title = TitleAt(lines, table);
+    if (title == lines.npos) return name;
+    const std::size_t found = lines.find(part, title);
+    const std::size_t at = found == lines.npos ? title : found;
+    return Line(std::count(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n'));
+}
+
+ContentCheck::Place ContentCheck::File::DataRow(const CSVTable& table, std::size_t row) const {
+    const std::string lines = '\n' + text;
+    const std::size_t title = TitleAt(lines, table.Name());
+    if (title == lines.npos) return name;
+    const auto titleLine = std::count(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(title) + 1, '\n');
+    const TableLayout& layout = table.HeaderInfo();
+    return Line(static_cast<std::size_t>(titleLine + layout.startRow - layout.titleRow) + row);
+}
+
 bool ContentCheck::Expect(bool holds, const Place& place, std::string_view fault) {
     if (holds) return true;
     const std::string line = fmt::format("{}: {}", place, fault);

@@ -7,6 +7,7 @@
 #include "drive/content_overlay.hpp"
 #include "engine/core/xml.hpp"
 #include "engine/storage/bundle.hpp"
+#include "shop/sheet/listing_items.hpp"
 
 namespace qb {
 
@@ -19,6 +20,8 @@ struct TasksRoomConfig;
 
 /// Reads all the content with the game's own parsers, and lists what is wrong with it as "file:row: fault".
 /// The game must have been started, so that its resources are open.
+class CSVTable;
+
 class ContentCheck {
 public:
     explicit ContentCheck(const ContentOverlay& content);
@@ -37,6 +40,11 @@ private:
         /// The first line on which the text occurs. A "\n" in front makes it the beginning of a line.
         Place At(std::string_view part) const;
         Place Line(std::size_t line) const { return fmt::format("{}:{}", name, line); }
+        /// The first line of a table, from its title row ("Boxes,,," or "Daily{Period:1d},,,") on, on which the
+        /// text occurs; the title's line without one.
+        Place InTable(std::string_view table, std::string_view part) const;
+        /// The line of a table's data row, counted from 0; the file when it has no such table.
+        Place DataRow(const CSVTable& table, std::size_t row) const;
     };
 
     /// Gives whether it holds.
@@ -68,6 +76,13 @@ private:
     void CheckDailyTasks(const File& sheet);
     void CheckDailyBonus(const File& sheet);
     void CheckShop(const File& sheet);
+    /// Leaves out the listings that name an unknown item, as the game does, and gives them.
+    using LeaveOut = std::function<std::vector<UnknownItem>(const ListingItems::Exists&)>;
+    /// Every item that a listing of the sheet names, found as the game finds them: an unknown one is a fault, and so
+    /// is a chain that a cell names without a level.
+    void CheckListedItems(const File& sheet, const LeaveOut& leaveOut);
+    /// A table that its section shows whole has a listing view for each of its rows.
+    void CheckListingViews(const File& sheet);
     /// Every sheet of every bundle.
     void CheckNoNegativeNumbers();
 

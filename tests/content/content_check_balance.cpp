@@ -5,6 +5,7 @@
 #include "content/csv/smart_formatter.hpp"
 #include "content/resources/game_constants_config.hpp"
 #include "economy/levels/levels_config.hpp"
+#include "engine/scene/templates.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
 #include "liveops/daily/daily_data.hpp"
 #include "liveops/events/event_properties.hpp"
@@ -12,6 +13,7 @@
 #include "meta/clients/client_task.hpp"
 #include "meta/orders/task_config.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
+#include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_parser.hpp"
 #include "shop/smart/smart_inapp_box.hpp"
 
@@ -155,6 +157,14 @@ void ContentCheck::CheckProducers(const GIConfig& item, const Place& place) {
         for (const auto& result : tapped->destroyResult) ExpectItem(result.value->key, place);
         Expect(!tapped->canRestore || (tapped->restoreTime > 1 && tapped->restoreAmount > 0 && tapped->resetCount > 0),
                place, "a restoring producer needs a RestoreTime above 1, a RestoreAmount and a RestCount");
+        // The story hands each producer out a few times only: one that goes with its last charge leaves its chain
+        // short for good, however it refills.
+        const bool makesStory = std::ranges::any_of(tapped->spawnPool, [&](const auto& drop) {
+            const GIConfigPtr made = m_Items.GetConfig(drop.value->key);
+            return made && made->group == "Story";
+        });
+        Expect(!tapped->canRestore || !makesStory || tapped->destroyType == GIDestroyType::None, place,
+               "a restoring story producer keeps its DestroyType None");
     }
     if (const auto automatic = item.GetModule<AutoSpawn>()) {
         checkCommon(*automatic, !automatic->destroyResult->Empty());
@@ -201,7 +211,17 @@ void ContentCheck::CheckConstants(const File& sheet) {
 
 void ContentCheck::CheckBubbles(const File& sheet) {
     const GameConstantsConfig constants(m_Content.Read("balance", "QB Balance - Const"));
-    for (const auto& [merged, bubbles] : BubbleListConfig::ParceBubbleList(sheet.text).bubbles) {
+    const auto list = BubbleListConfig::ParceBubbleList(sheet.text).bubbles;
+    // Without its row, a merge that draws a bubble has nothing to draw it from.
+    const File items{"balance/QB Balance - Items", m_Content.Read("balance", "QB Balance - Items")};
+    for (const auto& [name, chain] : m_Items.allConfigs) {
+        for (const GIConfigPtr& item : chain) {
+            const auto merge = item->GetModule<Merge>();
+            Expect(!merge || merge->bonusChance <= 0 || list.contains(item->key), items.At(RowOf(item->key)),
+                   fmt::format("{} has a BubbleChance and no row in the BubbleList", item->key));
+        }
+    }
+    for (const auto& [merged, bubbles] : list) {
         const Place place = sheet.At(fmt::format("\n{},", merged));
         ExpectItem(merged, place);
         for (const BubbleContainer& bubble : bubbles) {
@@ -320,6 +340,10 @@ std::vector<std::string> UnmappedFields(const CSVTable& table) {
 } // namespace
 
 void ContentCheck::CheckShop(const File& sheet) {
+    CheckListedItems(sheet, [&](const ListingItems::Exists& exists) {
+        return ShopParser::LeaveOutUnknownItems(*ShopParser::ParseCSV(sheet.text), exists);
+    });
+    CheckListingViews(sheet);
     const auto shop = ShopParser::ParseCSV(sheet.text);
     for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet.text)) {
         const std::string name = table.Name();
@@ -343,7 +367,6 @@ void ContentCheck::CheckShop(const File& sheet) {
         ids("Boxes", boxes->Nodes, [](const auto& node) { return node.id; });
         for (const auto& node : boxes->Nodes) {
             const Place place = sheet.At(fmt::format("\n{},", node.id));
-            ExpectItem(node.item->key, place);
             Expect(node.currency == PurchaseCurrency::Soft || node.currency == PurchaseCurrency::Hard, place,
                    "a chest costs coins or crystals");
             Expect(node.startPrice > 0 && node.priceDelta >= 0, place, "a chest's price starts above 0 and grows");
@@ -352,7 +375,6 @@ void ContentCheck::CheckShop(const File& sheet) {
     if (const auto boosters = config.operator()<ShopBoosters::ModuleConfig>(ShopModuleType::Boosters)) {
         Expect(!boosters->Nodes.empty(), sheet.At("Boosters"), "no boosters on sale");
         for (const auto& node : boosters->Nodes) {
-            ExpectItem(node.Item->key, sheet.At(node.Item->key.ToString()));
             Expect(node.Price > 0, sheet.At(node.Item->key.ToString()), "a booster costs crystals");
         }
     }
@@ -383,8 +405,6 @@ void ContentCheck::CheckShop(const File& sheet) {
             Expect(node->PriceOriginal > node->PriceFact && node->PriceFact >= 0.5f, place,
                    "an offer costs at least 0.5 and less than its PriceOriginal");
             Expect(node->TimeActive > 0, place, "an offer needs a TimeActive");
-            for (const OfferItem& item : node->Items)
-                if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
             const std::string lookPath = "Shop/SmartInapp/Looks/" + key;
             ExpectAsset(Resources(), lookPath, place);
             if (type != ShopModuleType::Holiday || !Resources().Read(lookPath)) continue;
@@ -411,12 +431,11 @@ void ContentCheck::CheckShop(const File& sheet) {
         for (std::size_t i = 0; i < daily->Nodes.size(); ++i) {
             const auto& node = daily->Nodes[i];
             const Place place = sheet.At(fmt::format("\n{},", node.id));
-            if (i < 2) {
+            if (i < ShopDaily::kListings) {
                 Expect(node.currency != PurchaseCurrency::Free || node.price == 0, place, "a free listing costs 0");
                 Expect(node.currency != PurchaseCurrency::Ads && node.currency != PurchaseCurrency::Real, place,
                        "daily listings are paid in the game");
                 Expect(node.amount >= 1, place, "a daily listing that is always sold out");
-                ExpectItem(node.item->key, place);
                 continue;
             }
             const ShopCoinItemAdsConfig step(node.id, node.price, node.amount, node.item->key.ToString());
@@ -439,13 +458,63 @@ void ContentCheck::CheckShop(const File& sheet) {
             Expect(node.Price > 0, place, "a bundle has a price");
             Expect(node.Sale >= 0 && node.Sale < 100, place, "a bundle's sale is under 100%");
             Expect(!node.Items.empty(), place, "an empty bundle");
-            for (const OfferItem& item : node.Items) {
-                Expect(item.Amount > 0, place, "a bundle gives none of something");
-                if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
-            }
+            for (const OfferItem& item : node.Items) Expect(item.Amount > 0, place, "a bundle gives none of something");
             const std::string picture = fmt::format("Images/Shop/OfferIcon/OfferIcon_{}", node.OfferID);
             Expect(Resources().Load<Sprite>(picture) != nullptr, place, "no picture " + picture);
         }
+    }
+}
+
+void ContentCheck::CheckListedItems(const File& sheet, const LeaveOut& leaveOut) {
+    std::set<std::string> chains;
+    const auto known = [&](const GIKey& key) {
+        chains.insert(key.collection);
+        return m_Items.GetConfig(key) != nullptr;
+    };
+    for (const UnknownItem& row : leaveOut(known)) ExpectItem(row.key, sheet.InTable(row.table, row.key.ToString()));
+    // A key without a level reads as level 1, silently: a cell names the chain alone.
+    std::size_t line = 0;
+    for (const auto text : std::views::split(std::string_view(sheet.text), '\n')) {
+        ++line;
+        for (const std::string_view cell : SplitTrimmed(std::string_view(text.begin(), text.end()), ',')) {
+            const std::string_view key = cell.substr(0, cell.find('{'));
+            Expect(!chains.contains(std::string(key)), sheet.Line(line),
+                   fmt::format("the item {} has no level: {}1 is its first", key, key));
+        }
+    }
+}
+
+namespace {
+
+/// The sections that show each row of their table in a listing view of its own.
+constexpr std::pair<std::string_view, std::string_view> kShownWhole[] = {{"Boxes", "Shop/BoxesSection"},
+                                                                         {"Boosters", "Shop/BoostersSection"},
+                                                                         {"Hard", "Shop/HardSection"},
+                                                                         {"Soft", "Shop/SoftSection"},
+                                                                         {"Daily", "Shop/DailySection"}};
+
+} // namespace
+
+void ContentCheck::CheckListingViews(const File& sheet) {
+    // The daily deals' rows past their listings are the ladder's steps, which have views of their own.
+    const XmlElement modules = XmlElement::Parse(SourceOf("Scenes/Shared/ShopModules"));
+    std::size_t ladderSteps = 0;
+    for (const XmlElement& node : modules.children) {
+        for (const XmlElement& component : node.children) {
+            if (component.tag == "ShopCoinAdsController")
+                ladderSteps = SplitTrimmed(component.attributes.At("dailyAdsRewardItems"), ',').size();
+        }
+    }
+    for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet.text)) {
+        const auto section =
+            std::ranges::find(kShownWhole, table.Name(), &std::pair<std::string_view, std::string_view>::first);
+        if (section == std::end(kShownWhole)) continue;
+        const auto shown = LoadTemplate(section->second)->GetComponentsInChildren<ShopLotOperator>(Search::All).size() +
+                           (table.Name() == "Daily" ? ladderSteps : 0);
+        const auto rows = static_cast<std::size_t>(table.RowsCount());
+        Expect(rows <= shown, sheet.DataRow(table, shown),
+               fmt::format("{} has {} rows and its section {} listing views: the rest are never shown", table.Name(),
+                           rows, shown));
     }
 }
 

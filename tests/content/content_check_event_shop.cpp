@@ -26,6 +26,10 @@ void ContentCheck::CheckEventShop(EventNumber event) {
             Expect(title->GetValue<TimeSpan>("Period").TotalSeconds() > 0, sheet.At(table.Name()),
                    "a Period needs its units: 12h, 1d");
         }
+        CheckListedItems(sheet, [&](const ListingItems::Exists& exists) {
+            ShopEventConfigs all = ShopEventConfigParser::ParseConfig(sheet.text);
+            return ShopEventConfigParser::LeaveOutUnknownItems(all, exists);
+        });
         const ShopEventConfigs configs = ShopEventConfigParser::ParseConfig(sheet.text);
         for (const auto& [type, name, perKind] : kDrawn) {
             const auto found = configs.find(type);
@@ -41,7 +45,6 @@ void ContentCheck::CheckEventShop(EventNumber event) {
                 Expect(lot.m_Currency == PurchaseCurrency::Soft || lot.m_Currency == PurchaseCurrency::Hard, place,
                        "PriceType is Soft or Hard");
                 (lot.m_Currency == PurchaseCurrency::Soft ? soft : hard)++;
-                ExpectItem(lot.m_GameItem->key, place);
             }
             Expect(soft >= perKind && hard >= perKind, sheet.At(name),
                    fmt::format("{} needs at least {} listings for coins and {} for crystals", name, perKind, perKind));
@@ -60,10 +63,8 @@ void ContentCheck::CheckEventShop(EventNumber event) {
             Expect(offer.m_Price > 0 && offer.m_Sale >= 0 && offer.m_Sale < 100, place,
                    "a bundle needs a Price, and a Sale (%) below 100");
             Expect(!offer.m_Rewards.empty(), place, "a bundle gives something");
-            for (const OfferItem& reward : offer.m_Rewards) {
+            for (const OfferItem& reward : offer.m_Rewards)
                 Expect(reward.Amount >= 1, place, "each thing of a bundle needs an Amount");
-                if (reward.ContainsItem()) ExpectItem(reward.GameItem->key, place);
-            }
             ExpectAsset(Resources(), fmt::format("Events/{}/Offer_{}", bundle, offer.m_ID), place);
         }
     });

@@ -44,6 +44,10 @@ void ContentCheck::CheckEvent(EventNumber event) {
     }
     // The event's offers: of its own kind, the first one present, and prices apart for the chain to choose by.
     Open(bundle, "QB Balance - EventSmartInapp", [&](const File& sheet) {
+        CheckListedItems(sheet, [&](const ListingItems::Exists& exists) {
+            auto all = SmartInappsConfigParser().ParseNodes(sheet.text);
+            return ListingItems::LeaveOutUnknown(all, "EventSmartInapp", exists);
+        });
         const auto offers = SmartInappsConfigParser().ParseNodes(sheet.text);
         const auto kind =
             static_cast<SmartIappType>(static_cast<int>(SmartIappType::Event0Smart) + static_cast<int>(event));
@@ -54,8 +58,6 @@ void ContentCheck::CheckEvent(EventNumber event) {
             Expect(prices.insert(node->PriceFact).second, place, "two offers of one price");
             Expect(node->PriceOriginal > node->PriceFact && node->PriceFact >= 0.5f, place,
                    "an offer costs at least 0.5 and less than its PriceOriginal");
-            for (const OfferItem& item : node->Items)
-                if (item.ContainsItem()) ExpectItem(item.GameItem->key, place);
         }
         Expect(std::ranges::any_of(offers, [](const auto& node) { return node->Id == 0; }), sheet.name,
                "the first offer, Id 0, is missing");

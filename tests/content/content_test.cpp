@@ -21,6 +21,10 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
     const struct {
         std::string bundle, file, sound, broken, fault;
     } mistakes[] = {
+        // First, as it adds a line to the sheet.
+        {"balance", "QB Balance - Shop", "\n\"##Header{Title:2|Mapping:[3,3]|Columns:4|Start:5}!##\",,,,,,\nSoft,",
+         "\n7,Real,199.99,6000,1,FALSE,FALSE\n\"##Header{Title:2|Mapping:[3,3]|Columns:4|Start:5}!##\",,,,,,\nSoft,",
+         "Hard has 7 rows and its section 6 listing views: the rest are never shown"},
         {"balance", "QB Balance - Items", "[Tools1:", "[Tolls1:", "unknown item Tolls1"},
         {"balance", "QB Balance - Items", "\nPigBank,1,", "\nPigBang,1,", "no asset GIIcons/PigBang/PigBang1"},
         {"balance", "QB Balance - Const", "\nMaxEnergy,", "\nMaxEnergy,-", "MaxEnergy must be a whole number above 0"},
@@ -58,6 +62,20 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "the story's flash sale would sell Spooky4, of a chain that only a holiday or a festival uses"},
         {"balance", "QB Balance - Items", "\nSleigh,1,0,0,", "\nSleigh,1,0,0,1",
          "the story's flash sale would sell Sleigh1, of a chain that only a holiday or a festival uses"},
+        // A listing of an item that does not exist, in any table that the shop reads, with a level or without one.
+        {"balance", "QB Balance - Shop", "\n3,600,100,Soft,Chest2", "\n3,600,100,Soft,Chset2", "unknown item Chset2"},
+        {"balance", "QB Balance - Shop", ",ENERGY,100,Chest2,2", ",ENERGY,100,Chets2,2", "unknown item Chets2"},
+        {"event1", "QB Balance - BattlePassShop", "\nF7,Energy4,", "\nF7,Enrgy4,", "unknown item Enrgy4"},
+        {"balance", "QB Balance - Shop",
+         "\n\"##Header{Title:2|Mapping:[3,3]|Columns:4|Start:5}!##\",,,,,\nEventRewardShop",
+         "\n1,Rewnid1,5,Event,1,1\n\"##Header{Title:2|Mapping:[3,3]|Columns:4|Start:5}!##\",,,,,\nEventRewardShop",
+         "unknown item Rewnid1"},
+        {"balance", "QB Balance - Shop", "\n1,250,50,Soft,Chest1", "\n1,250,50,Soft,Chest",
+         "the item Chest has no level: Chest1 is its first"},
+        {"balance", "QB Balance - Items", "\nTea,1,8,1,1,Tea Leaves,,,Story,TRUE,TRUE,Tea2,,,",
+         "\nTea,1,8,1,1,Tea Leaves,,,Story,TRUE,TRUE,Tea2,,5,", "Tea1 has a BubbleChance and no row in the BubbleList"},
+        {"balance", "QB Balance - Items", "[Tea1:85,Tea2:15]\",TRUE,24,2700,0.02,None,",
+         "[Tea1:85,Tea2:15]\",TRUE,24,2700,0.02,Destroy,", "a restoring story producer keeps its DestroyType None"},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {

@@ -105,6 +105,11 @@ TEST_F(CollectionTest, TheFirstRouteIsToldStepByStep) {
     EXPECT_EQ(Marks("Steps/Content", "Arrow"), "x-") << "read from where the route starts to the wanted item";
     EXPECT_TRUE(Shows(fmt::format("Merge {} with its twin to make {}.", name("Tools1"), name("Tools2"))));
     EXPECT_TRUE(Shows(fmt::format("Get {} by tapping {}.", name("Tools1"), name("Toolbox1"))));
+    // A route that the row holds whole ends beside the wanted item, with no gap before it.
+    const Rect row = FindNode("FindMeWindow/Body/Steps")->WorldRect();
+    const Rect route = FindNode("FindMeWindow/Body/Steps/Content")->WorldRect();
+    ASSERT_LT(route.Width(), row.Width());
+    EXPECT_NEAR(route.max.x, row.max.x, 0.01f * row.Width());
 
     TapAndWait("FindMeWindow/Close");
     TapAndWait("CollectionWindow/Close");

@@ -48,6 +48,18 @@ TEST_F(ButtonTest, ClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+// As a button does in a window that is still growing; a finger that slips off is no tap.
+TEST_F(ButtonTest, ATapCountsWhenTheButtonSlidFromUnderTheStillFinger) {
+    for (const bool slips : {false, true}) {
+        Press({350, 0});
+        button->GetNode().SetLocalScale(Vec2{0.5f});
+        if (slips) MoveTo({1000, 0});
+        Release();
+        button->GetNode().SetLocalScale(Vec2{2});
+        EXPECT_EQ(clicks, 1) << (slips ? "a finger that slipped off is no tap" : "the finger kept still");
+    }
+}
+
 TEST_F(ButtonTest, TapsQuickerThanAFrameAreNotLost) {
     for (const float x : {0.0f, 900.0f, 100.0f}) {
         Input::MovePointer(OnScreen({x, 0}));

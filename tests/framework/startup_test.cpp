@@ -52,7 +52,8 @@ constexpr std::string_view kCoreOrder =
     "HardCurrencyController AutoSpawnController NoEnergyController BoosterInfoController DailyDataController "
     "ClientTaskController FindMeController EventsController BattlePassController TileSpecialMechanicsController "
     "EventShopModulesController ShopFlashSaleController ShopEventRewardShopController HolidayViewController "
-    "ShopEventController ShopSpecialEventController ShopFlashEventController ShopBoostersEventController "
+    "HolidayBoardController ShopEventController ShopSpecialEventController ShopFlashEventController "
+    "ShopBoostersEventController "
     "ManagersIndicatorsController SmartInappEventModuleController ShopSmartIappsController "
     "ClickSpawnRestoreServiceSaver ClickSpawnRestoreService EnableShopButtonController NotificationsController "
     "AnimationRollOutController ";

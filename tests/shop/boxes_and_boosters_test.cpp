@@ -96,13 +96,24 @@ TEST_F(BoxesAndBoostersTest, AGrownTableKeepsTheCountsAndAMissingOneKeepsTheReco
     Quit();
 
     auto grown = rows;
-    grown.push_back("3,300,30,Hard,Chest3");
+    grown.push_back("3,300,30,Hard,MysteriousChest1");
     SetSheet(BoxTable(grown));
     Start();
     EnterRoom();
     ASSERT_EQ(Chests().Boxes().size(), 3u);
     EXPECT_EQ(Chests().Boxes()[0]->Price(), 110);
     EXPECT_EQ(Chests().Boxes()[2]->Price(), 300);
+}
+
+// A misspelt item would take the coins and vanish at the pocket: its listing is left out, and the next one sold.
+TEST_F(BoxesAndBoostersTest, AListingOfAnItemThatDoesNotExistIsNotSold) {
+    SetSheet(BoxTable({"1,100,10,Soft,Chset1", "2,200,20,Soft,Chest2"}));
+    AllowError("Chset1");
+    OpenShop();
+    BuyFirstChest();
+    EXPECT_EQ(State()["soft"].AsInteger(), 800);
+    ASSERT_EQ(Chests().Boxes().size(), 1u);
+    EXPECT_EQ(Chests().Boxes()[0]->Config().item->key, GIKey::Parse("Chest2"));
 }
 
 TEST_F(BoxesAndBoostersTest, ABoosterCostsCrystalsAndTenOpeningsStillRaiseOneShortage) {

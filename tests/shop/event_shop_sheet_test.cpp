@@ -31,6 +31,23 @@ const EventLotsConfig& Lots(const ShopEventConfigs& configs, ShopModuleType type
 // Logs an error: the fixture of the game counts it.
 class EventShopSheetTest : public GameTest {};
 
+TEST_F(EventShopSheetTest, LeavesOutTheListingsAndBundlesOfItemsThatDoNotExist) {
+    auto configs = ShopEventConfigParser::ParseConfig(
+        LotsTable("FlashEvent", {"F1,Enrgy2,170,Soft,2,20", "F2,Energy2,170,Soft,2,20"}) +
+        SpecialTable("Special", {"EventSpecial,11,1.99,50,HARD,40,Chset2,1,,", "EventSpecial,12,4.99,50,HARD,40,,,,"}));
+    std::vector<std::string> leftOut;
+    for (const UnknownItem& row : ShopEventConfigParser::LeaveOutUnknownItems(
+             configs, [](const GIKey& key) { return key.collection != "Enrgy" && key.collection != "Chset"; })) {
+        leftOut.push_back(fmt::format("{} {}", row.table, row.key));
+    }
+    EXPECT_THAT(leftOut, testing::UnorderedElementsAre("FlashEvent Enrgy2", "Special Chset2"));
+    ASSERT_EQ(Lots(configs, ShopModuleType::EventFlash).GetLots().size(), 1u);
+    EXPECT_EQ(Lots(configs, ShopModuleType::EventFlash).GetLots()[0].value.m_ID, "F2");
+    const auto& bundles = dynamic_cast<const SpecialEventConfig&>(*configs.at(ShopModuleType::EventSpecial));
+    ASSERT_EQ(bundles.GetAllLotConfigs().size(), 1u);
+    EXPECT_EQ(bundles.GetAllLotConfigs()[0].m_ID, 12);
+}
+
 TEST_F(EventShopSheetTest, EachTableGoesToTheSectionThatItsNameContains) {
     const auto configs = ShopEventConfigParser::ParseConfig(
         LotsTable("MyEventBoosters{Period:12h}", {"B1,Rewind1,6,Hard,2,30", "B2,Chest1,650,Soft,1,0"}) +

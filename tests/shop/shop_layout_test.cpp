@@ -1,4 +1,6 @@
 #include "engine/ui/text.hpp"
+#include "liveops/event_shop/event_lots_module.hpp"
+#include "shop/lots/shop_window_lot.hpp"
 #include "shop/markers/indicator.hpp"
 #include "shop/shop_test.hpp"
 #include "shop/window/container_shop_blocks.hpp"
@@ -23,15 +25,25 @@ protected:
         return box;
     }
 
-    /// Every label on show fits its own frame, and no marker covers its letters.
+    /// Every label on show fits its own frame, no marker covers its letters and no other label of its card runs into
+    /// them.
     void ExpectLabelsFit(const Node& window, std::string_view where) {
         // A marker that the page's scroll has taken out of the view is not drawn.
         const Rect view = window.Find("Frame/View")->WorldRect();
         std::vector<Ref<Indicator>> markers;
         for (const Ref<Indicator>& marker : window.GetComponentsInChildren<Indicator>())
             if (view.Contains(marker->GetNode().Position())) markers.push_back(marker);
+        std::vector<Ref<Text>> drawn;
         for (const Ref<Text>& label : window.GetComponentsInChildren<Text>()) {
             if (label->text.find_first_not_of(" \n") == std::string::npos) continue;
+            const auto card = label->GetNode().GetComponentInParent<ShopWindowLot>();
+            for (const Ref<Text>& other : drawn) {
+                if (!card || other->GetNode().GetComponentInParent<ShopWindowLot>() != card) continue;
+                EXPECT_FALSE(Ink(*other).Overlaps(Ink(*label)))
+                    << where << ": \"" << label->text << "\" in " << label->GetNode().Path() << " runs into \""
+                    << other->text << "\" in " << other->GetNode().Path();
+            }
+            drawn.push_back(label);
             const Vec2 size = label->GetNode().Size();
             const Rect ink = label->Layout().bounds;
             SCOPED_TRACE(fmt::format("{}: \"{}\" in {}", where, label->text, label->GetNode().Path()));
@@ -66,6 +78,16 @@ TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
             ExpectLabelsFit(hub.Window()->GetNode(),
                             fmt::format("{} at {}", EnumName(page->GetShopBlockType()), position));
         }
+        // The festival's drawn listings sell items, and each card says which.
+        if (page->GetShopBlockType() != ShopBlockType::Event) continue;
+        int named = 0;
+        for (const Ref<EventLotsWindowLotOperator>& listing :
+             page->GetNode().GetComponentsInChildren<EventLotsWindowLotOperator>()) {
+            const auto name = listing->GetNode().Find("Name")->GetComponent<Text>();
+            EXPECT_FALSE(name->text.empty()) << listing->GetNode().Path() << " has no name";
+            ++named;
+        }
+        EXPECT_GE(named, 10) << "the festival's boosters and flash listings";
     }
 }
 

@@ -88,6 +88,41 @@ TEST(ShopSheetTest, ReadsEveryTableByItsTitle) {
     EXPECT_EQ(offer.Items[1].Amount, 20);
 }
 
+// Found through the row types' descriptions, so that a new table is covered too. The daily deals' rows past their
+// listings are the ladder's steps, which name "soft" or Chain_Level, and stay.
+TEST(ShopSheetTest, LeavesOutEveryListingOfAnItemThatDoesNotExist) {
+    const auto shop = ShopParser::ParseCSV(
+        Table(kByField, {"Boxes", "id,startPrice,priceDelta,currency,item", "a,b,c,d,e", "1,250,50,Soft,Chset1",
+                         "2,400,75,Soft,Chest2"}) +
+        Table(kGrouped, {"Boosters", "General,", "Item,Price", "Jokre1,20", "Tesla1,15"}) +
+        Table(kByField, {"Daily", "id,price,amount,currency,item", "a,b,c,d,e", "1,0,1,Free,PigBnak1",
+                         "2,5,1,Hard,Chest1", "3,1,50,Ads,soft", "4,2,1,Ads,Energy_2"}) +
+        Table(kByField, {"Event", "id,item,price,currency,amount,weight", "a,b,c,d,e,f", "1,Rewnid1,5,Event,1,1",
+                         "2,Rewind1,5,Event,1,1"}) +
+        Table(kGrouped,
+              {"Special", "General,,,Item1,,Item2,,Item3,", "ID,Price,Sale (%),Item,Amount,Item,Amount,Item,Amount",
+               "1,4.99,50,SOFT,100,Chset2,1,,", "2,9.99,60,HARD,5,Chest2,1,,"}) +
+        Offers("SmartInapp", {"Novice,0,1.99,4.99,0,,ENERGY,5,Chets1,1,,", "Novice,1,1.99,4.99,0,,SOFT,500,,,,"}));
+    const std::set<std::string> items{"Chest1", "Chest2", "Tesla1", "Rewind1"};
+    std::vector<std::string> leftOut;
+    for (const UnknownItem& row :
+         ShopParser::LeaveOutUnknownItems(*shop, [&](const GIKey& key) { return items.contains(key.ToString()); })) {
+        leftOut.push_back(fmt::format("{} {}", row.table, row.key));
+    }
+    EXPECT_THAT(leftOut, testing::UnorderedElementsAre("Boxes Chset1", "Boosters Jokre1", "Daily PigBnak1",
+                                                       "Event Rewnid1", "Special Chset2", "SmartInapp Chets1"));
+
+    const auto rows = [&]<class Config>(ShopModuleType type) {
+        return dynamic_cast<const Config&>(*shop->configs.at(type)).Nodes.size();
+    };
+    EXPECT_EQ(rows.operator()<ShopBoxes::ModuleConfig>(ShopModuleType::Boxes), 1u);
+    EXPECT_EQ(rows.operator()<ShopBoosters::ModuleConfig>(ShopModuleType::Boosters), 1u);
+    EXPECT_EQ(rows.operator()<ShopDaily::ModuleConfig>(ShopModuleType::Daily), 3u);
+    EXPECT_EQ(rows.operator()<ShopEvent::ModuleConfig>(ShopModuleType::Event), 1u);
+    EXPECT_EQ(rows.operator()<ShopSpecial::ModuleConfig>(ShopModuleType::Special), 1u);
+    EXPECT_EQ(rows.operator()<ShopSmartIapps::ModuleConfig>(ShopModuleType::SmartInapp), 1u);
+}
+
 TEST(ShopSheetTest, BoostersEndAtTheFirstEmptyItem) {
     const auto shop = ShopParser::ParseCSV(
         Table(kGrouped, {"Boosters", "General,", "Item,Price", "Joker1,20", "Tesla1{#Locked},15", ",", "Rewind1,8"}));

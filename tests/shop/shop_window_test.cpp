@@ -98,16 +98,25 @@ TEST_F(ShopWindowTest, OpeningTheOpenShopJumpsToThePageWithoutShowingItAgain) {
     EXPECT_EQ(Title(), "Shop");
 }
 
-// At 1080 pixels high a pixel is an interface unit. The drag begins at the first move, which is past a tap's slip.
+// At 1080 pixels high a pixel is an interface unit. The drag begins at the first move, which is past a tap's slip. A
+// press at a fresh spot, where the pointer was not moved first, counts from there all the same.
 TEST_F(ShopWindowTest, AFlickTurnsThePageOnlyWhenTheFingerWentTheWholeWayAndTheStripKeepsToIt) {
+    struct Flick {
+        float to;
+        ShopBlockType page;
+        bool movedThereFirst;
+    };
     options.width = 1920;
     options.height = 1080;
     EnterRoom();
     Tap("ShopButton");
     Play(1);
     const float main = -Page(ShopBlockType::Main)->PositionX();
-    for (const auto& [to, page] : {std::pair{1051.0f, ShopBlockType::Main}, {1049.0f, ShopBlockType::Box}}) {
-        Move({1200, 600});
+    for (const auto& [to, page, movedThereFirst] :
+         {Flick{1051, ShopBlockType::Main, false}, Flick{1051, ShopBlockType::Main, true},
+          Flick{1049, ShopBlockType::Box, true}}) {
+        SCOPED_TRACE(movedThereFirst ? "moved there first" : "at a fresh spot");
+        if (movedThereFirst) Move({1200, 600});
         Press({1200, 600});
         Move({1185, 600});
         EXPECT_NEAR(Pages().RT().LocalPosition().x, main - 15, 0.5f);

@@ -45,7 +45,7 @@ TEST_F(SpecialOfferTest, ABundleBoughtThroughTheStoreGrantsItsContentsAndMovesOn
 }
 
 TEST_F(SpecialOfferTest, TheNextIsTheFirstGreaterIdInRowOrderAndABoughtOneHidesTheSectionTillThePeriodEnds) {
-    SetSheet(SpecialTable({"5,1.99,0,HARD,5", "2,1.99,0,HARD,5", "7,1.99,0,Chest_1,3"}));
+    SetSheet(SpecialTable({"5,1.99,0,HARD,5", "2,1.99,0,HARD,5", "7,1.99,0,Chest1,3"}));
     OpenDeals();
     StoreAnswers(LocalStore::Script::Answer::Confirm);
     EXPECT_EQ(Shown(), 5);

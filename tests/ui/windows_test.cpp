@@ -160,6 +160,43 @@ TEST_F(WindowsTest, AWindowAskedToHideBehindAnotherNeverAppearsOrComesBack) {
     }
 }
 
+// A covered window asked to hide while the one over it closes is dropped at the end of that close; nothing comes back,
+// so the background goes too.
+TEST_F(WindowsTest, AWindowAskedToHideWhileTheOneOverItClosesTakesTheBackgroundAlong) {
+    for (const double after : {0.0, 0.1}) {
+        SCOPED_TRACE(after);
+        Open({a, b});
+        b->Hide();
+        Play(after);
+        a->Hide();
+        ExpectOnly({});
+        TapBackground();
+        EXPECT_FALSE(FindNode("PublicBackground")) << "the background takes no more taps";
+    }
+}
+
+// A window shown again while it waits behind another goes on waiting, and appears once, when that one has gone.
+TEST_F(WindowsTest, AWindowShownTwiceWhileItWaitsAppearsOnceTheOneUnderItHasGone) {
+    int shown = 0;
+    b->OnShowComplete.Subscribe(kNoOwner, [&] { ++shown; });
+    Open({a});
+    b->Show();
+    Frames(2);
+    b->Show();
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(b->FullVisible());
+    bool appearedEarly = false;
+    for (; a->GetNode().IsActive(); Frames())
+        appearedEarly |= b->GetNode().IsActive() && b->GetNode().LocalScale().x > 0;
+    EXPECT_FALSE(appearedEarly) << "it appeared while the window under it still showed";
+    ExpectOnly(b);
+    EXPECT_EQ(shown, 1);
+    b->Hide();
+    ExpectOnly(a);
+    a->Hide();
+    ExpectOnly({});
+}
+
 TEST_F(WindowsTest, AWindowAskedToHideAsItComesBackClosesOnceBack) {
     Open({a, b});
     b->Hide();
@@ -184,6 +221,15 @@ TEST_F(WindowsTest, ShowingTheActiveWindowAgainLeavesTheStackAlone) {
     ExpectOnly(b);
     b->Hide();
     ExpectOnly(a);
+}
+
+TEST_F(WindowsTest, ACoveredWindowShownAgainComesToTheTopAndTheOtherReturnsAfterIt) {
+    Open({a, b, a});
+    ExpectOnly(a);
+    a->Hide();
+    ExpectOnly(b);
+    b->Hide();
+    ExpectOnly({});
 }
 
 TEST_F(WindowsTest, AnInvalidCoveredWindowIsDroppedAndTheOneBelowItReturns) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/field/play_type_master.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
 
 namespace qb {
 
@@ -15,6 +16,17 @@ bool IsFree(const GIData& item) {
 }
 
 } // namespace
+
+void GameItemsMirrorController::Init() {
+    if (const auto holidays = HolidaysController::Instance()) {
+        holidays->OnNewRun.Subscribe(this, &GameItemsMirrorController::AtNewHolidayRun);
+    }
+}
+
+void GameItemsMirrorController::AtNewHolidayRun() {
+    Data().holidayDatas.clear();
+    Data().SetHasChanges(true);
+}
 
 int GameItemsMirrorController::GetItemsCount(const GIKey& key) const {
     const auto matches = [&](const auto& item) { return item->key == key && IsFree(*item); };

@@ -15,8 +15,12 @@ public:
     /// Always those of the story's board.
     std::vector<GIKey> FindAllOpendSpawnerOnField() const;
 
+    void Init() override;
+
 private:
     GIDataList& SelectedList() const;
+    /// The board keeps one holiday's items, those of the latest run.
+    void AtNewHolidayRun();
 
     DESCRIBE(GameItemsMirrorController, (Component, BoardDataController))
 };

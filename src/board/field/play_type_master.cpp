@@ -42,6 +42,8 @@ float PlayTypeMaster::CurrentHolidayTimeLeft() {
     return std::max(0.0f, static_cast<float>((**g_HolidayEnd - TimeMaster::Now()).TotalSeconds()));
 }
 
+std::optional<DateTime> PlayTypeMaster::CurrentHolidayEnd() { return *g_HolidayEnd; }
+
 void PlayTypeMaster::SetCurrentHolidayEnd(std::optional<DateTime> end) { *g_HolidayEnd = end; }
 
 std::shared_ptr<BaseData> PlayTypeMasterBrige::Brige(std::shared_ptr<BaseData> data) {

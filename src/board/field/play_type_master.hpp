@@ -38,6 +38,8 @@ public:
     static void SetCurrentHolidayStatus(HolidayStatus status);
     /// Seconds until the current holiday ends on the game clock; 0 without one, and once it is over.
     static float CurrentHolidayTimeLeft();
+    /// When the current holiday ends on the game clock; nothing without one.
+    static std::optional<DateTime> CurrentHolidayEnd();
     static void SetCurrentHolidayEnd(std::optional<DateTime> end);
 
 private:

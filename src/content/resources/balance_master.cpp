@@ -139,15 +139,15 @@ std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName) 
 
 // The shop.
 
-std::shared_ptr<ShopBigConfig> GetShopConfig() { return ParseSheet(ActiveSheet(SHOP_CSV), ShopParser::ParseCSV); }
+std::shared_ptr<ShopBigConfig> GetShopConfig() { return ParseSheet(ActiveSheet(SHOP_CSV), ShopParser::ParseForSale); }
 
 std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName) {
     Log::Info("Event >> Тяну StandartShopEvent config");
-    return ParseSheet(EventSheet(bundleName, SHOP_CSV), ShopParser::ParseCSV);
+    return ParseSheet(EventSheet(bundleName, SHOP_CSV), ShopParser::ParseForSale);
 }
 
 std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday) {
-    return ParseSheet(HolidaySheet(holiday, SHOP_CSV), ShopParser::ParseCSV);
+    return ParseSheet(HolidaySheet(holiday, SHOP_CSV), ShopParser::ParseForSale);
 }
 
 // Daily features.
@@ -185,8 +185,13 @@ std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber num
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> GetEventSmartInappNodes(EventNumber number) {
-    return ParseSheet(EventSheet(EnumName(number), "QB Balance - EventSmartInapp"),
-                      [](std::string_view text) { return SmartInappsConfigParser().ParseNodes(text); });
+    return ParseSheet(EventSheet(EnumName(number), "QB Balance - EventSmartInapp"), [](std::string_view text) {
+        auto offers = SmartInappsConfigParser().ParseNodes(text);
+        for (const UnknownItem& row : ListingItems::LeaveOutUnknown(offers, "offers", ListingItems::ExistsInGame)) {
+            Log::Error("The festival's {} sell {}, which is no item: that offer is left out", row.table, row.key);
+        }
+        return offers;
+    });
 }
 
 std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {

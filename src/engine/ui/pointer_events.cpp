@@ -95,15 +95,17 @@ private:
         m_Event.pressPosition = m_Event.position;
         m_Pressed = NearestWith<IPointerPressHandler>(m_Event.hit);
         m_Clicked = NearestWith<IPointerClickHandler>(m_Event.hit);
+        m_ClickedRect = m_Clicked ? m_Clicked->WorldRect() : Rect{};
         m_Dragged = NearestWith<IDragHandler>(m_Event.hit);
         Send(m_Pressed, &IPointerPressHandler::OnPointerDown, m_Event);
         Send(m_Dragged, &IDragHandler::OnPotentialDrag, m_Event);
     }
 
+    static float DragThreshold() { return kDragThreshold * Screen::Size().y / Canvas::kHeight; }
+
     void Move() {
         if (!m_Dragged) return;
-        const float threshold = kDragThreshold * Screen::Size().y / Canvas::kHeight;
-        if (!m_IsDragging && glm::distance(m_Event.position, m_Event.pressPosition) > threshold) BeginDrag();
+        if (!m_IsDragging && glm::distance(m_Event.position, m_Event.pressPosition) > DragThreshold()) BeginDrag();
         if (m_IsDragging) Send(m_Dragged, &IDragHandler::OnDrag, m_Event);
     }
 
@@ -120,10 +122,20 @@ private:
         // A button is back at its full size before the click is tested, or a tap on its rim would miss it.
         EndPress();
         const Ref<Node> clicked = std::exchange(m_Clicked, nullptr);
-        if (clicked && clicked == ClickTargetAt(m_Event.position)) {
+        if (clicked && (clicked == ClickTargetAt(m_Event.position) || HasSlidAway(*clicked))) {
             Send(clicked, &IPointerClickHandler::OnPointerClick, m_Event);
         }
         EndDrag();
+    }
+
+    /// A finger that kept still while the node moved from under it, as a button does in a window that is still
+    /// growing, tapped the node all the same. What comes to cover a node that stays where it is takes the tap.
+    bool HasSlidAway(const Node& clicked) const {
+        constexpr float kUnmoved = 0.5f;
+        const Rect now = clicked.WorldRect();
+        const bool hasMoved = glm::distance(now.min, m_ClickedRect.min) > kUnmoved ||
+                              glm::distance(now.max, m_ClickedRect.max) > kUnmoved;
+        return hasMoved && glm::distance(m_Event.position, m_Event.pressPosition) <= DragThreshold();
     }
 
     void EndPress() { Send(std::exchange(m_Pressed, nullptr), &IPointerPressHandler::OnPointerUp, m_Event); }
@@ -138,6 +150,8 @@ private:
     std::vector<Ref<Node>> m_Hovered;
     /// Who takes each part of the present gesture.
     Ref<Node> m_Pressed, m_Clicked, m_Dragged;
+    /// Where the clicked node was at the press.
+    Rect m_ClickedRect;
     bool m_IsDragging = false;
 };
 

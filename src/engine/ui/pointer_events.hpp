@@ -18,7 +18,8 @@ struct PointerEvent {
     Ref<Node> hit;
 };
 
-/// A press and a release on the same node, unless something above it took the gesture for a drag.
+/// A press and a release on the same node, or a release where the press was when the node slid from under the finger,
+/// unless something above it took the gesture for a drag.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;

@@ -87,6 +87,7 @@ void EventLotsWindowLotOperator::UpdateView() {
         .SetTitleActive(true)
         .SetTitle(left ? LocalizeFormat("shop/left", m_Data.m_RemainderAmount) : Localize("shop/out_of_stock"))
         .SetLevel(key.id)
+        .SetName(key.LocalizedName())
         .SetBuyButtonActive(left)
         .SetInfoCallback({this, [this] {
                               if (const auto info = GameItemInfoController::Instance())

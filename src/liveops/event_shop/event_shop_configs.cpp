@@ -49,11 +49,20 @@ std::shared_ptr<const IShopEventConfig> ParseLots(const CSVTable& table) {
     return std::make_shared<EventLotsConfig>(std::move(lots), PeriodOf(table));
 }
 
+/// The word in a table's title that names its section, in the order of precedence.
+constexpr std::pair<std::string_view, ShopModuleType> kSections[] = {{"Special", ShopModuleType::EventSpecial},
+                                                                     {"FlashEvent", ShopModuleType::EventFlash},
+                                                                     {"EventBoosters", ShopModuleType::EventBoosters}};
+
 std::optional<ShopModuleType> ModuleOf(std::string_view tableName) {
-    if (tableName.find("Special") != std::string_view::npos) return ShopModuleType::EventSpecial;
-    if (tableName.find("FlashEvent") != std::string_view::npos) return ShopModuleType::EventFlash;
-    if (tableName.find("EventBoosters") != std::string_view::npos) return ShopModuleType::EventBoosters;
+    for (const auto& [word, module] : kSections) {
+        if (tableName.find(word) != std::string_view::npos) return module;
+    }
     return std::nullopt;
+}
+
+std::string_view WordOf(ShopModuleType module) {
+    return std::ranges::find(kSections, module, &std::pair<std::string_view, ShopModuleType>::second)->first;
 }
 
 } // namespace
@@ -99,6 +108,24 @@ ShopEventConfigs ShopEventConfigParser::ParseConfig(std::string_view csv) {
     return configs;
 }
 
+std::vector<UnknownItem> ShopEventConfigParser::LeaveOutUnknownItems(ShopEventConfigs& configs,
+                                                                     const ListingItems::Exists& exists) {
+    std::vector<UnknownItem> leftOut;
+    for (auto& [module, config] : configs) {
+        const std::string_view table = WordOf(module);
+        if (const auto* special = dynamic_cast<const SpecialEventConfig*>(config.get())) {
+            auto bundles = special->GetAllLotConfigs();
+            std::ranges::move(ListingItems::LeaveOutUnknown(bundles, table, exists), std::back_inserter(leftOut));
+            config = std::make_shared<SpecialEventConfig>(std::move(bundles), special->GetTimePeriod());
+        } else if (const auto* lots = dynamic_cast<const EventLotsConfig*>(config.get())) {
+            auto kept = lots->GetLots();
+            std::ranges::move(ListingItems::LeaveOutUnknown(kept, table, exists), std::back_inserter(leftOut));
+            config = std::make_shared<EventLotsConfig>(std::move(kept), lots->GetPeriod());
+        }
+    }
+    return leftOut;
+}
+
 std::optional<ShopEventConfigs> ShopEventConfigParser::Load(EventNumber number) {
     Log::Info("Event >> Тяну ShopEvent config");
     const auto sheet = BalanceMaster::EventSheet(EnumName(number), kSheet);
@@ -106,7 +133,11 @@ std::optional<ShopEventConfigs> ShopEventConfigParser::Load(EventNumber number) 
         Log::Warning("The bundle {} has no shop of its own", EnumName(number));
         return std::nullopt;
     }
-    return *ParseSheet(sheet, ParseConfig);
+    ShopEventConfigs configs = *ParseSheet(sheet, ParseConfig);
+    for (const UnknownItem& row : LeaveOutUnknownItems(configs, ListingItems::ExistsInGame)) {
+        Log::Error("The festival shop's {} sells {}, which is no item: that listing is left out", row.table, row.key);
+    }
+    return configs;
 }
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "liveops/events/event_status.hpp"
 #include "shop/hub/shop_types.hpp"
 #include "shop/lots/inapp_key.hpp"
+#include "shop/sheet/listing_items.hpp"
 #include "shop/sheet/offer_item.hpp"
 
 namespace qb {
@@ -26,6 +27,8 @@ struct SpecialEventLotConfig {
     std::vector<OfferItem> m_Rewards;
 
     InappKey Key() const { return {m_ID, m_Type}; }
+
+    DESCRIBE(SpecialEventLotConfig, (), m_Type, m_ID, m_Price, m_Sale, m_Rewards)
 };
 
 /// The bundles in the order that they are offered, and the period after which they are all offered again.
@@ -55,6 +58,8 @@ struct EventLotConfig {
     PurchaseCurrency m_Currency = PurchaseCurrency::Hard;
     /// How many may be bought while the listing is on show.
     int m_Amount = 0;
+
+    DESCRIBE(EventLotConfig, (), m_ID, m_GameItem, m_Price, m_Currency, m_Amount)
 };
 
 /// The listings of a drawn section, weighted, in row order, and the length of a draw's period.
@@ -85,7 +90,10 @@ inline constexpr std::string_view kSheet = "QB Balance - BattlePassShop";
 /// A second table for one module is logged, naming both, and left out. A period that reads as zero is logged and
 /// taken as a day, since a zero period would draw anew every frame.
 ShopEventConfigs ParseConfig(std::string_view csv);
-/// The sheet of the event's bundle; empty, with a log, when the bundle has none.
+/// Leaves out of every section each listing or bundle that names an item which does not exist, and gives them.
+std::vector<UnknownItem> LeaveOutUnknownItems(ShopEventConfigs& configs, const ListingItems::Exists& exists);
+/// The sheet of the event's bundle, with each listing of an item that the item types do not hold left out and
+/// logged; empty, with a log, when the bundle has none.
 std::optional<ShopEventConfigs> Load(EventNumber number);
 } // namespace ShopEventConfigParser
 

@@ -58,7 +58,9 @@ std::vector<int> ShopEvent::SelectIds(const std::vector<NodeConfig>& rows, int c
 
 void EventLotOperator::SetBox(const std::shared_ptr<ShopEvent::NodeBox>& box) {
     m_Box = box;
-    if (lot && box->Config().item) lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
+    if (lot && box->Config().item)
+        lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key))
+            .SetName(box->Config().item->key.LocalizedName());
     ValidateView();
 }
 

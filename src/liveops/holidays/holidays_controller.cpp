@@ -1,6 +1,5 @@
 #include "liveops/holidays/holidays_controller.hpp"
 
-#include "board/field/game_items_mirror_controller.hpp"
 #include "content/localization/localization_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/currency_controller.hpp"
@@ -11,11 +10,9 @@
 #include "liveops/holidays/holiday_button.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/milestone_panel.hpp"
-#include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
 #include "meta/rooms/room_master.hpp"
-#include "meta/rooms/select_room_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -232,7 +229,7 @@ void HolidaysController::OnApplicationFocus(bool hasFocus) {
 
 void HolidaysController::StartHoliday(Holidays holiday) {
     m_OnStartHoliday();
-    if (!Data().firstShowHolidayStart) ClearPreviousRun(holiday);
+    if (!Data().firstShowHolidayStart) OnNewRun(holiday);
     Data().firstShowHolidayStart = true;
     Data().countInHoliday = 1;
     Data().SetHasChanges(true);
@@ -242,31 +239,6 @@ void HolidaysController::StartHoliday(Holidays holiday) {
     LoadMeta();
     AnalyticEvents::SendEventStartHoliday(Number(PlayTypeMaster::CurrentHoliday()));
     AnalyticEvents::SendEventStartRoomHoliday(Number(PlayTypeMaster::CurrentHoliday()));
-}
-
-void HolidaysController::ClearPreviousRun(Holidays holiday) const {
-    if (const auto rooms = RoomObjectsController::Instance()) {
-        std::erase_if(rooms->Data().AllHolidayRooms, [&](const auto& room) { return room.Room == Number(holiday); });
-        rooms->Data().SetHasChanges(true);
-    }
-    if (const auto tasks = TasksMirrorController::Instance()) {
-        std::erase_if(tasks->Data().RoomHolidayDatas, [&](const auto& room) { return room.Holiday == holiday; });
-        tasks->Data().TaskToShowHoliday = nullptr;
-        tasks->Data().SetHasChanges(true);
-    }
-    if (m_SelectRoomController && m_SelectRoomController->HasData()) {
-        auto& entries = m_SelectRoomController->Data().Rooms[PlayType::holiday];
-        if (Number(holiday) < static_cast<int>(entries.size())) entries.at(Number(holiday)) = RoomData{Number(holiday)};
-        m_SelectRoomController->Data().SetHasChanges(true);
-    }
-    if (const auto board = GameItemsMirrorController::Instance()) {
-        board->Data().holidayDatas.clear();
-        board->Data().SetHasChanges(true);
-    }
-    if (const auto pocket = PocketMirrorController::Instance()) {
-        pocket->Data().pocketHolidayItems.clear();
-        pocket->Data().SetHasChanges(true);
-    }
 }
 
 void HolidaysController::EndHoliday() {

@@ -16,7 +16,6 @@ class HolidayWindow;
 class ICurrencyResolver;
 class MileStonePanel;
 class SceneController;
-class SelectRoomController;
 class TweenTimer;
 
 /// A milestone as the panel shows it: its entry in the record and its row of the sheet.
@@ -54,6 +53,10 @@ public:
     /// Whether a reward animation is running.
     bool IsRewardPlaying() const;
     Event<>& OnStartHoliday() override { return m_OnStartHoliday; }
+    /// Raised when the player first starts a holiday's run, before its room is made. Each feature that keeps a part of
+    /// a holiday's progress (the room, its orders, its room entry, its board and its pocket) subscribes at its Init and
+    /// drops what it kept of that holiday's earlier run, and nothing of the story.
+    Event<Holidays> OnNewRun;
 
     // The player's ways in and out.
     void StartHoliday(Holidays holiday);
@@ -84,8 +87,6 @@ private:
     void Refresh();
     void RemakeTimer();
     void Publish() const;
-    /// What the holiday's earlier run left: its room, orders, room entry, board and pocket.
-    void ClearPreviousRun(Holidays holiday) const;
     void InitMilestones();
     /// Stops the milestones' bar and reward, which read the record's milestone list.
     void DropMilestones();
@@ -111,7 +112,6 @@ private:
     float multiplyPopup = 1.15f;
     float multiplyitems = 1;
     Inject<SceneController> m_SceneController;
-    Inject<SelectRoomController> m_SelectRoomController;
     Inject<ICurrencyResolver> m_CurrencyResolver;
 
     Event<> m_OnStartHoliday;
@@ -123,7 +123,7 @@ private:
 
     DESCRIBE(HolidaysController, (Component, DataController<Holiday::GeneralData>), holidayButton, coreButton,
              collectionHolidayButton, mileStonePanel, holidayWindow, timeScalePopup, multiplyPopup, multiplyitems,
-             m_SceneController, m_SelectRoomController, m_CurrencyResolver)
+             m_SceneController, m_CurrencyResolver)
 };
 
 } // namespace qb

@@ -33,6 +33,12 @@ class PocketMirrorController : public Controller<PocketMirrorController>, public
 public:
     void ClearEventData() { Data().pocketEventItemsQueue.clear(); }
 
+    void Init() override;
+
+private:
+    /// The pocket keeps one holiday's items, those of the latest run.
+    void AtNewHolidayRun();
+
     DESCRIBE(PocketMirrorController, (PocketHolder))
 };
 

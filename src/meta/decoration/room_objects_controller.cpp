@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "framework/startup/scene_controller.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
 #include "meta/decoration/room_object_bords_fitter.hpp"
 #include "meta/decoration/select_room_object_panel.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
@@ -80,6 +81,9 @@ void RoomObjectsController::Init() {
     if (isStory && Data().ActiveRoomID != selected) AtRoomChanged(selected);
     Adaptate(ResolutionAdapterMaster::Resolution());
     selectObjectPanel->Init();
+    if (const auto holidays = HolidaysController::Instance()) {
+        holidays->OnNewRun.Subscribe(this, &RoomObjectsController::AtNewHolidayRun);
+    }
 }
 
 void RoomObjectsController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
@@ -113,6 +117,12 @@ void RoomObjectsController::AtRoomChanged(int roomId) {
     Log::Info("Комната не найдена: {0}", isNew ? "True" : "False");
     if (isNew) Data().AllRooms.push_back(CreateRoomData(roomId));
     BuildRoom();
+}
+
+void RoomObjectsController::AtNewHolidayRun(Holidays holiday) {
+    std::erase_if(Data().AllHolidayRooms,
+                  [&](const SavedRoom& room) { return room.Room == static_cast<int>(holiday); });
+    Data().SetHasChanges(true);
 }
 
 void RoomObjectsController::AddDataRoomHoliday(Holidays holiday) {

@@ -19,7 +19,7 @@ class SelectRoomObjectPanel;
 class SoundController;
 
 /// Builds the room from its configuration and the saved decoration, routes taps on its objects and their task boards,
-/// and opens the look chooser. It never marks its record.
+/// and opens the look chooser. It marks its record only when a holiday's new run drops that holiday's room.
 class RoomObjectsController : public Controller<RoomObjectsController>,
                               public DataController<RoomObjects::BigData>,
                               public IMasterController,
@@ -66,6 +66,7 @@ public:
 
 private:
     void AtDataLoaded() override;
+    void AtNewHolidayRun(Holidays holiday);
     void Bridge_1_2_0();
     void BuildRoom();
     Ref<RoomObject> PopRoomObject();

@@ -52,7 +52,7 @@ int CountCompleted(const auto& roomData) {
 }
 
 /// The saved orders, which the board and the room scene share. It is only ever written together with
-/// the board and the rewards that a delivery changes.
+/// the board and the rewards that a delivery changes, or as a holiday's new run drops that holiday's orders.
 struct TasksBigData : BaseData {
     /// In the order in which the rooms were reached.
     std::vector<RoomTasksData> RoomDatas;

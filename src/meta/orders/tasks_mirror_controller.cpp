@@ -7,6 +7,7 @@
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "framework/save/data_manager.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
@@ -141,6 +142,9 @@ void TasksMirrorController::Init() {
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
+    if (const auto holidays = HolidaysController::Instance()) {
+        holidays->OnNewRun.Subscribe(this, &TasksMirrorController::AtNewHolidayRun);
+    }
     // A delivery marks none of the records that it changes, but a level's rewards or a look's price mark one of them.
     DataManager::KeepInStep({this, Decoration(), GameItemsMirrorController::Instance(),
                              PocketMirrorController::Instance(), HardCurrencyController::Instance(),
@@ -152,6 +156,12 @@ void TasksMirrorController::Init() {
     if (!PlayTypeMaster::IsHolidaysType()) OpenNextRoom();
     PingLastTaskListeners();
     UnlockTaskItems();
+}
+
+void TasksMirrorController::AtNewHolidayRun(Holidays holiday) {
+    std::erase_if(Data().RoomHolidayDatas, [&](const RoomTasksHolidayData& room) { return room.Holiday == holiday; });
+    Data().TaskToShowHoliday = nullptr;
+    Data().SetHasChanges(true);
 }
 
 void TasksMirrorController::AtRoomChanged(int roomId) {

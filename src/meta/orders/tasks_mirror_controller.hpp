@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/resources/holidays.hpp"
 #include "framework/injection/markers.hpp"
 #include "framework/startup/controller.hpp"
 #include "meta/orders/tasks_holder.hpp"
@@ -61,6 +62,7 @@ public:
 
 private:
     void AtDataLoaded() override;
+    void AtNewHolidayRun(Holidays holiday);
     void RecoverFromDecoration();
     void LoadRoom(int roomId);
     void LoadHoliday();

@@ -3,6 +3,7 @@
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization_master.hpp"
 #include "framework/startup/scene_controller.hpp"
+#include "liveops/holidays/holidays_controller.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/complite_room.hpp"
@@ -137,9 +138,19 @@ void SelectRoomController::Init() {
     compliteRoomWindow->Init();
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
+    if (const auto holidays = HolidaysController::Instance()) {
+        holidays->OnNewRun.Subscribe(this, &SelectRoomController::AtNewHolidayRun);
+    }
 
     // The room shown tells its introduction again when a quit cut it short, whichever room it is.
     if (isStory && ActiveRoomData().FirstEntrance) PlayIntro(ActiveRoomPlace());
+}
+
+void SelectRoomController::AtNewHolidayRun(Holidays holiday) {
+    const int number = static_cast<int>(holiday);
+    auto& entries = Data().Rooms[PlayType::holiday];
+    if (number < static_cast<int>(entries.size())) entries.at(number) = RoomData{number};
+    Data().SetHasChanges(true);
 }
 
 // The boards are hidden first: a dialog that is missing ends at once, and its end brings them back. The room counts as

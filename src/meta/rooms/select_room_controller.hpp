@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/resources/holidays.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "meta/rooms/room_change_listener.hpp"
@@ -18,7 +19,7 @@ class SelectRoomWindow;
 class SoundController;
 
 /// Leads the player through the story's rooms: it knows which are open, switches between them, and plays each room's
-/// beginning and end. It never marks its record.
+/// beginning and end. It marks its record only when a holiday's new run makes that holiday's entry anew.
 class SelectRoomController : public BaseController,
                              public DataController<SelectRoom::GeneralData_1_10_0>,
                              public IMasterController,
@@ -67,6 +68,7 @@ public:
 
 private:
     void AtDataLoaded() override;
+    void AtNewHolidayRun(Holidays holiday);
     void TryExtendData(int roomsCount);
     RoomData& ActiveRoomData() const;
     /// Its list and its place there.

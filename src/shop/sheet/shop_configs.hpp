@@ -33,9 +33,14 @@ public:
     std::shared_ptr<ShopModuleConfig> GetConfig(ShopModuleType type) const;
 };
 
-// The tables read by field keep these field names: the sheet's mapping rows name them.
+// The tables read by field keep these field names: the sheet's mapping rows name them. Every row type is described,
+// so that the items of its rows are found without naming them (listing_items.hpp).
 
 namespace ShopDaily {
+/// The first rows are listings; the rest are the steps of the ladder of rewards for advertisements, whose `item` is
+/// "soft" or an item written Chain_Level.
+inline constexpr std::size_t kListings = 2;
+
 struct NodeConfig {
     int id = 0;
     int price = 0;
@@ -98,6 +103,8 @@ struct NodeConfig {
     /// Percent.
     float Sale = 0;
     std::vector<OfferItem> Items;
+
+    DESCRIBE(NodeConfig, (), OfferID, Price, Sale, Items)
 };
 struct ModuleConfig : RowTable<ShopModuleType::Special, NodeConfig> {
     float Period = 0;
@@ -120,6 +127,8 @@ struct NodeConfig {
     float TimeCooldown = 0;
     float TimeActive = 3600;
     std::vector<OfferItem> Items;
+
+    DESCRIBE(NodeConfig, (), Type, Id, PriceFact, PriceOriginal, TimeCooldown, TimeActive, Items)
 };
 /// A holiday offer also names the play mode that receives what it grants.
 struct NodeHolidayConfig : NodeConfig {
@@ -176,6 +185,8 @@ struct NodeConfig {
     std::shared_ptr<GIData> Item;
     /// Crystals.
     int Price = 0;
+
+    DESCRIBE(NodeConfig, (), Item, Price)
 };
 using ModuleConfig = RowTable<ShopModuleType::Boosters, NodeConfig>;
 } // namespace ShopBoosters

@@ -23,7 +23,7 @@ std::shared_ptr<Config> ByField(const CSVTable& table) {
     return config;
 }
 
-std::shared_ptr<ShopModuleConfig> ParseDaily(const CSVTable& table) {
+std::shared_ptr<ShopDaily::ModuleConfig> ParseDaily(const CSVTable& table) {
     auto config = ByField<ShopDaily::ModuleConfig>(table);
     config->Period = PeriodOf(table);
     if (const auto constants = BalanceMaster::GetConstantsConfig()) {
@@ -33,21 +33,23 @@ std::shared_ptr<ShopModuleConfig> ParseDaily(const CSVTable& table) {
     return config;
 }
 
-std::shared_ptr<ShopModuleConfig> ParseBoxes(const CSVTable& table) { return ByField<ShopBoxes::ModuleConfig>(table); }
+std::shared_ptr<ShopBoxes::ModuleConfig> ParseBoxes(const CSVTable& table) {
+    return ByField<ShopBoxes::ModuleConfig>(table);
+}
 
-std::shared_ptr<ShopModuleConfig> ParseSolidCurrency(const CSVTable& table, ShopModuleType type) {
+std::shared_ptr<SolidCurrency::ModuleConfig> ParseSolidCurrency(const CSVTable& table, ShopModuleType type) {
     auto config = ByField<SolidCurrency::ModuleConfig>(table);
     config->type = type;
     return config;
 }
 
-std::shared_ptr<ShopModuleConfig> ParseEvent(const CSVTable& table) {
+std::shared_ptr<ShopEvent::ModuleConfig> ParseEvent(const CSVTable& table) {
     auto config = ByField<ShopEvent::ModuleConfig>(table);
     config->Period = PeriodOf(table);
     return config;
 }
 
-std::shared_ptr<ShopModuleConfig> ParseEventRewardShop(const CSVTable& table) {
+std::shared_ptr<ShopEventRewardShop::ModuleConfig> ParseEventRewardShop(const CSVTable& table) {
     auto config = ByField<ShopEventRewardShop::ModuleConfig>(table);
     config->Period = PeriodOf(table);
     if (const auto& title = table.Title()) {
@@ -61,7 +63,7 @@ std::vector<OfferItem> Contents(const TableRow& row) {
     return OfferItemsParser::ParseOfferItems(row, PlayType::story, 3, "Item", "Item", "Amount");
 }
 
-std::shared_ptr<ShopModuleConfig> ParseSpecial(const CSVTable& table) {
+std::shared_ptr<ShopSpecial::ModuleConfig> ParseSpecial(const CSVTable& table) {
     auto config = std::make_shared<ShopSpecial::ModuleConfig>();
     config->Period = PeriodOf(table);
     for (const TableRow& row : table.Rows()) {
@@ -86,7 +88,7 @@ SmartIappType SmartTypeOf(const TableRow& row) {
     return ParseValue::Auto<SmartIappType>(row.GetValue("General", "Type"), SmartIappType::Novice);
 }
 
-std::shared_ptr<ShopModuleConfig> ParseSmartInapps(const CSVTable& table) {
+std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseSmartInapps(const CSVTable& table) {
     auto config = std::make_shared<ShopSmartIapps::ModuleConfig>();
     config->type = ShopModuleType::SmartInapp;
     for (const TableRow& row : table.Rows()) {
@@ -98,7 +100,7 @@ std::shared_ptr<ShopModuleConfig> ParseSmartInapps(const CSVTable& table) {
     return config;
 }
 
-std::shared_ptr<ShopModuleConfig> ParseHolidaySmartIapps(const CSVTable& table) {
+std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseHolidaySmartIapps(const CSVTable& table) {
     auto config = std::make_shared<ShopSmartIapps::ModuleConfig>();
     config->type = ShopModuleType::Holiday;
     for (const TableRow& row : table.Rows()) {
@@ -116,7 +118,7 @@ std::shared_ptr<ShopModuleConfig> ParseHolidaySmartIapps(const CSVTable& table) 
     return config;
 }
 
-std::shared_ptr<ShopModuleConfig> ParseBoost(const CSVTable& table) {
+std::shared_ptr<ShopBoosters::ModuleConfig> ParseBoost(const CSVTable& table) {
     auto config = std::make_shared<ShopBoosters::ModuleConfig>();
     for (const TableRow& row : table.Rows()) {
         const auto item = row.GetValue<std::string>("General", "Item");
@@ -126,23 +128,44 @@ std::shared_ptr<ShopModuleConfig> ParseBoost(const CSVTable& table) {
     return config;
 }
 
+std::shared_ptr<SolidCurrency::ModuleConfig> ParseHard(const CSVTable& table) {
+    return ParseSolidCurrency(table, ShopModuleType::Hard);
+}
+
+std::shared_ptr<SolidCurrency::ModuleConfig> ParseSoft(const CSVTable& table) {
+    return ParseSolidCurrency(table, ShopModuleType::Soft);
+}
+
 struct TableReader {
     std::string_view title;
     ShopModuleType type;
     std::shared_ptr<ShopModuleConfig> (*parse)(const CSVTable&);
+    /// Leaves out the listings that name an item which does not exist, and gives them.
+    std::vector<UnknownItem> (*leaveOut)(ShopModuleConfig&, std::string_view, const ListingItems::Exists&);
 };
 
+/// The table of this title, read by `Parse`. Its config's first `listings` rows are listings, whose items are found
+/// through their row type's description.
+template <auto Parse, std::size_t listings = SIZE_MAX>
+constexpr TableReader Read(std::string_view title, ShopModuleType type) {
+    using Config = typename std::invoke_result_t<decltype(Parse), const CSVTable&>::element_type;
+    return {title, type, [](const CSVTable& table) -> std::shared_ptr<ShopModuleConfig> { return Parse(table); },
+            [](ShopModuleConfig& config, std::string_view table, const ListingItems::Exists& exists) {
+                return ListingItems::LeaveOutUnknown(dynamic_cast<Config&>(config).Nodes, table, exists, listings);
+            }};
+}
+
 const TableReader kReaders[] = {
-    {"Boxes", ShopModuleType::Boxes, ParseBoxes},
-    {"Boosters", ShopModuleType::Boosters, ParseBoost},
-    {"SmartInapp", ShopModuleType::SmartInapp, ParseSmartInapps},
-    {"Holiday", ShopModuleType::Holiday, ParseHolidaySmartIapps},
-    {"Hard", ShopModuleType::Hard, [](const CSVTable& t) { return ParseSolidCurrency(t, ShopModuleType::Hard); }},
-    {"Soft", ShopModuleType::Soft, [](const CSVTable& t) { return ParseSolidCurrency(t, ShopModuleType::Soft); }},
-    {"EventRewardShop", ShopModuleType::EventRewardShop, ParseEventRewardShop},
-    {"Daily", ShopModuleType::Daily, ParseDaily},
-    {"Event", ShopModuleType::Event, ParseEvent},
-    {"Special", ShopModuleType::Special, ParseSpecial},
+    Read<ParseBoxes>("Boxes", ShopModuleType::Boxes),
+    Read<ParseBoost>("Boosters", ShopModuleType::Boosters),
+    Read<ParseSmartInapps>("SmartInapp", ShopModuleType::SmartInapp),
+    Read<ParseHolidaySmartIapps>("Holiday", ShopModuleType::Holiday),
+    Read<ParseHard>("Hard", ShopModuleType::Hard),
+    Read<ParseSoft>("Soft", ShopModuleType::Soft),
+    Read<ParseEventRewardShop>("EventRewardShop", ShopModuleType::EventRewardShop),
+    Read<ParseDaily, ShopDaily::kListings>("Daily", ShopModuleType::Daily),
+    Read<ParseEvent>("Event", ShopModuleType::Event),
+    Read<ParseSpecial>("Special", ShopModuleType::Special),
 };
 
 } // namespace
@@ -168,6 +191,24 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseCSV(std::string_view text) {
             throw Error("The shop sheet has a second table \"{}\"", title);
     }
     return config;
+}
+
+std::vector<UnknownItem> ShopParser::LeaveOutUnknownItems(ShopBigConfig& shop, const ListingItems::Exists& exists) {
+    std::vector<UnknownItem> leftOut;
+    for (const TableReader& reader : kReaders) {
+        const auto found = shop.configs.find(reader.type);
+        if (found == shop.configs.end()) continue;
+        std::ranges::move(reader.leaveOut(*found->second, reader.title, exists), std::back_inserter(leftOut));
+    }
+    return leftOut;
+}
+
+std::shared_ptr<ShopBigConfig> ShopParser::ParseForSale(std::string_view text) {
+    auto shop = ParseCSV(text);
+    for (const UnknownItem& row : LeaveOutUnknownItems(*shop, ListingItems::ExistsInGame)) {
+        Log::Error("The shop's table {} sells {}, which is no item: that listing is left out", row.table, row.key);
+    }
+    return shop;
 }
 
 std::vector<OfferItem> OfferItemsParser::ParseOfferItems(const TableRow& row, PlayType playType, int count,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/csv/csv_table.hpp"
+#include "shop/sheet/listing_items.hpp"
 #include "shop/sheet/shop_configs.hpp"
 
 namespace qb {
@@ -9,6 +10,12 @@ namespace qb {
 namespace ShopParser {
 /// Throws on text that the CSV library refuses.
 std::shared_ptr<ShopBigConfig> ParseCSV(std::string_view text);
+/// Leaves out of every table that the parser reads each listing that names an item which does not exist, and gives
+/// them. The daily deals' ladder steps are no listings.
+std::vector<UnknownItem> LeaveOutUnknownItems(ShopBigConfig& shop, const ListingItems::Exists& exists);
+/// The sheet as the game sells it: read, with each listing of an item that the item types do not hold left out and
+/// logged, so that no listing takes a payment for nothing.
+std::shared_ptr<ShopBigConfig> ParseForSale(std::string_view text);
 } // namespace ShopParser
 
 /// Reads the contents of an offer row: groups `group`1 to `group``count`, stopping at the first empty item cell.

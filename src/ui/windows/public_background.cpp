@@ -10,6 +10,7 @@ REGISTER(PublicBackground);
 void PublicBackground::DoAlpha(float alpha, bool fromZero, bool uiGradient) {
     SetUIGradient(uiGradient);
     SetActive(true);
+    m_IsShown = true;
     m_FadeTween.Kill();
     if (fromZero) back->color.a = 0;
     m_TargetAlpha = alpha;
@@ -17,6 +18,7 @@ void PublicBackground::DoAlpha(float alpha, bool fromZero, bool uiGradient) {
 }
 
 void PublicBackground::DoHide(float time) {
+    m_IsShown = false;
     m_FadeTween.Kill();
     m_FadeTween = TweenHelper::TweenDOFade(back, 0, time == 0 ? fadeTime : time)
                       .SetEase(ease)

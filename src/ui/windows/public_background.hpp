@@ -20,6 +20,8 @@ public:
     /// Fades out and switches off; a time of 0 means the usual one.
     void DoHide(float time = 0);
     float TargetAlpha() const { return m_TargetAlpha; }
+    /// From DoAlpha to the next DoHide.
+    bool IsShown() const { return m_IsShown; }
 
     void SetUIGradient(bool needUIGradient);
     /// The gradient keeps these colours until it is given others.
@@ -46,6 +48,7 @@ private:
     Tween m_FadeTween;
     float m_TargetAlpha = 0;
     bool m_HasGradient = false;
+    bool m_IsShown = false;
 
     DESCRIBE(PublicBackground, (Component), back, trigger, fadeTime, ease, plainColor, topColor, bottomColor)
 };

@@ -8,6 +8,11 @@ using namespace TweenHelper;
 
 void Window::Show(bool needEnableWindowInStack, bool isNotNeedAddToStack) {
     m_IsNotNeedAddToStack = isNotNeedAddToStack;
+    // Shown again while it waits for the window under it to go, it goes on waiting, with what it has been given since.
+    if (m_IsHeld) {
+        m_IsHideAsked = false;
+        return AtBecomeShow();
+    }
     CompleteAnimation();
     m_IsShown = true;
     m_IsCovered = m_IsHideAsked = false;

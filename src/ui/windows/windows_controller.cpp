@@ -71,6 +71,8 @@ void WindowsController::AtWindowEndHide(const Ref<Window>& sender) {
     std::erase(m_ShowStack, Ref<Window>());
     if (!HasAnyWindowInStack()) {
         m_ActiveWindow = nullptr;
+        // The window that was to come back may have been dropped during the close, and left the background up.
+        if (background->IsShown()) background->DoHide(sender->Config().showTime);
         return;
     }
     const Ref<Window> uncovered = m_ActiveWindow = m_ShowStack.back();

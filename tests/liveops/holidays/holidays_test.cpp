@@ -1,3 +1,4 @@
+#include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
@@ -5,11 +6,15 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "framework/startup/scene_controller.hpp"
 #include "liveops/holidays/holiday_view_controller.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
 #include "liveops/holidays/milestone_panel.hpp"
+#include "mechanics/pocket/pocket_mirror_controller.hpp"
+#include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
+#include "meta/rooms/select_room_controller.hpp"
 #include "support/analytics_log.hpp"
 #include "support/game_test.hpp"
 
@@ -187,6 +192,80 @@ TEST_F(HolidaysTest, AnEndedHolidaySendsItsPlayerToTheStoryAndAYearLaterTheSameH
                 testing::ElementsAre(R"({"holiday_event_id":0,"count":1})"));
 }
 
+// The records of the room scene's features that keep a part of a holiday's progress beside the story's.
+auto& Decoration() { return RoomObjectsController::Instance()->Data(); }
+auto& Orders() { return TasksMirrorController::Instance()->Data(); }
+auto& RoomEntries() { return World::Find<SelectRoomController>()->Data().Rooms; }
+auto& Boards() { return GameItemsMirrorController::Instance()->Data(); }
+auto& Pockets() { return PocketMirrorController::Instance()->Data(); }
+
+std::string Json(const auto& part) { return WriteJson(ToValue(part)); }
+
+RoomObjects::BigData::RoomData* ChristmasRoom() {
+    auto& rooms = Decoration().AllHolidayRooms;
+    const auto room = std::ranges::find(rooms, 0, &RoomObjects::BigData::RoomData::Room);
+    return room == rooms.end() ? nullptr : &*room;
+}
+
+// Each of them drops its part of the holiday's last run, in its own record, when the player starts the next run; the
+// story's part stays as it was.
+TEST_F(HolidaysTest, ANewRunFindsNothingOfTheLastInAnyRecordAndTheStoryAsItWas) {
+    struct Keeper {
+        const char* name;
+        /// Leaves a mark of the last run in the record.
+        void (*mark)();
+        bool (*holdsTheLastRun)();
+        std::string (*story)();
+    };
+    const Keeper keepers[] = {
+        {"room",
+         [] {
+             for (const auto& object : ChristmasRoom()->AllObjects) object->SelectedSkin = RoomObjectSkin::State1;
+         },
+         [] {
+             const auto room = ChristmasRoom();
+             return room && std::ranges::any_of(room->AllObjects, [](const auto& object) {
+                        return object->SelectedSkin != RoomObjectSkin::Default;
+                    });
+         },
+         [] { return Json(Decoration().AllRooms); }},
+        {"orders", [] { DeliverHolidayOrders(2); },
+         [] {
+             const auto christmas = Orders().GetRoomHolidayData(Holidays::xmas);
+             return christmas && CountCompleted(*christmas) > 0;
+         },
+         [] { return Json(Orders().RoomDatas); }},
+        {"room entry", [] { RoomEntries()[PlayType::holiday].at(0).State = RoomState::Completed; },
+         [] { return RoomEntries()[PlayType::holiday].at(0).State == RoomState::Completed; },
+         [] { return Json(RoomEntries()[PlayType::story]); }},
+        {"board", [] { Boards().holidayDatas.push_back(GIData::Parse("Yule3")); },
+         [] { return !Boards().holidayDatas.empty(); }, [] { return Json(Boards().datas); }},
+        {"pocket",
+         [] {
+             Pockets().pocketHolidayItems.push_back(GIData::Parse("Yule3"));
+             Pockets().pocketItemsQueue.push_back(GIData::Parse("Tools1"));
+         },
+         [] { return !Pockets().pocketHolidayItems.empty(); }, [] { return Json(Pockets().pocketItemsQueue); }},
+    };
+    EnterHoliday();
+    Restart(365 * kDay);
+    EnterRoom();
+    ASSERT_FALSE(HolidayState(*this)["started"].AsBool()) << "next Christmas";
+    std::map<std::string_view, std::string> story;
+    for (const Keeper& keeper : keepers) {
+        keeper.mark();
+        ASSERT_TRUE(keeper.holdsTheLastRun()) << keeper.name;
+        story[keeper.name] = keeper.story();
+    }
+    StartByTheWindow();
+    WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "the holiday's room");
+    for (const Keeper& keeper : keepers) {
+        SCOPED_TRACE(keeper.name);
+        EXPECT_FALSE(keeper.holdsTheLastRun());
+        EXPECT_TRUE(keeper.story() == story[keeper.name]) << "the story's part has changed";
+    }
+}
+
 TEST_F(HolidaysTest, AHolidayBeginsAtItsHourInTheRoomThatIsOpen) {
     now = DateTime::From({2026, 12, 14, 23, 59});
     EnterRoom();
@@ -231,6 +310,55 @@ TEST_F(HolidaysTest, AHolidayThatEndsWhileItsPlayerIsInsideHandsOverToTheStoryAn
     EXPECT_THAT(test::SentJson(*this, "holiday_event_end"),
                 testing::ElementsAre(R"({"holiday_event_id":0,"count":1})", R"({"holiday_event_id":1,"count":1})"));
 }
+
+struct BoardEndCase {
+    const char* name;
+    DateTime start;
+    /// Where the device's clock is moved while the player is on the holiday's board.
+    DateTime movedTo;
+    /// How long the board stays after that.
+    double staysFor;
+    const char* holidayAfter;
+    const char* statusAfter;
+    const char* endSent;
+
+    friend void PrintTo(const BoardEndCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class HolidayEndOnTheBoardTest : public HolidaysTest, public testing::WithParamInterface<BoardEndCase> {
+protected:
+    HolidayEndOnTheBoardTest() { now = GetParam().start; }
+};
+
+// The board has no holidays controller of its own, but its player leaves the holiday there when it ends, as in the
+// room, not only when they go back.
+TEST_P(HolidayEndOnTheBoardTest, TheHolidaysBoardGivesWayToTheStorysRoomWhenTheHolidayEnds) {
+    const BoardEndCase& row = GetParam();
+    EnterHoliday();
+    SwitchScene();
+    ASSERT_TRUE(SceneController::IsCoreNow());
+    Clock::SetVirtual(row.movedTo);
+    if (row.staysFor > 0) {
+        Play(row.staysFor);
+        EXPECT_TRUE(SceneController::IsCoreNow()) << "the holiday is not over yet";
+    }
+    WaitUntil([] { return SceneController::IsMetaNow() && HolidaysController::Instance(); }, "the room");
+    WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the room's start");
+    EXPECT_TRUE(PlayTypeMaster::IsStoryType());
+    EXPECT_EQ(HolidayState(*this)["name"].AsText(), row.holidayAfter);
+    EXPECT_EQ(HolidayState(*this)["status"].AsText(), row.statusAfter);
+    EXPECT_THAT(test::SentJson(*this, "holiday_event_end"), testing::ElementsAre(row.endSent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HolidayEndOnTheBoardTest,
+                         testing::Values(BoardEndCase{"ChristmasRunsOut", DateTime::From({2026, 12, 20, 10}),
+                                                      DateTime::From({2027, 1, 4, 23, 59, 50}), 8, "xmas", "Ended",
+                                                      R"({"holiday_event_id":0,"count":1})"},
+                                         BoardEndCase{"HalloweenGivesWayToChristmas",
+                                                      DateTime::From({2026, 10, 25, 10}),
+                                                      DateTime::From({2026, 12, 20, 10}), 0, "xmas", "InProgress",
+                                                      R"({"holiday_event_id":1,"count":1})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolidaysTest, TheSecondHolidayOfTheYearOpensOnItsOwnBoard) {
     now = DateTime::From({2026, 10, 25, 10});

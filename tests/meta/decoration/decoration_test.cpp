@@ -72,6 +72,107 @@ protected:
         }
     }
 
+    /// A picture that a layer draws: its opaque pixels that touch, sampled every few screen pixels.
+    struct Patch {
+        Rect box;
+        int pixels = 0;
+        /// Off the screen or under a button.
+        int hidden = 0;
+        int seen = 0;
+        std::string under;
+    };
+
+    /// A layer's patches but for specks and those as wide as the room's wall or floor.
+    static std::vector<Patch> PatchesOf(const SpriteRenderer& layer,
+                                        const std::vector<std::pair<std::string, Rect>>& buttons) {
+        const Rect screen = Screen::WorldRect();
+        const float step = 3 * screen.Width() / Screen::Size().x;
+        const Rect bounds = layer.WorldBounds();
+        const int columns = static_cast<int>(std::ceil(bounds.Width() / step));
+        const int rows = static_cast<int>(std::ceil(bounds.Height() / step));
+        const Bitmap pixels = layer.sprite->MakePixels();
+        const Rect local = layer.LocalBounds();
+        const Affine toLocal = layer.GetNode().LocalToWorld().Inverse();
+        const auto worldAt = [&](int cell) {
+            return bounds.min + (Vec2{cell % columns, cell / columns} + 0.5f) * step;
+        };
+        std::vector<bool> opaque(static_cast<std::size_t>(columns * rows));
+        for (int cell = 0; cell < columns * rows; ++cell) {
+            const Vec2 share = (toLocal.Point(worldAt(cell)) - local.min) / local.Size();
+            if (share.x < 0 || share.x >= 1 || share.y < 0 || share.y >= 1) continue;
+            const int x = static_cast<int>(share.x * static_cast<float>(pixels.Width()));
+            const int y = static_cast<int>((1 - share.y) * static_cast<float>(pixels.Height()));
+            opaque[static_cast<std::size_t>(cell)] = pixels.At(x, std::min(y, pixels.Height() - 1))[3] > 128;
+        }
+        std::vector<Patch> patches;
+        std::vector<int> stack;
+        for (int first = 0; first < columns * rows; ++first) {
+            if (!opaque[static_cast<std::size_t>(first)]) continue;
+            Patch patch{.box = {worldAt(first), worldAt(first)}};
+            opaque[static_cast<std::size_t>(first)] = false;
+            stack.assign(1, first);
+            while (!stack.empty()) {
+                const int cell = stack.back();
+                stack.pop_back();
+                const Vec2 world = worldAt(cell);
+                patch.box = {glm::min(patch.box.min, world), glm::max(patch.box.max, world)};
+                ++patch.pixels;
+                bool hidden = !screen.Contains(world);
+                for (const auto& [path, rect] : buttons) {
+                    if (!rect.Contains(world)) continue;
+                    hidden = true;
+                    if (patch.under.find(path) == std::string::npos)
+                        patch.under += (patch.under.empty() ? "" : ", ") + path;
+                }
+                patch.hidden += hidden ? 1 : 0;
+                patch.seen += screen.Contains(world) ? 1 : 0;
+                const int x = cell % columns;
+                for (const int dx : {-1, 0, 1}) {
+                    for (const int dy : {-columns, 0, columns}) {
+                        const int next = cell + dx + dy;
+                        if (x + dx < 0 || x + dx >= columns || next < 0 || next >= columns * rows ||
+                            !opaque[static_cast<std::size_t>(next)])
+                            continue;
+                        opaque[static_cast<std::size_t>(next)] = false;
+                        stack.push_back(next);
+                    }
+                }
+            }
+            // A leaf or a speck is too small to miss; a patch a third of the screen wide is the room's frame.
+            const float area = static_cast<float>(patch.pixels) * step * step;
+            if (area > screen.Width() * screen.Height() / 1000 && patch.box.Width() < screen.Width() / 3)
+                patches.push_back(std::move(patch));
+        }
+        return patches;
+    }
+
+    /// Each look installed on every object in turn: every picture of it is seen whole (see
+    /// NothingThatARoomShowsHidesUnderTheSideButtons).
+    void ExpectEveryLookClearOfTheButtons(std::string_view room) {
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (const auto& button : FindNode("Canvas/Hud")->GetComponentsInChildren<Button>())
+            buttons.emplace_back(button->GetNode().Path(), button->GetNode().WorldRect());
+        for (const RoomObjectSkin look : {State1, State2, State3}) {
+            for (const auto& [name, object] : Decoration().AllRoomObjects()) {
+                object->SetSkin(look, true);
+                object->SetStatus(RoomObjectTaskStatus::TaskCompleted);
+            }
+            Frames(1);
+            for (const auto& [name, object] : Decoration().AllRoomObjects()) {
+                for (const auto& view : object->Views()) {
+                    if (!view->GetNode().IsActive() || !view->Renderer()->sprite) continue;
+                    for (const Patch& patch : PatchesOf(*view->Renderer(), buttons)) {
+                        EXPECT_TRUE(patch.seen == 0 || patch.hidden <= patch.pixels / 10)
+                            << room << ", " << name << " in " << EnumName(look) << ": the patch around ("
+                            << patch.box.Center().x << ", " << patch.box.Center().y << ") is "
+                            << 100 * patch.hidden / patch.pixels << "% hidden"
+                            << (patch.under.empty() ? "" : ", under " + patch.under);
+                    }
+                }
+            }
+        }
+    }
+
     int deliveries = 0;
 };
 
@@ -266,6 +367,23 @@ TEST_P(RoomContentTest, EveryBoardAndEveryLookOfEveryRoomCanBeTapped) {
         Selection().AtRoomSelectedInWindow(room);
         ExpectBoardsApartAndOnScreen();
         for (const RoomObjectSkin look : {State1, State2, State3}) ExpectEveryObjectWithinReach(look);
+    }
+}
+// The room is drawn under the heads-up buttons at the screen's sides, and its walls, floor and railings run beneath
+// them by design. What stands in the room, a wall's pictures among it, is seen whole: each picture that a layer of a
+// restored look draws, a patch of opaque pixels, lies at most a tenth under the buttons or off the screen, unless it
+// is wholly off the screen. The buttons are those of a player with the day's gift, an offer and a festival.
+TEST_P(RoomContentTest, NothingThatARoomShowsHidesUnderTheSideButtons) {
+    options.width = GetParam();
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    for (const char* button : {"DailyBonus", "RightRow/SmartInapp"})
+        FindNode("Canvas/Hud")->Find(button)->SetActive(true);
+    Play(1);
+    for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+        Selection().AtRoomSelectedInWindow(room);
+        ExpectEveryLookClearOfTheButtons(fmt::format("room {}", room));
     }
 }
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, RoomContentTest, testing::Values(960, 1280, 1680));
