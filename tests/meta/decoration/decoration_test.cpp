@@ -423,6 +423,40 @@ TEST_P(HolidayRoomContentTest, EveryBoardOfTheHolidaysRoomStandsClearOfTheButton
     ExpectBoardsApartAndOnScreen();
 }
 
+// The holiday's room, and every story room while the holiday runs, each with the holiday's offer on show, and the
+// story's with the day's gift and a festival too: what the rooms show is seen whole beside the holiday's buttons.
+TEST_P(HolidayRoomContentTest, NothingThatItsRoomOrAStoryRoomShowsHidesUnderTheButtons) {
+    options.width = GetParam().width;
+    now = GetParam().inside;
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    const auto showSideButtons = [this](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) FindNode("Canvas/Hud")->Find(button)->SetActive(true);
+        Play(1);
+    };
+    Script(R"(tap HolidayButton/Button
+        until window == HolidayWindow
+        play 1
+        tap Start/Open
+        until holiday.playing == true
+        play 2
+        tap SkipDialog
+        play 3)");
+    showSideButtons({"RightRow/SmartInapp"});
+    ExpectEveryLookClearOfTheButtons(fmt::format("the room of {}", EnumName(GetParam().holiday)));
+
+    Script(R"(tap HolidayButton/Button
+        until holiday.playing == false
+        play 3)");
+    showSideButtons({"DailyBonus", "RightRow/SmartInapp"});
+    ASSERT_TRUE(CanTap("HolidayButton/Button"));
+    for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+        Selection().AtRoomSelectedInWindow(room);
+        ExpectEveryLookClearOfTheButtons(fmt::format("story room {} in {}", room, EnumName(GetParam().holiday)));
+    }
+}
+
 std::vector<HolidayScreen> EveryHolidayScreen() {
     std::vector<HolidayScreen> rows;
     for (const int width : {960, 1280, 1680}) {
