@@ -399,8 +399,8 @@ void PrintTo(const HolidayScreen& row, std::ostream* out) { *out << EnumName(row
 
 class HolidayRoomContentTest : public DecorationTest, public testing::WithParamInterface<HolidayScreen> {};
 
-// The holiday's offers button joins the holiday button below the shop just after the room opens: the boards on show,
-// and every board when fitted anew, keep clear of both.
+// The holiday's offers button comes below the shop just after the room opens, and the way back to the story stands in
+// the corner: the boards on show, and every board when fitted anew, keep clear of both.
 TEST_P(HolidayRoomContentTest, EveryBoardOfTheHolidaysRoomStandsClearOfTheButtons) {
     options.width = GetParam().width;
     now = GetParam().inside;
