@@ -11,6 +11,7 @@ void HolidayButton::Init(Callback<> click) {
     if (PlayTypeMaster::IsHolidaysType()) {
         icon->sprite = holidaySprite;
         if (label) label->SetKey(holidayLabel);
+        if (holidayPlace) GetNode().SetParent(holidayPlace, false);
     } else if (PlayTypeMaster::IsStoryType()) {
         icon->sprite = coreSprite;
         if (label) label->SetKey(coreLabel);

@@ -9,7 +9,7 @@
 namespace qb {
 
 /// The room's way into the holiday and back out: its picture shows where it leads, and in story play the time that
-/// the holiday has left shows beneath it.
+/// the holiday has left shows beneath it. In holiday play it stands in its own place.
 class HolidayButton : public Component {
 public:
     void Init(Callback<> click);
@@ -30,12 +30,14 @@ private:
     std::shared_ptr<Sprite> holidaySprite;
     /// Shown in story play: the way into the holiday.
     std::shared_ptr<Sprite> coreSprite;
+    /// Where the way back to the story stands in holiday play; the button keeps its placement in it.
+    Ref<Node> holidayPlace;
 
     Callback<> m_Click;
     std::string m_Shown;
 
     DESCRIBE(HolidayButton, (Component), button, icon, timerText, timerBack, label, holidayLabel, coreLabel,
-             holidaySprite, coreSprite)
+             holidaySprite, coreSprite, holidayPlace)
 };
 
 } // namespace qb

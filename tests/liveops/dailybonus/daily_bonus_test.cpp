@@ -422,5 +422,19 @@ TEST_F(DailyBonusTest, CountdownsStayOnTheirCardsAndTheSeventhDaysPrizeShowsThro
     }
 }
 
+// The tick of a day taken stands over its reward, which shows faded behind it and nowhere beside it.
+TEST_F(DailyBonusTest, ATakenDaysTickCoversItsRewardWhole) {
+    OpenRoom();
+    Tap("DailyBonus/Button");
+    WaitUntil(IsWindowOpen, "the window");
+    Play(2);
+    const Node& taken = Bonus().View()->Window()->GetLots().at(0)->GetNode();
+    const Ref<Node> tick = taken.Find("Check");
+    ASSERT_TRUE(tick->IsActive()) << "day 1 is taken";
+    const Rect reward = taken.Find("Icon")->WorldRect();
+    EXPECT_TRUE(tick->WorldRect().Contains(reward.min) && tick->WorldRect().Contains(reward.max));
+    EXPECT_GT(tick->SiblingIndex(), taken.Find("Icon")->SiblingIndex());
+}
+
 } // namespace
 } // namespace qb

@@ -399,8 +399,8 @@ void PrintTo(const HolidayScreen& row, std::ostream* out) { *out << EnumName(row
 
 class HolidayRoomContentTest : public DecorationTest, public testing::WithParamInterface<HolidayScreen> {};
 
-// The holiday's offers button joins the holiday button below the shop just after the room opens: the boards on show,
-// and every board when fitted anew, keep clear of both.
+// The holiday's offers button comes below the shop just after the room opens, and the way back to the story stands in
+// the corner: the boards on show, and every board when fitted anew, keep clear of both.
 TEST_P(HolidayRoomContentTest, EveryBoardOfTheHolidaysRoomStandsClearOfTheButtons) {
     options.width = GetParam().width;
     now = GetParam().inside;
@@ -421,6 +421,40 @@ TEST_P(HolidayRoomContentTest, EveryBoardOfTheHolidaysRoomStandsClearOfTheButton
     ASSERT_FALSE(shown.empty());
     ExpectBoardsClearOfTheButtons(shown);
     ExpectBoardsApartAndOnScreen();
+}
+
+// The holiday's room, and every story room while the holiday runs, each with the holiday's offer on show, and the
+// story's with the day's gift and a festival too: what the rooms show is seen whole beside the holiday's buttons.
+TEST_P(HolidayRoomContentTest, NothingThatItsRoomOrAStoryRoomShowsHidesUnderTheButtons) {
+    options.width = GetParam().width;
+    now = GetParam().inside;
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    const auto showSideButtons = [this](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) FindNode("Canvas/Hud")->Find(button)->SetActive(true);
+        Play(1);
+    };
+    Script(R"(tap HolidayButton/Button
+        until window == HolidayWindow
+        play 1
+        tap Start/Open
+        until holiday.playing == true
+        play 2
+        tap SkipDialog
+        play 3)");
+    showSideButtons({"RightRow/SmartInapp"});
+    ExpectEveryLookClearOfTheButtons(fmt::format("the room of {}", EnumName(GetParam().holiday)));
+
+    Script(R"(tap HolidayButton/Button
+        until holiday.playing == false
+        play 3)");
+    showSideButtons({"DailyBonus", "RightRow/SmartInapp"});
+    ASSERT_TRUE(CanTap("HolidayButton/Button"));
+    for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+        Selection().AtRoomSelectedInWindow(room);
+        ExpectEveryLookClearOfTheButtons(fmt::format("story room {} in {}", room, EnumName(GetParam().holiday)));
+    }
 }
 
 std::vector<HolidayScreen> EveryHolidayScreen() {
