@@ -397,7 +397,20 @@ struct HolidayScreen {
 
 void PrintTo(const HolidayScreen& row, std::ostream* out) { *out << EnumName(row.holiday) << " at " << row.width; }
 
-class HolidayRoomContentTest : public DecorationTest, public testing::WithParamInterface<HolidayScreen> {};
+class HolidayRoomContentTest : public DecorationTest, public testing::WithParamInterface<HolidayScreen> {
+protected:
+    /// From the story's room, by the holiday's button, past the holiday room's introduction.
+    void EnterTheHolidaysRoom() {
+        Script(R"(tap HolidayButton/Button
+            until window == HolidayWindow
+            play 1
+            tap Start/Open
+            until holiday.playing == true
+            play 2
+            tap SkipDialog
+            play 3)");
+    }
+};
 
 // The holiday's offers button comes below the shop just after the room opens, and the way back to the story stands in
 // the corner: the boards on show, and every board when fitted anew, keep clear of both.
@@ -405,14 +418,7 @@ TEST_P(HolidayRoomContentTest, EveryBoardOfTheHolidaysRoomStandsClearOfTheButton
     options.width = GetParam().width;
     now = GetParam().inside;
     EnterRoom();
-    Script(R"(tap HolidayButton/Button
-        until window == HolidayWindow
-        play 1
-        tap Start/Open
-        until holiday.playing == true
-        play 2
-        tap SkipDialog
-        play 3)");
+    EnterTheHolidaysRoom();
     ASSERT_TRUE(FindNode("Canvas/Hud/RightRow/SmartInapp")) << "the holiday's offer is not on show";
     std::vector<std::string> shown;
     for (const auto& [name, object] : Decoration().AllRoomObjects()) {
@@ -435,14 +441,7 @@ TEST_P(HolidayRoomContentTest, NothingThatItsRoomOrAStoryRoomShowsHidesUnderTheB
         for (const char* button : buttons) FindNode("Canvas/Hud")->Find(button)->SetActive(true);
         Play(1);
     };
-    Script(R"(tap HolidayButton/Button
-        until window == HolidayWindow
-        play 1
-        tap Start/Open
-        until holiday.playing == true
-        play 2
-        tap SkipDialog
-        play 3)");
+    EnterTheHolidaysRoom();
     showSideButtons({"RightRow/SmartInapp"});
     ExpectEveryLookClearOfTheButtons(fmt::format("the room of {}", EnumName(GetParam().holiday)));
 
