@@ -18,9 +18,7 @@ bool IsFree(const GIData& item) {
 } // namespace
 
 void GameItemsMirrorController::Init() {
-    if (const auto holidays = HolidaysController::Instance()) {
-        holidays->OnNewRun.Subscribe(this, &GameItemsMirrorController::AtNewHolidayRun);
-    }
+    HolidaysController::ListenToNewRuns(this, &GameItemsMirrorController::AtNewHolidayRun);
 }
 
 void GameItemsMirrorController::AtNewHolidayRun() {

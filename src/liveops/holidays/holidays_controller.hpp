@@ -57,6 +57,11 @@ public:
     /// a holiday's progress (the room, its orders, its room entry, its board and its pocket) subscribes at its Init and
     /// drops what it kept of that holiday's earlier run, and nothing of the story.
     Event<Holidays> OnNewRun;
+    /// Subscribes `owner` to `OnNewRun`, at its Init; nothing where the scene has no holidays controller.
+    template <class Owner, class Method>
+    static void ListenToNewRuns(Owner* owner, Method atNewRun) {
+        if (const auto holidays = Instance()) holidays->OnNewRun.Subscribe(owner, atNewRun);
+    }
 
     // The player's ways in and out.
     void StartHoliday(Holidays holiday);

@@ -11,9 +11,7 @@ void PocketHolder::AddItemToQueue(const ItemPattern& item, PlayType playType) {
 }
 
 void PocketMirrorController::Init() {
-    if (const auto holidays = HolidaysController::Instance()) {
-        holidays->OnNewRun.Subscribe(this, &PocketMirrorController::AtNewHolidayRun);
-    }
+    HolidaysController::ListenToNewRuns(this, &PocketMirrorController::AtNewHolidayRun);
 }
 
 void PocketMirrorController::AtNewHolidayRun() {

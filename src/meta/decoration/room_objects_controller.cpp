@@ -81,9 +81,7 @@ void RoomObjectsController::Init() {
     if (isStory && Data().ActiveRoomID != selected) AtRoomChanged(selected);
     Adaptate(ResolutionAdapterMaster::Resolution());
     selectObjectPanel->Init();
-    if (const auto holidays = HolidaysController::Instance()) {
-        holidays->OnNewRun.Subscribe(this, &RoomObjectsController::AtNewHolidayRun);
-    }
+    HolidaysController::ListenToNewRuns(this, &RoomObjectsController::AtNewHolidayRun);
 }
 
 void RoomObjectsController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {

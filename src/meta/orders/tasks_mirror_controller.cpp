@@ -142,9 +142,7 @@ void TasksMirrorController::Init() {
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
-    if (const auto holidays = HolidaysController::Instance()) {
-        holidays->OnNewRun.Subscribe(this, &TasksMirrorController::AtNewHolidayRun);
-    }
+    HolidaysController::ListenToNewRuns(this, &TasksMirrorController::AtNewHolidayRun);
     // A delivery marks none of the records that it changes, but a level's rewards or a look's price mark one of them.
     DataManager::KeepInStep({this, Decoration(), GameItemsMirrorController::Instance(),
                              PocketMirrorController::Instance(), HardCurrencyController::Instance(),

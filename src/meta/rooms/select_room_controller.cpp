@@ -138,9 +138,7 @@ void SelectRoomController::Init() {
     compliteRoomWindow->Init();
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
-    if (const auto holidays = HolidaysController::Instance()) {
-        holidays->OnNewRun.Subscribe(this, &SelectRoomController::AtNewHolidayRun);
-    }
+    HolidaysController::ListenToNewRuns(this, &SelectRoomController::AtNewHolidayRun);
 
     // The room shown tells its introduction again when a quit cut it short, whichever room it is.
     if (isStory && ActiveRoomData().FirstEntrance) PlayIntro(ActiveRoomPlace());
