@@ -62,14 +62,16 @@ TEST_P(LevelUpShowTest, TheLineThatSaysWhereTheGiftsWaitCanBeRead) {
         const float pixels = std::abs(PixelOf(ink.max).y - PixelOf(ink.min).y) / where.Layout().lines.size() / 1.2f;
         smallest = std::min(smallest, pixels);
         for (const Ref<Image>& gift : show->Find("Rewards")->GetComponentsInChildren<Image>()) {
-            if (gift->GetNode().WorldScale().x > 0.01f)
+            if (gift->GetNode().WorldScale().x > 0.01f) {
                 EXPECT_FALSE(gift->GetNode().WorldRect().Overlaps(ink)) << gift->GetNode().Path() << " covers it";
+            }
         }
         for (const Ref<Image>& rays : show->Find("Lights")->GetComponentsInChildren<Image>()) {
             const float radius = rays->GetNode().Size().x / 2 * rays->GetNode().WorldScale().x;
-            if (rays->color.a > 0.05f)
+            if (rays->color.a > 0.05f) {
                 EXPECT_FALSE(Reaches(rays->GetNode().Position(), radius, ink))
                     << rays->GetNode().Path() << " covers it";
+            }
         }
     }
     EXPECT_GE(shown, 2.5) << "seconds in full view";
