@@ -54,6 +54,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
     for (const std::string& name : Resources().NamesWithExtension(".xml")) CheckTemplate(name);
     CheckBalance();
     CheckNoNegativeNumbers();
+    CheckFeatureWords();
     CheckEvents();
     CheckSources();
     CheckLessons();

@@ -85,6 +85,7 @@ private:
     void CheckListingViews(const File& sheet);
     /// Every sheet of every bundle.
     void CheckNoNegativeNumbers();
+    void CheckFeatureWords();
 
     // The festivals: their sheets, definitions, boards and art.
     void CheckEvents();

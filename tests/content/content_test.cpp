@@ -44,6 +44,11 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "Get is TRUE exactly for the event board's own items"},
         {"balance", "QB Balance - EventProperties", "\nevent2,0,17,EnergyChest1,60", "\nevent2,0,17,EnergyChest1,0",
          "RewardDelta must be above 0"},
+        // Russian has a word for the festival and another for the holidays, in every sheet of texts.
+        {"localization", "QB Balance - Localization", "Итоги фестиваля", "Итоги праздника",
+         "battlepass/results names the festival: its Russian text needs \"фестиваль\", not the holidays' word"},
+        {"xmas", "QB Balance - LocaleHoliday(xmas)", "если устроить праздник", "если устроить фестиваль",
+         "holiday_xmas/intro/2 uses the festival's Russian word for something else"},
         // Below 0, a price pays the player and a period never ends, wherever it stands.
         {"balance", "QB Balance - Items", "TRUE,TRUE,24,,1,", "TRUE,TRUE,24,,-1,", kNegative},
         {"balance", "QB Balance - Items", "\nTools,1,8,1,1,Bolt,,,Story,TRUE,TRUE,Tools2,,,TRUE,,TRUE,,,,TRUE,1,",

@@ -1,3 +1,5 @@
+#include "board/field/icon_provider.hpp"
+#include "board/model/gi_config_provider.hpp"
 #include "content/localization/localization.hpp"
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
@@ -509,6 +511,29 @@ TEST_P(PassWindowsLanguagesTest, EveryLabelFitsItsFrame) {
         }
         EXPECT_EQ(outside("BattlePassInfoWindow"), std::vector<std::string>{}) << "page " << page;
     }
+}
+
+// The page on merging for tokens draws the token that the festival's board drops: the first level of each chain that
+// pays the festival's currency when it is collected.
+TEST_P(PassWindowsLanguagesTest, TheTokensPageDrawsTheTokenThatTheBoardDrops) {
+    std::set<const Sprite*> tokens;
+    for (const auto& [chain, levels] : GIConfigProvider::AllConfigs()) {
+        const auto collect = levels.front()->GetModule<ModuleConfigs::Collect>();
+        const auto* pays = collect ? collect->TryGetCurrencyParams() : nullptr;
+        if (pays && pays->currency == CurrencyType::Event)
+            tokens.insert(IconProvider::GetGISprite(levels.front()->key).get());
+    }
+    ASSERT_FALSE(tokens.empty());
+    Tap("PassButton");
+    Play(3);
+    Tap("Body/Info");
+    Play(0.6);
+    const auto pages = Wait("BattlePassInfoWindow")->GetComponentInChildren<PagesList>();
+    const Node& page = pages->GetBlockAtIndex(0)->GetNode();
+    EXPECT_EQ(page.Find("Heading")->GetComponent<Text>()->text, Localize("battlepass/info/tokens_title"));
+    int drawn = 0;
+    for (const Ref<Image>& image : page.GetComponentsInChildren<Image>()) drawn += tokens.contains(image->sprite.get());
+    EXPECT_GE(drawn, 2) << "the tokens on the board and the one that flies to the bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PassWindowsLanguagesTest, testing::Values("en", "ru"));

@@ -59,6 +59,7 @@ void LevelUpTweenBuilder::SetDefault() {
     coin->SetLocalScale(0);
     levelLabel->GetNode().SetLocalScale(0);
     PutOut(glow);
+    captions->SetLocalScale(0);
     for (const Ref<Image>& light : lights) {
         PutOut(light);
         HolderOf(light)->SetActive(false);
@@ -119,7 +120,9 @@ Sequence LevelUpTweenBuilder::BuildHideTitleTween() const {
 }
 
 Sequence LevelUpTweenBuilder::BuildRewardShowTween() const {
-    const Sequence part = Tweens::NewSequence().Insert(0, DoLight(glow, 1, config.glowShowTime));
+    const Sequence part = Tweens::NewSequence()
+                              .Insert(0, DoLight(glow, 1, config.glowShowTime))
+                              .Insert(0, TweenDoScale(captions, 1, config.glowShowTime));
     for (std::size_t i = 0; i < m_ActiveImages.size(); ++i) {
         const float turn = config.rewardShowDelta * static_cast<float>(i);
         part.Insert(config.lightShowDelay + turn, DoLight(lights.at(i), 1, config.lightShowTime));
@@ -150,7 +153,9 @@ Sequence LevelUpTweenBuilder::BuildAllRewardsFlyAwayTween() const {
 }
 
 Tween LevelUpTweenBuilder::BuildLightFadeTween() const {
-    return Tweens::NewSequence().Insert(config.flyAwayDelay, DoLight(glow, 0, config.glowShowTime));
+    return Tweens::NewSequence()
+        .Insert(config.flyAwayDelay, DoLight(glow, 0, config.glowShowTime))
+        .Insert(config.flyAwayDelay, TweenDoScale(captions, 0, config.glowShowTime));
 }
 
 Tween LevelUpTweenBuilder::BuildFinishTween() const {

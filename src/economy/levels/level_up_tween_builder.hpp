@@ -39,12 +39,14 @@ private:
     std::vector<Ref<Image>> lights;
     Ref<LayoutGroup> rewardsLayout;
     Ref<Image> glow;
+    /// What the rewards are and where they wait: over the rewards and their lights, and shown while the glow is.
+    Ref<Node> captions;
     LevelUpTweenConfig config;
 
     std::vector<Ref<Image>> m_ActiveImages;
 
     DESCRIBE(LevelUpTweenBuilder, (Component), root, back, title, coin, levelLabel, rewardImages, lights, rewardsLayout,
-             glow, config)
+             glow, captions, config)
 };
 
 } // namespace qb
