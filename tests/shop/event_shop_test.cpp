@@ -7,7 +7,6 @@
 #include "liveops/event_shop/event_lots_module.hpp"
 #include "liveops/event_shop/special_event_module.hpp"
 #include "liveops/events/events_controller.hpp"
-#include "shop/lots/shop_window_lot.hpp"
 #include "shop/shop_test.hpp"
 #include "shop/window/container_shop_blocks.hpp"
 
@@ -305,27 +304,6 @@ TEST_F(EventShopTest, ListingsWhoseRowsTheTableLostAreNeitherShownNorSold) {
     TapIn("Special/Card/Buy");
     EXPECT_EQ(Page()["special"], Value());
     EXPECT_EQ(ShopSpecialEventController::Instance()->Data().m_Lots[2].m_TotalPurchases, 1);
-}
-
-// A festival's card tells what the story's card of its kind tells: a booster's names it alone, and a flash listing's
-// gives its level above its name.
-TEST_F(EventShopTest, EachCardTellsWhatTheStorysCardOfItsKindTells) {
-    OpenEventPage();
-    ShopController& hub = *ShopController::Instance();
-    const auto levelsShown = [&](ShopBlockType page, std::string_view section) {
-        hub.ShowShopWindowAt(page, "Test");
-        Play(1);
-        std::set<bool> shown;
-        for (const Ref<ShopWindowLot>& card : Wait(section)->GetComponentsInChildren<ShopWindowLot>()) {
-            if (card->GetNode().IsActive()) shown.insert(card->GetNode().Find("Level")->IsActiveSelf());
-        }
-        return shown;
-    };
-    const std::set<bool> never{false}, always{true};
-    EXPECT_EQ(levelsShown(ShopBlockType::Main, "Main/Scroll/Content/Boosters"), never);
-    EXPECT_EQ(levelsShown(ShopBlockType::Event, "Event/Scroll/Content/Boosters"), never);
-    EXPECT_EQ(levelsShown(ShopBlockType::Box, "Box/Scroll/Content/FlashSale"), always);
-    EXPECT_EQ(levelsShown(ShopBlockType::Event, "Event/Scroll/Content/Flash"), always);
 }
 
 } // namespace

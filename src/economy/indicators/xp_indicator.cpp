@@ -6,10 +6,6 @@ namespace qb {
 
 using namespace TweenHelper;
 
-std::string XpProgressText(int xp, int threshold) {
-    return fmt::format("{} / {}", threshold > 0 ? std::min(xp, threshold) : xp, threshold);
-}
-
 REGISTER(XPStarGlowTween);
 REGISTER(XpIndicator, SceneBeanController{}, InitMethod(&CurrencyIndicator::Init));
 
@@ -93,7 +89,7 @@ void XpIndicator::ValidateState(float percent) {
 void XpIndicator::ValidateLabels() const {
     const bool showsHint = levelUpHint && m_XpCurrencyController->CanLevelUp();
     if (levelUpHint) levelUpHint->SetActive(showsHint);
-    if (progressLabel) progressLabel->text = showsHint ? "" : XpProgressText(m_Xp, m_Treshold);
+    if (progressLabel) progressLabel->text = showsHint ? "" : fmt::format("{} / {}", m_Xp, m_Treshold);
 }
 
 void XpIndicator::ActivateCompleteState() {

@@ -26,9 +26,6 @@ private:
              rotationStar_start, modeRotateStar, duration)
 };
 
-/// "12 / 48". A full bar reads as full: what lies beyond the threshold goes on to the next level, and counts there.
-std::string XpProgressText(int xp, int threshold);
-
 /// The level and its bar. A full bar glows and rocks its star, to say that a level-up waits.
 class XpIndicator : public CurrencyIndicator {
 public:

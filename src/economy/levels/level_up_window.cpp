@@ -36,7 +36,7 @@ void LevelUpWindow::SetValues(int level, int xpMax, int xpNow, GIDataList reward
     m_MaxLevel = maxLvl;
     m_RewardDatas = std::move(rewardDatas);
     indicator->SetAll(xpNow, xpMax, level);
-    progressLabel->text = XpProgressText(xpNow, xpMax);
+    progressLabel->text = fmt::format("{0} / {1}", xpNow, xpMax);
     m_PoolReward.ReturnAllItems();
 
     if (level >= maxLvl) return DisableUserInterface();

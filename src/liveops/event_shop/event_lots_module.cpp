@@ -86,13 +86,13 @@ void EventLotsWindowLotOperator::UpdateView() {
         .SetPrice(m_Config->m_Currency, static_cast<float>(m_Config->m_Price))
         .SetTitleActive(true)
         .SetTitle(left ? LocalizeFormat("shop/left", m_Data.m_RemainderAmount) : Localize("shop/out_of_stock"))
+        .SetLevel(key.id)
         .SetName(key.LocalizedName())
         .SetBuyButtonActive(left)
         .SetInfoCallback({this, [this] {
                               if (const auto info = GameItemInfoController::Instance())
                                   info->ShowInfoWindow(InfoRequestSource::Shop, m_Config->m_GameItem->key);
                           }});
-    if (ShowsLevel()) m_WindowLot->SetLevel(key.id);
 }
 
 void EventLotsWindowLotOperator::AtBuyClick() {

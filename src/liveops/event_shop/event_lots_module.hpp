@@ -63,8 +63,6 @@ public:
 protected:
     /// Names the class in the logs.
     virtual std::string_view ClassName() const = 0;
-    /// Whether the card tells the item's level above its name, as the story's flash sale does.
-    virtual bool ShowsLevel() const { return true; }
 
 private:
     void OnEnable() override;
@@ -80,10 +78,8 @@ private:
 
     DESCRIBE(EventLotsWindowLotOperator, (Component), m_WindowLot, m_CurrencyResolver, m_RequestWindow)
 };
-/// A booster is the one item of its kind, so its card names it alone, as the story's boosters do.
 class BoostersEventWindowLotOperator : public EventLotsWindowLotOperator {
     std::string_view ClassName() const override { return "BoostersEventWindowLotOperator"; }
-    bool ShowsLevel() const override { return false; }
     DESCRIBE(BoostersEventWindowLotOperator, (EventLotsWindowLotOperator))
 };
 class FlashEventWindowLotOperator : public EventLotsWindowLotOperator {
