@@ -272,7 +272,7 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     BuildBoxes();
     if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
         SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
-    if (!data.PeriodTimer || data.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
+    if (!data.PeriodTimer || TimeMaster::IsNewDay(data.PeriodTimer->StartTime())) {
         data.PeriodTimer = TimeMaster::GetRefTimer(kMarketDay, TimeMaster::StartOfDay());
         Redraw();
     }
