@@ -126,7 +126,7 @@ protected:
     static void ExpectNothingHadTwice(const ClockWalk& walk, const std::vector<Renewals>& seen,
                                       const std::vector<DateTime>& furthest) {
         ASSERT_EQ(seen.size(), 3U);
-        EXPECT_GE(seen.front().size(), 8U) << "the grants that renew with time are not all listed";
+        EXPECT_GE(seen.front().size(), 10U) << "the grants that renew with time are not all listed";
         for (const auto& [grant, first] : seen.front()) {
             SCOPED_TRACE(grant);
             std::vector<const IRenewsWithTime::Renewal*> periods{&first};
@@ -157,10 +157,10 @@ protected:
     }
 };
 
-// Each row walks the clock of a later game, with all that renews with time in play: the shop's daily listings, the
-// ladder of advertisements, the flash sale, the special offer, the festival's shop, the daily orders and their
-// swaps, the day's gift, the holiday's run and the energy's restores, each found through the list of grants that
-// renew with time, so that a new one is walked too.
+// Each row walks the clock of a later game that has all that renews with time in play (the shop's daily listings
+// and its ladder of advertisements, the flash sale, the special offer, the daily orders and their swaps, the day's
+// gift, the holiday's run, the energy's restores), each found through the list of grants that renew with time, so
+// that a new one is walked too; the energy and the board are among the balances and belongings that it compares.
 TEST_P(ClockWalkTest, NothingIsHadTwiceAndPuttingTheClockRightTakesNothingMore) {
     const auto all = ClockWalks();
     for (std::size_t row = GetParam(); row < all.size(); row += kShares) Walk(all[row]);
