@@ -60,6 +60,17 @@ TEST_F(EnergyTest, AClockSetBackTakesEnergyAway) {
     EXPECT_EQ(Label("Energy/Counter/Label"), "0");
 }
 
+// Put right again, the clock gives back what it took, and no more: the rest of the way back only delayed the refill.
+TEST_F(EnergyTest, PuttingASetBackClockRightGivesBackWhatItTook) {
+    Open();
+    SetEnergy(10);
+    ReopenBoard(-100'000);
+    EXPECT_EQ(Energy(), 0);
+    ReopenBoard(100'000);
+    EXPECT_EQ(Energy(), 10);
+    EXPECT_NEAR(SecondsToRefill(), 120, 15) << "the period in progress is kept";
+}
+
 TEST_F(EnergyTest, KeepsPaceThroughTheMachinesSleep) {
     Open();
     SetEnergy(10);

@@ -138,6 +138,20 @@ TEST_F(TimeTest, ACountdownThatIsOverEndsInTheNextFrameAndMayBeReplacedThere) {
     EXPECT_TRUE(first.expired());
 }
 
+TEST_F(TimeTest, ARepeatingCountdownOverATimerThatRanOutBeforeStartsItAgainNow) {
+    const auto timer = TimeMaster::GetRefTimer(5, Ago(9));
+    int ends = 0;
+    TweenTimer::Create(timer, {kNoOwner, [&] { ++ends; }})->SetRepeat(true);
+    Frames(3);
+    EXPECT_EQ(ends, 1) << "the periods missed while it was not shown end once";
+    EXPECT_NEAR(timer->TimeLeft(), 5, 0.1);
+    Play(4.5);
+    EXPECT_EQ(ends, 1);
+    Play(1);
+    EXPECT_EQ(ends, 2);
+    Tweens::KillAll();
+}
+
 TEST_F(TimeTest, ACountdownFollowsTheDevicesClockWhenItIsMovedEitherWay) {
     const auto moveClock = [](double seconds) { Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds)); };
     int ends = 0;

@@ -152,6 +152,32 @@ std::vector<LaterGameAttack> LaterGameAttacks() {
     all.push_back({.name = "a content host that stops half-way",
                    .served = LaterGameAttack::Served{.fault = test::ServerReply::Fault::StallsHalfway,
                                                      .logged = "has not given the flags"}});
+    // The gift keeps its week twice, in its record and in the preferences: with one copy whole, nothing is paid again.
+    const auto atTheGift = [](const std::function<void(const Folder&, const std::string&)>& attack) {
+        return [=](const Folder& data) {
+            for (const std::string& name : data.Subfolder(RecordFiles::kFolder).List()) {
+                const std::string path = fmt::format("{}/{}", RecordFiles::kFolder, name);
+                if (std::dynamic_pointer_cast<DailyBonusBaseData>(RecordFiles::Decode(data.Read(path).value_or("")))) {
+                    return attack(data, path);
+                }
+            }
+            ADD_FAILURE() << "no record of the gift";
+        };
+    };
+    all.push_back(
+        {"the gift's record lost", atTheGift([](const Folder& data, const std::string& path) { data.Remove(path); })});
+    all.push_back({"the gift's record damaged", atTheGift([](const Folder& data, const std::string& path) {
+                       data.Write(path, data.Read(path).value().substr(0, 12));
+                   })});
+    all.push_back({"the gift's record lost beside the preferences of an older game",
+                   atTheGift([](const Folder& data, const std::string& path) {
+                       data.Remove(path);
+                       EditPrefs(data, [](Value::Members& prefs) {
+                           std::erase_if(prefs, [](const auto& pref) {
+                               return pref.first == "DailyBonus.day" || pref.first == "DailyBonus.cohort";
+                           });
+                       });
+                   })});
     return all;
 }
 

@@ -50,6 +50,7 @@ public:
 
     /// Starts the game if need be, and answers whatever opens by itself on the way, as a player would.
     void EnterBoard();
+    using GameTest::SwitchScene;
 
     /// From the board, each a grant that the game must save whole: a chest bought for coins, a pack of crystals bought
     /// for money, a box bought for crystals, a daily order's chest, a level of the festival's prize track bought for

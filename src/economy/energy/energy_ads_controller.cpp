@@ -13,12 +13,15 @@ int EnergyAdsController::AdsLeft() const {
 }
 
 int EnergyAdsController::CountWatched() {
-    m_Data = {RefDateTime::Now(), WatchedToday() + 1};
+    const int watched = WatchedToday() + 1;
+    // A clock set back leaves the day of the last watch as it was.
+    if (TimeMaster::IsNewDay(m_Data.savedAtDay.Value())) m_Data.savedAtDay = RefDateTime::Now();
+    m_Data.adsWatched = watched;
     return BalanceMaster::GetConstantsConfig()->GetInt("EnergyAddAds");
 }
 
 int EnergyAdsController::WatchedToday() const {
-    return m_Data.savedAtDay.Value().Date() == TimeMaster::StartOfDay() ? m_Data.adsWatched : 0;
+    return TimeMaster::IsNewDay(m_Data.savedAtDay.Value()) ? 0 : m_Data.adsWatched;
 }
 
 } // namespace qb

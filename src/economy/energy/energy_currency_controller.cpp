@@ -95,8 +95,16 @@ void EnergyCurrencyController::CatchUp() {
 // Negative when the clock was set back. Periods of an older balance are converted, and the one in progress is dropped.
 int EnergyCurrencyController::TakePassedPeriods() {
     std::shared_ptr<RefTimer>& timer = Data().rechargeTimer;
-    const int periods = timer->RemovePeriods();
     const float savedLength = timer->TotalTime();
+    if (const int back = savedLength > 0 && savedLength == RechargeTime() ? timer->PeriodsCount() : 0; back < 0) {
+        // A clock set back takes away only the periods that the energy holds; the rest of the way back delays the
+        // next refill, so that putting the clock right gives back what was taken and no more.
+        const int held = RechargeAmount() > 0 ? Value() / RechargeAmount() : 0;
+        const int taken = std::max(back, -held);
+        timer->SetStartTime(timer->StartTime().AddSeconds(static_cast<double>(taken) * savedLength));
+        return taken;
+    }
+    const int periods = timer->RemovePeriods();
     if (savedLength == RechargeTime()) return periods;
     timer = TimeMaster::GetRefTimer(RechargeTime());
     return ToInt(static_cast<double>(periods) * NearestPeriods(savedLength));

@@ -40,9 +40,15 @@ void NoEnergyController::Init() {
     UpdateWindowState();
 }
 
+std::optional<IRenewsWithTime::Renewal> NoEnergyController::CurrentRenewal() const {
+    if (!HasData()) return std::nullopt;
+    return Renewal{Data().savedDay.Value().Date(),
+                   Value::Members{{"adsWatched", Data().adsWatched}, {"restores", Data().restores}}};
+}
+
 void NoEnergyController::AtDataLoaded() {
     EnergyRestoreData& data = Data();
-    if (data.savedDay.Value().Date() != TimeMaster::StartOfDay()) {
+    if (TimeMaster::IsNewDay(data.savedDay.Value())) {
         data.savedDay = RefDateTime::Now();
         data.adsWatched = 0;
         data.restores = 0;

@@ -5,6 +5,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/time/ref_date_time.hpp"
+#include "framework/time/renewals.hpp"
 
 namespace qb {
 
@@ -26,7 +27,9 @@ struct EnergyRestoreData : BaseData {
 
 /// Runs the window that sells energy: for crystals, dearer with each purchase of the day, or for a few advertisements a
 /// day. A new day counts from the first scene that starts in it.
-class NoEnergyController : public Controller<NoEnergyController>, public DataController<EnergyRestoreData> {
+class NoEnergyController : public Controller<NoEnergyController>,
+                           public DataController<EnergyRestoreData>,
+                           public IRenewsWithTime {
 public:
     void ShowNoEnergyWindow();
 
@@ -34,6 +37,8 @@ public:
     int AdsLeft() const { return ToInt(static_cast<double>(m_Balance.adsPerDayTotal) - Data().adsWatched); }
     int DailyRestores() const { return Data().restores; }
     int TotalResoresCount() const { return Data().totalResores; }
+    /// The day of the advertisements and restores counted.
+    std::optional<Renewal> CurrentRenewal() const override;
 
     void Init() override;
     int LoadOrder() const override { return 10; }

@@ -15,6 +15,9 @@ namespace TimeMaster {
 
 DateTime Now();
 inline DateTime StartOfDay() { return Now().Date(); }
+/// Whether the clock has reached a day after that of `had`. What renews with the day renews only then, so that a day
+/// that the player has had is never had again: a clock set back only delays the next one.
+inline bool IsNewDay(DateTime had) { return StartOfDay() > had.Date(); }
 /// Marks a date that was never set.
 inline DateTime Default() { return {}; }
 

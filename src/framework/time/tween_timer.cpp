@@ -17,6 +17,7 @@ std::shared_ptr<TweenTimer> TweenTimer::Create(std::shared_ptr<RefTimer> timer, 
                                                Callback<TimerStatus> tick) {
     const float passed = Require(timer, "the countdown's timer").Passed();
     const std::shared_ptr<TweenTimer> countdown(new TweenTimer(std::move(timer)));
+    countdown->m_RanOutBefore = passed - countdown->m_Timer->TotalTime() > kLongestOrdinaryFrame;
     countdown->CompleteCallback.Subscribe(std::move(complete));
     countdown->TickCallback.Subscribe(std::move(tick));
     countdown->RunFrom(passed);
@@ -62,14 +63,19 @@ void TweenTimer::AtTick(float time) {
     // The frames run on while the device's clock is set forward or back; the stored timer goes with the clock.
     const DateTime now = TimeMaster::Now();
     const double moved = (now - std::exchange(m_CheckedAt, now)).TotalSeconds() - Time::PreciseDelta();
-    if (std::abs(moved) > kClockMove) RunFrom(m_Timer->Passed(), m_TimeScale);
+    if (std::abs(moved) <= kClockMove) return;
+    m_RanOutBefore = false;
+    RunFrom(m_Timer->Passed(), m_TimeScale);
 }
 
 void TweenTimer::AtComplete() {
     CompleteCallback();
     if (!m_Repeating || m_IsKilled) return;
-    // Well past the end: a stall, the machine's sleep or a clock moved on, in which many periods may have ended.
-    const int periods = m_Timer->OverTime() > kLongestOrdinaryFrame ? m_Timer->RemovePeriods() : 0;
+    // A timer that ran out before it was shown (while the game was closed) starts again now. One that this countdown
+    // saw run out well past its end went through a stall, the machine's sleep or a clock moved on, in which many
+    // periods may have ended: the schedule is kept, so that each of them counts once and none twice.
+    const bool keepSchedule = !std::exchange(m_RanOutBefore, false) && m_Timer->OverTime() > kLongestOrdinaryFrame;
+    const int periods = keepSchedule ? m_Timer->RemovePeriods() : 0;
     for (int period = 1; period < periods && !m_IsKilled; ++period) CompleteCallback();
     if (m_IsKilled) return;
     if (periods <= 0) m_Timer->SetStartTime(TimeMaster::Now());

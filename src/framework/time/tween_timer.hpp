@@ -48,7 +48,8 @@ public:
     float TimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale);
 
-    /// A repeating countdown restarts the stored timer at each end.
+    /// A repeating countdown restarts the stored timer at each end: at that moment, or, when the timer ran out while it
+    /// was shown and the clock was moved on or the frames stalled, after the whole periods that went by.
     bool Repeating() const { return m_Repeating; }
     std::shared_ptr<TweenTimer> SetRepeat(bool value);
 
@@ -76,6 +77,8 @@ private:
     /// When the last tick compared the wall clock with the frames.
     DateTime m_CheckedAt;
     bool m_Repeating = false;
+    /// The timer was over when this countdown began, and the clock has not been moved since.
+    bool m_RanOutBefore = false;
     bool m_IsKilled = false;
 };
 

@@ -1,6 +1,7 @@
 #include "liveops/daily/daily_data_controller.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "framework/daily/dayly_manager.hpp"
 
 namespace qb {
 
@@ -15,6 +16,14 @@ std::shared_ptr<BaseData> DailyDataController::ParseData(const std::string& json
         Log::Warning("Daily: {}", error.what());
         return CreateNewData();
     }
+}
+
+std::optional<IRenewsWithTime::Renewal> DailyDataController::CurrentRenewal() const {
+    if (!HasData()) return std::nullopt;
+    // The time of the last check moves at every check; the rest is the set and what was done of it.
+    Value::Members stock = ToValue(Data()).AsObject();
+    std::erase_if(stock, [](const auto& member) { return member.first == "Time"; });
+    return Renewal{Daily::TimeManager::HalfDayFloor(Data().Time.Value()), std::move(stock)};
 }
 
 std::shared_ptr<BaseData> DailyDataController::CreateNewData() {

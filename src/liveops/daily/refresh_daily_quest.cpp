@@ -1,6 +1,7 @@
 #include "liveops/daily/refresh_daily_quest.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "liveops/daily/daily_data_controller.hpp"
 #include "liveops/daily/daily_time_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 
@@ -12,6 +13,13 @@ REGISTER(RefreshDailyQuestService, Stage{PhaseC2, 326}, SceneBeanController{});
 
 void RefreshDailyQuestDataService::SetDefaultRefreshes() {
     for (RefreshDataByDifficulty& entry : Data().m_RefreshesData) entry.m_AmountRefreshes = 0;
+}
+
+std::optional<IRenewsWithTime::Renewal> RefreshDailyQuestDataService::CurrentRenewal() const {
+    const auto dailies = World::Find<DailyDataController>();
+    const auto period = dailies ? dailies->CurrentRenewal() : std::nullopt;
+    if (!HasData() || !period) return std::nullopt;
+    return Renewal{period->period, ToValue(Data())};
 }
 
 RefreshDataByDifficulty& RefreshDailyQuestDataService::GetDataByDifficult(DailyTaskDifficulty difficulty) {

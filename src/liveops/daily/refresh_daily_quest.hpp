@@ -3,6 +3,7 @@
 #include "framework/daily/daily_info.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/renewals.hpp"
 
 namespace qb {
 
@@ -27,13 +28,15 @@ struct RefreshData : BaseData {
 };
 
 /// Keeps the counts of replacements.
-class RefreshDailyQuestDataService : public BaseController, public DataController<RefreshData> {
+class RefreshDailyQuestDataService : public BaseController, public DataController<RefreshData>, public IRenewsWithTime {
 public:
     int LoadOrder() const override { return 325; }
 
     void AddRefresh(DailyTaskDifficulty difficulty) { ++GetDataByDifficult(difficulty).m_AmountRefreshes; }
     int GetRefreshesAmount(DailyTaskDifficulty difficulty) { return GetDataByDifficult(difficulty).m_AmountRefreshes; }
     void SetDefaultRefreshes();
+    /// The swaps count in the daily orders' period.
+    std::optional<Renewal> CurrentRenewal() const override;
 
 private:
     /// A record whose list does not match the difficulties finds the entry by its difficulty, or gets one.

@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/dailybonus/daily_bonus_data.hpp"
+#include "liveops/dailybonus/daily_bonus_manager.hpp"
 
 namespace qb::DailyBonus {
 
@@ -27,6 +28,30 @@ void LocalDateSaver::Save(DateTime date) {
 std::optional<DateTime> LocalDateSaver::Stored() const {
     if (const auto recorded = DateIn(m_Record.m_StartDate)) return recorded;
     return DateIn(Prefs::GetString(kKey));
+}
+
+void LocalDateSaver::SaveDay() const {
+    Prefs::SetInt(kDayKey, m_Record.m_CurrentContainerIndex);
+    Prefs::SetInt(kCohortKey, m_Record.m_CohortNumber);
+}
+
+bool LocalDateSaver::RestoreWeek() {
+    const std::string copy = Prefs::GetString(kKey);
+    const auto start = DateIn(copy);
+    if (!start) return false;
+    const int days = std::ssize(DailyBonusManager::Week());
+    int day = Prefs::GetInt(kDayKey, -1);
+    if (day < 0 || day >= days) {
+        // Day k + 1 is paid in the day that begins k + 1 days and a half after the start's midnight.
+        const double open = std::floor((TimeMaster::Now() - start->Date()).TotalHours() / 24 - 1.5);
+        day = static_cast<int>(std::clamp(open + 1, 0.0, static_cast<double>(days - 1)));
+    }
+    m_Record.m_StartDate = copy;
+    m_Record.m_CurrentContainerIndex = day;
+    m_Record.m_CohortNumber = std::max(Prefs::GetInt(kCohortKey, 0), 0);
+    m_Record.m_IsFirstTime = false;
+    m_Record.MarkData();
+    return true;
 }
 
 DateTime LocalDateSaver::Load() {

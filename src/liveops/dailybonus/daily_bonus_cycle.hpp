@@ -31,10 +31,12 @@ public:
 
 /// Keeps the start date twice, in the gift's record and in the preferences, in the clock's stored form, and trusts
 /// the record's first: it is saved with what the days paid. A date before the game could have run, such as year 1,
-/// counts as none.
+/// counts as none. The preferences also keep the day paid last and its cohort, so that they hold the whole week.
 class LocalDateSaver : public IDateSaver {
 public:
     static constexpr std::string_view kKey = "DailyBonus.dateTime";
+    static constexpr std::string_view kDayKey = "DailyBonus.day";
+    static constexpr std::string_view kCohortKey = "DailyBonus.cohort";
 
     explicit LocalDateSaver(DailyBonusBaseData& record) : m_Record(record) {}
 
@@ -43,6 +45,13 @@ public:
     DateTime Load() override;
     /// Nothing when neither copy holds a date.
     std::optional<DateTime> Stored() const;
+
+    /// Copies the day paid last and its cohort to the preferences.
+    void SaveDay() const;
+    /// A record that was lost or damaged, and so is new, takes the week from the preferences' copy, when that holds
+    /// a start; false when it does not. A copy of an older game, which has the start alone, goes on as if the day
+    /// that is open now had been paid.
+    bool RestoreWeek();
 
 private:
     DailyBonusBaseData& m_Record;

@@ -1,6 +1,7 @@
 #include "liveops/dailybonus/daily_bonus_data.hpp"
 
 #include "content/resources/balance_master.hpp"
+#include "framework/time/time_master.hpp"
 #include "liveops/dailybonus/daily_bonus_config.hpp"
 
 namespace qb {
@@ -15,6 +16,13 @@ void DailyBonusDataController::Init() {
 
 void DailyBonusDataController::AtDataLoaded() {
     if (!m_Data) Log::Error("DailyBonusDataController: wrong data format");
+}
+
+std::optional<IRenewsWithTime::Renewal> DailyBonusDataController::CurrentRenewal() const {
+    if (!HasData()) return std::nullopt;
+    const DailyBonusBaseData& record = Data();
+    const DateTime start = TimeMaster::TryParseDateTime(record.m_StartDate).value_or(DateTime());
+    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex), ToValue(record)};
 }
 
 std::shared_ptr<BaseData> DailyBonusDataController::ParseData(const std::string& json) {

@@ -3,6 +3,7 @@
 #include "framework/save/base_data.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/renewals.hpp"
 
 namespace qb {
 
@@ -34,7 +35,8 @@ struct DailyBonusBaseData : BaseData {
 
 /// Keeps the login bonus's record, and reads its switch and its sheet at the room's start.
 class DailyBonusDataController : public Controller<DailyBonusDataController>,
-                                 public DataController<DailyBonusBaseData> {
+                                 public DataController<DailyBonusBaseData>,
+                                 public IRenewsWithTime {
 public:
     static constexpr std::string_view kSwitch = "IsDailyBonusAvailable";
 
@@ -49,6 +51,8 @@ public:
 
     void Init() override;
     int LoadOrder() const override { return 5; }
+    /// The day of the week paid last.
+    std::optional<Renewal> CurrentRenewal() const override;
     std::shared_ptr<BaseData> ParseData(const std::string& json) override;
 
 private:

@@ -29,6 +29,11 @@ bool DailyBonusManager::TryCollectReward() {
         return false;
     }
     m_IsFirstTime = std::exchange(data.m_IsFirstTime, false);
+    // A new record beside a week in the preferences was lost or damaged: its week goes on, and pays nothing twice.
+    if (m_IsFirstTime && LocalDateSaver(data).RestoreWeek()) {
+        Log::Warning("The gift of the day goes on from the preferences' copy of its week");
+        m_IsFirstTime = false;
+    }
     BuildCycle();
 
     // A cohort that a shorter sheet no longer holds cannot go on paying.
@@ -101,6 +106,7 @@ void DailyBonusManager::GenerateRewards(int cohort) {
 // The record is settled before this, and the start date is on disk, so that a currency's own save in the middle
 // already holds the day as paid.
 void DailyBonusManager::Grant(int index) {
+    LocalDateSaver(*m_DailyBonusData).SaveDay();
     Prefs::Save();
     m_RewardManager->CollectDailyBonusReward(index);
     MiniGameMaster::ForceSave();

@@ -272,6 +272,8 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     BuildBoxes();
     if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
         SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
+    // Any other day than the period's starts afresh: the day after an advertisement's refresh, too, gives way to today
+    // at the next activation.
     if (!data.PeriodTimer || data.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
         data.PeriodTimer = TimeMaster::GetRefTimer(kMarketDay, TimeMaster::StartOfDay());
         Redraw();

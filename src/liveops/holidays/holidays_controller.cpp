@@ -34,6 +34,15 @@ float HolidaysController::TimeLeft() const {
     return HasData() && Data().timer ? std::max(0.0f, Data().timer->TimeLeft()) : 0;
 }
 
+std::optional<IRenewsWithTime::Renewal> HolidaysController::CurrentRenewal() const {
+    if (!HasData()) return std::nullopt;
+    const Holiday::GeneralData& record = Data();
+    return Renewal{record.dateStartHoliday, Value::Members{{"holiday", static_cast<int>(record.currentHoliday)},
+                                                           {"milestones", ToValue(record.mileStoneTaking)},
+                                                           {"visits", record.countInHoliday},
+                                                           {"started", record.firstShowHolidayStart}}};
+}
+
 bool HolidaysController::IsRewardPlaying() const { return m_RewardTween.IsActive(); }
 
 bool HolidaysController::CanBeShowHoliday() {
@@ -58,11 +67,19 @@ void HolidaysController::AtDataLoaded() {
 }
 
 bool HolidaysController::InitFromFlags() {
-    const HolidayRun run = HolidaySchedule::Current();
+    HolidayRun run = HolidaySchedule::Current();
     Holiday::GeneralData& record = Data();
     const bool sameRun = run.holiday == record.currentHoliday && run.start == record.dateStartHoliday;
+    // A clock set back before the start of the run that the record holds only delays it: the record is kept, with
+    // all that was done in it, until the clock passes that run's end, so that no run is had twice.
+    const HolidayRun held{record.currentHoliday, record.dateStartHoliday, record.durationHoliday};
+    const bool setBack = !sameRun && held.holiday != Holidays::None && run.start < held.start &&
+                         TimeMaster::Now() < held.start.AddSeconds(held.duration);
     bool leftHoliday = false;
-    if (!sameRun) {
+    if (setBack) {
+        run = held;
+        leftHoliday = PlayTypeMaster::IsHolidaysType();
+    } else if (!sameRun) {
         if (record.firstShowHolidayStart && !record.endingHoliday) {
             AnalyticEvents::SendEventEndHoliday(Number(record.currentHoliday), record.countInHoliday);
         }

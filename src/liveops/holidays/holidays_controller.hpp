@@ -6,6 +6,7 @@
 #include "framework/injection/markers.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/renewals.hpp"
 #include "liveops/holidays/holiday_data.hpp"
 #include "shop/hub/holiday_starts.hpp"
 
@@ -36,7 +37,8 @@ struct BoxMileStone {
 /// holiday window. Its record loads with the play type, before the room selection reads the current holiday.
 class HolidaysController : public Controller<HolidaysController>,
                            public DataController<Holiday::GeneralData>,
-                           public IHolidayStarts {
+                           public IHolidayStarts,
+                           public IRenewsWithTime {
 public:
     static constexpr float kLayoutDelay = 0.5f;
 
@@ -45,6 +47,8 @@ public:
     HolidayStatus CurrentStatus() const { return HasData() ? Data().currentStatus : HolidayStatus::None; }
     /// 0 without a timer.
     float TimeLeft() const;
+    /// The run that the record holds, and what the player has done in it.
+    std::optional<Renewal> CurrentRenewal() const override;
     bool ActiveHoliday() const { return CurrentStatus() == HolidayStatus::InProgress; }
     bool ActiveAndParticipateInHoliday() const { return ActiveHoliday() && Data().firstShowHolidayStart; }
     const std::vector<std::shared_ptr<BoxMileStone>>& MilestoneBigBox() const { return m_MilestoneBigBox; }

@@ -9,7 +9,7 @@ namespace qb {
 std::string IHaveAdsLogic::GetLabelText() const { return Localize("info_action/open"); }
 
 void DailyAdsData::ValidateDay(std::string_view maxValueKey) {
-    if (todayDate != TimeMaster::StartOfDay()) ResetDay(maxValueKey);
+    if (TimeMaster::IsNewDay(todayDate)) ResetDay(maxValueKey);
 }
 
 void DailyAdsData::ResetDay(std::string_view maxValueKey) {

@@ -90,8 +90,10 @@ void ResumeBubbles() {
 } // namespace
 
 void BubbleController::Init() {
-    const DateTime today = TimeMaster::StartOfDay();
-    if (std::exchange(Data().m_TodayDate, today) != today) Data().m_CurrentValueAdsViewed = 0;
+    if (TimeMaster::IsNewDay(Data().m_TodayDate)) {
+        Data().m_TodayDate = TimeMaster::StartOfDay();
+        Data().m_CurrentValueAdsViewed = 0;
+    }
     AdsController::OnSomeAdCatchScreen.Subscribe(this, [] { PauseSelectedBubble(); });
     AdsController::OnSomeAdReturnScreen.Subscribe(this, [] { ResumeBubbles(); });
 }

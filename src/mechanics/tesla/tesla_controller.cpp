@@ -40,7 +40,10 @@ void TeslaController::Init() {
     MotionController::OnItemBecomesDrag.Subscribe(this, &TeslaController::AtBecomesDrag);
     windowAds->OnAgreeClick.Subscribe(this, &TeslaController::WindowAds_OnAgreeClick);
     windowAds->OnClose.Subscribe(this, &TeslaController::Finish);
-    if (std::exchange(Data().todayDate, TimeMaster::StartOfDay()) != TimeMaster::StartOfDay()) Data().adsWatches = 0;
+    if (TimeMaster::IsNewDay(Data().todayDate)) {
+        Data().todayDate = TimeMaster::StartOfDay();
+        Data().adsWatches = 0;
+    }
     m_IsInited = true;
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<BaseData> InterstitialDataController::ParseData(const std::strin
 }
 
 void InterstitialDataController::Init() {
-    if (Data().m_TodayDate != TimeMaster::StartOfDay()) Data().ResetDay();
+    if (TimeMaster::IsNewDay(Data().m_TodayDate)) Data().ResetDay();
 }
 
 } // namespace qb

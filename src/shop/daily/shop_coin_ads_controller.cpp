@@ -121,11 +121,16 @@ void ShopCoinAdsController::Init() {
 
 void ShopCoinAdsController::ValidateDay() {
     ShopCoinAdsData& record = Data();
-    if (record.DayToday().Date() != TimeMaster::Now().Date()) record.ResetDay();
+    if (TimeMaster::IsNewDay(record.DayToday())) record.ResetDay();
 }
 
 int ShopCoinAdsController::StepsToPay() const {
     return static_cast<int>(std::min(dailyAdsRewardItems.size(), shopCoinItemAdsConfigs.size()));
+}
+
+std::optional<IRenewsWithTime::Renewal> ShopCoinAdsController::CurrentRenewal() const {
+    if (!HasData()) return std::nullopt;
+    return Renewal{Data().DayToday(), ToValue(Data())};
 }
 
 void ShopCoinAdsController::SetDailyItems() { m_Redraw.Run({this, &ShopCoinAdsController::Redraw}); }

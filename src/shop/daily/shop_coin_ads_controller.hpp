@@ -81,7 +81,9 @@ private:
 
 /// A daily ladder of rewards for watched advertisements, under the daily listings: each advertisement pays the next
 /// step, coins or an item, until the day's steps are paid. The count starts again on every new day of the game clock.
-class ShopCoinAdsController : public Controller<ShopCoinAdsController>, public DataController<ShopCoinAdsData> {
+class ShopCoinAdsController : public Controller<ShopCoinAdsController>,
+                              public DataController<ShopCoinAdsData>,
+                              public IRenewsWithTime {
 public:
     /// Redraws the ladder; before the module has started, once it has.
     void SetDailyItems();
@@ -96,6 +98,7 @@ public:
     const std::vector<ShopCoinItemAdsConfig>& Steps() const { return shopCoinItemAdsConfigs; }
     /// How many steps a day can pay: those that have a view.
     int StepsToPay() const;
+    std::optional<Renewal> CurrentRenewal() const override;
 
 private:
     void ValidateDay();

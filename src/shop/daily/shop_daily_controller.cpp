@@ -115,7 +115,7 @@ void ShopDailyController::AtDataLoaded() {
 
 void ShopDailyController::ValidateDay() {
     ModuleData& record = Data();
-    if (record.PeriodTimer && record.PeriodTimer->StartTime().Date() == TimeMaster::Now().Date()) return;
+    if (record.PeriodTimer && !TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
     record.PeriodTimer = TimeMaster::GetRefTimer(kDay, TimeMaster::StartOfDay());
     for (const auto& box : nodeBoxes) box->ResetPurchases();
 }

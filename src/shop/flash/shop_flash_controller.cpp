@@ -68,7 +68,7 @@ void ShopFlashController::AtDataLoaded() {
 
 void ShopFlashController::ValidateDay() {
     ModuleData& record = Data();
-    if (record.PeriodTimer->StartTime().Date() == TimeMaster::Now().Date()) return;
+    if (!TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
     record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
     ResetAll();
     DrawPool();

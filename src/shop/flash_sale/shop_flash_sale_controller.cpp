@@ -97,7 +97,7 @@ void ShopFlashSaleController::BuildConfig() {
 
 std::shared_ptr<BaseData> ShopFlashSaleController::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
-    record->DayToday = RefDateTime(Clock::LocalNow().Date());
+    record->DayToday = RefDateTime(TimeMaster::StartOfDay());
     // The set is drawn once the record is this module's, when it arrives.
     return record;
 }
@@ -116,7 +116,7 @@ void ShopFlashSaleController::AtDataLoaded() {
 
 void ShopFlashSaleController::ValidateDay() {
     ModuleData& record = Data();
-    if (record.PeriodTimer->StartTime().Date() == TimeMaster::Now().Date()) return;
+    if (!TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
     record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
     ClearSet();
 }
@@ -140,11 +140,10 @@ void ShopFlashSaleController::AtInit() {
     }
     if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopFlashSaleController::AtBuy);
     ModuleData& record = Data();
-    const DateTime today = Clock::LocalNow().Date();
-    if (record.DayToday.Value() != today) {
+    if (TimeMaster::IsNewDay(record.DayToday.Value())) {
         record.amountByDay = 0;
         record.amountBuyItemByAds = 0;
-        record.DayToday = RefDateTime(today);
+        record.DayToday = RefDateTime(TimeMaster::StartOfDay());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/renewals.hpp"
 #include "framework/time/time_master.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_types.hpp"
@@ -108,10 +109,16 @@ private:
 /// seconds). The countdown follows that timer while the game is in front: it stops when the game loses the focus, and
 /// on its return the module checks the day, follows the timer anew and fills its section.
 template <class Self, ShopModuleType kType, class Config, class Record>
-class PeriodicShopModule : public ShopRecordModule<Self, kType, Config, Record> {
+class PeriodicShopModule : public ShopRecordModule<Self, kType, Config, Record>, public IRenewsWithTime {
 public:
     /// Null while there is no period to follow, and in the background.
     const std::shared_ptr<TweenTimer>& Countdown() const { return m_Countdown.Timer(); }
+
+    /// The stored period, and all that the record holds of it.
+    std::optional<Renewal> CurrentRenewal() const override {
+        if (!this->HasData() || !this->Data().PeriodTimer) return std::nullopt;
+        return Renewal{this->Data().PeriodTimer->StartTime(), ToValue(this->Data())};
+    }
 
 protected:
     /// A period of so many seconds from today's midnight, begun within its latest repetition.
@@ -133,10 +140,12 @@ protected:
         m_Countdown.Follow(this->Data().PeriodTimer, {this, &PeriodicShopModule::AtPeriodEnd}, true);
     }
     void StopCountdown() { m_Countdown.Stop(); }
-    /// The stored period begins one period later.
+    /// The stored period begins one period later, but never after now: a countdown that a moved clock took past
+    /// several ends tells each of them, and the stored timer has already gone on to the period that runs.
     void AdvancePeriod() {
         const auto& stored = this->Data().PeriodTimer;
-        stored->SetStartTime(stored->StartTime().AddSeconds(this->config->Period));
+        const DateTime next = stored->StartTime().AddSeconds(this->config->Period);
+        if (next <= TimeMaster::Now()) stored->SetStartTime(next);
     }
 
     void OnApplicationFocus(bool hasFocus) override {

@@ -219,7 +219,7 @@ void ShopSpecialController::SelectNextNode() {
 
 void ShopSpecialController::ValidateDay() {
     ModuleData& record = Data();
-    if (record.PeriodTimer->StartTime().Date() == TimeMaster::Now().Date()) return;
+    if (!TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
     for (auto& node : record.Nodes) node.SoldOut = false;
     record.PeriodTimer = TimeMaster::GetRefTimer(kDay, TimeMaster::StartOfDay());
     SelectNextNode();

@@ -524,3 +524,43 @@ TEST_F(HolidaysTest, OutsideEveryHolidayThereIsNoButtonAndNoHoliday) {
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+// A clock set back before the start of the run that the player has had only delays that run: put right, across a
+// start or within one run, it goes on with all that was done in it.
+TEST_F(HolidaysTest, AClockSetBackBeforeItsStartOnlyDelaysTheRunThatThePlayerHas) {
+    EnterHoliday();
+    DeliverHolidayOrders(3);
+    Record().mileStoneTaking.at(0).wastaking = true;
+    const std::string milestones = Json(Record().mileStoneTaking);
+    const auto expectTheRunAsItWas = [&] {
+        EXPECT_EQ(HolidayState(*this)["status"].AsText(), "InProgress");
+        EXPECT_TRUE(HolidayState(*this)["started"].AsBool());
+        EXPECT_EQ(Record().dateStartHoliday, DateTime::From({2026, 12, 15}));
+        EXPECT_EQ(TasksMirrorController::Instance()->AmountCompliteTasks(true), 3);
+        EXPECT_EQ(Json(Record().mileStoneTaking), milestones);
+    };
+    Restart(-30 * kDay);
+    EnterRoom();
+    EXPECT_FALSE(CanTap(kHolidayButton));
+    EXPECT_EQ(Record().dateStartHoliday, DateTime::From({2026, 12, 15})) << "the run's record is kept";
+    Restart(30 * kDay);
+    EnterRoom();
+    expectTheRunAsItWas();
+
+    const auto moveClock = [this](double seconds) {
+        Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds));
+        Focus(false);
+        Focus(true);
+        Play(2);
+    };
+    moveClock(-30 * kDay);
+    EXPECT_FALSE(CanTap(kHolidayButton));
+    moveClock(30 * kDay);
+    expectTheRunAsItWas();
+}
+
+} // namespace
+} // namespace qb
