@@ -21,8 +21,10 @@ constexpr std::size_t kDeep = 100'000;
 
 std::string NestedJson() { return std::string(kDeep, '[') + std::string(kDeep, ']'); }
 
-/// A record file, whole but for its fields, which are lists in lists.
+/// A record file of the same class whose fields are lists in lists; its header is whole, so that only the depth can
+/// refuse it.
 std::string NestedRecord(std::string_view record) {
+    // Past the mark and the checksum, up to the class name's end.
     const std::string_view body = record.substr(8);
     std::string nested(body.substr(0, body.find('\0') + 1));
     // A map of one member, "Deep", holding lists of one.
@@ -39,18 +41,19 @@ std::string NestedRecord(std::string_view record) {
 std::optional<std::string> Nested(const std::string& bytes) {
     try {
         Value json = ParseJson(bytes);
-        constexpr std::string_view kPlace = "\"in place of the nested member\"";
+        constexpr std::string_view kPlace = "in place of the nested member";
         if (json.IsObject()) {
-            json.Set("nested", kPlace.substr(1, kPlace.size() - 2));
+            json.Set("nested", kPlace);
         } else if (json.IsList()) {
             auto list = json.AsList();
-            list.emplace_back(kPlace.substr(1, kPlace.size() - 2));
+            list.emplace_back(kPlace);
             json = Value(std::move(list));
         } else {
             return std::nullopt;
         }
         std::string text = WriteJson(json);
-        return text.replace(text.find(kPlace), kPlace.size(), NestedJson());
+        // With its quotes.
+        return text.replace(text.find(kPlace) - 1, kPlace.size() + 2, NestedJson());
     } catch (const Error&) {
     }
     return bytes.starts_with("QBR1") ? std::optional(NestedRecord(bytes)) : std::nullopt;
@@ -119,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Shares, NestedFileTest, testing::Range<std::size_t>(0, 
 
 class HostReplyBoundTest : public GameTest {};
 
-// Every host that the settings name answers every request with a reply nested far beyond the bound: each reply is
-// refused, and the game reaches the board as it would offline.
+// Every host that the settings name answers every request with a reply nested far beyond the bound: each host is asked
+// (but the log host, which hears only from a start that is stuck), each reply is refused, and the game reaches the
+// board.
 TEST_F(HostReplyBoundTest, EveryReplyNestedTooDeeplyIsRefused) {
     for (const char* flag : {"GeneralSave", "GeneralLoad", "ServerSave", "ServerLoad"}) SetFlag(flag, "1");
     test::TestServer server;

@@ -12,7 +12,7 @@
 namespace engine::Prefs {
 namespace {
 
-/// By key, in the order of the keys, as the file lists them.
+/// By key; the file lists them in this order too.
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view kFile = "prefs.json";
