@@ -9,7 +9,16 @@ namespace {
 
 RunState<Settings> g_Settings;
 
+/// A server's address is some tens of characters, and a whole address with its path under a few hundred; servers and
+/// browsers commonly refuse those beyond about 2,000. Every request names its address in the log.
+constexpr std::size_t kLongestAddress = 2048;
+
+void CheckLength(std::string_view address, std::string_view name) {
+    if (address.size() > kLongestAddress) throw Error("\"{}\" is longer than {} bytes", name, kLongestAddress);
+}
+
 void CheckAddress(std::string_view address, std::string_view name) {
+    CheckLength(address, name);
     if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
         throw Error("\"{}\" must begin with http:// or https://", name);
     }
@@ -42,6 +51,9 @@ Settings Settings::FromJson(std::string_view text) {
     NormalizeHost(settings.saveHost, "saveHost", "");
     NormalizeHost(settings.logHost, "logHost", "");
     CheckAddress(settings.liveOpsUrl, "liveOpsUrl");
+    CheckLength(settings.storeUrl, "storeUrl");
+    CheckLength(settings.supportMail, "supportMail");
+    for (const auto& [key, url] : settings.sheetUrls) CheckLength(url, "sheetUrls");
     CheckVersion(settings.appVersion);
     return settings;
 }

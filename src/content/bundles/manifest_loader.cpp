@@ -43,6 +43,7 @@ std::optional<OVAssetBundleManifest> ManifestLoader::ReadManifest() {
     } catch (const std::exception& exception) {
         Log::Error("HASH MANIFEST LOG: Trouble with parsing json from file, return clean manifest! {}",
                    exception.what());
+        DataFolder().SetAside(kManifestName);
         return OVAssetBundleManifest();
     }
 }

@@ -11,6 +11,11 @@ constexpr char kQuote = '"';
 constexpr std::string_view kSeparators = ",\n\r";
 constexpr int kMaxWidth = 1000;
 constexpr std::size_t kShortestLayoutCell = 10;
+/// The longest cell that is read. The longest of the shipped sheets, a label of the festivals, is some 250 bytes, and a
+/// label many times longer would not fit its window; a sheet with a longer cell is refused, and so is its bundle.
+constexpr std::size_t kLongestCell = 16 << 10;
+
+std::string LongCell() { return fmt::format("a cell is longer than {} bytes", kLongestCell); }
 
 std::string_view WithoutLeading(std::string_view text, char character) {
     return text.substr(std::min(text.find_first_not_of(character), text.size()));
@@ -89,6 +94,7 @@ ParsingProcess::ReadCell ParsingProcess::NextCell() {
     const bool loneReturn = m_Input[start] == '\r' && m_Input[start + 1] != '\n';
     if (loneReturn && start + 1 == m_Input.size()) Fail(start, "the text ends in half a line break");
     const std::size_t end = std::min(m_Input.find_first_of(kSeparators, start + loneReturn), m_Input.size());
+    if (end - start > kLongestCell) Fail(start, LongCell());
     return {m_Input.substr(start, end - start), PassSeparatorAt(end)};
 }
 
@@ -103,6 +109,7 @@ ParsingProcess::ReadCell ParsingProcess::NextQuotedCell() {
             if (kSeparators.find(next) != kSeparators.npos) return {std::move(text), PassSeparatorAt(position + 1)};
             if (next == kQuote) ++position;
         }
+        if (text.size() == kLongestCell) Fail(m_Pointer, LongCell());
         text += m_Input[position];
     }
     return {std::move(text), PassSeparatorAt(m_Input.size())};

@@ -40,6 +40,8 @@ public:
     }
 
 private:
+    /// One bound for all that the game reads, JSON or CBOR: the files of its data folder, its settings and every
+    /// host's reply. The deepest of its own, the board's record, nests seven deep.
     static constexpr std::size_t kMaxDepth = 64;
 
     struct Container {

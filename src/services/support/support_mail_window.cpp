@@ -5,6 +5,7 @@
 #include "board/model/gi_data.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "engine/core/unicode.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"
@@ -19,6 +20,10 @@ constexpr float kLetterSwapScale = 0.6f;
 constexpr float kLetterSwapAlpha = 0.4f;
 /// More of one item than this in a letter is a mistake on the server's side.
 constexpr int kMaxItemAmount = 100;
+/// The most of a letter's title and text that is shown, in characters. The title's line holds some 35 and the letter's
+/// box some 250; support writes a line and a few sentences.
+constexpr std::size_t kLongestTitle = 200;
+constexpr std::size_t kLongestBody = 2000;
 
 /// The items of a letter that the game knows and that come in a sensible number.
 std::vector<PlayerRemoteDataMessage::Item> GrantableItems(const PlayerRemoteDataMessage& letter) {
@@ -71,8 +76,8 @@ std::optional<std::size_t> SupportMailWindow::FirstUnread() const {
 
 void SupportMailWindow::FillView() {
     const PlayerRemoteDataMessage& letter = Require(ActiveLetter(), "a letter on show");
-    titleText->text = letter.m_Title;
-    bodyText->text = letter.m_Body;
+    titleText->text = Utf8Prefix(letter.m_Title, kLongestTitle);
+    bodyText->text = Utf8Prefix(letter.m_Body, kLongestBody);
     m_Rows.ReturnAllItems();
     if (letter.GetCoins() > 0) m_Rows.Pop(rewardsParent)->Set(coinIcon, letter.GetCoins());
     if (letter.GetGems() > 0) m_Rows.Pop(rewardsParent)->Set(crystalIcon, letter.GetGems());
