@@ -464,6 +464,14 @@ TEST_P(HolidayBoardDressTest, TheBoardWearsItsHolidaysTrimSkinsAndGlowsInHoliday
     EXPECT_FALSE(node("Canvas/Hud/HolidayGlowLeft")->IsActiveSelf());
 }
 
+// In the story, the way into each holiday shows a picture of that holiday, from its own bundle.
+TEST_P(HolidayBoardDressTest, TheWayIntoTheHolidayShowsThatHolidaysOwnPicture) {
+    EnterRoom();
+    const auto sprite = FindNode("HolidayButton/Button/Icon")->GetComponent<Image>()->sprite;
+    EXPECT_EQ(sprite, KestruneResourceManager::GetHolidaySprite(GetParam().holiday, "button_icon"));
+    EXPECT_NE(sprite, Resources().Load<Sprite>("Images/Icons/Holiday"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, HolidayBoardDressTest,
                          testing::Values(DressCase{"Christmas", DateTime::From({2026, 12, 20, 10}), Holidays::xmas},
                                          DressCase{"Halloween", DateTime::From({2026, 10, 25, 10}),
