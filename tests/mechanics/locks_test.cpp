@@ -58,7 +58,7 @@ TEST_F(LockedTest, AHeldItemAnswersADragWithAShakeASoundAndTheWayToFreeIt) {
         const test::SoundsHeard sounds;
         const Node& icon = ItemAt(cell)->IconRenderer()->GetNode();
         HoldOver(cell, {1, 0});
-        EXPECT_TRUE(sounds.Has("tap"));
+        EXPECT_EQ(std::ranges::count(sounds.Names(), "tap"), 1) << "one tap, in the same frame";
         bool shook = false;
         for (int frame = 0; frame < 10; ++frame, Frames(1)) shook |= icon.LocalPosition().x != 0;
         EXPECT_TRUE(shook);

@@ -118,11 +118,11 @@ void MotionController::Hold(const Ref<GameItem>& item) {
 
 void MotionController::RefuseMotion(GameItem& item) const {
     item.AppendOuterTween(pingTweenBuilder->BuildLockTween(item.IconRenderer()->GetNode()));
-    SoundController::Instance()->PlaySound("tap");
-    if (const auto lock = item.GetBox<GIBox::Locked>()) {
-        const char* hint = lock->IsCrated() ? "item/lock/info" : "item/lock/drag";
-        UIWarning::Show(Localize(hint), item.Position(), UIWarning::kBoardWarningSize);
-    }
+    // The hint brings the tap's sound; an item that is only on its way somewhere has none.
+    const auto lock = item.GetBox<GIBox::Locked>();
+    if (!lock) return SoundController::Instance()->PlaySound("tap");
+    const char* hint = lock->IsCrated() ? "item/lock/info" : "item/lock/drag";
+    UIWarning::Show(Localize(hint), item.Position(), UIWarning::kBoardWarningSize);
 }
 
 Ref<GameItem> MotionController::Release() {
