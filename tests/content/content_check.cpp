@@ -7,7 +7,9 @@
 #include "engine/core/unicode.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/text/rich_text.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "meta/rooms/select_room_big_config.hpp"
+#include "ui/widgets/button_decorations.hpp"
 
 namespace qb {
 namespace {
@@ -169,11 +171,22 @@ void ContentCheck::CheckTemplate(const std::string& name) {
         // A scene's pieces link to each other, and load only as part of it.
         const bool isScenePiece = name.starts_with("Scenes/") && std::ranges::count(name, '/') > 1;
         if (isScenePiece || root.tag != "Node") return;
-        for (const auto& label : LoadTemplate(name)->GetComponentsInChildren<LocalizedText>(Search::All)) {
+        const Ref<Node> loaded = LoadTemplate(name);
+        for (const auto& label : loaded->GetComponentsInChildren<LocalizedText>(Search::All)) {
             if (!label->Key().empty()) ExpectText(label->Key(), file.At('"' + label->Key() + '"'));
         }
+        CheckTapsAreHeard(file, *loaded);
     } catch (const Error& error) {
         Expect(false, name, error.what());
+    }
+}
+
+// Every tap answers with a sound, at once: whatever takes clicks carries the sound of its click.
+void ContentCheck::CheckTapsAreHeard(const File& file, const Node& loaded) {
+    for (const auto& handler : loaded.GetComponentsInChildren<IPointerClickHandler>(Search::All)) {
+        const Node& node = handler.As<Component>()->GetNode();
+        Expect(node.GetComponent<ButtonClickSound>() != nullptr, file.At("name=\"" + node.Name() + "\""),
+               fmt::format("{} takes taps in silence", node.Path()));
     }
 }
 

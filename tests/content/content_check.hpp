@@ -108,6 +108,7 @@ private:
     // Scenes, templates, and the names that the code itself asks for.
     void CheckTemplate(const std::string& name);
     void CheckNamesIn(const File& file, const XmlElement& element);
+    void CheckTapsAreHeard(const File& file, const Node& loaded);
     void CheckSources();
     /// Names, step ids, items and jumps of the lessons, and the migration's list of them.
     void CheckLessons();

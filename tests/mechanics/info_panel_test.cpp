@@ -71,7 +71,7 @@ TEST_F(InfoPanelTest, AnUndoneSaleNeverSharesATile) {
 TEST_F(InfoPanelTest, ABoostersInfoButtonOpensItsOwnWindow) {
     OpenBoard({"Tesla1"});
     Select({0, 0});
-    Tap("InfoPanel/Normal/Item/Icon/InfoButton");
+    Tap("InfoPanel/Normal/Item/InfoButton");
     Wait("BoosterInfoWindow");
     EXPECT_TRUE(Shows("for 2 h the timers on the tiles around it run at ×3 speed"));
 }

@@ -1,8 +1,10 @@
+#include "content/localization/localization.hpp"
 #include "engine/ui/button.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "mechanics/mechanics_test.hpp"
 #include "mechanics/tesla/tesla_box.hpp"
+#include "support/sounds_heard.hpp"
 
 namespace qb {
 namespace {
@@ -41,6 +43,30 @@ TEST_F(LockedTest, AWebHoldsItsItemUntilItsEqualIsMergedIntoIt) {
     DragCell({3, 0}, {0, 0});
     EXPECT_EQ(KeyAt({0, 0}), "Tools2");
     EXPECT_FALSE(ItemAt({0, 0})->IsLocked());
+}
+
+// A drag on an item that may not move is not lost: the item shakes at once, a tap is heard, and a hint says how the
+// web or the crate comes off.
+TEST_F(LockedTest, AHeldItemAnswersADragWithAShakeASoundAndTheWayToFreeIt) {
+    OpenBoard({"Tools1{#Locked|Price:-1},," + kCrate});
+    const struct {
+        Point cell;
+        const char* hint;
+    } held[] = {{{0, 0}, "item/lock/drag"}, {{2, 0}, "item/lock/info"}};
+    for (const auto& [cell, hint] : held) {
+        SCOPED_TRACE(hint);
+        const test::SoundsHeard sounds;
+        const Node& icon = ItemAt(cell)->IconRenderer()->GetNode();
+        HoldOver(cell, {1, 0});
+        EXPECT_EQ(std::ranges::count(sounds.Names(), "tap"), 1) << "one tap, in the same frame";
+        bool shook = false;
+        for (int frame = 0; frame < 10; ++frame, Frames(1)) shook |= icon.LocalPosition().x != 0;
+        EXPECT_TRUE(shook);
+        EXPECT_TRUE(Shows(Localize(hint)));
+        Release();
+        Play(2);
+        EXPECT_EQ(ItemAt(cell)->Coordinates(), cell);
+    }
 }
 
 TEST_F(LockedTest, CrystalsOrAnAdvertisementClearAWeb) {

@@ -160,5 +160,73 @@ TEST_F(RateUsTest, TheBoardCountsNothingAndHasNoWindow) {
     EXPECT_EQ(State()["rateUs"]["count"].AsInteger(), 0);
 }
 
+struct RateUsLayoutCase {
+    const char* name;
+    int width;
+    const char* language;
+};
+
+class RateUsLayoutTest : public RateUsTest, public testing::WithParamInterface<RateUsLayoutCase> {
+protected:
+    RateUsLayoutTest() {
+        options.width = GetParam().width;
+        options.height = 1080;
+        options.setup.settings.language = GetParam().language;
+    }
+};
+
+// Each of the three questions is a finished window: Hazel stands inside its frame, her words fit their bubble, and
+// nothing of the window runs into another part of it.
+TEST_P(RateUsLayoutTest, HazelAndEveryQuestionStayInsideTheWindowAndClearOfEachOther) {
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
+    };
+    const auto expectLaidOut = [&](const std::string& state) {
+        SCOPED_TRACE(state);
+        Play(1);
+        const Rect window = FindNode("RateUsWindow")->WorldRect();
+        const Rect hazel = FindNode("RateUsWindow/Character")->WorldRect();
+        const Ref<Node> question = FindNode("RateUsWindow/Body/Question");
+        const Ref<Text> text = question->GetComponent<Text>();
+        EXPECT_LE(text->Layout().bounds.Width(), question->Size().x + 1);
+        EXPECT_LE(text->Layout().bounds.Height(), question->Size().y + 1);
+        const Rect speech = FindNode("RateUsWindow/Body/Speech")->WorldRect();
+        EXPECT_TRUE(inside(question->WorldRect(), speech)) << "the question is in her bubble";
+        std::vector<std::pair<std::string, Rect>> parts{{"Hazel", hazel}, {"the bubble", speech}};
+        for (const char* button : {"Ok", "No", "Never"}) {
+            if (const Ref<Node> node = FindNode(std::string("RateUsWindow/Body/") + button)) {
+                parts.emplace_back(button, node->WorldRect());
+            }
+        }
+        for (std::size_t one = 0; one < parts.size(); ++one) {
+            EXPECT_TRUE(inside(parts[one].second, window)) << parts[one].first << " leaves the window";
+            for (std::size_t other = one + 1; other < parts.size(); ++other) {
+                EXPECT_FALSE(parts[one].second.Overlaps(parts[other].second))
+                    << parts[one].first << " runs into " << parts[other].first;
+            }
+        }
+    };
+    EnterRoom();
+    DeliverAndTalk();
+    DeliverAndTalk();
+    ASSERT_TRUE(IsAsking());
+    expectLaidOut(Asked());
+    Answer("Ok");
+    expectLaidOut(Asked());
+    Answer("No");
+    DeliverAndTalk();
+    DeliverAndTalk();
+    Answer("No");
+    expectLaidOut(Asked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RateUsLayoutTest,
+                         testing::Values(RateUsLayoutCase{"English4by3", 1440, "en"},
+                                         RateUsLayoutCase{"English21by9", 2520, "en"},
+                                         RateUsLayoutCase{"Russian4by3", 1440, "ru"},
+                                         RateUsLayoutCase{"Russian16by9", 1920, "ru"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace qb

@@ -8,7 +8,9 @@
 #include "board/tiles/tile_controller.hpp"
 #include "content/localization/localization.hpp"
 #include "economy/collection/collection_controller.hpp"
+#include "mechanics/locked/locked_box.hpp"
 #include "services/ads/interstitial_controller.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "ui/effects/selection_effects.hpp"
 #include "ui/windows/ui_warning.hpp"
 
@@ -83,10 +85,7 @@ void MotionController::AtStartDrag(Vec2 position, Vec2 initDragPosition) {
     if (std::ranges::any_of(m_InputBlockers, [](const auto& blocker) { return blocker->BlocksClick(); })) return;
     const Ref<GameItem> item = GIMaster::GetItemUnder(initDragPosition);
     if (!item) return;
-    if (!item->AllowMotion()) {
-        item->AppendOuterTween(pingTweenBuilder->BuildLockTween(item->IconRenderer()->GetNode()));
-        return;
-    }
+    if (!item->AllowMotion()) return RefuseMotion(*item);
     m_DragTarget = position;
     m_DragTargetPoint = item->Coordinates();
     Hold(item);
@@ -115,6 +114,15 @@ void MotionController::Hold(const Ref<GameItem>& item) {
     item->OnRemoving.Subscribe(this, &MotionController::AtDraggedItemRemoving);
     RuleGameItemFrame::DeactivateFrame(item);
     item->SetDragged(true);
+}
+
+void MotionController::RefuseMotion(GameItem& item) const {
+    item.AppendOuterTween(pingTweenBuilder->BuildLockTween(item.IconRenderer()->GetNode()));
+    // The hint brings the tap's sound; an item that is only on its way somewhere has none.
+    const auto lock = item.GetBox<GIBox::Locked>();
+    if (!lock) return SoundController::Instance()->PlaySound("tap");
+    const char* hint = lock->IsCrated() ? "item/lock/info" : "item/lock/drag";
+    UIWarning::Show(Localize(hint), item.Position(), UIWarning::kBoardWarningSize);
 }
 
 Ref<GameItem> MotionController::Release() {

@@ -64,6 +64,8 @@ private:
 
     // Holding an item.
     void Hold(const Ref<GameItem>& item);
+    /// An item that may not move answers the drag all the same: it shakes, and a web or a crate says how it comes free.
+    void RefuseMotion(GameItem& item) const;
     Ref<GameItem> Release();
     void AtDraggedItemRemoving(Ref<GameItem> item);
     void AtItemSwapped(Ref<GameItem> oldItem, Ref<GameItem> newItem);

@@ -34,6 +34,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     if (!IsInteractable()) return;
     m_IsFocused = true;
     m_Caret = label->IndexAt(label->GetNode().ToLocal(Screen::ToWorld(event.position)));
+    OnClick();
 }
 
 void InputField::Edit() {

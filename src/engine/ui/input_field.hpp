@@ -21,6 +21,8 @@ public:
     int characterLimit = 0;
     Event<std::string> OnValueChanged;
     Event<std::string> OnEndEdit;
+    /// A click that gave it the keyboard, or moved the caret.
+    Event<> OnClick;
 
     const std::string& Value() const { return m_Value; }
     /// Raises OnValueChanged if the text changed.

@@ -1,6 +1,7 @@
 #include "liveops/holidays/holiday_button.hpp"
 
 #include "board/field/play_type_master.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
 #include "framework/time/time_text.hpp"
 
 namespace qb {
@@ -13,12 +14,19 @@ void HolidayButton::Init(Callback<> click) {
         if (label) label->SetKey(holidayLabel);
         if (holidayPlace) GetNode().SetParent(holidayPlace, false);
     } else if (PlayTypeMaster::IsStoryType()) {
-        icon->sprite = coreSprite;
+        icon->sprite = CoreSprite(PlayTypeMaster::CurrentHoliday());
         if (label) label->SetKey(coreLabel);
     }
     m_Click = std::move(click);
     button->OnClick.Clear();
     button->OnClick.Subscribe(this, [this] { m_Click(); });
+}
+
+std::shared_ptr<Sprite> HolidayButton::CoreSprite(Holidays holiday) const {
+    const auto art = std::ranges::find(coreArt, holiday, &CoreHolidayDecorConfig::holiday);
+    if (art == coreArt.end()) return coreSprite;
+    const auto sprite = KestruneResourceManager::GetHolidaySprite(holiday, art->art_name);
+    return sprite ? sprite : coreSprite;
 }
 
 void HolidayButton::UpdateTimerHoliday(float seconds) {

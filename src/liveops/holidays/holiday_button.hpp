@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/prelude.hpp"
+#include "liveops/holidays/holiday_view_controller.hpp"
 
 namespace qb {
 
@@ -17,6 +18,8 @@ public:
     void SetActiveText(bool visible);
 
 private:
+    std::shared_ptr<Sprite> CoreSprite(Holidays holiday) const;
+
     Ref<Button> button;
     Ref<Image> icon;
     Ref<Text> timerText;
@@ -28,8 +31,10 @@ private:
     std::string coreLabel;
     /// Shown in holiday play: the way back to the story.
     std::shared_ptr<Sprite> holidaySprite;
-    /// Shown in story play: the way into the holiday.
+    /// Shown in story play: the way into the holiday, where the holiday's bundle has no picture of its own for it.
     std::shared_ptr<Sprite> coreSprite;
+    /// That picture of each holiday, in its bundle.
+    std::vector<CoreHolidayDecorConfig> coreArt;
     /// Where the way back to the story stands in holiday play; the button keeps its placement in it.
     Ref<Node> holidayPlace;
 
@@ -37,7 +42,7 @@ private:
     std::string m_Shown;
 
     DESCRIBE(HolidayButton, (Component), button, icon, timerText, timerBack, label, holidayLabel, coreLabel,
-             holidaySprite, coreSprite, holidayPlace)
+             holidaySprite, coreSprite, coreArt, holidayPlace)
 };
 
 } // namespace qb

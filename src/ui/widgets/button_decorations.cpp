@@ -1,6 +1,8 @@
 #include "ui/widgets/button_decorations.hpp"
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/event_trigger.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "services/settings/settings_controller.hpp"
 #include "services/sound/sound_controller.hpp"
@@ -19,6 +21,12 @@ void ButtonClickSound::Start() {
     }
     if (const Ref<GameToggle> toggle = GetComponent<GameToggle>()) {
         toggle->OnValueChange.Subscribe(this, [this](bool) { AtClick(); });
+    }
+    if (const Ref<InputField> field = GetComponent<InputField>())
+        field->OnClick.Subscribe(this, &ButtonClickSound::AtClick);
+    // A trigger that is here for its clicks: the sound listens to them too.
+    if (const Ref<EventTrigger> trigger = GetComponent<EventTrigger>()) {
+        trigger->On(EventTriggerType::PointerClick).Subscribe(this, [this](const PointerEvent&) { AtClick(); });
     }
 }
 

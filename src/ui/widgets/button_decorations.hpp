@@ -9,8 +9,8 @@ class Text;
 
 namespace qb {
 
-/// Plays a sound when the button on its node is clicked, also in vain while it is greyed out, or the switch on its
-/// node is flipped.
+/// Plays a sound when the button on its node is clicked, also in vain while it is greyed out, the switch on its node
+/// is flipped, or the text field or click trigger on its node is tapped.
 class ButtonClickSound : public Component {
     /// Not on waking: a window that replaces its buttons' listeners as it opens would take this one with them.
     void Start() override;

@@ -5,6 +5,9 @@
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
+#include "engine/platform/screenshot.hpp"
+#include "engine/render/draw_queue.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "liveops/holidays/holiday_view_controller.hpp"
@@ -461,6 +464,14 @@ TEST_P(HolidayBoardDressTest, TheBoardWearsItsHolidaysTrimSkinsAndGlowsInHoliday
     EXPECT_FALSE(node("Canvas/Hud/HolidayGlowLeft")->IsActiveSelf());
 }
 
+// In the story, the way into each holiday shows a picture of that holiday, from its own bundle.
+TEST_P(HolidayBoardDressTest, TheWayIntoTheHolidayShowsThatHolidaysOwnPicture) {
+    EnterRoom();
+    const auto sprite = FindNode("HolidayButton/Button/Icon")->GetComponent<Image>()->sprite;
+    EXPECT_EQ(sprite, KestruneResourceManager::GetHolidaySprite(GetParam().holiday, "button_icon"));
+    EXPECT_NE(sprite, Resources().Load<Sprite>("Images/Icons/Holiday"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, HolidayBoardDressTest,
                          testing::Values(DressCase{"Christmas", DateTime::From({2026, 12, 20, 10}), Holidays::xmas},
                                          DressCase{"Halloween", DateTime::From({2026, 10, 25, 10}),
@@ -521,6 +532,83 @@ TEST_F(HolidaysTest, OutsideEveryHolidayThereIsNoButtonAndNoHoliday) {
     EnterRoom();
     EXPECT_TRUE(HolidayState(*this).IsNull());
 }
+
+struct OrnamentCase {
+    const char* name;
+    DateTime now;
+    int width;
+};
+
+class HolidayOrnamentsTest : public HolidaysTest, public testing::WithParamInterface<OrnamentCase> {
+protected:
+    HolidayOrnamentsTest() {
+        now = GetParam().now;
+        options.width = GetParam().width;
+        options.height = 1080;
+    }
+};
+
+// The ornaments beside the holiday's board show as drawn: nothing is drawn over them, and the backdrop is plain where
+// they stand, at every shape of screen.
+TEST_P(HolidayOrnamentsTest, NothingIsDrawnOverTheOrnamentsAndTheBackdropIsPlainBehindThem) {
+    EnterHoliday();
+    SwitchScene();
+    Play(1);
+    std::vector<Ref<Node>> ornaments;
+    for (const char* side : {"Canvas/Hud/HolidayDecorLeft", "Canvas/Hud/HolidayDecorRight"}) {
+        ornaments.push_back(FindNode(side));
+        ASSERT_TRUE(ornaments.back()->IsActive()) << side;
+    }
+
+    DrawQueue queue;
+    queue.Collect();
+    for (const Ref<Node>& ornament : ornaments) {
+        const auto entries = queue.Entries();
+        const auto own = std::ranges::find_if(
+            entries, [&](const auto& entry) { return &entry.visual->GetNode() == ornament.Get(); });
+        ASSERT_NE(own, entries.end());
+        for (auto later = std::next(own); later != entries.end(); ++later) {
+            const Node& node = later->visual->GetNode();
+            if (node.IsInside(*ornament) || later->state.alpha == 0) continue;
+            EXPECT_FALSE(node.WorldRect().Overlaps(ornament->WorldRect()))
+                << node.Path() << " is drawn over " << ornament->Path();
+        }
+    }
+
+    // Without them and their glows, the backdrop behind them changes only as gently as its gradient.
+    for (const char* glow : {"Canvas/Hud/HolidayGlowLeft", "Canvas/Hud/HolidayGlowRight"})
+        FindNode(glow)->SetActive(false);
+    for (const Ref<Node>& ornament : ornaments) ornament->SetActive(false);
+    Frames(1);
+    const Bitmap shot = TakeScreenshot(Paint());
+    for (const Ref<Node>& ornament : ornaments) {
+        const Rect area = ornament->WorldRect();
+        const Vec2 low = Screen::FromWorld(area.min), high = Screen::FromWorld(area.max);
+        std::array<int, 3> least{255, 255, 255}, most{};
+        for (int y = ToInt(low.y); y < ToInt(high.y); ++y) {
+            for (int x = ToInt(low.x); x < ToInt(high.x); ++x) {
+                const Bitmap::Pixel& pixel = shot.At(x, shot.Height() - 1 - y);
+                for (std::size_t channel = 0; channel < 3; ++channel) {
+                    least[channel] = std::min<int>(least[channel], pixel[channel]);
+                    most[channel] = std::max<int>(most[channel], pixel[channel]);
+                }
+            }
+        }
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_LE(most[channel] - least[channel], 24)
+                << "something of the backdrop stands behind " << ornament->Path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HolidayOrnamentsTest,
+                         testing::Values(OrnamentCase{"Christmas4by3", DateTime::From({2026, 12, 20, 10}), 1440},
+                                         OrnamentCase{"Christmas16by9", DateTime::From({2026, 12, 20, 10}), 1920},
+                                         OrnamentCase{"Christmas21by9", DateTime::From({2026, 12, 20, 10}), 2520},
+                                         OrnamentCase{"Halloween4by3", DateTime::From({2026, 10, 25, 10}), 1440},
+                                         OrnamentCase{"Halloween16by9", DateTime::From({2026, 10, 25, 10}), 1920},
+                                         OrnamentCase{"Halloween21by9", DateTime::From({2026, 10, 25, 10}), 2520}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qb
