@@ -142,16 +142,17 @@ protected:
         Tap("DailyBonusWindow/Frame/Close");
         Play(1);
     }
-    /// With nothing to wait for, the bonus opens over the introduction at the first start: the window shows its day,
-    /// and then both close.
+    /// With nothing to wait for, the bonus opens at the first start once the introduction has ended: the window
+    /// shows its day, and then closes.
     void OpenRoom() {
         WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
         Tap("PlayButton");
         WaitScene("Meta");
         WaitUntil([this] { return CanTap("SwitchSceneButton") || CanTap("SkipDialog") || IsWindowOpen(); }, "the room");
+        EXPECT_FALSE(IsWindowOpen()) << "the bonus waits for the introduction";
+        if (CanTap("SkipDialog")) Tap("SkipDialog");
         Play(4);
         if (IsWindowOpen()) CloseWindow();
-        if (CanTap("SkipDialog")) Tap("SkipDialog");
         WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the introduction to end");
     }
     static bool IsWindowOpen() {
