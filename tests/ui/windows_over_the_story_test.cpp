@@ -4,6 +4,7 @@
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/task_complete_window.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
+#include "services/support/rate_us_window.hpp"
 #include "support/counter_watch.hpp"
 #include "support/game_test.hpp"
 #include "ui/windows/windows_controller.hpp"
@@ -100,6 +101,35 @@ TEST_P(WindowsOverTheStoryTest, NoWindowOpensOverTheStoryWhateverThePaceOfTheTap
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, WindowsOverTheStoryTest, testing::Range(0, kPaces, 4));
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+class WindowsAfterTheStoryTest : public GameTest {};
+
+// The prompt comes a second after an order's dialog; a dialog that starts in that second, such as a room's next one,
+// keeps it waiting until its own end.
+TEST_F(WindowsAfterTheStoryTest, APromptDueAsADialogStartsWaitsForItsEndAndOpensOnce) {
+    SetConstant("RateUsTask", "1");
+    EnterRoom();
+    TasksMirrorController::Instance()->OnTaskCompleted({0, 1});
+    DialogController::Instance()->OnDialogComplete(DialogConfig{});
+    Play(0.5);
+    DialogController::Instance()->ShowDialog(0, "Intro");
+    Play(3);
+    EXPECT_FALSE(FindNode("RateUsWindow")) << "it waits for the dialog";
+    Tap("SkipDialog");
+    int shown = 0;
+    const auto prompt = WindowsController::Instance()->TryGetWindow<RateUsWindow>();
+    prompt->OnBecomeShow.Subscribe(kNoOwner, [&](const Ref<Window>&, bool) { ++shown; });
+    WaitUntil([this] { return !DialogController::Instance()->BlocksClick(); }, "the dialog to end");
+    Play(2);
+    EXPECT_TRUE(FindNode("RateUsWindow"));
+    EXPECT_EQ(shown, 1);
+}
 
 } // namespace
 } // namespace qb

@@ -149,8 +149,10 @@ protected:
         Tap("PlayButton");
         WaitScene("Meta");
         WaitUntil([this] { return CanTap("SwitchSceneButton") || CanTap("SkipDialog") || IsWindowOpen(); }, "the room");
-        EXPECT_FALSE(IsWindowOpen()) << "the bonus waits for the introduction";
-        if (CanTap("SkipDialog")) Tap("SkipDialog");
+        if (CanTap("SkipDialog")) {
+            EXPECT_FALSE(IsWindowOpen()) << "the bonus waits for the introduction";
+            Tap("SkipDialog");
+        }
         Play(4);
         if (IsWindowOpen()) CloseWindow();
         WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the introduction to end");
@@ -225,6 +227,9 @@ TEST_P(DailyBonusKillTest, AKillRightAfterAPaymentPaysTheDayOnce) {
         Restart(GetParam());
     }
     Tap("PlayButton");
+    // The day is paid as the room starts, and its window waits for the introduction.
+    WaitUntil([this] { return IsWindowOpen() || CanTap("SkipDialog"); }, "the room");
+    if (!IsWindowOpen()) Tap("SkipDialog");
     WaitUntil(IsWindowOpen, "the day's payment");
     const int paid = Soft();
     const int day = Record().m_CurrentContainerIndex;
