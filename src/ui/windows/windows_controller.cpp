@@ -23,10 +23,11 @@ void WindowsController::OpenByItself(const Ref<Window>& window, Callback<> open)
     const Ref<WindowsController> stack = Instance();
     if (!stack) return open();
     auto& waiting = stack->m_Waiting;
+    const bool isIdle = waiting.empty();
     const auto same = std::ranges::find(waiting, window, &std::pair<Ref<Window>, Callback<>>::first);
     if (same != waiting.end()) waiting.erase(same);
     waiting.emplace_back(window, std::move(open));
-    if (waiting.size() == 1) stack->StartRoutine(stack->CRT_OpenWhenFree());
+    if (isIdle) stack->StartRoutine(stack->CRT_OpenWhenFree());
 }
 
 bool WindowsController::HoldsWindows() const {
