@@ -628,6 +628,8 @@ TEST_F(DeveloperTest, TheDailyGiftStepsOnAndStartsAgain) {
     WaitUntil([this] { return CanTap("PlayButton"); });
     Tap("PlayButton");
     WaitScene("Meta");
+    // The gift waits for the introduction.
+    TapWhenOffered("SkipDialog");
     TapWhenOffered(kCloseGift);
     Play(1);
     const auto day = [this] { return State()["bonus"]["day"].AsInteger(); };

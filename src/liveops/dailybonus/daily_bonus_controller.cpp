@@ -91,7 +91,7 @@ void DailyBonusController::SetDailyBonus() {
     CreateTimer();
     if (granted) m_AnalyticsSender->SendDailyRewardCompletedAnalyticsEvent();
     InitView(granted);
-    if (granted && !m_DailyBonusView->IsWindowOpened()) m_DailyBonusView->ShowWindow();
+    if (granted && !m_DailyBonusView->IsWindowOpened()) m_DailyBonusView->OpenByItself();
 }
 
 bool DailyBonusController::TryCollectReward() {
@@ -137,7 +137,7 @@ void DailyBonusController::UpdateDailyBonus() {
     if (granted) m_AnalyticsSender->SendDailyRewardCompletedAnalyticsEvent();
     UpdateView(granted);
     if (granted && !m_DailyBonusView->IsWindowOpened()) {
-        m_DailyBonusView->ShowWindow();
+        m_DailyBonusView->OpenByItself();
     } else if (m_DailyBonusView->IsWindowOpened() && m_DailyBonusView->NeedCollectAnimation()) {
         m_DailyBonusView->ShowAnimation(m_DailyBonusView->CurrentDay());
     }

@@ -5,6 +5,7 @@
 #include "economy/currency/currency_icons_provider.hpp"
 #include "liveops/dailybonus/daily_bonus_button.hpp"
 #include "liveops/dailybonus/daily_bonus_config.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb::DailyBonus {
 
@@ -96,9 +97,22 @@ void DailyBonusView::UpdateView(int currentDay, bool needCollectAnimation, const
     m_AnimationSettings = std::move(animationSettings);
     m_DailyBonusWindow->UpdateStatus(currentDay, !needCollectAnimation, timer);
     if (timer) m_DailyBonusButton->SetTimer(timer);
+    // The day's currency is in the wallet already; its counter holds the balance from before it until it lands.
+    const auto line = m_DailyBonusWindow->GetCurrencyLine();
+    if (needCollectAnimation && m_AnimationSettings && m_AnimationSettings->m_IsCurrency && line) {
+        const CurrencyPreset& preset = m_AnimationSettings->m_CurrencyPreset;
+        if (const auto counter = line->Get(preset.GetCurrencyType())) counter->SetValue(preset.GetStartCurrencyValue());
+    }
 }
 
 void DailyBonusView::ShowWindow() { m_DailyBonusWindow->Show(); }
+
+void DailyBonusView::OpenByItself() {
+    WindowsController::OpenByItself(m_DailyBonusWindow, {this, [this] {
+                                                             if (m_NeedCollectAnimation && !IsWindowOpened())
+                                                                 ShowWindow();
+                                                         }});
+}
 
 void DailyBonusView::CloseWindow() { m_DailyBonusWindow->Hide(); }
 

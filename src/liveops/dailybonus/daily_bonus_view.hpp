@@ -65,6 +65,8 @@ public:
                     std::shared_ptr<const DailyBonusAnimationSettings> animationSettings);
 
     void ShowWindow();
+    /// Shows the day just paid arriving, once the story lets the window open; not if it has been shown meanwhile.
+    void OpenByItself();
     void CloseWindow();
     bool IsWindowOpened() const;
     bool NeedCollectAnimation() const { return m_NeedCollectAnimation; }

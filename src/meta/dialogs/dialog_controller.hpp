@@ -5,6 +5,7 @@
 #include "meta/dialogs/dialog_config.hpp"
 #include "ui/windows/input_blocker.hpp"
 #include "ui/windows/window.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace engine {
 class Button;
@@ -25,7 +26,10 @@ class DialogPanel : public Component, public IHideCompletableUI {
 
 /// Plays the story's dialogs in the room scene, one at a time: the characters move, the line is written out, and a tap
 /// brings the next.
-class DialogController : public Controller<DialogController>, public IInputBlocker, public IMasterController {
+class DialogController : public Controller<DialogController>,
+                         public IInputBlocker,
+                         public IMasterController,
+                         public IWindowsHolder {
 public:
     /// In holiday play the dialog is the holiday's. One that cannot be found is logged and completes at once.
     void ShowDialog(int room, std::string_view dialogName);
@@ -39,6 +43,8 @@ public:
     /// The dialog on the screen, if any.
     const DialogConfig* CurrentDialog() const { return BlocksClick() ? &m_CurrentDialogConfig : nullptr; }
     bool BlocksClick() const override { return panel->IsActiveSelf(); }
+    /// A window that opens by itself waits for the dialog's end.
+    bool HoldsWindows() const override { return BlocksClick(); }
 
     /// Once for every dialog, after the panel has closed. A handler may start the next dialog.
     Event<DialogConfig> OnDialogComplete;

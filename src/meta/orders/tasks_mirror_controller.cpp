@@ -296,6 +296,7 @@ void TasksMirrorController::ExchangeItems(const TaskBox& task) {
 }
 
 void TasksMirrorController::Celebrate(const std::shared_ptr<TaskBox>& task) {
+    m_IsDialogDue = true;
     completeWindow->SetTask(task).Show();
     if (PlayTypeMaster::IsHolidaysType()) {
         DialogController::Instance()->OnDialogComplete.Subscribe(this, &TasksMirrorController::AtDialogCompleted);
@@ -316,6 +317,7 @@ void TasksMirrorController::SkipCelebration(const std::shared_ptr<TaskBox>& task
 
 void TasksMirrorController::AtRewardAnimationComplete() {
     Log::Info("TaskMirrorController.Tween.OnComplite");
+    m_IsDialogDue = false;
     const TaskKey key = Require(completeWindow->CurrentTask(), "the delivered order").Key();
     OnTaskCompleted(key);
     if (LastTaskInRoomCompleted()) {
@@ -324,6 +326,12 @@ void TasksMirrorController::AtRewardAnimationComplete() {
         PingLastTaskListeners();
     }
     DialogController::Instance()->ShowDialog(key.room, DialogsRoomConfig::GetTaskDialogName(key.id));
+}
+
+// The window shows until its dialog has started, so a celebration that never ends holds nothing for good.
+bool TasksMirrorController::HoldsWindows() const {
+    const Ref<RoomObjectsController> chooser = RoomObjectsController::Instance();
+    return (m_IsDialogDue && completeWindow->GetNode().IsActiveSelf()) || (chooser && chooser->BlocksClick());
 }
 
 void TasksMirrorController::AtDialogCompleted() {

@@ -5,6 +5,7 @@
 #include "framework/startup/controller.hpp"
 #include "meta/orders/tasks_holder.hpp"
 #include "meta/rooms/room_change_listener.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -26,7 +27,10 @@ protected:
 /// The room scene's orders: keeps the boards over their objects up to date, and delivers them. A delivery opens the
 /// look chooser; once a look is accepted it changes the saved board, orders and rewards in one step, and the reward
 /// animation and the order's dialog follow.
-class TasksMirrorController : public Controller<TasksMirrorController>, public TasksHolder, public IRoomChangeListener {
+class TasksMirrorController : public Controller<TasksMirrorController>,
+                              public TasksHolder,
+                              public IRoomChangeListener,
+                              public IWindowsHolder {
 public:
     // After the reward animation, before the order's dialog.
     Event<TaskKey> OnTaskCompleted;
@@ -55,6 +59,9 @@ public:
     void AtTaskBecomsCompleteInWindow(const std::shared_ptr<TaskBox>& task);
     /// Counts the saved board anew, and places the boards.
     void UpdateTasksProgress();
+
+    /// From the choice of a look to the start of the order's dialog: a window that opens by itself waits for the story.
+    bool HoldsWindows() const override;
 
     void Init() override;
     void AtRoomChanged(int roomId) override;
@@ -86,6 +93,8 @@ private:
     Inject<SoundController> m_SoundController;
     Inject<SelectRoomController> m_SelectRoomController;
     Inject<InterstitialController> m_InterstitialController;
+    /// A delivery's celebration is on, and its dialog follows.
+    bool m_IsDialogDue = false;
 
     DESCRIBE(TasksMirrorController, (TasksHolder), completeWindow, lastTaskListenersRoot, m_SoundController,
              m_SelectRoomController, m_InterstitialController)

@@ -178,6 +178,8 @@ bool SelectRoomController::BlocksClick() const {
     return window->GetNode().IsActiveSelf() || compliteRoomWindow->GetNode().IsActiveSelf();
 }
 
+bool SelectRoomController::HoldsWindows() const { return compliteRoomWindow->GetNode().IsActiveSelf(); }
+
 void SelectRoomController::RefreshGlow() const {
     showWindowButton->SetHighlight(TasksMirrorController::Instance()->LastTaskInRoomCompleted() && !IsLastRoom());
 }

@@ -6,6 +6,7 @@
 #include "meta/rooms/room_change_listener.hpp"
 #include "meta/rooms/select_room_data.hpp"
 #include "ui/windows/input_blocker.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -23,7 +24,8 @@ class SoundController;
 class SelectRoomController : public BaseController,
                              public DataController<SelectRoom::GeneralData_1_10_0>,
                              public IMasterController,
-                             public IInputBlocker {
+                             public IInputBlocker,
+                             public IWindowsHolder {
 public:
     // Room numbers that stay valid in the board scene.
     /// The room being played; in holiday play, the holiday's number.
@@ -62,6 +64,8 @@ public:
     OperationStatus PostInit() override;
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
     bool BlocksClick() const override;
+    /// A room's end holds the windows that open by themselves, as its dialogs do.
+    bool HoldsWindows() const override;
     std::shared_ptr<BaseData> CreateNewData() override;
     std::shared_ptr<BaseData> ParseData(const std::string& json) override;
     int LoadOrder() const override { return 10; }

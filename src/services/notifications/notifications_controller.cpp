@@ -4,7 +4,7 @@
 #include "framework/startup/scene_controller.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
-#include "ui/windows/window.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -48,7 +48,7 @@ void NotificationsController::AtDialogComplete() {
 void NotificationsController::ShowWindow() {
     Log::Info("Show Notification Window");
     if (window) {
-        Tweens::DelayedCall(kAskingDelay, {this, [this] { window->Show(); }});
+        Tweens::DelayedCall(kAskingDelay, {this, [this] { WindowsController::OpenByItself(window); }});
     } else {
         Log::Info("Core scene does not contain Notification Window");
     }

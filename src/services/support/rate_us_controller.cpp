@@ -9,6 +9,7 @@
 #include "services/support/support_mail_controller.hpp"
 #include "services/web/no_internet_controller.hpp"
 #include "ui/windows/small_windows.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -81,7 +82,11 @@ void RateUsController::AtTaskCompleted(TaskKey) {
 void RateUsController::AtDialogComplete() {
     DialogController::Instance()->OnDialogComplete.Unsubscribe(this, &RateUsController::AtDialogComplete);
     Tweens::DelayedCall(kShowDelay, {this, [this] {
-                                         if (window && !Data().Completed) window->Show();
+                                         if (!window) return;
+                                         WindowsController::OpenByItself(window, {this, [this] {
+                                                                                      if (!Data().Completed)
+                                                                                          window->Show();
+                                                                                  }});
                                      }});
 }
 

@@ -109,7 +109,7 @@ void ShopSmartIappsController::Init() {
     forceHideAll = flags && flags->GetInt(kHideAllFlag, 0) == 1;
     m_PurchaseLotViewSettingsConfigurator = std::make_unique<PurchaseLotViewSettingsConfigurator>(m_IconsProvider);
     AdsController::OnInterstitialAdShown.UnsubscribeAll(this);
-    AdsController::OnInterstitialAdShown.Subscribe(this, &ShopSmartIappsController::ShowWindow);
+    AdsController::OnInterstitialAdShown.Subscribe(this, &ShopSmartIappsController::ShowWindowByItself);
 }
 
 OperationStatus ShopSmartIappsController::PostInit() {
@@ -146,11 +146,11 @@ Routine ShopSmartIappsController::CRT_ShowAtStart() {
 // that it opens on the festival's offer, as the button does.
 void ShopSmartIappsController::ShowAtStart() {
     const Ref<EventsController> events = EventsController::Instance();
-    if (!events || !events->IsLoadingBundle()) return ShowWindow();
+    if (!events || !events->IsLoadingBundle()) return ShowWindowByItself();
     *g_FirstShowed = true;
     events->OnCompleteLoadingBundle.Subscribe(this, [this, events](bool) {
         events->OnCompleteLoadingBundle.UnsubscribeAll(this);
-        ShowWindow();
+        ShowWindowByItself();
     });
 }
 
@@ -219,6 +219,11 @@ void ShopSmartIappsController::ShowWindow() {
     if (!window || GetNeededInapps().empty()) return;
     window->SetWindow(neededInapps).Show();
     ChooseFirstOrHide();
+}
+
+void ShopSmartIappsController::ShowWindowByItself() {
+    *g_FirstShowed = true;
+    if (window) WindowsController::OpenByItself(window, {this, &ShopSmartIappsController::ShowWindow});
 }
 
 void ShopSmartIappsController::ChooseFirstOrHide() {

@@ -49,6 +49,8 @@ public:
     std::shared_ptr<const ISmartInappConfig> GetSmartInappConfig(SmartIappType type, int id) const;
     /// Opens the window on the right offer, when any is on show. It also counts as this run's opening.
     void ShowWindow();
+    /// The same, unasked: it counts as this run's opening at once, and opens when the story lets it.
+    void ShowWindowByItself();
     void UpdateButton() { UpdateButtonStatus(); }
     /// Offers that arrive while the game runs, such as an event's.
     void AddConfigs(const std::vector<std::shared_ptr<NodeConfig>>& nodes);

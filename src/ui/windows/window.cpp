@@ -1,5 +1,6 @@
 #include "ui/windows/window.hpp"
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 
 namespace qb {
@@ -19,6 +20,7 @@ void Window::Show(bool needEnableWindowInStack, bool isNotNeedAddToStack) {
     BuildShowTween();
     m_ShowTween.OnComplete({this, &Window::AtEndShow}).OnComplete({this, &Window::HideIfAsked});
     AtBecomeShow();
+    BindUnansweredClose();
     OnBecomeShow(this, needEnableWindowInStack);
 }
 
@@ -73,6 +75,15 @@ void Window::ReleaseShow() {
     m_IsHeld = false;
     SetActive(true);
     m_ShowTween.Play();
+}
+
+// The X of the window's frame closes it, unless the window answers it otherwise.
+void Window::BindUnansweredClose() {
+    for (const std::string_view path : {"Close", "Frame/Close"}) {
+        const Ref<Node> node = GetNode().Find(path);
+        const Ref<Button> close = node ? node->GetComponent<Button>() : nullptr;
+        if (close && !close->OnClick.HasSubscribers()) close->OnClick.Subscribe(this, &Window::Hide);
+    }
 }
 
 void Window::HideIfAsked() {

@@ -98,6 +98,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BindUnansweredClose();
     void HideIfAsked();
     /// For a held window: it closes without having appeared.
     void CancelShow();

@@ -14,6 +14,35 @@ void WindowsController::Preload() {
     background->OnClick.Subscribe(this, &WindowsController::AtBackgroundClick);
 }
 
+void WindowsController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
+    m_Holders = WithRole<IWindowsHolder>(controllers);
+}
+
+void WindowsController::OpenByItself(const Ref<Window>& window, Callback<> open) {
+    if (!open) open = {window, [window] { window->Show(); }};
+    const Ref<WindowsController> stack = Instance();
+    if (!stack) return open();
+    auto& waiting = stack->m_Waiting;
+    const bool isIdle = waiting.empty();
+    const auto same = std::ranges::find(waiting, window, &std::pair<Ref<Window>, Callback<>>::first);
+    if (same != waiting.end()) waiting.erase(same);
+    waiting.emplace_back(window, std::move(open));
+    if (isIdle) stack->StartRoutine(stack->CRT_OpenWhenFree());
+}
+
+bool WindowsController::HoldsWindows() const {
+    return std::ranges::any_of(m_Holders,
+                               [](const Ref<IWindowsHolder>& holder) { return holder && holder->HoldsWindows(); });
+}
+
+// A dialog that ends may start the next one in the same frame, so the windows look again a frame later.
+Routine WindowsController::CRT_OpenWhenFree() {
+    do {
+        co_await NextFrame{};
+    } while (HoldsWindows());
+    for (const auto& [window, open] : std::exchange(m_Waiting, {})) open();
+}
+
 void WindowsController::FindAllWindows() {
     for (const Ref<Node>& child : root->Children()) {
         if (const Ref<Window> window = child->GetComponent<Window>()) m_AllWindows.push_back(window);

@@ -8,12 +8,28 @@ namespace qb {
 
 class PublicBackground;
 
+/// Keeps the windows that open by themselves waiting, such as the story while a dialog runs or is due to start.
+class IWindowsHolder {
+public:
+    virtual ~IWindowsHolder() = default;
+    virtual bool HoldsWindows() const = 0;
+};
+
 /// Keeps a scene's windows in order. One is active at a time; opening another covers it and puts it on a stack, from
 /// which it comes back. The shared background follows whichever is on top, and the board is blocked meanwhile.
-class WindowsController : public Controller<WindowsController>, public IInputBlocker {
+class WindowsController : public Controller<WindowsController>, public IInputBlocker, public IMasterController {
 public:
     /// Registers the root's direct children; windows added later open on their own.
     void Preload() override;
+    /// Finds the scene's holders of windows.
+    void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
+
+    /// Opens a window that the player did not ask for, by `open` or else by its Show: in the next frame in which
+    /// nothing holds the windows, in the order asked. Asked again while it waits, it opens once, as it was asked last.
+    /// Where the scene has no stack, it opens at once.
+    static void OpenByItself(const Ref<Window>& window, Callback<> open = {});
+    /// Whether a window asked to open by itself now would wait.
+    bool HoldsWindows() const;
 
     /// The first registered window of a class, or none.
     template <class T>
@@ -49,6 +65,7 @@ private:
     void AtWindowEndHide(const Ref<Window>& sender);
     void AtBackgroundClick();
 
+    Routine CRT_OpenWhenFree();
     void CoverActiveWindow(const Ref<Window>& opening);
     void Unpause(const Ref<Window>& held) const;
     void DressBackground(const Window& window, bool fromZero, bool withGradient);
@@ -63,6 +80,9 @@ private:
     /// The covered window being dropped, whose notices are not those of a real close.
     Ref<Window> m_Dropped;
     bool m_CloseByBackgroundEnabled = true;
+    std::vector<Ref<IWindowsHolder>> m_Holders;
+    /// The windows that wait to open by themselves, with what opens each.
+    std::vector<std::pair<Ref<Window>, Callback<>>> m_Waiting;
 
     DESCRIBE(WindowsController, (Component), background, root)
 };

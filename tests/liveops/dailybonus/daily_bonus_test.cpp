@@ -142,16 +142,19 @@ protected:
         Tap("DailyBonusWindow/Frame/Close");
         Play(1);
     }
-    /// With nothing to wait for, the bonus opens over the introduction at the first start: the window shows its day,
-    /// and then both close.
+    /// With nothing to wait for, the bonus opens at the first start once the introduction has ended: the window
+    /// shows its day, and then closes.
     void OpenRoom() {
         WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
         Tap("PlayButton");
         WaitScene("Meta");
         WaitUntil([this] { return CanTap("SwitchSceneButton") || CanTap("SkipDialog") || IsWindowOpen(); }, "the room");
+        if (CanTap("SkipDialog")) {
+            EXPECT_FALSE(IsWindowOpen()) << "the bonus waits for the introduction";
+            Tap("SkipDialog");
+        }
         Play(4);
         if (IsWindowOpen()) CloseWindow();
-        if (CanTap("SkipDialog")) Tap("SkipDialog");
         WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the introduction to end");
     }
     static bool IsWindowOpen() {
@@ -224,6 +227,9 @@ TEST_P(DailyBonusKillTest, AKillRightAfterAPaymentPaysTheDayOnce) {
         Restart(GetParam());
     }
     Tap("PlayButton");
+    // The day is paid as the room starts, and its window waits for the introduction.
+    WaitUntil([this] { return IsWindowOpen() || CanTap("SkipDialog"); }, "the room");
+    if (!IsWindowOpen()) Tap("SkipDialog");
     WaitUntil(IsWindowOpen, "the day's payment");
     const int paid = Soft();
     const int day = Record().m_CurrentContainerIndex;

@@ -278,7 +278,17 @@ bool Bot::ClearScreen() {
         m_Game.Skip(kReadingTime);
         return true;
     }
-    return std::ranges::any_of(kWaysOn, [this](const char* button) { return m_Hand.TryTap(button); });
+    return std::ranges::any_of(kWaysOn, [this](const char* button) { return m_Hand.TryTap(button); }) ||
+           TapBesideTheWindow();
+}
+
+// A window with no button that leads on, such as the poster of the running holiday, closes at a tap beside it where
+// it allows one.
+bool Bot::TapBesideTheWindow() {
+    const Ref<WindowsController> stack = WindowsController::Instance();
+    const Ref<Window> window = stack ? stack->ActiveWindow() : nullptr;
+    if (!window || !stack->CloseByBackgroundEnabled() || !window->Config().allowBackClose) return false;
+    return m_Hand.TryTap("Windows/PublicBackground");
 }
 
 // A room counts as entered only once its introduction has ended, so a quit in the middle of a dialog tells it again

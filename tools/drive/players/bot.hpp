@@ -89,6 +89,7 @@ private:
     bool ShowLesson();
     /// Answers a screen that stands between the player and the scene. False when there is none.
     bool ClearScreen();
+    bool TapBesideTheWindow();
     /// Skips a dialog that it has seen start before. False while it reads one, and when there is none.
     bool SkipsDialogReadBefore();
     bool CollectGift();
