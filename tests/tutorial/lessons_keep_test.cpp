@@ -25,7 +25,9 @@ protected:
         for (const auto& block : TutorialController::Instance()->Blocks()) {
             for (const auto& state : block->GetNode().GetComponentsInChildren<TutorialState>()) {
                 for (const auto& pointer : state->GetNode().GetComponentsInChildren<ITutorialItemPointer>()) {
-                    steps.push_back({block->BlockName(), state->ID(), block->PlayType(), pointer->PointedKey()});
+                    const GIKey key = pointer->PointedKey();
+                    if (!key.collection.empty())
+                        steps.push_back({block->BlockName(), state->ID(), block->PlayType(), key});
                 }
             }
         }
@@ -82,7 +84,7 @@ protected:
 // Whatever a lesson points at on the board stays there while it does: the panel offers no Sell for it, and a drop on
 // the storage sends it back. When one goes all the same, the lesson points at the next that fits, at none while too
 // few are left, and at a new one once it comes. Every step of every lesson that points at items is walked, so that a
-// new one is walked too.
+// new one is walked too: those that point by key, whose items a board of the test's own can hold.
 TEST_F(LessonsKeepTest, ALessonKeepsWhatItPointsAtOrPointsAtItsSuccessors) {
     EnterBoard();
     for (const auto& block : TutorialController::Instance()->Blocks()) m_Lessons.push_back(block->BlockName());
@@ -92,8 +94,9 @@ TEST_F(LessonsKeepTest, ALessonKeepsWhatItPointsAtOrPointsAtItsSuccessors) {
     for (const auto& block : TutorialController::Instance()->Blocks()) {
         m_Lessons.push_back(block->BlockName());
         for (const auto& pointer : block->GetNode().GetComponentsInChildren<ITutorialItemPointer>()) {
-            ADD_FAILURE() << block->BlockName() << " points at " << pointer->PointedKey().ToString()
-                          << " in the room, where no board item can be kept";
+            const GIKey key = pointer->PointedKey();
+            EXPECT_TRUE(key.collection.empty())
+                << block->BlockName() << " points at " << key.ToString() << " in the room, where no item can be kept";
         }
     }
     SwitchScene();

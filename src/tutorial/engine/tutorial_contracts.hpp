@@ -21,10 +21,10 @@ protected:
 };
 
 /// A step's part that points at board items. While its step runs the lesson keeps them on the board; when one goes
-/// all the same, the part points at the next that fits, and at a new one when none did.
+/// all the same, the part points at the next that fits, and a part that points by key at a new one when none did.
 class ITutorialItemPointer {
 public:
-    /// The kind of item that it points at.
+    /// The kind of item that it points at; an empty key when the part points by a search, until it has found one.
     virtual GIKey PointedKey() const = 0;
     /// None while its step is not running.
     virtual std::vector<Ref<GameItem>> PointedItems() const = 0;

@@ -38,6 +38,12 @@ bool IsFree(const GameItem& item) { return !item.IsLocked() && !item.IsBubbled()
 
 } // namespace
 
+void TutorialArrowClicker::Init() {
+    if (const auto field = GIMaster::Field())
+        field->OnItemRemoved.Subscribe(this, &TutorialArrowClicker::AtItemRemoved);
+    CreateArrow();
+}
+
 void TutorialArrowClicker::CreateArrow() {
     const Ref<Node> found = Tutorial::Recognize(target);
     if (!found || !found->IsActive() || arrow) return;
@@ -46,9 +52,41 @@ void TutorialArrowClicker::CreateArrow() {
     arrow->Attach(found, offset, orderOffset, {true, listenPosition, listenPositionX, listenAlpha}, false);
     OnLayer(*arrow, certainLayer, orderOffset);
     arrow->GetNode().SetLocalScale(arrowSize);
+    if (const Ref<GameItem> item = PointedItem()) item->OnBlockActionChange(item);
 }
 
-void TutorialArrowClicker::ForceDestroy() { Release(arrow); }
+Ref<GameItem> TutorialArrowClicker::PointedItem() const {
+    const Ref<Node> pointed = arrow ? arrow->Target() : nullptr;
+    return pointed ? pointed->GetComponent<GameItem>() : nullptr;
+}
+
+GIKey TutorialArrowClicker::PointedKey() const {
+    const Ref<GameItem> item = PointedItem();
+    return item ? item->Key() : GIKey();
+}
+
+std::vector<Ref<GameItem>> TutorialArrowClicker::PointedItems() const {
+    const Ref<GameItem> item = PointedItem();
+    if (!item || item->IsRemovingNow()) return {};
+    return {item};
+}
+
+void TutorialArrowClicker::AtItemRemoved(Ref<GameItem> item) {
+    if (item != PointedItem()) return;
+    Release(arrow);
+    CreateArrow();
+}
+
+void TutorialArrowClicker::End() {
+    if (const auto field = GIMaster::Field()) field->OnItemRemoved.UnsubscribeAll(this);
+    ForceDestroy();
+}
+
+void TutorialArrowClicker::ForceDestroy() {
+    const Ref<GameItem> item = PointedItem();
+    Release(arrow);
+    if (item) item->OnBlockActionChange(item);
+}
 
 void TutorialArrowClickerGI::Init() {
     m_IsRunning = true;

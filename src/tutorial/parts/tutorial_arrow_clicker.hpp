@@ -8,18 +8,28 @@ namespace qb {
 
 class GameItem;
 
-/// Points the click arrow at a scene object, or at what a searcher on it finds.
-class TutorialArrowClicker : public Component, public ITutorialStateInit, public ITutorialArrowClicker {
+/// Points the click arrow at a scene object, or at what a searcher on it finds: when that is a board item that goes, at
+/// what the searcher finds next.
+class TutorialArrowClicker : public Component,
+                             public ITutorialStateInit,
+                             public ITutorialArrowClicker,
+                             public ITutorialItemPointer {
 public:
-    void Init() override { CreateArrow(); }
-    void End() override { ForceDestroy(); }
+    void Init() override;
+    void End() override;
     void CreateArrow() override;
     int GetOrder() const override { return m_Order; }
     /// Takes its arrow away at once.
     void ForceDestroy();
     const Ref<TutorialArrowClick>& Arrow() const { return arrow; }
+    /// Known only once it points at a board item.
+    GIKey PointedKey() const override;
+    std::vector<Ref<GameItem>> PointedItems() const override;
 
 private:
+    Ref<GameItem> PointedItem() const;
+    void AtItemRemoved(Ref<GameItem> item);
+
     Ref<Node> target;
     Vec2 offset;
     float arrowSize = 1;
