@@ -67,6 +67,15 @@ void TutorialController::ClearEventData(std::string_view blockName) {
     DataManager::ForceSaveWithWholeSave(*record, std::string(kRecord));
 }
 
+bool TutorialController::KeepsItem(const GameItem& item) const {
+    for (const auto& pointer : GetNode().GetComponentsInChildren<ITutorialItemPointer>()) {
+        for (const auto& pointed : pointer->PointedItems()) {
+            if (pointed.Get() == &item) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Ref<TutorialBlock>> TutorialController::Blocks() const {
     return GetNode().GetComponentsInChildren<TutorialBlock>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/field_roles.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "liveops/events/event_status.hpp"
@@ -26,10 +27,12 @@ private:
 };
 
 /// The scene's lessons: binds each to its saved node, starts those of the play type, keeps one click arrow on screen,
-/// and holds the board while a step asks it to. Its static questions answer in any scene, from the record alone.
+/// holds the board while a step asks it to, and keeps on the board the items that a running step points at. Its static
+/// questions answer in any scene, from the record alone.
 class TutorialController : public Controller<TutorialController>,
                            public DataController<TutorData>,
-                           public IInputBlocker {
+                           public IInputBlocker,
+                           public IItemKeeper {
 public:
     Event<std::string> OnBlockCompleted;
     Event<> OnEndTutor;
@@ -46,6 +49,7 @@ public:
     /// The board and the room ignore taps and drags while a step holds them. The last writer wins.
     bool BlocksClick() const override { return m_BlocksClick; }
     void SetBlocksClick(bool blocks) { m_BlocksClick = blocks; }
+    bool KeepsItem(const GameItem& item) const override;
 
     // The one click arrow. A clicker of lower order takes the place of the arrow on screen; others get none.
     Ref<TutorialArrowClick> CreateArrowClick(ITutorialArrowClicker& clicker);

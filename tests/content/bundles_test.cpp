@@ -19,6 +19,7 @@
 namespace qb {
 namespace {
 
+namespace fs = std::filesystem;
 using test::ServerReply;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -522,6 +523,49 @@ TEST_F(GameTest, AnEventBundleReportsWhetherItLoaded) {
         }
     }
     EXPECT_FALSE(RoomMaster::LoadEventBundleFromPackagedCopy(4, Bundles::kEvent));
+}
+
+// Whichever way a start goes, the log says where each bundle that it opened came from: the cache, a download or the
+// packaged copy, also when an early read opened the packaged copy before the bundle's own turn came.
+TEST_F(BundlesTest, TheLogSaysWhereEachOpenBundleCameFrom) {
+    AllowFailedRequests();
+    Publish();
+    const auto line = [](std::string_view name, BundleSource source) {
+        return fmt::format("add to collection: {} ({})", name, SourceText(source));
+    };
+    const auto expectSources = [&](std::string_view start) {
+        // Every bundle that the game has or has downloaded, and whether the cache holds it before this start.
+        std::map<std::string, bool> cachedBefore;
+        for (const auto& file : fs::directory_iterator(published.BundlesFolder() / "Android")) {
+            cachedBefore[file.path().filename().string()] = false;
+        }
+        if (fs::is_directory(Data().PathOf("Bundles"))) {
+            for (const auto& folder : fs::directory_iterator(Data().PathOf("Bundles"))) {
+                cachedBefore[folder.path().filename().string()] = true;
+            }
+        }
+        std::map<std::string, int> loggedBefore;
+        for (const BundleSource source : {BundleSource::Cache, BundleSource::Download, BundleSource::Packaged}) {
+            for (const auto& [name, cached] : cachedBefore)
+                loggedBefore[line(name, source)] = Logged(line(name, source));
+        }
+        Boot();
+        const std::vector<std::string> downloaded = Downloads();
+        const AssetBundleCollectionBeta& open = AssetBundleKestruneController::Loader()->GetBundleCollection();
+        ASSERT_THAT(open.Names(), testing::Contains("flags")) << start;
+        for (const std::string& name : open.Names()) {
+            const BundleSource expected = std::ranges::count(downloaded, name) ? BundleSource::Download
+                                          : cachedBefore[name]                 ? BundleSource::Cache
+                                                                               : BundleSource::Packaged;
+            EXPECT_EQ(open.SourceOf(name), expected) << start << ": " << name;
+            EXPECT_GT(Logged(line(name, expected)), loggedBefore[line(name, expected)]) << start << ": " << name;
+        }
+    };
+    server.Stop();
+    expectSources("the packaged copies, the server down");
+    server.Start();
+    expectSources("the downloads");
+    expectSources("the cache");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "board/model/currency_type.hpp"
 #include "mechanics/mechanics_test.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_init.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/analytic_test_panel.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/analytics/local_analytics.hpp"
+#include "services/outside_services.hpp"
 
 namespace qb {
 namespace {
@@ -89,13 +91,85 @@ TEST_F(AnalyticsTest, FirebaseHearsOfThePlayerBeforeEachEventOrAnErrorSaysWhyNot
     EXPECT_LT(journal.find(R"({"coin":"4321"})"), journal.rfind("daily_reward"));
 }
 
-TEST_F(AnalyticsTest, BeforeTheServicesStartFirebaseGetsOnlyRevenue) {
-    OpenScene("");
-    AnalyticEvents::SendInitMessage("AdsController", "me");
-    AnalyticMaster::Event("liked").SetNetwork(AnalyticType::Facebook).Submit();
-    AnalyticEvents::SendReportRevenue({"Reward", "", "unit", "ZZ", "Net", 0.25, "USD"});
-    EXPECT_THAT(SentSinceMark(),
-                ElementsAre(testing::StartsWith("Firebase ReportRevenue"), testing::StartsWith("AppsFlyer Net")));
+// The start sends its first events before the services have started; each service hears them first, in order.
+TEST_F(AnalyticsTest, TheStartsEventsReachFirebaseFirstAndInTheOrderOfItsStages) {
+    WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
+    Quit();
+    const std::string journal = Data().Read(AnalyticsJournal::kFile).value_or("");
+    std::vector<std::string> firebase;
+    for (const std::string_view text : SplitTrimmed(journal, '\n')) {
+        const Value line = ParseJson(text);
+        if (line["service"].AsText() == "Firebase" && line["kind"].AsText() == "event") {
+            firebase.push_back(line["name"].AsText());
+        }
+    }
+    EXPECT_THAT(firebase, ElementsAre("Load_AdsController", "Load_LocalizationMaster", "Load_DataFullController",
+                                      "Load_StartScreenController", "Load_StartPhase2", "Load_MiniGameMaster",
+                                      "Load_StartPhase2p5", "Load_StartPhase3", "Load_DateSaveDataController",
+                                      "Load_SoundController", "Load_TestingController", "Load_NoInternetController",
+                                      "Load_PlayerController", "Load_NotificationsController", "Load_StartPhase4",
+                                      "Load_PlayButtonEnabler"));
+}
+
+/// An event for each service, by the ways that the game sends them, each name ending in `tag`.
+void SendToEachService(const std::string& tag) {
+    AnalyticEvents::SendInitMessage("Ads" + tag, "me");
+    AnalyticMaster::Event("amplitude" + tag).Submit();
+    AnalyticMaster::Event("facebook" + tag).SetNetwork(AnalyticType::Facebook).Submit();
+    AnalyticEvents::SendAppsflyerdRetention("appsflyer" + tag);
+    AnalyticEvents::SendReportRevenue({"Reward", "", "unit", "ZZ", "Net" + tag, 0.25, "USD"});
+}
+
+constexpr std::string_view kAnalyticsScene = "<Node name='Analytics'><AnalyticInit/></Node>";
+
+// Revenue goes to Firebase at once; all else waits for its service, which hears it first once it has started.
+TEST_F(AnalyticsTest, WhatComesBeforeTheServicesStartReachesEachOnceItHasInOrder) {
+    OpenScene(kAnalyticsScene);
+    SendToEachService("Early");
+    Frames();
+    const Ref<AnalyticInit> init = Require(World::Find<AnalyticInit>(), "the services");
+    init->PreInit();
+    init->Initing();
+    SendToEachService("Late");
+
+    std::vector<std::string> sent = SentSinceMark();
+    const std::vector<std::string> revenue = {sent.begin(), sent.begin() + 1};
+    EXPECT_THAT(revenue, ElementsAre(testing::StartsWith(R"(Firebase ReportRevenue {"ad_format":"Reward")")));
+    sent.erase(sent.begin());
+    // Each service in the order of their starts, with what it was sent before and then after.
+    using testing::StartsWith;
+    EXPECT_THAT(sent,
+                ElementsAre("Amplitude amplitudeEarly {}", "Facebook facebookEarly {}", "AppsFlyer appsflyerEarly {}",
+                            StartsWith("AppsFlyer NetEarly "), R"(Firebase Load_AdsEarly {"player_id":"me"})",
+                            R"(Firebase Load_AdsLate {"player_id":"me"})", "Amplitude amplitudeLate {}",
+                            "Facebook facebookLate {}", "AppsFlyer appsflyerLate {}",
+                            StartsWith("Firebase ReportRevenue"), StartsWith("AppsFlyer NetLate ")));
+}
+
+/// A Firebase whose dependencies are missing, which tells what it heard.
+class MissingFirebase : public IFirebase {
+public:
+    void CheckDependencies(Callback<DependencyStatus> onChecked) override { onChecked(DependencyStatus::Unavailable); }
+    void SetLogLevel(LogLevel) override {}
+    void LogEvent(const std::string& name, const AnalyticParams&) override { heard.push_back(name); }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+
+    std::vector<std::string> heard;
+};
+
+// What was held for a Firebase that cannot start is dropped, and so is all that comes later but revenue.
+TEST_F(AnalyticsTest, AFirebaseThatCannotStartHearsOnlyRevenue) {
+    AllowError("Could not resolve all Firebase dependencies: Unavailable");
+    OpenScene(kAnalyticsScene);
+    const auto firebase = std::make_shared<MissingFirebase>();
+    Outside().firebase = firebase;
+    SendToEachService("Early");
+    const Ref<AnalyticInit> init = Require(World::Find<AnalyticInit>(), "the services");
+    init->PreInit();
+    init->Initing();
+    SendToEachService("Late");
+    EXPECT_THAT(firebase->heard, ElementsAre("ReportRevenue", "ReportRevenue"));
+    EXPECT_EQ(Logged("Firebase lost 1 events that came before it failed"), 1);
 }
 
 TEST_F(AnalyticsTest, ThePanelListsWhatWasSubmitted) {

@@ -1,8 +1,10 @@
 #include "board/input/selection_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "engine/scene/templates.hpp"
+#include "mechanics/actions/action_module.hpp"
 #include "support/board_test.hpp"
 #include "tutorial/listeners/tutorial_listeners.hpp"
+#include "tutorial/parts/tutorial_arrow_clicker.hpp"
 #include "tutorial/parts/tutorial_disablers.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -20,6 +22,8 @@ protected:
             {"Item", R"(<TutorialDisablerAllExceptItem itemKey="Toolbox1"/>)"},
             {"Merge", R"(<TutorialTaskMergeDisabler notMergableItems="Tools1" hintText="tutorial/FirstMerge/2"/>)"},
             {"Storage", R"(<TutorialBlockInventorysListner itemToCreate="Tools2"/>)"},
+            {"Found", R"(<TutorialArrowClicker target="@Search"/>
+                <Node name="Search"><TutorialSercherGIWithModule moduleType="Sell" checkConfig="true"/></Node>)"},
         };
         for (const auto& [name, component] : parts)
             SetResource(fmt::format("Probe/{}", name), fmt::format("<Node>{}</Node>", component));
@@ -84,6 +88,34 @@ TEST_F(LessonPartsTest, AnItemMadeWhileTheStorageIsOpenCountsOnceItCloses) {
     Play(1);
     ASSERT_FALSE(InventoryController::Instance()->IsWindowActive());
     EXPECT_EQ(done, 1);
+}
+
+// A hand that a search puts on a board item keeps it there: no Sell, no storing; when it goes all the same, the hand
+// goes to what the search finds next.
+TEST_F(LessonPartsTest, AnItemThatASearchPointsAtStaysAndTheNextIsFoundWhenItGoes) {
+    OpenBoard({"Tools1,,Tools1"});
+    // Among the lessons, which keep what their parts point at.
+    const auto clicker = Instantiate(LoadTemplate("Probe/Found"), Ref(TutorialController::Instance()->GetNode()))
+                             ->GetComponent<TutorialArrowClicker>();
+    clicker->Init();
+    const auto pointed = clicker->PointedItems();
+    ASSERT_EQ(pointed.size(), 1u);
+    const Ref<GameItem> first = pointed.front();
+    const Point cell = first->Coordinates();
+    TapCell(cell);
+    Play(0.5);
+    EXPECT_FALSE(CanTap("Actions/Sell/Button"));
+    Store(cell);
+    EXPECT_TRUE(IsOnBoard(first) && ItemAt(cell) == first) << "the storage took it";
+
+    GIMaster::Field()->RemoveItem(first);
+    const auto next = clicker->PointedItems();
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_TRUE(IsOnBoard(next.front()) && next.front() != first);
+    clicker->End();
+    TapCell(next.front()->Coordinates());
+    Play(0.5);
+    EXPECT_TRUE(CanTap("Actions/Sell/Button")) << "the step is over";
 }
 
 } // namespace

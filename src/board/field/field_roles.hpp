@@ -21,6 +21,17 @@ protected:
     ~ICreateItemListener() = default;
 };
 
+/// Needs some items to stay on the board as they are, as a lesson needs those that it points at. The player's ways of
+/// putting an item away pass over them: it is not sold, stored or fed to a building. Whoever starts or stops keeping an
+/// item raises its `OnBlockActionChange`, so that the panel offers its actions anew.
+class IItemKeeper {
+public:
+    virtual bool KeepsItem(const GameItem& item) const = 0;
+
+protected:
+    ~IItemKeeper() = default;
+};
+
 /// Knows which live event runs, from the moment its own record is loaded.
 class IEventSchedule {
 public:

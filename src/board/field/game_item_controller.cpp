@@ -53,9 +53,14 @@ GIDataList& GameItemController::ItemsDataList() const {
     return m_PlayType == PlayType::holiday ? Data().holidayDatas : Data().datas;
 }
 
+bool GameItemController::IsKept(const GameItem& item) const {
+    return std::ranges::any_of(m_ItemKeepers, [&](const auto& keeper) { return keeper->KeepsItem(item); });
+}
+
 void GameItemController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
     m_CreateListeners = WithRole<ICreateItemListener>(controllers);
     std::ranges::stable_sort(m_CreateListeners, {}, [](const auto& listener) { return listener->Priority(); });
+    m_ItemKeepers = WithRole<IItemKeeper>(controllers);
     m_SpecialTiles = World::Find<ISpecialTiles>();
 }
 

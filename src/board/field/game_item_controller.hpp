@@ -37,6 +37,8 @@ public:
     bool IsFull() const { return ItemsCount() == MaxCount(); }
     /// The saved list of the board in play.
     GIDataList& ItemsDataList() const;
+    /// Whether the item must stay as it is: the player may not sell it, store it or feed it to a building.
+    bool IsKept(const GameItem& item) const;
 
     // Changing it. An item of an unknown type, or without a free cell of its own, is logged and only saved: the result
     // is then empty. The result may also have been removed already by a listener.
@@ -102,6 +104,7 @@ private:
     PlayType m_PlayType = PlayType::story;
     std::string m_EventName;
     std::vector<Ref<ICreateItemListener>> m_CreateListeners;
+    std::vector<Ref<IItemKeeper>> m_ItemKeepers;
     Ref<ISpecialTiles> m_SpecialTiles;
 
     DESCRIBE(GameItemController, (Component, BoardDataController), m_ItemTemplate, parent, m_TemplateTileSize)

@@ -171,7 +171,11 @@ void MotionController::AtEndDrag(Vec2 position) {
 bool MotionController::TryCatch(const Ref<GameItem>& item) const {
     const auto catcher = std::ranges::find_if(m_DragCatchers, [&](auto& each) { return each->IsCatchesDrop(item); });
     if (catcher == m_DragCatchers.end()) return false;
-    (*catcher)->CatchDrop(item);
+    if (GIMaster::Field()->IsKept(*item)) {
+        FlyBack(item);
+    } else {
+        (*catcher)->CatchDrop(item);
+    }
     return true;
 }
 

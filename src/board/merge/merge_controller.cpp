@@ -127,6 +127,7 @@ void MergeController::Merge(Ref<GameItem> from, Ref<GameItem> to) {
 }
 
 bool MergeController::TryFeed(const Ref<GameItem>& ingredient, const Ref<GameItem>& building) {
+    if (GIMaster::Field()->IsKept(*ingredient)) return false;
     if (!m_RecipeFeeder->TryAddRecipeInTakeOverItem(building, ingredient)) return false;
 
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(ingredient);

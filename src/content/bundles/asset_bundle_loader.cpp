@@ -45,12 +45,12 @@ std::shared_ptr<Bundle> AssetBundleLoader::GetFromCache(std::string_view bundleN
     auto bundle = m_Cache.LoadFastBundle(m_ManifestLoader.GetManifest(), bundleName);
     if (!bundle) return nullptr;
     Log::Info("{} fast added to collection from cache", bundleName);
-    m_Collection.AddRefBundle(bundleName, bundle, true);
+    m_Collection.AddRefBundle(bundleName, bundle, BundleSource::Cache, true);
     return bundle;
 }
 
 std::shared_ptr<Bundle> AssetBundleLoader::GetFromStreaming(std::string_view bundleName) {
-    m_Collection.AddRefBundle(bundleName, PackagedAssetsService::LoadFastBundle(bundleName));
+    m_Collection.AddRefBundle(bundleName, PackagedAssetsService::LoadFastBundle(bundleName), BundleSource::Packaged);
     return m_Collection.GetBundle(bundleName);
 }
 
@@ -62,17 +62,11 @@ Routine AssetBundleLoader::DownloadBundle(std::string bundleName, BundleComplete
 Routine AssetBundleLoader::RefreshBundle(std::string bundleName, BundleProgress onProgress) {
     co_await NextFrame{};
     Log::Info("Start to load bundle from local cache [{}]", bundleName);
-    if (GetFromCache(bundleName)) {
-        Log::Info("found in cache");
-        co_return;
-    }
+    // The collection's log line names the source that each bundle is found in.
+    if (GetFromCache(bundleName)) co_return;
     co_await DownloadBundleByUrl(bundleName, onProgress);
     if (m_Collection.Contains(bundleName)) co_return;
-    if (GetFromStreaming(bundleName)) {
-        Log::Info("found in streaming assets");
-    } else {
-        Log::Error("Bundle with name [{}] is fucked!", bundleName);
-    }
+    if (!GetFromStreaming(bundleName)) Log::Error("Bundle with name [{}] is fucked!", bundleName);
 }
 
 Routine AssetBundleLoader::StartShadowMode(std::string bundleName, BundleComplete completion) {
@@ -158,7 +152,7 @@ AssetBundleLoader::Installed AssetBundleLoader::Install(const std::string& bundl
     }
     Log::Info("Successful download for [{}]", bundleName);
     AssetBundleCache::Store(bundleName, version, bytes);
-    m_Collection.AddRefBundle(bundleName, std::move(bundle), true);
+    m_Collection.AddRefBundle(bundleName, std::move(bundle), BundleSource::Download, true);
     return Installed::Yes;
 }
 

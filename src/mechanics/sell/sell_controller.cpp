@@ -55,11 +55,13 @@ void SellController::ProtectIfLimited(const Ref<GameItem>& item) {
 
 bool SellController::CanBeSold(const GIBox::Sell& offer) const {
     const auto producer = offer.Parent()->GetBox<GIBox::ClickSpawn>();
-    return !m_HighLevel.IsHighLevel(offer.Parent()->Key()) && !(producer && producer->IsTimerVisible());
+    return !m_HighLevel.IsHighLevel(offer.Parent()->Key()) && !(producer && producer->IsTimerVisible()) &&
+           !GIMaster::Field()->IsKept(*offer.Parent());
 }
 
 void SellController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
     const Ref<GameItem> item = box->Parent();
+    if (GIMaster::Field()->IsKept(*item)) return;
     if (item->Config()->isImportant) {
         sellImportantWindow->SetValue(item).Show();
     } else {
@@ -68,8 +70,8 @@ void SellController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
 }
 
 void SellController::AtSellImportant(const Ref<GameItem>& item) {
-    // A timer may have taken the item while the question was on the screen.
-    if (!IsOnBoard(item)) return;
+    // A timer may have taken the item while the question was on the screen, or a lesson begun to point at it.
+    if (!IsOnBoard(item) || GIMaster::Field()->IsKept(*item)) return;
     AtSell(item);
     OnSellImportant(item);
     InfoPanelController::Instance()->CacheSelledItem(item);

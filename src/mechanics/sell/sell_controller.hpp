@@ -29,7 +29,8 @@ public:
     /// The player has confirmed a sale, and the item is gone.
     Event<Ref<GameItem>> OnSellImportant;
 
-    /// Not the last of a protected chain's best items, nor a producer that is waiting for its refill.
+    /// Not the last of a protected chain's best items, nor a producer that is waiting for its refill, nor an item that
+    /// must stay, such as one that a lesson points at.
     bool CanBeSold(const GIBox::Sell& offer) const;
 
     void Preload() override;

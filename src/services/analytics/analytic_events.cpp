@@ -2,6 +2,7 @@
 
 #include "board/model/currency_type.hpp"
 #include "meta/decoration/room_object_skin.hpp"
+#include "services/analytics/analytic_gate.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/outside_services.hpp"
@@ -24,7 +25,7 @@ void SendItemByAds(std::string_view type, const string& itemId, int amount) {
 }
 
 void SendToAppsFlyer(const string& name, const AnalyticParams& values = {}) {
-    Outside().appsFlyer->SendEvent(name, values);
+    AnalyticGate::Send(AnalyticType::AppsFlyer, [name, values] { Outside().appsFlyer->SendEvent(name, values); });
 }
 
 void SendProgress(const string& name, const ProgressSummary& progress) {
@@ -196,7 +197,9 @@ void SendReportRevenue(const AdImpression& impression) {
                                                    {"network", impression.network},
                                                    {"currency", impression.currency},
                                                    {"value", impression.revenue}});
-    Outside().appsFlyer->LogAdRevenue({impression.network, "AppLovin MAX", impression.revenue, impression.currency});
+    AnalyticGate::Send(AnalyticType::AppsFlyer,
+                       [revenue = AdRevenue{impression.network, "AppLovin MAX", impression.revenue,
+                                            impression.currency}] { Outside().appsFlyer->LogAdRevenue(revenue); });
 }
 
 void SendEventViewAdsHoliday(const string& furnitureId) {

@@ -5,7 +5,8 @@
 
 namespace qb {
 
-/// Starts the four analytics services. Firebase gets no events before its dependency check has succeeded.
+/// Starts the four analytics services. Each is told what the game sent it before, once it has started: Firebase once
+/// its dependency check has succeeded.
 class AnalyticInit : public PersistentController<AnalyticInit> {
 public:
     bool IsFirebaseReady() const { return m_IsFirebaseReady; }

@@ -1,5 +1,6 @@
 #include "services/analytics/analytic_master.hpp"
 
+#include "services/analytics/analytic_gate.hpp"
 #include "services/outside_services.hpp"
 
 namespace qb::AnalyticMaster {
@@ -22,9 +23,12 @@ EventNode& EventNode::SetNetwork(AnalyticType network) {
 void EventNode::Submit() const {
     g_Logs->push_back(*this);
     if (IsAmplitude()) {
-        Outside().amplitude->LogEvent(m_EventID, m_Parametres);
-    } else if (IsFacebook() && Outside().facebook->IsInitialized()) {
-        Outside().facebook->LogAppEvent(m_EventID, m_Parametres);
+        AnalyticGate::Send(AnalyticType::Amplitude,
+                           [name = m_EventID, params = m_Parametres] { Outside().amplitude->LogEvent(name, params); });
+    } else if (IsFacebook()) {
+        AnalyticGate::Send(AnalyticType::Facebook, [name = m_EventID, params = m_Parametres] {
+            Outside().facebook->LogAppEvent(name, params);
+        });
     }
 }
 
@@ -36,7 +40,9 @@ std::string EventNode::ToString() const {
 
 EventNode Event(std::string id) { return EventNode(std::move(id)); }
 
-void UpdatePlayerProps(const AnalyticParams& props) { Outside().amplitude->SetUserProperties(props); }
+void UpdatePlayerProps(const AnalyticParams& props) {
+    AnalyticGate::Send(AnalyticType::Amplitude, [props] { Outside().amplitude->SetUserProperties(props); });
+}
 
 const std::vector<EventNode>& Logs() { return *g_Logs; }
 

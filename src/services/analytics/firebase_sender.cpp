@@ -1,7 +1,7 @@
 #include "services/analytics/firebase_sender.hpp"
 
 #include "economy/profile/player_controller.hpp"
-#include "services/analytics/analytic_init.hpp"
+#include "services/analytics/analytic_gate.hpp"
 #include "services/outside_services.hpp"
 
 namespace qb {
@@ -27,7 +27,9 @@ void FillUserProperties() {
                                       {"room_id", profile.activeRoom},
                                       {"inventory_level", profile.inventorySlots},
                                       {"event", profile.eventRuns}}) {
-        Outside().firebase->SetUserProperty(name, std::to_string(value));
+        AnalyticGate::Send(AnalyticType::Firebase, [name = std::string(name), value = std::to_string(value)] {
+            Outside().firebase->SetUserProperty(name, value);
+        });
     }
 }
 
@@ -63,15 +65,14 @@ AnalyticParams::Entry FirebaseUtils::Parse(std::string_view key, const Value& va
 }
 
 void FirebaseAnalyticHelper::LogEvent(const AnalyticsArgs& args) {
-    const auto init = AnalyticInit::Instance();
-    if (!init || !init->IsFirebaseReady()) return;
-
     AnalyticParams params;
     for (const auto& [key, value] : args.Params) {
         auto [name, converted] = FirebaseUtils::Parse(key, value);
         params[name] = std::move(converted);
     }
-    RunIsolated([&] { Outside().firebase->LogEvent(FirebaseUtils::NormalizeParam(args.Key), params); });
+    AnalyticGate::Send(AnalyticType::Firebase, [name = FirebaseUtils::NormalizeParam(args.Key), params] {
+        RunIsolated([&] { Outside().firebase->LogEvent(name, params); });
+    });
 }
 
 void FireBaseSender::SendRoomEvent(RoomStatus status, PlayType playType, int roomId) {

@@ -25,7 +25,7 @@ AnalyticParams::Entry Parse(std::string_view key, const Value& value);
 
 namespace FirebaseAnalyticHelper {
 
-/// Drops the event while Firebase is not ready. Never throws.
+/// Holds the event until Firebase is ready. Never throws.
 void LogEvent(const AnalyticsArgs& args);
 
 } // namespace FirebaseAnalyticHelper

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "board/model/gi_key.hpp"
 #include "framework/prelude.hpp"
 
 namespace qb {
 
 class EventsController;
+class GameItem;
 class ITasksStatuses;
 
 /// A step's part: started with its step and ended with it. End copes with whatever Init never made, since a step can
@@ -16,6 +18,19 @@ public:
 
 protected:
     ~ITutorialStateInit() = default;
+};
+
+/// A step's part that points at board items. While its step runs the lesson keeps them on the board; when one goes
+/// all the same, the part points at the next that fits, and a part that points by key at a new one when none did.
+class ITutorialItemPointer {
+public:
+    /// The kind of item that it points at; an empty key when the part points by a search, until it has found one.
+    virtual GIKey PointedKey() const = 0;
+    /// None while its step is not running.
+    virtual std::vector<Ref<GameItem>> PointedItems() const = 0;
+
+protected:
+    ~ITutorialItemPointer() = default;
 };
 
 /// What a lesson may ask of its scene.
