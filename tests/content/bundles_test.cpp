@@ -358,21 +358,23 @@ TEST_F(RoomBundlesTest, InPlayEachTryOfADownloadWaitsLongerAsTheFlagsSay) {
     EXPECT_TRUE(FindNode(kNoInternet));
 }
 
-// The start waits for a server that never answers, or sends a byte now and then, only so long; the tries and
-// time-outs above are for what is asked for in play.
-TEST_F(BundlesTest, ThePlayButtonShowsWithinHalfAMinuteThoughTheServerNeverAnswersOrStalls) {
+// The start waits for a server that never answers, sends a byte now and then or stalls, only so long, whichever of its
+// requests it is; the tries and time-outs above are for what is asked for in play.
+TEST_F(BundlesTest, ThePlayButtonShowsWithinTenSecondsThoughTheServerNeverAnswersDripsOrStalls) {
     PublishEdition(1);
     Boot();
     AllowFailedRequests();
     PublishEdition(2);
-    const std::vector<std::pair<const char*, ServerReply::Fault>> stalls{
-        {kManifestApi, ServerReply::Fault::NeverAnswers}, {kFiles, ServerReply::Fault::StallsHalfway}};
+    const std::pair<const char*, ServerReply::Fault> stalls[] = {{kManifestApi, ServerReply::Fault::NeverAnswers},
+                                                                 {kSettingsApi, ServerReply::Fault::Drips},
+                                                                 {kFiles, ServerReply::Fault::StallsHalfway}};
     for (const auto& [stalled, fault] : stalls) {
         SCOPED_TRACE(stalled);
-        server.On(stalled, {std::string(100, ' '), 200, fault});
+        server.On(stalled, {std::string(1000, ' '), 200, fault});
+        const int told = Logged("has not given");
         Quit();
-        WaitForPlayButton();
-        EXPECT_GE(Logged("has not given"), 1);
+        WaitUntil([this] { return CanTap("PlayButton"); }, "the play button", 10);
+        EXPECT_GT(Logged("has not given"), told);
         EXPECT_EQ(Edition(), 1);
         EXPECT_FALSE(FindNode(kNoInternet));
         server.Handle(stalled, [this](const test::ServerRequest& request) { return ServeFile(request); });
