@@ -9,16 +9,18 @@ Routine ManifestLoader::DownloadManifest(BundleProgress onProgress) {
     Log::Info("Start loading manifests");
     const ReplyCallback<Value> atReply{
         this, [this, start = Time::SinceStart()](const Value& reply, bool succeeded, const std::string&) {
-            if (succeeded) Hold(reply["data"], Time::SinceStart() - start);
+            if (succeeded) Hold(reply, Time::SinceStart() - start);
         }};
     const Callback<float> atProgress = StepProgress(onProgress, "main resources");
     co_await WebManager::RequestRoutine<Value>(ContentServer::ManifestUrl(), atProgress, atReply);
 }
 
-void ManifestLoader::Hold(const Value& json, double seconds) {
-    if (json.IsNull()) {
+void ManifestLoader::Hold(const Value& reply, double seconds) {
+    // A refusal, or a reply without a manifest, leaves the manifest held and its copy as they were.
+    const Value& json = reply["data"];
+    const Value& error = reply["error"];
+    if (json.IsNull() || (error.IsText() ? !error.AsText().empty() : !error.IsNull())) {
         Log::Error("No Manifest {:.3f} s", seconds);
-        m_Manifest.reset();
         return;
     }
     try {
