@@ -232,6 +232,34 @@ TEST_F(BundlesTest, AManifestWithMissingGroupsAndHostileNamesStartsTheGame) {
     EXPECT_THAT(BundleCache::Versions("flags"), ElementsAre(VersionHash()));
 }
 
+// Whatever else it holds, such a reply changes neither the manifest that the start goes by nor its copy.
+TEST_F(BundlesTest, AManifestReplyThatRefusesOrHoldsNoManifestChangesNothing) {
+    PublishEdition(1);
+    Boot();
+    const auto manifest = Data().Read(ManifestLoader::kManifestName);
+    PublishEdition(2);
+    AllowError("No Manifest");
+    const std::pair<const char*, std::function<void(Value&)>> refusals[] = {
+        {"an error", [](Value& reply) { reply.Set("error", "db down"); }},
+        {"a status", [](Value& reply) { reply.Set("status", 1); }},
+        {"no manifest",
+         [](Value& reply) {
+             reply = Value::Members{{"status", "0"}};
+         }},
+    };
+    for (const auto& [name, refuse] : refusals) {
+        SCOPED_TRACE(name);
+        server.Handle(kManifestApi, [this, refuse](const test::ServerRequest& request) {
+            Value reply = ParseJson(ServeFile(request).body);
+            refuse(reply);
+            return ServerReply{WriteJson(reply)};
+        });
+        Boot();
+        EXPECT_EQ(Edition(), 1);
+        EXPECT_EQ(Data().Read(ManifestLoader::kManifestName), manifest);
+    }
+}
+
 TEST_F(BundlesTest, AFullDiskOrDamagedFilesLoseNothing) {
     PublishEdition(1);
     Boot();

@@ -1,9 +1,21 @@
 #include "content/bundles/manifest_loader.hpp"
 
 #include "content/bundles/content_server.hpp"
+#include "framework/save/server_api.hpp"
 #include "services/web/web_manager.hpp"
 
 namespace qb {
+namespace {
+
+/// A refusal as the save server words one, whatever the types of its members.
+bool IsRefusal(const Value& reply) {
+    const auto text = [](const Value& value) {
+        return value.IsText() ? value.AsText() : value.IsNull() ? std::string() : WriteJson(value);
+    };
+    return qb::IsRefusal(text(reply["status"]), text(reply["error"]));
+}
+
+} // namespace
 
 Routine ManifestLoader::DownloadManifest(BundleProgress onProgress) {
     Log::Info("Start loading manifests");
@@ -18,8 +30,7 @@ Routine ManifestLoader::DownloadManifest(BundleProgress onProgress) {
 void ManifestLoader::Hold(const Value& reply, double seconds) {
     // A refusal, or a reply without a manifest, leaves the manifest held and its copy as they were.
     const Value& json = reply["data"];
-    const Value& error = reply["error"];
-    if (json.IsNull() || (error.IsText() ? !error.AsText().empty() : !error.IsNull())) {
+    if (json.IsNull() || IsRefusal(reply)) {
         Log::Error("No Manifest {:.3f} s", seconds);
         return;
     }
