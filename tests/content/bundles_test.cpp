@@ -137,24 +137,37 @@ TEST_F(BundlesTest, WithoutAServerThePackagedCopiesAreCurrentEvenOfflineAfterAnU
     EXPECT_EQ(server.Requests().size(), requests);
 }
 
-TEST_F(BundlesTest, ABadReplyIsAFailedTryAndLeavesTheCachedVersion) {
+// A reply that came whole but is no bundle would come again the same: it is refused at once, and the start goes on
+// to Play. A cut connection is a failed try.
+TEST_F(BundlesTest, ABadReplyLeavesTheCachedVersion) {
     PublishEdition(1);
     Boot();
     const auto cached = BundleCache::Versions("balance");
     Downloads();
     AllowFailedRequests();
+    AllowError("is refused whole");
     PublishEdition(2);
     const std::string whole = published.BundleBytes("balance");
-    const std::map<std::string, ServerReply> replies{
-        {"a login page", {"<html>Sign in</html>"}},
-        {"half a file", {whole.substr(0, whole.size() / 2)}},
-        {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}}};
-    for (const auto& [name, reply] : replies) {
+    struct Case {
+        const char* name;
+        ServerReply reply;
+        int tries;
+    };
+    const Case cases[] = {{"a login page", {"<html>Sign in</html>"}, 1},
+                          {"half a file", {whole.substr(0, whole.size() / 2)}, 1},
+                          {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}, 4}};
+    for (const auto& [name, reply, tries] : cases) {
         SCOPED_TRACE(name);
         server.On(kFiles + std::string("balance"), reply);
         Quit();
-        Wait(kNoInternet);
-        EXPECT_EQ(std::ranges::count(Downloads(), "balance"), 4);
+        if (tries > 1) {
+            Wait(kNoInternet);
+        } else {
+            WaitForPlayButton();
+            EXPECT_FALSE(FindNode(kNoInternet));
+            EXPECT_EQ(Edition(), 1);
+        }
+        EXPECT_EQ(std::ranges::count(Downloads(), "balance"), tries);
         EXPECT_EQ(BundleCache::Versions("balance"), cached);
     }
 }
