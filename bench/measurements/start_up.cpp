@@ -22,6 +22,9 @@
 namespace qb {
 namespace {
 
+/// A player who waits longer takes the game for broken.
+constexpr double kSilentHostBound = 10;
+
 bool ShowsPlayButton() {
     return std::ranges::any_of(World::FindAll<Button>(),
                                [](const auto& button) { return button->Name() == "PlayButton"; });
@@ -58,7 +61,7 @@ const Measurement kStartUp(70, "StartUp", []() -> Rows {
     }
     return {{"start to the play button, against a bare window", Median(game) / Median(bare), "times", 4},
             {"start to the play button, median", Median(game) * kMilliseconds, "ms"},
-            {"start to the play button with a silent content host", Median(silent), "s", Driver::kPatienceSeconds}};
+            {"start to the play button with a silent content host", Median(silent), "s", kSilentHostBound}};
 });
 
 /// A port on the loopback interface whose connections the system takes and nobody ever answers.

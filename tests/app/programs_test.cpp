@@ -4,6 +4,7 @@
 #include "app/application.hpp"
 #include "drive/temp_folder.hpp"
 #include "engine/platform/file_system.hpp"
+#include "support/test_server.hpp"
 
 namespace qb {
 namespace {
@@ -79,6 +80,20 @@ TEST_F(ProgramsTest, ASignalIsAnOrderlyQuit) {
         EXPECT_EQ(outcome.code, 0) << signal << outcome.errors;
         EXPECT_TRUE(m_Folder.Exists("quillbrook/prefs.json")) << signal;
     }
+}
+
+// In the drive tool too, and during a start that waits for a content host that never answers.
+TEST_F(ProgramsTest, ASignalEndsTheDriveToolsCommandAtOnceAndItsRunInOrder) {
+    test::TestServer host;
+    host.On("/", {"", 200, test::ServerReply::Fault::NeverAnswers});
+    m_Folder.Write("host.json", fmt::format(R"({{"contentHost": "{}"}})", host.Url("/")));
+    m_Folder.Write("script", "wait PlayButton\n");
+    const Outcome outcome = Shell(
+        "quillbrook-drive --quiet --data-dir saves --settings host.json script & "
+        "for try in $(seq 600); do [ -e saves/.lock ] || sleep 0.1; done; sleep 1; kill -TERM $!; wait $!");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("asked to quit"));
+    EXPECT_TRUE(m_Folder.Exists("saves/prefs.json"));
 }
 
 TEST_F(ProgramsTest, TheDriveToolAnswersEveryLineAndReportsFailureInItsExitCode) {

@@ -138,24 +138,37 @@ TEST_F(BundlesTest, WithoutAServerThePackagedCopiesAreCurrentEvenOfflineAfterAnU
     EXPECT_EQ(server.Requests().size(), requests);
 }
 
-TEST_F(BundlesTest, ABadReplyIsAFailedTryAndLeavesTheCachedVersion) {
+// A reply that came whole but is no bundle would come again the same: it is refused at once, and the start goes on
+// to Play. A cut connection is a failed try.
+TEST_F(BundlesTest, ABadReplyLeavesTheCachedVersion) {
     PublishEdition(1);
     Boot();
     const auto cached = BundleCache::Versions("balance");
     Downloads();
     AllowFailedRequests();
+    AllowError("is refused whole");
     PublishEdition(2);
     const std::string whole = published.BundleBytes("balance");
-    const std::map<std::string, ServerReply> replies{
-        {"a login page", {"<html>Sign in</html>"}},
-        {"half a file", {whole.substr(0, whole.size() / 2)}},
-        {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}}};
-    for (const auto& [name, reply] : replies) {
+    struct Case {
+        const char* name;
+        ServerReply reply;
+        int tries;
+    };
+    const Case cases[] = {{"a login page", {"<html>Sign in</html>"}, 1},
+                          {"half a file", {whole.substr(0, whole.size() / 2)}, 1},
+                          {"a cut connection", {whole, 200, ServerReply::Fault::CutsTheBody}, 4}};
+    for (const auto& [name, reply, tries] : cases) {
         SCOPED_TRACE(name);
         server.On(kFiles + std::string("balance"), reply);
         Quit();
-        Wait(kNoInternet);
-        EXPECT_EQ(std::ranges::count(Downloads(), "balance"), 4);
+        if (tries > 1) {
+            Wait(kNoInternet);
+        } else {
+            WaitForPlayButton();
+            EXPECT_FALSE(FindNode(kNoInternet));
+            EXPECT_EQ(Edition(), 1);
+        }
+        EXPECT_EQ(std::ranges::count(Downloads(), "balance"), tries);
         EXPECT_EQ(BundleCache::Versions("balance"), cached);
     }
 }
@@ -231,6 +244,34 @@ TEST_F(BundlesTest, AManifestWithMissingGroupsAndHostileNamesStartsTheGame) {
     EXPECT_EQ(Logged("is not allowed"), 2);
     EXPECT_THAT(Data().Subfolder("Bundles").List(), ElementsAre("flags"));
     EXPECT_THAT(BundleCache::Versions("flags"), ElementsAre(VersionHash()));
+}
+
+// Whatever else it holds, such a reply changes neither the manifest that the start goes by nor its copy.
+TEST_F(BundlesTest, AManifestReplyThatRefusesOrHoldsNoManifestChangesNothing) {
+    PublishEdition(1);
+    Boot();
+    const auto manifest = Data().Read(ManifestLoader::kManifestName);
+    PublishEdition(2);
+    AllowError("No Manifest");
+    const std::pair<const char*, std::function<void(Value&)>> refusals[] = {
+        {"an error", [](Value& reply) { reply.Set("error", "db down"); }},
+        {"a status", [](Value& reply) { reply.Set("status", 1); }},
+        {"no manifest",
+         [](Value& reply) {
+             reply = Value::Members{{"status", "0"}};
+         }},
+    };
+    for (const auto& [name, refuse] : refusals) {
+        SCOPED_TRACE(name);
+        server.Handle(kManifestApi, [this, refuse](const test::ServerRequest& request) {
+            Value reply = ParseJson(ServeFile(request).body);
+            refuse(reply);
+            return ServerReply{WriteJson(reply)};
+        });
+        Boot();
+        EXPECT_EQ(Edition(), 1);
+        EXPECT_EQ(Data().Read(ManifestLoader::kManifestName), manifest);
+    }
 }
 
 TEST_F(BundlesTest, AFullDiskOrDamagedFilesLoseNothing) {
@@ -359,21 +400,23 @@ TEST_F(RoomBundlesTest, InPlayEachTryOfADownloadWaitsLongerAsTheFlagsSay) {
     EXPECT_TRUE(FindNode(kNoInternet));
 }
 
-// The start waits for a server that never answers, or sends a byte now and then, only so long; the tries and
-// time-outs above are for what is asked for in play.
-TEST_F(BundlesTest, ThePlayButtonShowsWithinHalfAMinuteThoughTheServerNeverAnswersOrStalls) {
+// The start waits for a server that never answers, sends a byte now and then or stalls, only so long, whichever of its
+// requests it is; the tries and time-outs above are for what is asked for in play.
+TEST_F(BundlesTest, ThePlayButtonShowsWithinTenSecondsThoughTheServerNeverAnswersDripsOrStalls) {
     PublishEdition(1);
     Boot();
     AllowFailedRequests();
     PublishEdition(2);
-    const std::vector<std::pair<const char*, ServerReply::Fault>> stalls{
-        {kManifestApi, ServerReply::Fault::NeverAnswers}, {kFiles, ServerReply::Fault::StallsHalfway}};
+    const std::pair<const char*, ServerReply::Fault> stalls[] = {{kManifestApi, ServerReply::Fault::NeverAnswers},
+                                                                 {kSettingsApi, ServerReply::Fault::Drips},
+                                                                 {kFiles, ServerReply::Fault::StallsHalfway}};
     for (const auto& [stalled, fault] : stalls) {
         SCOPED_TRACE(stalled);
-        server.On(stalled, {std::string(100, ' '), 200, fault});
+        server.On(stalled, {std::string(1000, ' '), 200, fault});
+        const int told = Logged("has not given");
         Quit();
-        WaitForPlayButton();
-        EXPECT_GE(Logged("has not given"), 1);
+        WaitUntil([this] { return CanTap("PlayButton"); }, "the play button", 10);
+        EXPECT_GT(Logged("has not given"), told);
         EXPECT_EQ(Edition(), 1);
         EXPECT_FALSE(FindNode(kNoInternet));
         server.Handle(stalled, [this](const test::ServerRequest& request) { return ServeFile(request); });

@@ -166,8 +166,12 @@ TEST_F(ServerSaveTest, ASaveInTheOldPlainFormIsOfferedToo) {
 
 TEST_F(ServerSaveTest, WhateverTheServerDoesTheGameStartsWithTheLocalSave) {
     for (const char* error : {"load from server: failed", "error in returning data", "Ошибка: "}) AllowError(error);
-    const std::string good = Reply(CompressedDataEncoder::Encode(VeteranSave())).body;
+    const std::string good = Reply(CompressedDataEncoder::Encode(VeteranSave()), "user-7", "P7").body;
+    Value refused = ParseJson(good);
+    refused.Set("status", "1");
+    refused.Set("error", "db down");
     const ServerReply replies[]{
+        {WriteJson(refused)},
         {good, 500},
         {good, 200, ServerReply::Fault::NeverAnswers},
         {good, 200, ServerReply::Fault::CutsTheBody},

@@ -307,8 +307,14 @@ std::map<std::string, int> LateVisit::Figures() {
 }
 
 std::string ContentHost::Publish(const std::string& sheet, const std::function<std::string(std::string)>& change) {
+    return Publish([&](ContentOverlay& published) {
+        if (!sheet.empty()) published.Replace("balance", sheet, change(published.Read("balance", sheet)));
+    });
+}
+
+std::string ContentHost::Publish(const std::function<void(ContentOverlay&)>& edit) {
     ContentOverlay published;
-    if (!sheet.empty()) published.Replace("balance", sheet, change(published.Read("balance", sheet)));
+    edit(published);
     const std::string command = fmt::format("'{}/tools/publish_bundles.py' '{}' '{}' --app-version {}", SOURCE_DIR,
                                             published.BundlesFolder().string(), m_Site.Root().string(), kVersion);
     EXPECT_EQ(std::system(command.c_str()), 0);

@@ -80,6 +80,8 @@ public:
     /// Publishes the packaged bundles but for that sheet of the balance bundle, changed so, and serves them. Gives the
     /// balance bundle as published.
     std::string Publish(const std::string& sheet = {}, const std::function<std::string(std::string)>& change = {});
+    /// Publishes the packaged bundles as `edit` leaves them, and serves them. Gives the balance bundle as published.
+    std::string Publish(const std::function<void(ContentOverlay&)>& edit);
     /// Every request is answered so; a fault of none serves what was published.
     void Serve(test::ServerReply::Fault fault = test::ServerReply::Fault::None);
     /// Has the visit ask this host for its content.

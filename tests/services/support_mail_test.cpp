@@ -4,6 +4,7 @@
 
 #include "engine/storage/prefs.hpp"
 #include "framework/save/player_identity.hpp"
+#include "framework/save/record_files.hpp"
 #include "services/support/rate_us_controller.hpp"
 #include "services/support/rate_us_window.hpp"
 #include "services/support/support_mail_controller.hpp"
@@ -338,14 +339,49 @@ TEST_F(SupportMailTest, ALetterIsPaidOnceThoughItsReportFailsAndTheGameIsKilled)
     EXPECT_FALSE(Mail()["button"].AsBool());
     EXPECT_EQ(Reports().back(), std::vector<std::string>{"gift"});
 
-    // Once the server no longer offers it, the game forgets it.
-    server.On(kLetters, Letters({}));
-    const std::size_t asked = AskedForLetters();
-    Restart();
+    // A reply that leaves it out once, between two that offer it, forgets nothing.
+    AllowError("The server gave no letters");
+    for (const auto& leftOut : {test::ServerReply{R"({"status":"1","error":"db down"})"},
+                                test::ServerReply{R"({"status":"0"})"}, Letters({})}) {
+        SCOPED_TRACE(leftOut.body);
+        for (const auto& reply : {leftOut, Letters({Letter("gift", Value::List{Reward("Gold", {250})})})}) {
+            server.On(kLetters, reply);
+            const std::size_t asked = AskedForLetters();
+            Restart();
+            EnterRoom();
+            WaitUntil([&] { return AskedForLetters() > asked; }, "the letters");
+            Play(1);
+            EXPECT_FALSE(Mail()["button"].AsBool());
+            EXPECT_EQ(Record().collectedLetters, std::vector<std::string>{"gift"});
+        }
+    }
+    EXPECT_EQ(Soft(), soft + 250);
+}
+
+// Only the oldest beyond the bound are forgotten, and none that the server still offers.
+TEST_F(SupportMailTest, ThePaidLettersThatAreRememberedAreBounded) {
+    EnterWithLetters({Letter("0")});
+    Quit();
+    const std::string path = fmt::format("{}/SupportMailController.data", RecordFiles::kFolder);
+    const auto record = std::dynamic_pointer_cast<SupportMailData>(RecordFiles::Decode(Data().Read(path).value()));
+    ASSERT_TRUE(record);
+    for (std::size_t paid = 0; paid < SupportMailController::kMaxCollectedLetters; ++paid) {
+        record->collectedLetters.push_back(std::to_string(paid));
+    }
+    Data().Write(path, RecordFiles::Encode(*record));
+    server.On(kLetters, Letters({Letter("0"), Letter("new")}));
     EnterRoom();
-    WaitUntil([&] { return AskedForLetters() > asked; }, "the letters");
+    WaitUntil([this] { return Mail()["button"].AsBool(); }, "the new letter");
+    Tap("SupportMail/Button");
+    Wait("SupportMailWindow/Body/Collect");
     Play(1);
-    EXPECT_TRUE(Record().collectedLetters.empty());
+    Tap("SupportMailWindow/Body/Collect");
+    WaitGone("SupportMailWindow/Body/Collect");
+    const auto& paid = Record().collectedLetters;
+    EXPECT_EQ(paid.size(), SupportMailController::kMaxCollectedLetters);
+    EXPECT_EQ(paid.front(), "0") << "offered still";
+    EXPECT_EQ(paid.at(1), "2");
+    EXPECT_EQ(paid.back(), "new");
 }
 
 TEST_F(SupportMailTest, ALetterRepeatedWithinOneReplyIsOneLetterAndPaidOnce) {

@@ -195,16 +195,19 @@ TEST_F(ShopStoreTest, APurchaseGrantedBeforeAKillIsNotGrantedAgain) {
     Frames(2);
     ASSERT_EQ(m_Seller->granted, 1);
     const std::string granted = Hub().Data().grantedPurchases.at(0);
-    // As if the kill came after the grant's save and before the store heard of it.
-    Kill();
-    Data().Write("purchases.json", R"([{"id": ")" + granted + R"(", "key": {"id": 1, "type": "Hard"}}])");
-    Start();
-    EnterRoom();
-    EXPECT_EQ(Pending(), 0u);
-    Link();
-    Hub().GrantPendingPurchases();
-    EXPECT_EQ(m_Seller->restored, 0);
-    EXPECT_TRUE(Hub().Data().grantedPurchases.empty());
+    // As if the kill came after the grant's save and before the store heard of it; and then, after a list that left it
+    // out, as if the store handed it over once more.
+    for (const auto end : {&ShopStoreTest::Kill, &ShopStoreTest::Quit}) {
+        (this->*end)();
+        Data().Write("purchases.json", R"([{"id": ")" + granted + R"(", "key": {"id": 1, "type": "Hard"}}])");
+        Start();
+        EnterRoom();
+        EXPECT_EQ(Pending(), 0u);
+        Link();
+        Hub().GrantPendingPurchases();
+        EXPECT_EQ(m_Seller->restored, 0);
+        EXPECT_EQ(Hub().Data().grantedPurchases, std::vector{granted});
+    }
 }
 
 // Each copy is kept, since it may hold purchases that were paid for.

@@ -15,6 +15,7 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 /// Every request that is never answered holds one until the server stops.
 constexpr std::size_t kThreads = 32;
+constexpr std::chrono::milliseconds kDrip(100);
 
 } // namespace
 
@@ -37,6 +38,16 @@ struct TestServer::State {
             {request.method, request.path, request.params, request.get_header_value("Content-Type"), request.body});
         response.status = reply.status;
         if (reply.fault == ServerReply::Fault::None) return response.set_content(reply.body, kContentType);
+        if (reply.fault == ServerReply::Fault::Drips) {
+            return response.set_content_provider(
+                reply.body.size(), kContentType,
+                [this, body = reply.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::unique_lock lock(mutex);
+                    if (stopping.wait_for(lock, kDrip, [this] { return isStopping; })) return false;
+                    lock.unlock();
+                    return sink.write(body.data() + offset, 1);
+                });
+        }
         const bool stalls = reply.fault == ServerReply::Fault::StallsHalfway;
         response.set_content_provider(
             reply.body.size() + (stalls ? 0 : 1), kContentType,

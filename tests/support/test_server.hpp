@@ -18,8 +18,9 @@ struct ServerRequest {
 };
 
 struct ServerReply {
-    /// CutsTheBody ends the connection half-way through the body; StallsHalfway waits there until the server stops.
-    enum class Fault { None, NeverAnswers, CutsTheBody, StallsHalfway };
+    /// CutsTheBody ends the connection half-way through the body; StallsHalfway waits there until the server stops;
+    /// Drips sends the body a byte at a time, ten bytes a second.
+    enum class Fault { None, NeverAnswers, CutsTheBody, StallsHalfway, Drips };
 
     std::string body;
     int status = 200;

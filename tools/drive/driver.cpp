@@ -220,6 +220,8 @@ void Driver::Restart(double secondsAway) {
 
 // Servers answer in real time, so the virtual clock slows down while one is being waited for.
 void Driver::Step(double seconds) {
+    // As the game's own loop does between frames: a quit asked for by a signal ends the command, and the run in order.
+    if (Process::WasAskedToQuit()) throw Error("the run was asked to quit");
     Start();
     if (Time::Frame() == 0) UseContent();
     Http::Wait(std::min(seconds, kServerPatience));

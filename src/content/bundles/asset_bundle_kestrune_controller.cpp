@@ -25,11 +25,12 @@ void AssetBundleKestruneController::Preload() {
     World::KeepAcrossScenes(GetNode());
     Controller::Preload();
     m_ProgressBundleView = World::Find<ProgressBundleView>();
-    m_HasLoadedForScene = false;
+    m_HasLoadedForScene = m_HasAskedForRest = false;
 }
 
 OperationStatus AssetBundleKestruneController::Initing() {
     Log::Info("[bundles] AssetBundleNew Init");
+    m_HostDeadline = Time::SinceStart() + kHostSeconds;
     if (ContentServer::IsWorthAsking()) {
         StartRoutine(DownloadFlags());
     } else {
@@ -38,20 +39,21 @@ OperationStatus AssetBundleKestruneController::Initing() {
     return {.IsAsync = true};
 }
 
-Routine AssetBundleKestruneController::WithinSeconds(Routine step, double seconds, std::string_view what) {
-    const double end = Time::SinceStart() + seconds;
-    const RoutineHandle running = StartRoutine(std::move(step));
-    while (running.IsRunning() && Time::SinceStart() < end) co_await NextFrame{};
-    if (!running.IsRunning()) co_return;
+Routine AssetBundleKestruneController::WithinHostTime(Routine step, std::string_view what) {
+    if (Time::SinceStart() < m_HostDeadline) {
+        const RoutineHandle running = StartRoutine(std::move(step));
+        while (running.IsRunning() && Time::SinceStart() < m_HostDeadline) co_await NextFrame{};
+        if (!running.IsRunning()) co_return;
+        running.Stop();
+        m_AssetBundleLoader.StopDownloads();
+    }
     Log::Error("The content server has not given {} in {} s: the game starts with the content on the device", what,
-               seconds);
-    running.Stop();
-    m_AssetBundleLoader.StopDownloads();
+               kHostSeconds);
     co_await NextFrame{};
 }
 
 Routine AssetBundleKestruneController::DownloadFlags() {
-    co_await WithinSeconds(FetchFlags(), kFlagsSeconds, "the flags");
+    co_await WithinHostTime(FetchFlags(), "the flags");
     m_IsFlagsDownloadComplete = true;
 }
 
@@ -62,6 +64,8 @@ Routine AssetBundleKestruneController::FetchFlags() {
 
 void AssetBundleKestruneController::DownloadRestBundles() {
     if (m_Loading.IsRunning() || m_HasLoadedForScene) return;
+    // Asked again, after the player's retry: the server has its time again.
+    if (std::exchange(m_HasAskedForRest, true)) m_HostDeadline = Time::SinceStart() + kHostSeconds;
     const auto [hasChanged, mustHaveInternet] = VersionValidator::CheckVersionChange();
     if (hasChanged) ClearOutdatedDownloads();
     if (mustHaveInternet) {
@@ -89,7 +93,7 @@ void AssetBundleKestruneController::ClearOutdatedDownloads() {
 Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet, Event<bool> onComplete) {
     const BundleProgress onProgress = BundleProgressCallback();
     if (ContentServer::IsWorthAsking()) {
-        co_await WithinSeconds(DownloadStartUpBundles(mustHaveInternet), kBundlesSeconds, "the bundles");
+        co_await WithinHostTime(DownloadStartUpBundles(mustHaveInternet), "the bundles");
         if (mustHaveInternet && !m_AssetBundleLoader.HasManifest()) {
             Log::Info("Sorry, but you must load manifest");
             WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();

@@ -31,14 +31,15 @@ public:
     /// The result of a loading, for those who were subscribed when it began. Failed downloads do not make it false.
     Event<bool> OnComplete;
 
-    /// The longest that the start waits for the content server: for the flags, and then for the rest. What has not
-    /// come by then is asked for again at the next start, and the player plays on with the content on the device.
-    static constexpr double kFlagsSeconds = 8;
-    static constexpr double kBundlesSeconds = 12;
+    /// The longest that the start waits for the content server, for the flags and the rest together, from the
+    /// start scene's first stage or from the player's retry. What has not come by then is asked for again at the next
+    /// start, and the player plays on with the content on the device.
+    static constexpr double kHostSeconds = 7;
 
 private:
-    /// Runs a step of the start-up for at most that long; then the step ends, with the downloads that it began.
-    Routine WithinSeconds(Routine step, double seconds, std::string_view what);
+    /// Runs a step of the start-up until the start's time for the server ends; then the step ends, with the downloads
+    /// that it began.
+    Routine WithinHostTime(Routine step, std::string_view what);
     Routine DownloadFlags();
     Routine FetchFlags();
     void ClearOutdatedDownloads();
@@ -58,6 +59,9 @@ private:
     /// Dies with the start scene.
     Ref<ProgressBundleView> m_ProgressBundleView;
     RoutineHandle m_Loading;
+    /// When the start stops waiting for the content server.
+    double m_HostDeadline = 0;
+    bool m_HasAskedForRest = false;
     bool m_IsFlagsDownloadComplete = false;
     bool m_AllBundleInited = false;
     /// A start scene that the game returns to needs a loading of its own.

@@ -126,7 +126,9 @@ Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgr
         const auto request = HttpRequest::Get(ContentServer::FileUrl(info.Url), timeout);
         co_await FollowTransfer(request, atProgress);
         co_await NextFrame{};
-        const Installed outcome = request->Succeeded() ? Install(info.Name, version, request->Body()) : Installed::No;
+        const Installed outcome = request->Succeeded()    ? Install(info.Name, version, request->Body())
+                                  : request->IsTooLarge() ? Refuse(info.Name, "it is larger than a reply may be")
+                                                          : Installed::No;
         // The same bytes would come again: the player plays on with the copy on the device.
         if (outcome != Installed::No) co_return;
         error = request->Succeeded() ? "the reply is not a bundle" : request->ErrorText();
@@ -144,16 +146,18 @@ Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgr
 AssetBundleLoader::Installed AssetBundleLoader::Install(const std::string& bundleName, const VersionHash& version,
                                                         const std::string& bytes) {
     auto bundle = Bundle::FromMemory(bytes);
-    if (!bundle) return Installed::No;
-    if (const auto fault = BundleCheck::FirstFault(*bundle)) {
-        Log::Error("The downloaded bundle [{}] is refused whole: {}", bundleName, *fault);
-        KeepCachedCopy(bundleName);
-        return Installed::Refused;
-    }
+    if (!bundle) return Refuse(bundleName, "it is no whole bundle");
+    if (const auto fault = BundleCheck::FirstFault(*bundle)) return Refuse(bundleName, *fault);
     Log::Info("Successful download for [{}]", bundleName);
     AssetBundleCache::Store(bundleName, version, bytes);
     m_Collection.AddRefBundle(bundleName, std::move(bundle), BundleSource::Download, true);
     return Installed::Yes;
+}
+
+AssetBundleLoader::Installed AssetBundleLoader::Refuse(const std::string& bundleName, std::string_view fault) {
+    Log::Error("The downloaded bundle [{}] is refused whole: {}", bundleName, fault);
+    KeepCachedCopy(bundleName);
+    return Installed::Refused;
 }
 
 void AssetBundleLoader::KeepCachedCopy(const std::string& bundleName) {

@@ -71,9 +71,11 @@ private:
     /// With `isStartScene` a failure blocks the start, and the window offers a retry.
     Routine DownloadWithTries(BundleLoadingInfo info, BundleProgress onProgress, bool isStartScene);
     enum class Installed { Yes, No, Refused };
-    /// `No` when the bytes are no bundle; `Refused` when one of its sheets does not read, and the run goes on with an
-    /// earlier download if one is cached. Neither is kept.
+    /// `Refused` when the bytes are no bundle or one of its sheets does not read, and the run goes on with an earlier
+    /// download if one is cached. Such a reply is never kept, nor asked for again in this run.
     Installed Install(const std::string& bundleName, const VersionHash& version, const std::string& bytes);
+    /// A reply that is no bundle, or not one that the game can use: it is never kept.
+    Installed Refuse(const std::string& bundleName, std::string_view fault);
     /// Lets a cached version stand in for the manifest's, for the rest of the run, and opens it.
     void KeepCachedCopy(const std::string& bundleName);
 

@@ -1,24 +1,37 @@
 #include "content/bundles/manifest_loader.hpp"
 
 #include "content/bundles/content_server.hpp"
+#include "framework/save/server_api.hpp"
 #include "services/web/web_manager.hpp"
 
 namespace qb {
+namespace {
+
+/// A refusal as the save server words one, whatever the types of its members.
+bool IsRefusal(const Value& reply) {
+    const auto text = [](const Value& value) {
+        return value.IsText() ? value.AsText() : value.IsNull() ? std::string() : WriteJson(value);
+    };
+    return qb::IsRefusal(text(reply["status"]), text(reply["error"]));
+}
+
+} // namespace
 
 Routine ManifestLoader::DownloadManifest(BundleProgress onProgress) {
     Log::Info("Start loading manifests");
     const ReplyCallback<Value> atReply{
         this, [this, start = Time::SinceStart()](const Value& reply, bool succeeded, const std::string&) {
-            if (succeeded) Hold(reply["data"], Time::SinceStart() - start);
+            if (succeeded) Hold(reply, Time::SinceStart() - start);
         }};
     const Callback<float> atProgress = StepProgress(onProgress, "main resources");
     co_await WebManager::RequestRoutine<Value>(ContentServer::ManifestUrl(), atProgress, atReply);
 }
 
-void ManifestLoader::Hold(const Value& json, double seconds) {
-    if (json.IsNull()) {
+void ManifestLoader::Hold(const Value& reply, double seconds) {
+    // A refusal, or a reply without a manifest, leaves the manifest held and its copy as they were.
+    const Value& json = reply["data"];
+    if (json.IsNull() || IsRefusal(reply)) {
         Log::Error("No Manifest {:.3f} s", seconds);
-        m_Manifest.reset();
         return;
     }
     try {

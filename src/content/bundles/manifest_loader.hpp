@@ -13,14 +13,14 @@ public:
     /// Nothing until a download has succeeded: the copy on the device is never held.
     const std::optional<OVAssetBundleManifest>& GetManifest() const { return m_Manifest; }
 
-    /// A failure leaves the held manifest as it was.
+    /// A failure, a refusal or a reply without a manifest leaves the held manifest as it was.
     Routine DownloadManifest(BundleProgress onProgress);
 
     /// The copy on the device. A missing or broken file is an empty manifest; only a JSON null gives nothing.
     static std::optional<OVAssetBundleManifest> ReadManifest();
 
 private:
-    void Hold(const Value& json, double seconds);
+    void Hold(const Value& reply, double seconds);
 
     std::optional<OVAssetBundleManifest> m_Manifest;
 };

@@ -188,7 +188,10 @@ void HttpTransfer::Advance(double seconds) {
     m_Age += seconds;
     if (m_Request->m_IsAborted) return Fail("Request aborted");
     if (m_Result == CURLE_OK) return TakeReply();
-    if (m_Result == CURLE_WRITE_ERROR) return Fail("The reply is too large");
+    if (m_Result == CURLE_WRITE_ERROR) {
+        m_Request->m_IsTooLarge = true;
+        return Fail("The reply is too large");
+    }
     if (!m_Handle) return Fail(kNoLibrary);
     if (m_Result) return Fail(m_Curl->easyStrerror(*m_Result));
     if (m_Age >= m_Request->Timeout()) return Fail("Request timeout");

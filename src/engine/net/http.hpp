@@ -47,6 +47,8 @@ public:
     bool IsNetworkError() const { return m_IsDone && m_Status == 0; }
     /// The reply came, with a status of 400 or above.
     bool IsHttpError() const { return m_Status >= 400; }
+    /// The reply was longer than `maxReplyBytes`, a network error.
+    bool IsTooLarge() const { return m_IsTooLarge; }
     /// Empty on success.
     const std::string& ErrorText() const { return m_Error; }
     int Status() const { return m_Status; }
@@ -63,6 +65,7 @@ private:
     HttpOptions m_Options;
     bool m_IsDone = false;
     bool m_IsAborted = false;
+    bool m_IsTooLarge = false;
     float m_Progress = 0;
     int m_Status = 0;
     std::string m_Error;

@@ -12,6 +12,13 @@ std::string TextOf(const Value& value) {
     return value.IsInteger() || value.IsReal() || value.IsBool() ? WriteJson(value) : value.AsText();
 }
 
+std::optional<int> StatusNumber(std::string_view status) {
+    const std::string_view digits = Trimmed(status);
+    int number = 0;
+    const auto [end, failure] = std::from_chars(digits.begin(), digits.end(), number);
+    return failure == std::errc{} && end == digits.end() ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 namespace ServerApiConstants {
@@ -26,11 +33,12 @@ std::string GetWatchUserDataUrl() { return ServerUrl() + "/mail/seen"; }
 
 } // namespace ServerApiConstants
 
-std::optional<int> DataContainer::GetStatus() const {
-    const std::string_view digits = Trimmed(status);
-    int number = 0;
-    const auto [end, failure] = std::from_chars(digits.begin(), digits.end(), number);
-    return failure == std::errc{} && end == digits.end() ? std::optional(number) : std::nullopt;
+std::optional<int> DataContainer::GetStatus() const { return StatusNumber(status); }
+
+bool DataContainer::IsRefused() const { return IsRefusal(status, error); }
+
+bool IsRefusal(std::string_view status, std::string_view error) {
+    return !error.empty() || StatusNumber(status).value_or(0) != 0;
 }
 
 } // namespace qb

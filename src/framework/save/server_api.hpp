@@ -54,7 +54,12 @@ struct DataContainer {
 
     /// Nothing when the status is no whole number.
     std::optional<int> GetStatus() const;
+    bool IsRefused() const;
 };
+
+/// The save server's own refusal: an error, or a status that is a number other than 0. Such a reply grants and
+/// replaces nothing, whatever else it holds.
+bool IsRefusal(std::string_view status, std::string_view error);
 
 } // namespace qb
 

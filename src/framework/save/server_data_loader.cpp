@@ -71,6 +71,10 @@ bool ReadDownload(const std::optional<std::string>& text, DataFull& serverData) 
     }
     const auto reply = ReadEnvelope(*text);
     if (!reply) return false;
+    if (reply->IsRefused()) {
+        Log::Error("load from server: failed, the server refused: {}", reply->error);
+        return false;
+    }
 
     const DataSave save = reply->data.value_or(DataSave{});
     Log::Info("dc.Data.UserId: {}", save.user_id);
@@ -91,7 +95,7 @@ void Save(const DataFull& data, Callback<bool> onSaveSended) {
     Log::Info("Save is trying to send to server");
     const auto handle = [](const std::optional<std::string>& text) {
         const auto reply = ReadReceipt(text);
-        if (reply && reply->data) AdoptIds(*reply->data);
+        if (reply && reply->data && !reply->IsRefused()) AdoptIds(*reply->data);
         return reply.has_value();
     };
     Post(body, ServerApiConstants::SetUserSave(), handle, std::move(onSaveSended));

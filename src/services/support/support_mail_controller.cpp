@@ -104,22 +104,21 @@ void SupportMailController::AtLetters(const WebRequest<PlayerRemoteData>& reply,
                                       const std::string& error) {
     Logger::LogFormat("Download complete: {}{}", succeeded ? "success" : "failure ", error);
     if (!succeeded) return;
-    MailLetters letters = reply.data ? reply.data->m_Letters : MailLetters{};
+    // A refusal, or a reply without its letters, says nothing of them: all stays as it was.
+    if (reply.IsRefused() || !reply.data) {
+        Logger::LogError(fmt::format("The server gave no letters: {}", reply.error));
+        return;
+    }
+    MailLetters letters = reply.data->m_Letters;
     // A letter is paid by its id, so a copy of one further on in the same reply is no letter of its own.
     std::set<std::string> seen;
     std::erase_if(letters, [&seen](const PlayerRemoteDataMessage& letter) { return !seen.insert(letter.m_id).second; });
-    // A letter already paid for counts as read here, whatever the server thinks; the report goes again. The others
-    // are no longer offered and need not be remembered.
-    SupportMailData& data = Data();
-    std::vector<std::string> collected;
+    // A letter already paid for counts as read here, whatever the server thinks; the report goes again.
+    bool isReportDue = false;
     for (PlayerRemoteDataMessage& letter : letters) {
         if (letter.IsWatched() || !IsCollected(letter.m_id)) continue;
         letter.SetWatched(true);
-        collected.push_back(letter.m_id);
-    }
-    if (collected != data.collectedLetters) {
-        data.collectedLetters = collected;
-        data.SetHasChanges(true);
+        isReportDue = true;
     }
     *m_RemoteData = std::move(letters);
     if (UnreadCount() > 0) {
@@ -129,7 +128,7 @@ void SupportMailController::AtLetters(const WebRequest<PlayerRemoteData>& reply,
         Logger::Log("No message resived");
         mailButton->SetActive(false);
     }
-    if (!collected.empty()) SendReadReport();
+    if (isReportDue) SendReadReport();
 }
 
 void SupportMailController::AtMailButtonClick() {
@@ -141,6 +140,14 @@ void SupportMailController::AtMailButtonClick() {
 void SupportMailController::AtMessageReaded(const PlayerRemoteDataMessage& letter) {
     SupportMailData& data = Data();
     if (!IsCollected(letter.m_id)) data.collectedLetters.push_back(letter.m_id);
+    // The oldest are forgotten first, but none that the server still offers.
+    std::size_t excess = data.collectedLetters.size() - std::min(data.collectedLetters.size(), kMaxCollectedLetters);
+    std::erase_if(data.collectedLetters, [&](const std::string& id) {
+        if (excess == 0 || std::ranges::find(*m_RemoteData, id, &PlayerRemoteDataMessage::m_id) != m_RemoteData->end())
+            return false;
+        --excess;
+        return true;
+    });
     data.SetHasChanges(true);
     // The rewards and the note that they were paid reach the disk together, before the server hears of it.
     MiniGameMaster::ForceSave();

@@ -27,8 +27,9 @@ struct SupportMailData : BaseData {
     std::string userName;
     /// A secret: never logged.
     std::string restoreKey;
-    /// Letters whose rewards the player has taken, kept until the server no longer offers them as unread: a letter
-    /// that comes back is not paid again, and its read report is sent again.
+    /// Letters whose rewards the player has taken, oldest first: a letter that comes back is not paid again, and its
+    /// read report is sent again. A reply that leaves one out forgets nothing; only the oldest beyond
+    /// `SupportMailController::kMaxCollectedLetters` are forgotten.
     std::vector<std::string> collectedLetters;
 
     DESCRIBE(SupportMailData, (BaseData), idCreated, userId, playerId, userName, restoreKey, collectedLetters)
@@ -56,6 +57,8 @@ public:
 
     /// Letters are asked for no more often than this, across scenes.
     static constexpr double m_QueryCountdown = 60;
+    /// The paid letters that are remembered, far more than support sends one player.
+    static constexpr std::size_t kMaxCollectedLetters = 1000;
 
     std::string PlayerID() const override { return HasData() ? Data().playerId : ""; }
     bool CheckExistingUserId(Callback<bool> onComplete) override;

@@ -2,6 +2,7 @@
 
 #include "board/model/gi_key.hpp"
 #include "framework/prelude.hpp"
+#include "framework/save/server_api.hpp"
 
 // What the game and the save server say to each other about the support mailbox. Member names are the server's.
 namespace qb {
@@ -78,6 +79,7 @@ struct WebRequest {
     std::optional<T> data;
 
     bool HasError() const { return !error.empty(); }
+    bool IsRefused() const { return IsRefusal(status, error); }
 };
 
 namespace SupportMailWire {

@@ -183,10 +183,15 @@ void ShopController::GrantPendingPurchases() {
     }
     if (!done.empty()) Outside().store->Acknowledge(done);
     if (waiting > 0) Log::Warning("Nothing here sells {} pending purchases: they wait for a scene that does", waiting);
-    // Only what the store may still hand over needs remembering.
     std::unordered_set<std::string> held;
-    for (const StorePurchase& purchase : pending) held.insert(purchase.id);
-    std::erase_if(Data().grantedPurchases, [&](const std::string& id) { return !held.contains(id); });
+    for (const StorePurchase& purchase : Outside().store->PendingPurchases()) held.insert(purchase.id);
+    std::vector<std::string>& remembered = Data().grantedPurchases;
+    std::size_t excess = remembered.size() - std::min(remembered.size(), ShopControllerData::kRemembered);
+    std::erase_if(remembered, [&](const std::string& id) {
+        if (excess == 0 || held.contains(id)) return false;
+        --excess;
+        return true;
+    });
 }
 
 // Notifications.

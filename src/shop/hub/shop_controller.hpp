@@ -37,8 +37,12 @@ struct InappLotView {
     std::string price;
 };
 
-/// The purchases that the game has granted and the store may not yet know of: each is granted once.
+/// The purchases that the game has granted, oldest first: each is granted once, though the store hand it over again.
+/// A list of the store's that leaves one out forgets nothing; only the oldest beyond `kRemembered` are forgotten, and
+/// never one that the store still holds.
 struct ShopControllerData : BaseData {
+    static constexpr std::size_t kRemembered = 1000;
+
     std::vector<std::string> grantedPurchases;
 
     DESCRIBE(ShopControllerData, (BaseData), grantedPurchases)
