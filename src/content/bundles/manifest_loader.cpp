@@ -23,6 +23,8 @@ void ManifestLoader::Hold(const Value& json, double seconds) {
     }
     try {
         m_Manifest = OVAssetBundleManifest(json);
+        // A copy that cannot be read is kept aside, not written over.
+        ReadManifest();
         DataFolder().Write(kManifestName, WriteJson(m_Manifest->ToJson(), JsonStyle::Indented));
     } catch (const std::exception& exception) {
         Log::Error("The manifest cannot be kept: {}", exception.what());
@@ -43,6 +45,7 @@ std::optional<OVAssetBundleManifest> ManifestLoader::ReadManifest() {
     } catch (const std::exception& exception) {
         Log::Error("HASH MANIFEST LOG: Trouble with parsing json from file, return clean manifest! {}",
                    exception.what());
+        DataFolder().SetAside(kManifestName);
         return OVAssetBundleManifest();
     }
 }
