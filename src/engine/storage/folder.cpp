@@ -214,12 +214,12 @@ void Folder::ClearTheWay(std::string_view name) const {
     std::error_code ignored;
     const fs::path path = PathOf(name);
     const fs::file_status status = fs::symlink_status(path, ignored);
-    // A link, a pipe, a folder or a file too large to read is kept, as all that the game cannot use.
-    if (fs::exists(status) || fs::is_symlink(status)) {
-        if (!fs::is_regular_file(status) || fs::file_size(path, ignored) > FileSystem::kMaxPlainFileBytes) {
-            Log::Error("The data folder holds what cannot be saved over: {}", name);
-            SetAside(name);
-        }
+    // A pipe, a folder or a file too large to read is kept, as all that the game cannot use; a link is replaced, not
+    // followed.
+    if (fs::exists(status) && !fs::is_symlink(status) &&
+        (!fs::is_regular_file(status) || fs::file_size(path, ignored) > FileSystem::kMaxPlainFileBytes)) {
+        Log::Error("The data folder holds what cannot be saved over: {}", name);
+        SetAside(name);
     }
     const std::string temporary = fmt::format("{}{}", name, FileSystem::kTemporary);
     struct stat temporaryStatus {};
