@@ -240,6 +240,46 @@ TEST_F(StorageTest, TheDeviceIdOutlastsTheRunAndThePrefs) {
     EXPECT_TRUE(DataFolder().Exists("device-id.damaged"));
 }
 
+// Deeper in the folder too, no write, rename or removal follows a link, none writes into a file that another name
+// shares, and what stands where a folder or a file's new bytes go is set aside, so that the write goes on.
+TEST_F(StorageTest, NoChangeFollowsALinkAtAnyDepthAndNothingInTheWayStopsAWrite) {
+    const auto at = [](std::string_view name) { return DataFolder().PathOf(name); };
+    const auto hash = VersionHash::Parse("00112233445566778899aabbccddeeff");
+    const auto other = VersionHash::Parse("ff");
+    m_Outer.Write("outside/" + hash.ToString() + "/__data", "kept");
+    fs::create_directories(at("Bundles"));
+    fs::create_directory_symlink(m_Outer.PathOf("outside"), at("Bundles/balance"));
+    Restart();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at("Bundles/balance.damaged")))) << "set aside at the start";
+    fs::create_directory_symlink(m_Outer.PathOf("outside"), at("Bundles/story3"));
+    BundleCache::Store("story3", other, "new");
+    BundleCache::RemoveOtherVersions("story3", other);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at("Bundles/story3.damaged"))));
+    EXPECT_THAT(BundleCache::Versions("story3"), ElementsAre(other));
+    EXPECT_EQ(m_Outer.Read("outside/" + hash.ToString() + "/__data"), "kept");
+    EXPECT_THAT(m_Outer.Subfolder("outside").List(), ElementsAre(hash.ToString()));
+
+    m_Outer.Write("shared", "kept");
+    fs::create_hard_link(m_Outer.PathOf("shared"), at("prefs.json.tmp"));
+    DataFolder().Write("prefs.json", "new");
+    fs::create_hard_link(m_Outer.PathOf("shared"), at("analytics.jsonl"));
+    EXPECT_THROW(DataFolder().Append("analytics.jsonl", "new"), FileSystem::UnusableFile);
+    EXPECT_EQ(m_Outer.Read("shared"), "kept");
+    EXPECT_EQ(DataFolder().Read("prefs.json.tmp.damaged"), "kept");
+
+    fs::create_directories(at("Data/a.data.tmp"));
+    DataFolder().WriteTogether({{"Data/a.data", "one"}, {"Data/b.data", "two"}});
+    EXPECT_TRUE(fs::is_directory(at("Data/a.data.tmp.damaged")));
+    DataFolder().Remove("Data");
+    DataFolder().Write("Data", "a file");
+    ASSERT_EQ(mkfifo(at("Bundles/rooms").c_str(), 0600), 0);
+    DataFolder().Write("Data/a.data", "one");
+    BundleCache::Store("rooms", hash, "new");
+    EXPECT_EQ(DataFolder().Read("Data.damaged"), "a file");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(at("Bundles/rooms.damaged"))));
+    EXPECT_THAT(BundleCache::Versions("rooms"), ElementsAre(hash));
+}
+
 TEST(DeviceTest, OpensOnlyWebAndMailLinks) {
     const auto device = std::make_shared<VirtualDevice>();
     Device::Use(device);

@@ -36,6 +36,8 @@ void ManifestLoader::Hold(const Value& reply, double seconds) {
     }
     try {
         m_Manifest = OVAssetBundleManifest(json);
+        // A copy that cannot be read is kept aside, not written over.
+        ReadManifest();
         DataFolder().Write(kManifestName, WriteJson(m_Manifest->ToJson(), JsonStyle::Indented));
     } catch (const std::exception& exception) {
         Log::Error("The manifest cannot be kept: {}", exception.what());

@@ -16,7 +16,8 @@ public:
     /// A failure, a refusal or a reply without a manifest leaves the held manifest as it was.
     Routine DownloadManifest(BundleProgress onProgress);
 
-    /// The copy on the device. A missing or broken file is an empty manifest; only a JSON null gives nothing.
+    /// The copy on the device. A missing or broken file is an empty manifest, and a broken one is set aside; only a
+    /// JSON null gives nothing.
     static std::optional<OVAssetBundleManifest> ReadManifest();
 
 private:

@@ -22,7 +22,7 @@ std::function<bool(const Path&)> g_DiskIsFullFor;
     throw Error("cannot {} {}: {}", action, path.string(), std::strerror(code));
 }
 
-std::string Temporary(const Path& path) { return path.string() + ".tmp"; }
+std::string Temporary(const Path& path) { return path.string() + std::string(kTemporary); }
 
 bool IsMissing(int code) { return code == ENOENT || code == ENOTDIR; }
 
@@ -51,8 +51,9 @@ private:
     int m_Descriptor;
 };
 
-/// For a file opened with kPlain: throws unless it is open and a plain file, and gives its size.
-std::uintmax_t RequirePlain(const OpenFile& file, const Path& path, std::string_view action) {
+/// For a file opened with kPlain: throws unless it is open and a plain file (and, where it is `alone`, one that no
+/// other name shares), and gives its size.
+std::uintmax_t RequirePlain(const OpenFile& file, const Path& path, std::string_view action, bool alone = false) {
     if (!file.IsOpen()) {
         const int code = errno;
         if (!IsRefusal(code)) Fail(action, path, code);
@@ -62,6 +63,9 @@ std::uintmax_t RequirePlain(const OpenFile& file, const Path& path, std::string_
     struct stat status {};
     if (fstat(file.Descriptor(), &status) != 0) Fail(action, path);
     if (!S_ISREG(status.st_mode)) throw UnusableFile("cannot {} {}: it is not a plain file", action, path.string());
+    if (alone && status.st_nlink > 1) {
+        throw UnusableFile("cannot {} {}: it is also linked elsewhere", action, path.string());
+    }
     return static_cast<std::uintmax_t>(status.st_size);
 }
 
@@ -116,11 +120,18 @@ std::optional<std::string> ReadPlainFile(const Path& path) {
 }
 
 void Replace(const std::vector<Replacement>& replacements) {
+    // Only those that were made here are removed again: another's file that stood in the way is left as it was.
+    std::size_t made = 0;
     try {
         for (const auto& [path, bytes] : replacements) {
             CreateFolders(path.parent_path());
-            const OpenFile file(Temporary(path), O_WRONLY | O_CREAT | O_TRUNC | kPlain);
+            // Always a new file, so that no link or file that stands there is written through.
+            const OpenFile file(Temporary(path), O_WRONLY | O_CREAT | O_EXCL | kPlain);
+            if (!file.IsOpen() && errno == EEXIST) {
+                throw UnusableFile("cannot write {}: something stands at {}", path.string(), Temporary(path));
+            }
             RequirePlain(file, path, "write");
+            ++made;
             WriteAll(file, path, bytes);
             if (fsync(file.Descriptor()) != 0) Fail("write", path);
         }
@@ -128,7 +139,7 @@ void Replace(const std::vector<Replacement>& replacements) {
             if (rename(Temporary(path).c_str(), path.c_str()) != 0) Fail("write", path);
         }
     } catch (const Error&) {
-        for (const auto& [path, bytes] : replacements) unlink(Temporary(path).c_str());
+        for (std::size_t index = 0; index < made; ++index) unlink(Temporary(replacements[index].file).c_str());
         throw;
     }
 }
@@ -140,7 +151,7 @@ void FinishReplacing(const Path& path) {
 void Append(const Path& path, std::string_view bytes) {
     CreateFolders(path.parent_path());
     const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | kPlain);
-    RequirePlain(file, path, "write");
+    RequirePlain(file, path, "write", true);
     WriteAll(file, path, bytes);
 }
 

@@ -30,17 +30,21 @@ public:
 /// The most that ReadPlainFile takes from one file.
 inline constexpr std::uintmax_t kMaxPlainFileBytes = std::uintmax_t{64} << 20;
 
+/// What Replace adds to a file's name for the file that takes its new bytes.
+inline constexpr std::string_view kTemporary = ".tmp";
+
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const Path& file);
 /// The same for a file of the game's own, which must be a plain file of at most kMaxPlainFileBytes, not a link;
 /// UnusableFile otherwise. It never waits, whatever the file is.
 std::optional<std::string> ReadPlainFile(const Path& file);
 /// Leaves each file its old bytes or its new ones, whenever the process or the disk stops, and touches none before all
-/// the new bytes are written; then it takes them in order. Makes the missing folders.
+/// the new bytes are written; then it takes them in order. Makes the missing folders. The new bytes go to a new file
+/// beside each, named with kTemporary after it: UnusableFile when anything stands there already.
 void Replace(const std::vector<Replacement>& replacements);
 /// For a later file of a Replace that was cut short after its first. Does nothing if the file has its new bytes.
 void FinishReplacing(const Path& file);
-/// To a plain file only, never through a link: UnusableFile otherwise.
+/// To a plain file only, never through a link nor to one that another name shares: UnusableFile otherwise.
 void Append(const Path& file, std::string_view bytes);
 void CreateFolders(const Path& folder);
 

@@ -21,9 +21,14 @@ constexpr std::string_view kFolder = "Bundles";
 
 std::string_view BareName(std::string_view name) { return name.substr(name.rfind('/') + 1); }
 
-Folder FolderOf(std::string_view name) { return DataFolder().Subfolder(kFolder).Subfolder(BareName(name)); }
+/// Names inside the data folder, so that it sees the whole way to each file.
+std::string FolderOf(std::string_view name, std::string_view inside = {}) {
+    return fmt::format("{}/{}{}{}", kFolder, BareName(name), inside.empty() ? "" : "/", inside);
+}
 
-std::string FileOf(const VersionHash& version) { return version.ToString() + "/__data"; }
+std::string FileOf(std::string_view name, const VersionHash& version) {
+    return FolderOf(name, version.ToString() + "/__data");
+}
 
 } // namespace
 
@@ -32,7 +37,7 @@ bool IsValidName(std::string_view name) { return Folder::IsPlainName(BareName(na
 std::vector<VersionHash> Versions(std::string_view name) {
     std::vector<VersionHash> versions;
     if (!IsValidName(name)) return versions;
-    for (const std::string& entry : FolderOf(name).List()) {
+    for (const std::string& entry : DataFolder().Subfolder(FolderOf(name)).List()) {
         const VersionHash version = VersionHash::Parse(entry);
         if (version.ToString() == entry && Contains(name, version)) versions.push_back(version);
     }
@@ -40,28 +45,29 @@ std::vector<VersionHash> Versions(std::string_view name) {
 }
 
 bool Contains(std::string_view name, const VersionHash& version) {
-    return IsValidName(name) && FolderOf(name).Exists(FileOf(version));
+    return IsValidName(name) && DataFolder().Exists(FileOf(name, version));
 }
 
 std::shared_ptr<Bundle> Load(std::string_view name, const VersionHash& version) {
     try {
-        return Bundle::FromMemory(FolderOf(name).Read(FileOf(version)).value_or(""));
+        return Bundle::FromMemory(DataFolder().Read(FileOf(name, version)).value_or(""));
     } catch (const Error&) {
         return nullptr;
     }
 }
 
 void Store(std::string_view name, const VersionHash& version, std::string_view bytes) {
-    FolderOf(name).Write(FileOf(version), bytes);
+    DataFolder().Write(FileOf(name, version), bytes);
 }
 
 bool SetAside(std::string_view name, const VersionHash& version) {
     if (!Contains(name, version)) return false;
-    const Folder folder = FolderOf(name);
-    std::string aside = version.ToString() + ".damaged";
-    for (int copy = 2; folder.Exists(aside); ++copy) aside = fmt::format("{}.damaged{}", version.ToString(), copy);
+    const Folder& folder = DataFolder();
+    const std::string kept = FolderOf(name, version.ToString());
+    std::string aside = kept + ".damaged";
+    for (int copy = 2; folder.Exists(aside); ++copy) aside = fmt::format("{}.damaged{}", kept, copy);
     try {
-        folder.Rename(version.ToString(), aside);
+        folder.Rename(kept, aside);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -69,7 +75,7 @@ bool SetAside(std::string_view name, const VersionHash& version) {
 }
 
 bool Remove(std::string_view name, const VersionHash& version) {
-    return Contains(name, version) && FolderOf(name).Remove(version.ToString());
+    return Contains(name, version) && DataFolder().Remove(FolderOf(name, version.ToString()));
 }
 
 void RemoveOtherVersions(std::string_view name, const VersionHash& kept) {

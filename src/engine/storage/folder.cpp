@@ -1,5 +1,8 @@
 #include "engine/storage/folder.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/core/errors.hpp"
@@ -37,16 +40,27 @@ void Lock(const Folder& folder) {
     }
 }
 
-/// A link leads out of the folder: what the game wrote through one of its folders would land elsewhere. Those set
-/// aside before stay as they are.
-void SetAsideLinks(const Folder& folder) {
+/// Deeper than the game keeps its files; a walk goes no further.
+constexpr int kDeepest = 8;
+
+/// A link leads out of the folder: what the game wrote through one of its folders would land elsewhere, at any depth.
+/// Those set aside before stay as they are.
+void SetAsideLinks(const Folder& data, const std::string& inside = {}, int depth = 0) {
     std::error_code ignored;
-    for (const std::string& name : folder.List()) {
-        if (name.find(".damaged") != name.npos || !fs::is_symlink(fs::symlink_status(folder.PathOf(name), ignored)))
-            continue;
+    for (const std::string& entry : (inside.empty() ? data : data.Subfolder(inside)).List()) {
+        if (entry.find(".damaged") != entry.npos) continue;
+        const std::string name = inside.empty() ? entry : fmt::format("{}/{}", inside, entry);
+        const fs::file_status status = fs::symlink_status(data.PathOf(name), ignored);
+        if (fs::is_directory(status) && depth < kDeepest) SetAsideLinks(data, name, depth + 1);
+        if (!fs::is_symlink(status)) continue;
         Log::Error("The data folder holds a link: {}", name);
-        folder.SetAside(name);
+        data.SetAside(name);
     }
+}
+
+std::string_view FolderOf(std::string_view name) {
+    const std::size_t end = name.rfind('/');
+    return end == name.npos ? std::string_view() : name.substr(0, end);
 }
 
 } // namespace
@@ -90,6 +104,7 @@ std::vector<std::string> Folder::List() const {
 }
 
 void Folder::Write(std::string_view name, std::string_view bytes) const {
+    ClearTheWay(name);
     try {
         if (FileSize(name) == bytes.size() && Read(name) == bytes) return;
     } catch (const Error&) {
@@ -102,11 +117,13 @@ void Folder::WriteTogether(const std::vector<File>& files) const {
     std::vector<FileSystem::Replacement> replacements;
     std::string names;
     for (const auto& [name, bytes] : files) {
+        ClearTheWay(name);
         replacements.push_back({PathOf(name), bytes});
         names.append(name) += '\n';
     }
     if (files.size() < 2) return FileSystem::Replace(replacements);
 
+    ClearTheWay(kJournal);
     replacements.insert(replacements.begin(), {PathOf(kJournal), names});
     std::error_code ignored;
     try {
@@ -130,6 +147,7 @@ void Folder::FinishInterruptedWrite() const {
     if (!names) return;
     for (const std::string_view name : SplitTrimmed(*names, '\n')) {
         try {
+            ClearTheWayTo(FolderOf(name));
             FileSystem::FinishReplacing(PathOf(name));
         } catch (const Error& failure) {
             Log::Error("An interrupted save was not finished: {}", failure.what());
@@ -138,17 +156,28 @@ void Folder::FinishInterruptedWrite() const {
     Remove(kJournal);
 }
 
-void Folder::Append(std::string_view name, std::string_view bytes) const { FileSystem::Append(PathOf(name), bytes); }
+void Folder::Append(std::string_view name, std::string_view bytes) const {
+    ClearTheWayTo(FolderOf(name));
+    FileSystem::Append(PathOf(name), bytes);
+}
 
-void Folder::CreateFolder(std::string_view name) const { FileSystem::CreateFolders(PathOf(name)); }
+void Folder::CreateFolder(std::string_view name) const {
+    ClearTheWayTo(name);
+    FileSystem::CreateFolders(PathOf(name));
+}
 
 void Folder::Rename(std::string_view name, std::string_view newName) const {
+    ClearTheWayTo(FolderOf(name));
+    ClearTheWayTo(FolderOf(newName));
     const fs::path target = PathOf(newName);
     FileSystem::CreateFolders(target.parent_path());
     fs::rename(PathOf(name), target);
 }
 
-bool Folder::Remove(std::string_view name) const { return fs::remove_all(PathOf(name)) > 0; }
+bool Folder::Remove(std::string_view name) const {
+    ClearTheWayTo(FolderOf(name));
+    return fs::remove_all(PathOf(name)) > 0;
+}
 
 bool Folder::SetAside(std::string_view name) const {
     if (!Exists(name)) return true;
@@ -162,6 +191,45 @@ bool Folder::SetAside(std::string_view name) const {
     }
     Log::Warning("{} is kept as {}", name, aside);
     return true;
+}
+
+void Folder::ClearTheWayTo(std::string_view folder) const {
+    folder.remove_prefix(folder.starts_with('/'));
+    std::error_code ignored;
+    for (std::size_t end = 0; end < folder.size(); ++end) {
+        end = std::min(folder.find('/', end), folder.size());
+        const std::string_view step = folder.substr(0, end);
+        const fs::file_status status = fs::symlink_status(PathOf(step), ignored);
+        if (!fs::exists(status) && !fs::is_symlink(status)) return;
+        if (fs::is_directory(status)) continue;
+        Log::Error("The data folder holds {} where a folder goes: {}", fs::is_symlink(status) ? "a link" : "a file",
+                   step);
+        SetAside(step);
+        return;
+    }
+}
+
+void Folder::ClearTheWay(std::string_view name) const {
+    ClearTheWayTo(FolderOf(name));
+    std::error_code ignored;
+    const fs::path path = PathOf(name);
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    // A pipe, a folder or a file too large to read is kept, as all that the game cannot use; a link is replaced, not
+    // followed.
+    if (fs::exists(status) && !fs::is_symlink(status) &&
+        (!fs::is_regular_file(status) || fs::file_size(path, ignored) > FileSystem::kMaxPlainFileBytes)) {
+        Log::Error("The data folder holds what cannot be saved over: {}", name);
+        SetAside(name);
+    }
+    const std::string temporary = fmt::format("{}{}", name, FileSystem::kTemporary);
+    struct stat temporaryStatus {};
+    if (lstat(PathOf(temporary).c_str(), &temporaryStatus) != 0) return;
+    // A plain file of its own is what a write cut short left behind; nothing else has its bytes.
+    if (S_ISREG(temporaryStatus.st_mode) && temporaryStatus.st_nlink == 1 && unlink(PathOf(temporary).c_str()) == 0) {
+        return;
+    }
+    Log::Error("The data folder holds something where a save goes: {}", temporary);
+    SetAside(temporary);
 }
 
 void OpenDataFolder(const fs::path& path) {

@@ -36,7 +36,10 @@ public:
     /// The names of the files and folders directly inside, sorted.
     std::vector<std::string> List() const;
 
-    // Changes. They make the folders that they need, and throw when the disk refuses.
+    // Changes. They make the folders that they need, and throw when the disk refuses. None follows a link inside the
+    // folder: a link, a file or a pipe that stands where a folder goes is set aside first, as is what stands in place
+    // of a file that is written whole and cannot be read, and anything that stands where its new bytes go first. The
+    // removal of a link removes the link.
     /// Atomic: after a failure or a crash the old bytes are still there. Writes nothing when the bytes are the same.
     void Write(std::string_view name, std::string_view bytes) const;
     /// For files that belong together: none is replaced until all are on the disk. If the process ends between two
@@ -55,12 +58,18 @@ public:
     bool SetAside(std::string_view name) const;
 
 private:
+    /// Sets aside what stands where a folder on the way to `folder`, or `folder` itself, goes.
+    void ClearTheWayTo(std::string_view folder) const;
+    /// The same for the folder of a file that is written whole, for what stands in its place and cannot be read, and
+    /// for what stands where its new bytes go first.
+    void ClearTheWay(std::string_view name) const;
+
     std::filesystem::path m_Root;
 };
 
 /// Makes the folder of the player's files if need be, and keeps other games out of it for the rest of the run. A lock
 /// file that cannot be used is set aside; where even that fails, the game goes on unlocked, with an error logged. Links
-/// in the folder, which lead out of it, are set aside too.
+/// in the folder, at any depth, which lead out of it, are set aside too.
 void OpenDataFolder(const std::filesystem::path& path);
 /// Throws when none is open.
 const Folder& DataFolder();
