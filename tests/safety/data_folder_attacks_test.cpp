@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "engine/platform/file_system.hpp"
-#include "framework/save/record_files.hpp"
 #include "safety/visit.hpp"
 
 namespace qb {
@@ -212,13 +211,8 @@ TEST_P(DataFolderAttackTest, TheNextVisitWithstandsEachThingInEachPlace) {
             }
             const test::Files before = Snapshot(outside);
             const Value visit = ComeBackAfterTheLateVisit(data, &Host());
-            // The gift of the day may be paid again, as the start goes, once its record is lost or damaged, though the
-            // preferences keep a whole copy of its week; until the week goes on from that copy, its rows check all but
-            // what the player owns.
-            if (attack.places.front() != fmt::format("{}/DailyBonus.data", RecordFiles::kFolder)) {
-                EXPECT_EQ(WriteJson(visit, JsonStyle::Indented),
-                          WriteJson(VisitWithout(attack.isUsable ? "" : attack.places.front()), JsonStyle::Indented));
-            }
+            EXPECT_EQ(WriteJson(visit, JsonStyle::Indented),
+                      WriteJson(VisitWithout(attack.isUsable ? "" : attack.places.front()), JsonStyle::Indented));
             EXPECT_EQ(Snapshot(outside), before) << "written outside the data folder";
             if (!attack.begins.empty()) {
                 EXPECT_TRUE(StillBegins(data, attack.begins)) << "removed, not set aside";
