@@ -513,6 +513,21 @@ TEST_P(PassWindowsLanguagesTest, EveryLabelFitsItsFrame) {
     }
 }
 
+// Each page's lines are set at the size of type that their box is made for, not shrunk to squeeze a longer text in.
+TEST_P(PassWindowsLanguagesTest, EachPageSaysItsLinesAtTheSizeOfTypeOfItsBox) {
+    Tap("PassButton");
+    Play(3);
+    Tap("Body/Info");
+    Play(0.6);
+    const auto pages = Wait("BattlePassInfoWindow")->GetComponentInChildren<PagesList>();
+    for (int page = 0; page < World::Find<BattlePassInfoWindow>()->PageCount(); ++page) {
+        const Text& body = *pages->GetBlockAtIndex(page)->GetNode().Find("Body")->GetComponent<Text>();
+        const auto lines = static_cast<std::size_t>(body.GetNode().Size().y / (1.2f * body.fontSize));
+        EXPECT_LE(body.Layout().lines.size(), lines)
+            << "\"" << body.text << "\" takes more lines than its box holds at its size of type";
+    }
+}
+
 // The page on merging for tokens draws the token that the festival's board drops: the first level of each chain that
 // pays the festival's currency when it is collected.
 TEST_P(PassWindowsLanguagesTest, TheTokensPageDrawsTheTokenThatTheBoardDrops) {

@@ -10,6 +10,7 @@
 #include "services/support/support_mail_controller.hpp"
 #include "services/support/support_mail_window.hpp"
 #include "support/game_test.hpp"
+#include "support/labels_fit.hpp"
 #include "support/test_server.hpp"
 
 namespace qb {
@@ -411,6 +412,60 @@ TEST_F(SupportMailTest, TheBotCollectsALetterThatIsOpen) {
     EXPECT_EQ(Reports().at(0), std::vector<std::string>{"gift"});
     EXPECT_GE(Soft(), soft + 40);
 }
+
+using WindowShape = std::tuple<Point, const char*>;
+
+class SupportMailLayoutTest : public SupportMailTest, public testing::WithParamInterface<WindowShape> {
+protected:
+    SupportMailLayoutTest() {
+        const auto& [size, language] = GetParam();
+        options.width = size.x;
+        options.height = size.y;
+        options.setup.settings.language = language;
+    }
+};
+
+// A letter that gives coins, crystals and an item: its text, each thing it gives and the two buttons stand apart, each
+// label inside its own frame, at every shape of screen.
+TEST_P(SupportMailLayoutTest, TheLetterItsGiftsAndItsButtonsStandApart) {
+    const Value letter =
+        Value::Members{{"m_id", "a"},
+                       {"m_Title", "Sorry for the wait!"},
+                       {"m_Body",
+                        "Thank you for writing to us. Here is a little something for the trouble, with our thanks for "
+                        "playing Quill Brook."},
+                       {"m_View", 0},
+                       {"m_RewardsCollection",
+                        Value::Members{{"m_Rewards", Value::List{Reward("Gold", {100}), Reward("Cristal", {5})}}}},
+                       {"m_Items", Value::List{Item("Tools", 2, 2)}}};
+    EnterWithLetters({letter});
+    Tap("SupportMail/Button");
+    const Node& window = *Wait("SupportMailWindow");
+    Play(1);
+    std::vector<const Node*> parts{FindNode("SupportMailWindow/Body/Letter").Get(),
+                                   FindNode("SupportMailWindow/Body/Collect").Get(),
+                                   FindNode("SupportMailWindow/Body/Later").Get()};
+    for (const auto& row :
+         FindNode("SupportMailWindow/Body/Rewards")->GetComponentsInChildren<SupportMailWindowItem>()) {
+        parts.push_back(&row->GetNode());
+    }
+    ASSERT_EQ(parts.size(), 6u);
+    for (std::size_t one = 0; one < parts.size(); ++one) {
+        for (std::size_t other = one + 1; other < parts.size(); ++other) {
+            EXPECT_FALSE(parts[one]->WorldRect().Overlaps(parts[other]->WorldRect()))
+                << parts[one]->Path() << " and " << parts[other]->Path();
+        }
+    }
+    EXPECT_EQ(test::LabelsOutsideTheirFrames(window), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SupportMailLayoutTest,
+                         testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
+                                          testing::Values("en", "ru")),
+                         [](const testing::TestParamInfo<WindowShape>& info) {
+                             const Point size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace qb
