@@ -1,19 +1,17 @@
 #include "economy/economy_test.hpp"
 #include "engine/ui/image.hpp"
+#include "support/screen_shapes.hpp"
 
 namespace qb {
 namespace {
 
-using WindowShape = std::tuple<Point, const char*>;
+using test::WindowShape;
 
 /// A first level with three gifts, in each shape of screen and each language.
 class LevelUpShowTest : public EconomyTest, public testing::WithParamInterface<WindowShape> {
 protected:
     LevelUpShowTest() {
-        const auto& [size, language] = GetParam();
-        options.width = size.x;
-        options.height = size.y;
-        options.setup.settings.language = language;
+        test::UseShape(*this, GetParam());
         content.Replace("balance", "QB Balance - Levels",
                         "##Header{Columns:2|Start:3}!##,,,,,\nLevel,XpDelta,XpTotal,Reward1,Reward2,Reward3\n"
                         "1,10,0,Coin1,Energy1,Gems1\n2,20,10,,,\n3,0,30,,,\n");
@@ -78,13 +76,7 @@ TEST_P(LevelUpShowTest, TheLineThatSaysWhereTheGiftsWaitCanBeRead) {
     EXPECT_GE(smallest, 48) << "pixels of type, on a screen 1080 pixels high";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelUpShowTest,
-                         testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
-                                          testing::Values("en", "ru")),
-                         [](const testing::TestParamInfo<WindowShape>& info) {
-                             const Point size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelUpShowTest, test::EveryShapeInBothLanguages(), test::ShapeName);
 
 } // namespace
 } // namespace qb

@@ -2,23 +2,21 @@
 #include "liveops/events/events_controller.hpp"
 #include "support/game_test.hpp"
 #include "support/labels_fit.hpp"
+#include "support/screen_shapes.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_data.hpp"
 
 namespace qb {
 namespace {
 
-using WindowShape = std::tuple<Point, const char*>;
+using test::WindowShape;
 
 /// A festival's board as a player who knows the story's lessons first meets it: the greeting over the board and the
 /// panel under it.
 class FestivalBoardLayoutTest : public GameTest, public testing::WithParamInterface<WindowShape> {
 protected:
     FestivalBoardLayoutTest() {
-        const auto& [size, language] = GetParam();
-        options.width = size.x;
-        options.height = size.y;
-        options.setup.settings.language = language;
+        test::UseShape(*this, GetParam());
         SetConstant("StartEventsAfterTasksSum", "0");
         lessonsDone = false;
     }
@@ -71,13 +69,7 @@ TEST_P(FestivalBoardLayoutTest, TheGreetingAndThePanelOfEveryItemFitTheirFrames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FestivalBoardLayoutTest,
-                         testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
-                                          testing::Values("en", "ru")),
-                         [](const testing::TestParamInfo<WindowShape>& info) {
-                             const Point size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FestivalBoardLayoutTest, test::EveryShapeInBothLanguages(), test::ShapeName);
 
 } // namespace
 } // namespace qb

@@ -11,6 +11,7 @@
 #include "services/support/support_mail_window.hpp"
 #include "support/game_test.hpp"
 #include "support/labels_fit.hpp"
+#include "support/screen_shapes.hpp"
 #include "support/test_server.hpp"
 
 namespace qb {
@@ -413,16 +414,11 @@ TEST_F(SupportMailTest, TheBotCollectsALetterThatIsOpen) {
     EXPECT_GE(Soft(), soft + 40);
 }
 
-using WindowShape = std::tuple<Point, const char*>;
+using test::WindowShape;
 
 class SupportMailLayoutTest : public SupportMailTest, public testing::WithParamInterface<WindowShape> {
 protected:
-    SupportMailLayoutTest() {
-        const auto& [size, language] = GetParam();
-        options.width = size.x;
-        options.height = size.y;
-        options.setup.settings.language = language;
-    }
+    SupportMailLayoutTest() { test::UseShape(*this, GetParam()); }
 };
 
 // A letter that gives coins, crystals and an item: its text, each thing it gives and the two buttons stand apart, each
@@ -459,13 +455,7 @@ TEST_P(SupportMailLayoutTest, TheLetterItsGiftsAndItsButtonsStandApart) {
     EXPECT_EQ(test::LabelsOutsideTheirFrames(window), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SupportMailLayoutTest,
-                         testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
-                                          testing::Values("en", "ru")),
-                         [](const testing::TestParamInfo<WindowShape>& info) {
-                             const Point size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, SupportMailLayoutTest, test::EveryShapeInBothLanguages(), test::ShapeName);
 
 } // namespace
 } // namespace qb

@@ -5,11 +5,12 @@
 #include "shop/shop_test.hpp"
 #include "shop/window/container_shop_blocks.hpp"
 #include "shop/window/shop_window.hpp"
+#include "support/screen_shapes.hpp"
 
 namespace qb {
 namespace {
 
-using WindowShape = std::tuple<Point, const char*>;
+using test::WindowShape;
 
 class ShopLayoutTest : public ShopTest, public testing::WithParamInterface<WindowShape> {
 protected:
@@ -60,10 +61,7 @@ protected:
 // During a festival, so that its page, its bundle and the pass's markers are there too; each page at its top, middle
 // and end.
 TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
-    const auto& [size, language] = GetParam();
-    options.width = size.x;
-    options.height = size.y;
-    options.setup.settings.language = language;
+    test::UseShape(*this, GetParam());
     SetConstant("StartEventsAfterTasksSum", "0");
     EnterRoom();
     WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
@@ -91,13 +89,7 @@ TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest,
-                         testing::Combine(testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
-                                          testing::Values("en", "ru")),
-                         [](const testing::TestParamInfo<WindowShape>& info) {
-                             const Point size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest, test::EveryShapeInBothLanguages(), test::ShapeName);
 
 } // namespace
 } // namespace qb
