@@ -7,7 +7,7 @@ const std::string kCrateAbove = "Tools2{#Locked|BlockVisible:1}";
 
 class GhostsTest;
 
-/// A board, and what the player does there that leaves a ghost of an item's picture playing on.
+/// A board, and what the player does there that leaves a ghost of an item's picture, or coins, flying on.
 struct GhostCase {
     const char* name;
     std::vector<std::string> board;
@@ -23,8 +23,8 @@ public:
     using MechanicsTest::Use;
 };
 
-// A player who leaves the board at once takes its ghosts along, and their animations stop with them instead of
-// reaching for what has gone (the log's error fails the test).
+// A player who leaves the board at once takes its ghosts and the coins flying from it along, and their animations
+// stop with them instead of reaching for what has gone (the log's error fails the test).
 TEST_P(GhostsTest, AGhostsAnimationEndsWithTheBoardWhenThePlayerLeavesAtOnce) {
     OpenBoard(GetParam().board);
     GetParam().act(*this);
@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, GhostsTest,
                                                    {"Coin3"},
                                                    [](GhostsTest& test) {
                                                        test.Use({0, 0});
+                                                   }},
+                                         GhostCase{"AnItemSold",
+                                                   {"Tools4"},
+                                                   [](GhostsTest& test) {
+                                                       test.Act({0, 0}, "Sell");
                                                    }},
                                          GhostCase{"AMerge",
                                                    {"Tools1,Tools1"},
