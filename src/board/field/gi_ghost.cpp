@@ -45,6 +45,8 @@ Ref<Node> GIGhost::CreateGhost(const Ref<Node>& element) {
     return ghost;
 }
 
+Tween GIGhost::Animate(const Tween& animation) { return animation.SetLink(this).OnKill({this, &GIGhost::Destroy}); }
+
 void GIGhost::Cover(Vec2 position, const SpriteRenderer& original) {
     GetNode().SetPosition(position);
     icon->sortingLayer = original.sortingLayer;

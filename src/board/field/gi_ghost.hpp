@@ -2,6 +2,7 @@
 
 #include "board/model/gi_key.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace qb {
 
@@ -20,6 +21,9 @@ public:
 
     const Ref<SpriteRenderer>& IconRenderer() const { return icon; }
     void Destroy() { GetNode().Destroy(); }
+    /// Ties an animation of the ghost to it: the ghost goes when the animation ends, and the animation stops when the
+    /// ghost goes first, as it does with its board when the player leaves at once.
+    Tween Animate(const Tween& animation);
 
 private:
     void Cover(Vec2 position, const SpriteRenderer& original);

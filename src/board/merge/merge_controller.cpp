@@ -132,7 +132,7 @@ bool MergeController::TryFeed(const Ref<GameItem>& ingredient, const Ref<GameIte
 
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(ingredient);
     GIMaster::Field()->RemoveItem(ingredient);
-    creationTweenBuilder->BuildTweeen(ghost->IconRenderer()).OnKill({ghost, &GIGhost::Destroy});
+    ghost->Animate(creationTweenBuilder->BuildTweeen(ghost->IconRenderer()));
     return true;
 }
 

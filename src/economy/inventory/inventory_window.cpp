@@ -83,10 +83,9 @@ void InventoryWindow::DoFlyObject(const Ref<GameItem>& pulled, Vec2 from) {
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(pulled);
     ghost->IconRenderer()->sortingLayer = SortingLayer::UIOverlay;
     ghost->IconRenderer()->sortingOrder = 1;
-    Tweens::NewSequence()
-        .Append(EasyBezierTweener::DoBezier(&ghost->GetNode(), from, pulled->Position(), kSeconds))
-        .Join(TweenHelper::TweenDOFade(ghost->IconRenderer(), 0, kSeconds))
-        .OnKill({ghost, &GIGhost::Destroy});
+    ghost->Animate(Tweens::NewSequence()
+                       .Append(EasyBezierTweener::DoBezier(&ghost->GetNode(), from, pulled->Position(), kSeconds))
+                       .Join(TweenHelper::TweenDOFade(ghost->IconRenderer(), 0, kSeconds)));
 }
 
 void InventoryWindow::AtSlotCreated(const Ref<InventoryWindowItem>& slot) {

@@ -23,11 +23,10 @@ constexpr int kDialOrderBonus = 400;
 
 /// The ghost of a spent rewind sinks into its target.
 void BuildRewindDestroyTween(const Ref<GIGhost>& ghost, Vec2 target) {
-    Tweens::NewSequence()
-        .Join(TweenDoScale(ghost->GetNode(), 0.0f, kStepTime))
-        .Join(TweenDOMove(ghost->GetNode(), target, kStepTime))
-        .Join(TweenDOFade(ghost->IconRenderer(), 0, kStepTime))
-        .OnKill({ghost, &GIGhost::Destroy});
+    ghost->Animate(Tweens::NewSequence()
+                       .Join(TweenDoScale(ghost->GetNode(), 0.0f, kStepTime))
+                       .Join(TweenDOMove(ghost->GetNode(), target, kStepTime))
+                       .Join(TweenDOFade(ghost->IconRenderer(), 0, kStepTime)));
 }
 
 /// The start of an animation that belongs to the item.

@@ -46,7 +46,7 @@ void SplitterController::Merge(Ref<GameItem> splitter, Ref<GameItem> target) {
 void SplitterController::Join(const Ref<GameItem>& splitter, const Ref<GameItem>& target) const {
     Charges(*target) += Charges(*splitter);
     const Ref<GIGhost> ghost = DestroyOld(splitter);
-    destructionTweenBuilder->BuildTween(ghost).OnKill({ghost, &GIGhost::Destroy});
+    ghost->Animate(destructionTweenBuilder->BuildTween(ghost));
 }
 
 void SplitterController::Split(const Ref<GameItem>& splitter, const Ref<GameItem>& target) {

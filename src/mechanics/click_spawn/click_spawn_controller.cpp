@@ -136,7 +136,7 @@ ClickResult ClickSpawnController::RemoveSpentProducer(const GIBox::ClickSpawn& b
         CreateInPlace(*Weights::GetWeightObject(config.destroyResult), producer->Coordinates());
     } else {
         const Ref<GIGhost> ghost = GIGhost::CreateGhost(producer);
-        destructionTweenBuilder->BuildTween(ghost).OnComplete({ghost, &GIGhost::Destroy});
+        ghost->Animate(destructionTweenBuilder->BuildTween(ghost));
     }
     return ClickResult::Deselect;
 }

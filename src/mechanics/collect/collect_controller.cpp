@@ -31,11 +31,10 @@ float CollectController::FlyCurrency(const Ref<GameItem>& item, const Ref<Curren
     if (!counter || !counter->Anchor()) return 0;
     const Ref<GIGhost> ghost = GIGhost::CreateGhost(item);
     SpriteRendererEx::SetOrder(ghost->IconRenderer(), SortingLayer::GameOverlay, 1);
-    const Sequence flight =
+    const Sequence flight = ghost->Animate(
         Tweens::NewSequence()
             .Append(tweenBuilder->BuildFlyTween(ghost->GetNode(), ghost->IconRenderer(), counter->Anchor()))
-            .InsertCallback(tweenBuilder->ReachTime(), {counter, &CurrencyIconAnimator::Ping})
-            .OnKill({ghost, &GIGhost::Destroy});
+            .InsertCallback(tweenBuilder->ReachTime(), {counter, &CurrencyIconAnimator::Ping}));
     return static_cast<float>(flight.Duration());
 }
 

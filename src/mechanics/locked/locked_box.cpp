@@ -73,7 +73,7 @@ void Locked::RemoveMergeLocker(DestructionTweenBuilder& destruction) {
     ghost->IconRenderer()->sprite = m_MergeLocker->sprite;
     ghost->IconRenderer()->size = m_MergeLocker->size;
     ghost->IconRenderer()->sortingOrder = m_MergeLocker->sortingOrder + 1;
-    destruction.BuildTween(ghost).OnKill({ghost, &GIGhost::Destroy});
+    ghost->Animate(destruction.BuildTween(ghost));
     m_MergeLocker->GetNode().Destroy();
 
     ShowItem(true);

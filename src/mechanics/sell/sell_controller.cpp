@@ -18,10 +18,9 @@ namespace {
 
 void BuildSellTween(const Ref<GIGhost>& ghost) {
     constexpr float kStepTime = 0.3f;
-    Tweens::NewSequence()
-        .Append(TweenHelper::TweenDoScale(ghost->GetNode(), 1.4f, kStepTime).SetEase(Ease::InOutFlash))
-        .Append(TweenHelper::TweenDoScale(ghost->GetNode(), 0.0f, kStepTime).SetEase(Ease::InOutFlash))
-        .OnKill({ghost, &GIGhost::Destroy});
+    ghost->Animate(Tweens::NewSequence()
+                       .Append(TweenHelper::TweenDoScale(ghost->GetNode(), 1.4f, kStepTime).SetEase(Ease::InOutFlash))
+                       .Append(TweenHelper::TweenDoScale(ghost->GetNode(), 0.0f, kStepTime).SetEase(Ease::InOutFlash)));
 }
 
 } // namespace

@@ -36,10 +36,9 @@ Tween BubbleTweenCreator::PopFromBubble(const Ref<GameItem>& poped, const Ref<GI
     poped->GetNode().SetLocalScale(0);
     poped->IconRenderer()->color.a = 0;
     CreateSoap(poped->GetNode().Position());
-    Burst(*effect)
-        .Join(TweenDoScale(bubbled->GetNode(), 0, popItemInfo.destroyGhostTime))
-        .SetTarget(effect->GetNode())
-        .OnKill({bubbled, &GIGhost::Destroy});
+    // The ghost and the bubble stand on the same board, and go together.
+    bubbled->Animate(Burst(*effect).Join(TweenDoScale(bubbled->GetNode(), 0, popItemInfo.destroyGhostTime)))
+        .SetTarget(effect->GetNode());
     return poped->DoCreate();
 }
 
@@ -66,6 +65,7 @@ Sequence BubbleTweenCreator::Burst(BubbleEffect& effect) const {
                              .Join(TweenDoScale(node, node.LocalScale().x * popItemInfo.bubbleScale, time))
                              .Join(TweenDOFade(effect.glare, 0, time))
                              .Join(TweenDOFade(effect.bubble, 0, time))
+                             .SetLink(&node)
                              .OnKill({&node, &Node::Destroy});
     return effect.bubbleTween;
 }

@@ -19,8 +19,7 @@ Tween DestructionTweenBuilder::BuildTween(const Ref<GIGhost>& ghost) {
     const Sequence destruction = Tweens::NewSequence().AppendCallback({node, puff});
     for (const Vec2& scale : jamks) destruction.Append(TweenDoScale(node, scale, time));
     const float fadeTime = time * static_cast<float>(jamks.size()) * fadeTimeMul;
-    // The ghost goes with its scene when the player leaves the board at once.
-    return destruction.Insert(0, TweenDOFade(ghost->IconRenderer(), 0, fadeTime).SetEase(fadeEase)).SetLink(ghost);
+    return destruction.Insert(0, TweenDOFade(ghost->IconRenderer(), 0, fadeTime).SetEase(fadeEase));
 }
 
 } // namespace qb

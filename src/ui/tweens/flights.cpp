@@ -25,6 +25,8 @@ Tween QueueFlyTweener::DoQueueFly(const std::function<Ref<Node>()>& itemCtorFunc
                                     .AppendCallback({item, [item] { item->SetActive(true); }})
                                     .Append(flyTweenFunc(item))
                                     .AppendCallback({item, &Node::Destroy});
+        // The flights end with what they cross, as a scene's canvas goes when the player leaves in the middle.
+        queue.SetLink(item->Parent());
         const float share = static_cast<float>(index) / static_cast<float>(count);
         queue.Insert(spawningCurve ? spawningCurve->Evaluate(share) : glm::smoothstep(0.0f, 1.0f, share), flight);
     }
