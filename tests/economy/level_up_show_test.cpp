@@ -1,5 +1,6 @@
 #include "economy/economy_test.hpp"
 #include "engine/ui/image.hpp"
+#include "support/labels_fit.hpp"
 #include "support/screen_shapes.hpp"
 
 namespace qb {
@@ -15,18 +16,6 @@ protected:
         content.Replace("balance", "QB Balance - Levels",
                         "##Header{Columns:2|Start:3}!##,,,,,\nLevel,XpDelta,XpTotal,Reward1,Reward2,Reward3\n"
                         "1,10,0,Coin1,Energy1,Gems1\n2,20,10,,,\n3,0,30,,,\n");
-    }
-
-    /// The upright box, in the world, around a label's letters.
-    static Rect Ink(const Text& label) {
-        const Rect bounds = label.Layout().bounds;
-        Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-        for (const Vec2& corner :
-             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
-            const Vec2 world = label.GetNode().ToWorld(corner);
-            box = {glm::min(box.min, world), glm::max(box.max, world)};
-        }
-        return box;
     }
 
     /// Whether a round light of that radius reaches into the box.
@@ -56,7 +45,7 @@ TEST_P(LevelUpShowTest, TheLineThatSaysWhereTheGiftsWaitCanBeRead) {
         Frames(1);
         if (where.GetNode().WorldScale().y < 0.999f * show->WorldScale().y) continue;
         shown += 1.0 / 60;
-        const Rect ink = Ink(where);
+        const Rect ink = test::Ink(where);
         const float pixels = std::abs(PixelOf(ink.max).y - PixelOf(ink.min).y) / where.Layout().lines.size() / 1.2f;
         smallest = std::min(smallest, pixels);
         for (const Ref<Image>& gift : show->Find("Rewards")->GetComponentsInChildren<Image>()) {

@@ -3,6 +3,7 @@
 #include "support/game_test.hpp"
 #include "support/labels_fit.hpp"
 #include "support/screen_shapes.hpp"
+#include "support/story_lessons.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_data.hpp"
 
@@ -20,22 +21,13 @@ protected:
         SetConstant("StartEventsAfterTasksSum", "0");
         lessonsDone = false;
     }
-
-    void FinishTheStoryLessons() {
-        TutorData record;
-        for (const char* lesson :
-             {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards", "SecondTaskReady", "Storage"}) {
-            record.Bind(lesson)->IsCompleted = true;
-        }
-        ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
-    }
 };
 
 // On each festival's board in turn, the greeting is set at the size of type that its box is made for, and the panel
 // holds what it says of the board and of each item on it.
 TEST_P(FestivalBoardLayoutTest, TheGreetingAndThePanelOfEveryItemFitTheirFrames) {
     Start();
-    FinishTheStoryLessons();
+    test::FinishTheStoryLessons();
     // Each festival follows the last after its three days and a day of results.
     for (const double daysAway : {0.0, 5.5, 4.0}) {
         if (daysAway > 0) Restart(daysAway * 24 * 3600);

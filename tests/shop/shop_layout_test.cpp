@@ -5,6 +5,7 @@
 #include "shop/shop_test.hpp"
 #include "shop/window/container_shop_blocks.hpp"
 #include "shop/window/shop_window.hpp"
+#include "support/labels_fit.hpp"
 #include "support/screen_shapes.hpp"
 
 namespace qb {
@@ -14,18 +15,6 @@ using test::WindowShape;
 
 class ShopLayoutTest : public ShopTest, public testing::WithParamInterface<WindowShape> {
 protected:
-    /// The upright box, in the world, around a label's letters.
-    static Rect Ink(const Text& label) {
-        const Rect bounds = label.Layout().bounds;
-        Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-        for (const Vec2& corner :
-             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
-            const Vec2 world = label.GetNode().ToWorld(corner);
-            box = {glm::min(box.min, world), glm::max(box.max, world)};
-        }
-        return box;
-    }
-
     /// Every label on show fits its own frame, no marker covers its letters and no other label of its card runs into
     /// them.
     void ExpectLabelsFit(const Node& window, std::string_view where) {
@@ -40,7 +29,7 @@ protected:
             const auto card = label->GetNode().GetComponentInParent<ShopWindowLot>();
             for (const Ref<Text>& other : drawn) {
                 if (!card || other->GetNode().GetComponentInParent<ShopWindowLot>() != card) continue;
-                EXPECT_FALSE(Ink(*other).Overlaps(Ink(*label)))
+                EXPECT_FALSE(test::Ink(*other).Overlaps(test::Ink(*label)))
                     << where << ": \"" << label->text << "\" in " << label->GetNode().Path() << " runs into \""
                     << other->text << "\" in " << other->GetNode().Path();
             }
@@ -52,7 +41,7 @@ protected:
             EXPECT_LE(ink.Height(), size.y + 2) << "taller than its frame";
             for (const Ref<Indicator>& marker : markers) {
                 if (label->GetNode().IsInside(marker->GetNode())) continue;
-                EXPECT_FALSE(marker->GetNode().WorldRect().Overlaps(Ink(*label))) << "under the marker";
+                EXPECT_FALSE(marker->GetNode().WorldRect().Overlaps(test::Ink(*label))) << "under the marker";
             }
         }
     }

@@ -1,8 +1,22 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/ui/text.hpp"
 
 namespace qb::test {
+
+/// The upright box, in the world, around a label's letters.
+inline Rect Ink(const Text& label) {
+    const Rect bounds = label.Layout().bounds;
+    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vec2& corner :
+         {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
+        const Vec2 world = label.GetNode().ToWorld(corner);
+        box = {glm::min(box.min, world), glm::max(box.max, world)};
+    }
+    return box;
+}
 
 /// Each shown label under the node whose text runs out of its own frame, with the text and by how much.
 inline std::vector<std::string> LabelsOutsideTheirFrames(const Node& root) {

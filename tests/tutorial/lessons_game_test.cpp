@@ -5,6 +5,7 @@
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "meta/decoration/room_object_bord.hpp"
+#include "support/story_lessons.hpp"
 #include "tutorial/lessons_test.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -34,15 +35,6 @@ protected:
         BoardHand::SetBoard(*this, rows);
         lessonsDone = false;
         EnterBoard();
-    }
-    /// A player who has been through the lessons of the story, and no other.
-    void FinishTheStoryLessons() {
-        TutorData record;
-        for (const char* lesson :
-             {"Welcome", "FirstMerge", "FirstOrder", "FirstDelivery", "Rewards", "SecondTaskReady", "Storage"}) {
-            record.Bind(lesson)->IsCompleted = true;
-        }
-        ASSERT_TRUE(RecordFiles::Stage(record, "Tutorial") && RecordFiles::Commit());
     }
     std::shared_ptr<BaseData> Migrated(std::shared_ptr<TutorData> record) {
         const auto config = Require(Resources().Load<AllBrigesConfig>("Migrations/Tutorial"), "the migration");
@@ -366,7 +358,7 @@ TEST_F(LessonsGameTest, AFestivalsPassOpensOnItsPagesUntilTheyHaveBeenReadToTheE
     SetConstant("StartEventsAfterTasksSum", "0");
     lessonsDone = false;
     Start();
-    FinishTheStoryLessons();
+    test::FinishTheStoryLessons();
     const auto readThePages = [this] {
         Tap("PassButton");
         Play(0.6);
@@ -411,7 +403,7 @@ TEST_F(LessonsGameTest, AFestivalsFirstBoardSaysWhatItIsAndSendsThePlayerToThePa
     SetConstant("StartEventsAfterTasksSum", "0");
     lessonsDone = false;
     Start();
-    FinishTheStoryLessons();
+    test::FinishTheStoryLessons();
     EnterRoom();
     Tap("EventButton");
     WaitScene("Core");
