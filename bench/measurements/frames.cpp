@@ -1,7 +1,9 @@
 // What the game's own work costs in a frame, up to and with its draw list.
 
 #include "board/field/gi_master.hpp"
+#include "contact/support_mail_window.hpp"
 #include "content/localization/localization.hpp"
+#include "developer/testing_controller.hpp"
 #include "drive/board_hand.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "economy/currency/currency_resolver.hpp"
@@ -14,8 +16,6 @@
 #include "measurements/allocations.hpp"
 #include "measurements/late_game.hpp"
 #include "measurements/table.hpp"
-#include "services/support/support_mail_window.hpp"
-#include "services/testing/testing_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/purchase_result/purchase_lot_view_settings_configurator.hpp"

@@ -1,8 +1,8 @@
+#include "developer/testing_controller.hpp"
 #include "economy/economy_test.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/saved_progress.hpp"
-#include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {

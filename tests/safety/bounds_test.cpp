@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include "contact/support_mail_controller.hpp"
 #include "content/csv/csv_master.hpp"
 #include "drive/temp_folder.hpp"
 #include "engine/core/run_state.hpp"
@@ -9,7 +10,6 @@
 #include "framework/settings.hpp"
 #include "safety/visit.hpp"
 #include "services/live_ops/live_ops_presenter.hpp"
-#include "services/support/support_mail_controller.hpp"
 
 namespace qb {
 namespace {

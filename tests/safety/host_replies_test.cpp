@@ -2,11 +2,11 @@
 #include <mutex>
 #include <set>
 
+#include "contact/support_mail_controller.hpp"
 #include "drive/players/bot.hpp"
 #include "engine/net/http.hpp"
 #include "framework/save/player_identity.hpp"
 #include "safety/visit.hpp"
-#include "services/support/support_mail_controller.hpp"
 
 // Every reply of every host that a later game asks, harmed in each way that a host can harm one.
 namespace qb {

@@ -1,10 +1,10 @@
 // Developer mode in the state: whether it is unlocked, and the panel with its selected tab.
 
+#include "developer/log_console.hpp"
+#include "developer/testing_controller.hpp"
+#include "developer/testing_panel.hpp"
 #include "drive/command.hpp"
 #include "drive/driver.hpp"
-#include "services/testing/log_console.hpp"
-#include "services/testing/testing_controller.hpp"
-#include "services/testing/testing_panel.hpp"
 
 namespace qb {
 namespace {

@@ -1,9 +1,9 @@
 // The letters from support in the state.
 
+#include "contact/support_mail_button.hpp"
+#include "contact/support_mail_controller.hpp"
+#include "contact/support_mail_window.hpp"
 #include "drive/command.hpp"
-#include "services/support/support_mail_button.hpp"
-#include "services/support/support_mail_controller.hpp"
-#include "services/support/support_mail_window.hpp"
 
 namespace qb {
 namespace {

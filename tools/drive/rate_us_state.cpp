@@ -1,12 +1,12 @@
 // The rate-us prompt and the links handed to the system in the state, and `setting NAME VALUE`, which changes one
 // member of the settings file.
 
+#include "contact/rate_us_controller.hpp"
+#include "contact/rate_us_window.hpp"
 #include "drive/command.hpp"
 #include "drive/driver.hpp"
 #include "engine/core/reflection.hpp"
 #include "framework/settings.hpp"
-#include "services/support/rate_us_controller.hpp"
-#include "services/support/rate_us_window.hpp"
 
 namespace qb {
 namespace {

@@ -1,9 +1,9 @@
 #include "content/bundles/content_server.hpp"
 
 #include "content/bundles/version_config.hpp"
+#include "developer/testing_controller.hpp"
 #include "engine/core/unicode.hpp"
 #include "framework/settings.hpp"
-#include "services/testing/testing_controller.hpp"
 
 namespace qb::ContentServer {
 namespace {

@@ -1,5 +1,6 @@
 #include "economy/profile/player_controller.hpp"
 
+#include "developer/testing_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "engine/core/clock.hpp"
@@ -8,7 +9,6 @@
 #include "meta/rooms/select_room_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/analytics/analytic_master.hpp"
-#include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {

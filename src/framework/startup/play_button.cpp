@@ -1,8 +1,8 @@
 #include "framework/startup/play_button.hpp"
 
+#include "contact/bug_sender_button.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/util/input_ex.hpp"
-#include "services/support/bug_sender_button.hpp"
 
 namespace qb {
 

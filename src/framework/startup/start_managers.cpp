@@ -1,5 +1,6 @@
 #include "framework/startup/start_managers.hpp"
 
+#include "contact/bug_report_controller.hpp"
 #include "content/bundles/asset_bundle_kestrune_controller.hpp"
 #include "framework/save/data_full_controller.hpp"
 #include "framework/save/data_manager.hpp"
@@ -7,7 +8,6 @@
 #include "framework/startup/start_screen_controller.hpp"
 #include "meta/rooms/meta_room_check_controller.hpp"
 #include "services/ads/ads_controller.hpp"
-#include "services/support/bug_report_controller.hpp"
 #include "services/web/web_manager.hpp"
 
 namespace qb {

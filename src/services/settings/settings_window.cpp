@@ -1,8 +1,8 @@
 #include "services/settings/settings_window.hpp"
 
+#include "contact/rate_us_controller.hpp"
 #include "framework/settings.hpp"
 #include "services/settings/settings_controller.hpp"
-#include "services/support/rate_us_controller.hpp"
 #include "ui/widgets/game_toggle.hpp"
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"

@@ -1,10 +1,11 @@
 #include <filesystem>
 
+#include "contact/rate_us_controller.hpp"
+#include "contact/rate_us_window.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/save/player_identity.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
-#include "services/support/rate_us_controller.hpp"
-#include "services/support/rate_us_window.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {

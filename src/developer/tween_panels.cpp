@@ -1,4 +1,4 @@
-#include "services/testing/tween_panels.hpp"
+#include "developer/tween_panels.hpp"
 
 #include "board/field/game_item_controller.hpp"
 #include "board/model/gi_config_provider.hpp"

@@ -1,4 +1,4 @@
-#include "services/support/rate_us_window.hpp"
+#include "contact/rate_us_window.hpp"
 
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"

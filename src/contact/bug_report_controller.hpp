@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "contact/log_container.hpp"
 #include "framework/startup/controller.hpp"
-#include "services/support/log_container.hpp"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "services/testing/testing_panel.hpp"
+#include "developer/testing_panel.hpp"
 
 #include <charconv>
 
@@ -8,6 +8,10 @@
 #include "board/model/gi_config_provider.hpp"
 #include "content/resources/balance_master.hpp"
 #include "content/resources/csv_downloader.hpp"
+#include "developer/change_log_panel.hpp"
+#include "developer/data_reset.hpp"
+#include "developer/log_console.hpp"
+#include "developer/room_testing.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
@@ -34,10 +38,6 @@
 #include "services/ads/ads_controller.hpp"
 #include "services/analytics/analytic_test_panel.hpp"
 #include "services/outside_services.hpp"
-#include "services/testing/change_log_panel.hpp"
-#include "services/testing/data_reset.hpp"
-#include "services/testing/log_console.hpp"
-#include "services/testing/room_testing.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {

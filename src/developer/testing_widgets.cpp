@@ -1,7 +1,7 @@
-#include "services/testing/testing_widgets.hpp"
+#include "developer/testing_widgets.hpp"
 
+#include "developer/testing_controller.hpp"
 #include "framework/settings.hpp"
-#include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {

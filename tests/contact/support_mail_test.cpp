@@ -2,13 +2,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "contact/rate_us_controller.hpp"
+#include "contact/rate_us_window.hpp"
+#include "contact/support_mail_controller.hpp"
+#include "contact/support_mail_window.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/player_identity.hpp"
 #include "framework/save/record_files.hpp"
-#include "services/support/rate_us_controller.hpp"
-#include "services/support/rate_us_window.hpp"
-#include "services/support/support_mail_controller.hpp"
-#include "services/support/support_mail_window.hpp"
 #include "support/game_test.hpp"
 #include "support/labels_fit.hpp"
 #include "support/screen_shapes.hpp"

@@ -1,4 +1,4 @@
-#include "services/testing/change_log_panel.hpp"
+#include "developer/change_log_panel.hpp"
 
 #include "content/csv/csv_master.hpp"
 #include "content/resources/csv_downloader.hpp"

@@ -1,13 +1,13 @@
-#include "services/support/support_mail_controller.hpp"
+#include "contact/support_mail_controller.hpp"
 
+#include "contact/support_mail_button.hpp"
+#include "contact/support_mail_window.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/player_identity.hpp"
 #include "framework/save/server_api.hpp"
 #include "framework/settings.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/util/string_ex.hpp"
-#include "services/support/support_mail_button.hpp"
-#include "services/support/support_mail_window.hpp"
 #include "services/web/server_post_request.hpp"
 
 namespace qb {

@@ -1,4 +1,4 @@
-#include "services/testing/room_testing.hpp"
+#include "developer/room_testing.hpp"
 
 #include "content/bundles/asset_bundle_kestrune_controller.hpp"
 #include "content/localization/localization.hpp"

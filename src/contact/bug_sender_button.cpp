@@ -1,4 +1,4 @@
-#include "services/support/bug_sender_button.hpp"
+#include "contact/bug_sender_button.hpp"
 
 namespace qb {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contact/support_mail_records.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/util/logs.hpp"
-#include "services/support/support_mail_records.hpp"
 
 namespace qb {
 

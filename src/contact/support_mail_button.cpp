@@ -1,4 +1,4 @@
-#include "services/support/support_mail_button.hpp"
+#include "contact/support_mail_button.hpp"
 
 #include "ui/tweens/tween_helper.hpp"
 

@@ -1,4 +1,4 @@
-#include "services/support/log_container.hpp"
+#include "contact/log_container.hpp"
 
 namespace qb {
 namespace {

@@ -1,5 +1,6 @@
-#include "services/testing/developer_scenes.hpp"
+#include "developer/developer_scenes.hpp"
 
+#include "developer/testing_controller.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screenshot.hpp"
 #include "engine/render/scene_painter.hpp"
@@ -7,7 +8,6 @@
 #include "engine/storage/folder.hpp"
 #include "framework/save/data_manager.hpp"
 #include "meta/rooms/room_master.hpp"
-#include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {

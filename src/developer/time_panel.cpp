@@ -1,4 +1,4 @@
-#include "services/testing/time_panel.hpp"
+#include "developer/time_panel.hpp"
 
 #include "engine/input/input.hpp"
 #include "framework/startup/scene_controller.hpp"

@@ -1,12 +1,12 @@
-#include "services/testing/testing_controller.hpp"
+#include "developer/testing_controller.hpp"
 
 #include "content/localization/localization.hpp"
+#include "developer/log_console.hpp"
+#include "developer/testing_panel.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/settings.hpp"
 #include "framework/util/logs.hpp"
-#include "services/testing/log_console.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "services/testing/testing_panel.hpp"
 
 namespace qb {
 namespace {

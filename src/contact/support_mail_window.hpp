@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contact/support_mail_records.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/util/smart_pool.hpp"
-#include "services/support/support_mail_records.hpp"
 #include "ui/windows/window.hpp"
 
 namespace qb {

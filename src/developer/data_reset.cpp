@@ -1,8 +1,8 @@
-#include "services/testing/data_reset.hpp"
+#include "developer/data_reset.hpp"
 
+#include "developer/testing_controller.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/save/data_manager.hpp"
-#include "services/testing/testing_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb::DataReset {

@@ -1,4 +1,4 @@
-#include "services/support/bug_report_window.hpp"
+#include "contact/bug_report_window.hpp"
 
 namespace qb {
 

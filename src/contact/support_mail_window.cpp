@@ -1,4 +1,4 @@
-#include "services/support/support_mail_window.hpp"
+#include "contact/support_mail_window.hpp"
 
 #include "board/field/icon_provider.hpp"
 #include "board/model/gi_config_provider.hpp"

@@ -1,8 +1,8 @@
-#include "services/testing/log_console.hpp"
+#include "developer/log_console.hpp"
 
 #include <deque>
 
-#include "services/testing/testing_controller.hpp"
+#include "developer/testing_controller.hpp"
 
 namespace qb {
 namespace {

@@ -1,11 +1,11 @@
-#include "services/support/bug_report_controller.hpp"
+#include "contact/bug_report_controller.hpp"
 
+#include "contact/bug_report_window.hpp"
+#include "contact/bug_sender_button.hpp"
 #include "content/resources/balance_master.hpp"
 #include "framework/save/player_identity.hpp"
 #include "framework/save/server_api.hpp"
 #include "framework/settings.hpp"
-#include "services/support/bug_report_window.hpp"
-#include "services/support/bug_sender_button.hpp"
 #include "services/web/server_post_request.hpp"
 
 namespace qb {

@@ -1,4 +1,4 @@
-#include "services/support/bug_report_controller.hpp"
+#include "contact/bug_report_controller.hpp"
 
 #include "engine/ui/button.hpp"
 #include "framework/startup/start_managers.hpp"
