@@ -92,7 +92,7 @@ void ContentCheck::CheckSaleItems() {
             }
         });
     }
-    for (const EventNumber event : {EventNumber::event0, EventNumber::event1, EventNumber::event2}) {
+    for (const EventNumber event : m_Events) {
         const std::string bundle(EnumName(event));
         Open(bundle, fmt::format("QB Balance - DefaultField ({})", bundle), board);
     }
