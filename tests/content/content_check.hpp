@@ -71,6 +71,8 @@ private:
     void CheckBubbles(const File& sheet);
     void CheckField(const File& sheet);
     void CheckLevels(const File& sheet);
+    /// The guests' orders, which no room's sheet holds.
+    void CheckGuestOrders(const File& sheet);
     void CheckFindMe(const File& sheet);
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);

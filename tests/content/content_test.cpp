@@ -145,5 +145,15 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
     for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(fault));
 }
 
+// The shipped sheet of guests' orders has no rows: this one names its items as every sheet must.
+TEST_F(ContentTest, AGuestsOrderNamesEachItemWithItsLevel) {
+    content.Replace(
+        "balance", "QB Balance - Tasks",
+        content.Read("balance", "QB Balance - Tasks") + "0,0,room0/guest0,Crates,,,,,,Washtub,,,Tols3,1,,,,\n");
+    EXPECT_THAT(Faults(), testing::IsSupersetOf({"balance/QB Balance - Tasks:3: unknown item Tols3",
+                                                 "balance/QB Balance - Tasks:3: the item Washtub has no level: "
+                                                 "Washtub1 is its first"}));
+}
+
 } // namespace
 } // namespace qb
