@@ -38,8 +38,7 @@ ConstantsSheet GetFlagsConfig();
 void UseGoogleCSV();
 GameDataSource::Place ActivePlace();
 
-// Sheets as text, by whole name. A feature's getter is `return kLevelsSheet.Read(ActiveSheet(kLevelsSheet.FileName()),
-// ActiveSheets());`.
+// Sheets as text, by whole name; a feature reads its own through `Read` and its kin below.
 /// From the "balance" bundle, or the developer's file.
 std::shared_ptr<TextAsset> ActiveSheet(std::string_view fileName);
 /// The other sheets that a reader needs, from where `ActiveSheet` takes them.
@@ -59,6 +58,7 @@ template <class Parsed>
 auto ReadEvent(const Sheet<Parsed>& sheet, std::string_view bundleName, std::string_view fileName = {}) {
     return sheet.Read(EventSheet(bundleName, fileName.empty() ? sheet.FileName() : fileName), ActiveSheets());
 }
+/// From a holiday's bundle, where its name ends in the holiday's: "QB Balance - MileStone(xmas)".
 template <class Parsed>
 auto ReadHoliday(const Sheet<Parsed>& sheet, Holidays holiday) {
     return sheet.Read(HolidaySheet(holiday, sheet.FileName()), ActiveSheets());
