@@ -1,5 +1,6 @@
 #include "mechanics/pocket/pocket_controller.hpp"
 
+#include "board/effects/new_item_hightlight.hpp"
 #include "board/field/icon_provider.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/bundles/version_config.hpp"
@@ -8,12 +9,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "liveops/events/events_controller.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "meta/rooms/room_helper.hpp"
 #include "services/sound/sound_controller.hpp"
-#include "ui/effects/new_item_hightlight.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {
@@ -74,7 +73,8 @@ void PocketController::AtButtonClick() {
 
 std::optional<Point> PocketController::FindTileFor(const GIData& item) const {
     const auto field = GIMaster::Field();
-    if (!m_EventsController->NeedSpecialLogicTile()) return field->TryGetFirstEmptyPoint();
+    const auto schedule = World::Find<IEventSchedule>(Search::All);
+    if (!schedule || !schedule->NeedSpecialLogicTile()) return field->TryGetFirstEmptyPoint();
     constexpr Point kBesideField{-1, 0};
     const Point tile = field->GetNearEmptyPointWithSpecialLogic(kBesideField, item);
     return tile == kBesideField ? std::nullopt : std::optional(tile);

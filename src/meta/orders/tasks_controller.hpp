@@ -33,7 +33,7 @@ public:
     bool NeedToskipTutor(int numberRoom, int numberTask) const;
 
     // Features that open after a number of the first room's orders.
-    bool CanSpawnBubble() const { return HasPassed("BubbleStartSpawnAfterTaskOnFirstRoom", 10); }
+    bool CanSpawnBubble() const override { return HasPassed("BubbleStartSpawnAfterTaskOnFirstRoom", 10); }
     bool ExpAfterTaskCanSpawn() const override { return HasPassed("ExpAfterTask", 3); }
     bool IsDailyCanBeShow() const { return HasPassed("DailyAfterTask", 13); }
 

@@ -1,9 +1,9 @@
 #include "meta/rooms/select_room_controller.hpp"
 
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization_master.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "liveops/holidays/holidays_controller.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/complite_room.hpp"
@@ -138,7 +138,7 @@ void SelectRoomController::Init() {
     compliteRoomWindow->Init();
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
-    HolidaysController::ListenToNewRuns(this, &SelectRoomController::AtNewHolidayRun);
+    IHolidayRuns::Listen(this, &SelectRoomController::AtNewHolidayRun);
 
     // The room shown tells its introduction again when a quit cut it short, whichever room it is.
     if (isStory && ActiveRoomData().FirstEntrance) PlayIntro(ActiveRoomPlace());
