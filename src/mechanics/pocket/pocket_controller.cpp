@@ -3,6 +3,7 @@
 #include "board/effects/new_item_hightlight.hpp"
 #include "board/field/icon_provider.hpp"
 #include "board/field/play_type_master.hpp"
+#include "content/bundles/start_rooms.hpp"
 #include "content/bundles/version_config.hpp"
 #include "content/localization/localization.hpp"
 #include "engine/core/unicode.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/text.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
-#include "meta/rooms/room_helper.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "ui/windows/ui_warning.hpp"
 
@@ -118,7 +118,7 @@ void PocketController::ValidateCountLabel() {
 void PocketController::FixIn_1_2_0() {
     constexpr std::string_view kVersion = "1.2.0";
     if (ApplicationHelper::Version() != kVersion || BridgeFlags::GetFlag("GameItems", "MissedBrick", kVersion) ||
-        RoomHelper::CurrentActiveRoomForBundleStarter() == 0) {
+        IStartRooms::Get().SavedRoom() == 0) {
         return;
     }
     Log::Info("BRIDGE >>> Fix missed brick");
