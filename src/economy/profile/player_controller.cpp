@@ -2,10 +2,10 @@
 
 #include "economy/inventory/inventory_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
+#include "economy/profile/room_numbers.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "meta/rooms/select_room_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/testing/testing_flags.hpp"
@@ -64,8 +64,8 @@ void PlayerController::Init() {
     // The start scene loads no room record, so there the saved rooms stand.
     const bool isPlaying = !SceneController::IsStartNow();
     if (isPlaying) {
-        Data().lastRoom = SelectRoomController::LastRoomID();
-        Data().activeRoom = SelectRoomController::ActiveRoomID();
+        Data().lastRoom = RoomNumbers::Current().last;
+        Data().activeRoom = RoomNumbers::Current().active;
     }
     if (const auto inventory = InventoryController::Instance()) {
         inventory->OnSlotBuy.Subscribe(this, &PlayerController::ValidateInventory);

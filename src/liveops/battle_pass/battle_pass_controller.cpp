@@ -1,5 +1,6 @@
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 
+#include "board/field/lesson_progress.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/localization/time_text.hpp"
 #include "economy/currency/currency_resolver.hpp"
@@ -17,7 +18,6 @@
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
 
@@ -254,7 +254,8 @@ bool BattlePassController::IsTutorialDue() const {
     if (TestingFlags::GetValue("SkipTutor")) return false;
     const auto index = static_cast<std::size_t>(m_EventsController->GetEventNumber());
     if (m_TutorialsList.size() <= index) return false;
-    return !TutorialController::IsBlockCompleted(m_TutorialsList[index]);
+    const auto lessons = World::Find<ILessonProgress>(Search::All);
+    return !lessons || !lessons->IsLessonCompleted(m_TutorialsList[index]);
 }
 
 void BattlePassController::BuyLevel(Ref<IBattlePassButtonToBuyLevel> button) {

@@ -44,6 +44,7 @@ GIDataList DrawDropList(const GIKey& chest) {
 } // namespace
 
 void DailyRewardSpeshialLogic::SetMainConfig() {
+    SpecialLogicManager::Register(std::make_shared<DailyRewardSpeshialLogic>());
     const auto chests = DailyChestCSVParser::LoadChests();
     const auto cohorts = DailyChestCSVParser::LoadCohorts();
     DailyRewardBigConfig config;

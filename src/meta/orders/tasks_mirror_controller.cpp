@@ -2,12 +2,12 @@
 
 #include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/gi_master.hpp"
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "framework/save/data_manager.hpp"
-#include "liveops/holidays/holidays_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
@@ -149,7 +149,7 @@ void TasksMirrorController::Init() {
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
-    HolidaysController::ListenToNewRuns(this, &TasksMirrorController::AtNewHolidayRun);
+    IHolidayRuns::Listen(this, &TasksMirrorController::AtNewHolidayRun);
     // A delivery marks none of the records that it changes, but a level's rewards or a look's price mark one of them.
     DataManager::KeepInStep({this, Decoration(), GameItemsMirrorController::Instance(),
                              PocketMirrorController::Instance(), HardCurrencyController::Instance(),
