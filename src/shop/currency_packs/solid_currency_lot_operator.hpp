@@ -100,6 +100,8 @@ public:
     ShopWindowSolidCurrencyUnit& SetValues(const NodeBoxes& boxes);
     /// The view that shows the pack with the key, or none.
     Ref<SolidCurrencyLotOperator> GetLotByInappKey(const InappKey& key) const;
+    /// A view for each pack.
+    std::optional<std::size_t> Room() const override { return lots.size(); }
 
 private:
     void Start() override;

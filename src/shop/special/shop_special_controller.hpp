@@ -164,8 +164,11 @@ private:
                                  ShopSpecial::ModuleData>;
 
     void AtDataLoaded() override;
-    void ValidateDay() override;
+    /// Every bundle on sale again, and the next one on show.
+    void Restock() override;
     void AtPeriodEnd() override;
+    /// A new day's period is a day, whatever the table's.
+    float NewDayPeriod() const override { return 86'400; }
     void FillWindow() override;
     /// The first bundle after the one on show, in row order, with a greater id; else the first.
     void SelectNextNode();
