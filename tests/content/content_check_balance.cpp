@@ -502,7 +502,7 @@ void GatherRooms(const XmlElement& node, std::map<ShopModuleType, std::size_t>& 
 void ContentCheck::CheckListingViews(const File& sheet) {
     std::map<ShopModuleType, std::size_t> rooms;
     for (const char* nodes : {"Scenes/Shared/ShopModules", "Scenes/Shared/EventShop"})
-        GatherRooms(XmlElement::Parse(SourceOf(nodes)), rooms);
+        GatherRooms(XmlElement::Parse(Resources().Read(nodes).value_or("<Node/>")), rooms);
     for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet.text)) {
         const auto type = ShopParser::TypeOf(table.Name());
         const auto room = type ? rooms.find(*type) : rooms.end();
