@@ -1,17 +1,32 @@
 #include "economy/shortage/shortage_handlers.hpp"
 
 #include "content/localization/localization.hpp"
-#include "shop/currency_packs/shop_solid_currency_controller.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
+namespace {
+
+std::map<CurrencyType, Ref<IShortageOffer>>& Offers() {
+    static std::map<CurrencyType, Ref<IShortageOffer>> offers;
+    return offers;
+}
+
+} // namespace
+
+Ref<IShortageOffer> IShortageOffer::For(CurrencyType currency) {
+    const auto found = Offers().find(currency);
+    return found == Offers().end() ? nullptr : found->second;
+}
+
+void IShortageOffer::OfferFor(CurrencyType currency) { Offers()[currency] = this; }
+
 void SoftShortageHandler::NotEnough(const ShortageInfo& info) {
-    if (const auto packs = ShopSoftController::Instance()) packs->NotEnoughCurrency(info, CurrencyType::Soft);
+    if (const auto offer = IShortageOffer::For(CurrencyType::Soft)) offer->NotEnoughCurrency(info, CurrencyType::Soft);
 }
 
 void HardShortageHandler::NotEnough(const ShortageInfo& info) {
-    if (const auto packs = ShopHardController::Instance()) packs->NotEnoughCurrency(info, CurrencyType::Hard);
+    if (const auto offer = IShortageOffer::For(CurrencyType::Hard)) offer->NotEnoughCurrency(info, CurrencyType::Hard);
 }
 
 void EventShortageHanlder::NotEnough(const ShortageInfo& info) {

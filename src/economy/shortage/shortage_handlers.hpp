@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/currency_type.hpp"
 #include "framework/prelude.hpp"
 
 namespace qb {
@@ -31,7 +32,21 @@ public:
     virtual void NotEnough(const ShortageInfo& info) = 0;
 };
 
-// Coins and crystals turn to the shop's packs, which open a shortage window.
+/// What answers a shortage of coins or crystals with an offer: the shop's packs of that currency, which pick those
+/// worth offering and open a shortage window.
+class IShortageOffer {
+public:
+    virtual void NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) = 0;
+    /// The offer for the currency while it lives; none in a scene without one.
+    static Ref<IShortageOffer> For(CurrencyType currency);
+
+protected:
+    ~IShortageOffer() = default;
+    /// From now on, and for as long as it lives, the offer for the currency.
+    void OfferFor(CurrencyType currency);
+};
+
+// Coins and crystals turn to their offer.
 class SoftShortageHandler : public IShortageHandler {
 public:
     void NotEnough(const ShortageInfo& info) override;

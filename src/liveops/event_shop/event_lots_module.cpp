@@ -151,14 +151,7 @@ void ShopUnitWindowEventLots::UpdateView() {
         if (view && view->GetNode().IsActiveSelf()) view->UpdateView();
 }
 
-UnboundUnitTweener::Items ShopUnitWindowEventLots::PopItems() const {
-    UnboundUnitTweener::Items items;
-    for (const auto& view : m_Lots) {
-        if (!view || !view->GetNode().IsActiveSelf()) continue;
-        if (const auto pop = view->GetNode().GetComponent<UnboundWindowPopItem>()) items.push_back(pop);
-    }
-    return items;
-}
+UnboundUnitTweener::Items ShopUnitWindowEventLots::PopItems() const { return UnboundUnitTweener::PopItemsOf(m_Lots); }
 
 // The module.
 

@@ -51,12 +51,7 @@ std::vector<int> ShopEvent::SelectIds(const std::vector<NodeConfig>& rows, int c
 // The section.
 
 UnboundUnitTweener::Items ShopWindowUnitEvent::GetUnboundWindowPopItems() const {
-    UnboundUnitTweener::Items items;
-    for (const auto& view : lots) {
-        if (!view || !view->GetNode().IsActiveSelf()) continue;
-        if (const auto pop = view->GetNode().GetComponent<UnboundWindowPopItem>()) items.push_back(pop);
-    }
-    return items;
+    return UnboundUnitTweener::PopItemsOf(lots);
 }
 
 // The buttons of the refresh.
@@ -193,10 +188,9 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     const bool fresh = data.Nodes.empty();
     if (fresh) data.PeriodTimer = Base::TodaysPeriod(Period());
     // A longer table than the record's gets its new rows in full; a shorter one leaves the rest of the record alone.
-    for (std::size_t row = data.Nodes.size(); row < config->Nodes.size(); ++row) {
-        data.Nodes.push_back({.LotID = static_cast<int>(row), .Amount = config->Nodes[row].amount});
-    }
-    BuildBoxes();
+    nodeBoxes = PairByPosition<NodeBox>(config->Nodes, data, [](const ShopEvent::NodeConfig& row, int index) {
+        return ShopEvent::NodeData{.LotID = index, .Amount = row.amount};
+    });
     if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
         SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
     // Any other day than the period's starts afresh: the day after an advertisement's refresh, too, gives way to today
@@ -207,15 +201,6 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     }
     this->StartCountdown();
     return true;
-}
-
-template <class Self, ShopModuleType kType, class Config>
-void ShopEventModuleBase<Self, kType, Config>::BuildBoxes() {
-    nodeBoxes.clear();
-    ModuleData& data = Data();
-    const std::size_t paired = std::min(data.Nodes.size(), config->Nodes.size());
-    for (std::size_t row = 0; row < paired; ++row)
-        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[row], data, row));
 }
 
 template <class Self, ShopModuleType kType, class Config>

@@ -200,7 +200,6 @@ private:
     /// False, with the section off, without the event's table.
     bool ProcessingData();
     std::shared_ptr<const Config> LoadConfig(bool report) const;
-    void BuildBoxes();
     /// Puts the ids on show; false when one of them names no row.
     bool SetSelectedBoxes(const std::vector<int>& ids);
     void Disable();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/shortage/not_enough_windows.hpp"
 #include "shop/currency_packs/node_box.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/purchase_result/purchase_lot_view.hpp"
+#include "shop/shortage/not_enough_windows.hpp"
 #include "shop/window/shop_window_unit.hpp"
 
 namespace qb {
