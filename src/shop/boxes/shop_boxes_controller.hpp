@@ -54,9 +54,6 @@ public:
     const std::vector<std::shared_ptr<NodeBox>>& Boxes() const { return nodeBoxes; }
 
 private:
-    using Base =
-        ShopRecordModule<ShopBoxesController, ShopModuleType::Boxes, ShopBoxes::ModuleConfig, ShopBoxes::ModuleData>;
-
     /// Pairs the rows with the saved entries by position. A row that the sheet gained since gets a new entry; without
     /// the table there are no boxes, and the record stays as it is.
     void AtDataLoaded() override;
@@ -65,7 +62,7 @@ private:
     Ref<ItemSection> windowUnit;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
 
-    DESCRIBE(ShopBoxesController, (Base), windowUnit)
+    DESCRIBE(ShopBoxesController, (ShopRecordModule), windowUnit)
 };
 
 } // namespace qb

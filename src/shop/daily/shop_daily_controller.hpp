@@ -92,9 +92,6 @@ public:
     int RestoreEnergyPrice() const;
 
 private:
-    using Base =
-        TimedShopModule<ShopDailyController, ShopModuleType::Daily, ShopDaily::ModuleConfig, ShopDaily::ModuleData>;
-
     void AtDataLoaded() override;
     /// Full stock, the chest at its first price.
     void Restock() override;
@@ -106,7 +103,7 @@ private:
     Ref<ShopWindowUnitDaily> windowUnit;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
 
-    DESCRIBE(ShopDailyController, (Base), windowUnit)
+    DESCRIBE(ShopDailyController, (TimedShopModule), windowUnit)
 };
 
 } // namespace qb

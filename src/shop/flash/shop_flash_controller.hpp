@@ -31,9 +31,6 @@ public:
     int PoolSize() const { return poolSize; }
 
 private:
-    using Base =
-        TimedShopModule<ShopFlashController, ShopModuleType::Flash, ShopFlash::ModuleConfig, ShopFlash::ModuleData>;
-
     void AtDataLoaded() override;
     /// Full stock and a new pool.
     void Restock() override;
@@ -50,7 +47,7 @@ private:
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
     std::vector<std::shared_ptr<NodeBox>> selectedBoxes;
 
-    DESCRIBE(ShopFlashController, (Base), windowUnit, poolSize)
+    DESCRIBE(ShopFlashController, (TimedShopModule), windowUnit, poolSize)
 };
 
 } // namespace qb

@@ -98,9 +98,6 @@ public:
     void Refresh();
 
 private:
-    using Base = TimedShopModule<ShopFlashSaleController, ShopModuleType::FlashSale, ShopFlashSale::ModuleConfig,
-                                 ShopFlashSale::ModuleData>;
-
     void AtDataLoaded() override;
     void AtInit() override;
     void BuildConfig();
@@ -118,7 +115,7 @@ private:
     Ref<Button> refrashButton;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
 
-    DESCRIBE(ShopFlashSaleController, (Base), windowUnit, refrashButton)
+    DESCRIBE(ShopFlashSaleController, (TimedShopModule), windowUnit, refrashButton)
 };
 
 } // namespace qb

@@ -155,7 +155,7 @@ void ShopWindowUnitSpecial::Follow(const std::shared_ptr<TweenTimer>& countdown)
 // The module.
 
 void ShopSpecialController::Preload() {
-    Base::Preload();
+    TimedShopModule::Preload();
     m_Configurator = std::make_unique<PurchaseLotViewSettingsConfigurator>(std::make_shared<CurrencyIconsProvider>());
 }
 
