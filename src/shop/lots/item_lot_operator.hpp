@@ -32,6 +32,7 @@ public:
 
 private:
     bool CanBeBoughtByAds() const override { return m_Listing && m_Listing->SellsForAds(); }
+    std::string_view PurchaseSound() const override { return sound; }
     void AtBoughtByAds() override;
     void BuyCallback() override;
     void ShowInfo() const;
@@ -43,6 +44,8 @@ private:
     bool level = false;
     /// What a chest gives, a small icon each.
     bool contents = false;
+    /// Empty for a silent purchase.
+    std::string sound = "purchase";
 
     std::shared_ptr<ItemListing> m_Listing;
     /// The listing whose purchase is under way.
@@ -50,7 +53,7 @@ private:
     /// The listing that the last purchase granted, if it was still on sale.
     std::shared_ptr<ItemListing> m_Granted;
 
-    DESCRIBE(ItemLotOperator, (ShopLotOperator), pocket, info, level, contents)
+    DESCRIBE(ItemLotOperator, (ShopLotOperator), pocket, info, level, contents, sound)
 };
 
 } // namespace qb

@@ -11,8 +11,8 @@ class ItemSection : public ShopWindowUnit {
 public:
     ShopModuleType Type() const final { return type; }
 
-    /// Listing view i shows listing i; the views beyond the listings hide, and listings beyond the views are logged.
-    /// The label follows the countdown, none for a section without one.
+    /// Listing view i shows listing i; a view without a listing hides, as do the views beyond the listings, and
+    /// listings beyond the views are logged. The label follows the countdown, none for a section without one.
     template <class Listing>
     void Show(const std::vector<std::shared_ptr<Listing>>& listings,
               const std::shared_ptr<TweenTimer>& countdown = nullptr);
@@ -42,8 +42,10 @@ template <class Listing>
 void ItemSection::Show(const std::vector<std::shared_ptr<Listing>>& listings,
                        const std::shared_ptr<TweenTimer>& countdown) {
     BindViews<ItemLotOperator, std::shared_ptr<Listing>>(
-        lots, listings, EnumName(type),
-        [](const Ref<ItemLotOperator>& lot, const std::shared_ptr<Listing>& listing) { lot->SetListing(listing); });
+        lots, listings, EnumName(type), [](const Ref<ItemLotOperator>& lot, const std::shared_ptr<Listing>& listing) {
+            if (!listing) return lot->GetNode().SetActive(false);
+            lot->SetListing(listing);
+        });
     Follow(countdown);
 }
 
