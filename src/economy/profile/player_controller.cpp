@@ -1,6 +1,5 @@
 #include "economy/profile/player_controller.hpp"
 
-#include "developer/testing_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "engine/core/clock.hpp"
@@ -50,6 +49,17 @@ AnalyticParams PlayerController::GetUserProperties() const {
     return properties;
 }
 
+std::optional<std::vector<std::pair<std::string, int>>> PlayerController::FirebaseProperties() const {
+    if (!HasData()) return std::nullopt;
+    const PlayerGeneralData& data = Data();
+    return {{{"coin", data.coins},
+             {"crystal", data.gems},
+             {"lvl", data.level},
+             {"room_id", data.activeRoom},
+             {"inventory_level", data.inventorySlots},
+             {"event", data.eventRuns}}};
+}
+
 void PlayerController::Init() {
     // The start scene loads no room record, so there the saved rooms stand.
     const bool isPlaying = !SceneController::IsStartNow();
@@ -72,7 +82,7 @@ void PlayerController::AtDataLoaded() {
 
 void PlayerController::OnApplicationFocus(bool hasFocus) {
     if (hasFocus || !TestingFlags::GetValue(kDisableCheats)) return;
-    TestingController::SetSecretInsertedInPP(false);
+    TestingFlags::SetUnlocked(false);
     TestingFlags::SetValue(kDisableCheats, false);
 }
 

@@ -1,33 +1,25 @@
 #include "economy/shortage/shortage_handlers.hpp"
 
 #include "content/localization/localization.hpp"
+#include "engine/scene/world.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
 namespace {
 
-std::map<CurrencyType, Ref<IShortageOffer>>& Offers() {
-    static std::map<CurrencyType, Ref<IShortageOffer>> offers;
-    return offers;
+/// The scene's offer for the currency, if it has one.
+void Offer(const ShortageInfo& info, CurrencyType currency) {
+    for (const Ref<IShortageOffer>& offer : World::FindAll<IShortageOffer>(Search::All)) {
+        if (offer->OfferedCurrency() == currency) return offer->NotEnoughCurrency(info, currency);
+    }
 }
 
 } // namespace
 
-Ref<IShortageOffer> IShortageOffer::For(CurrencyType currency) {
-    const auto found = Offers().find(currency);
-    return found == Offers().end() ? nullptr : found->second;
-}
+void SoftShortageHandler::NotEnough(const ShortageInfo& info) { Offer(info, CurrencyType::Soft); }
 
-void IShortageOffer::OfferFor(CurrencyType currency) { Offers()[currency] = this; }
-
-void SoftShortageHandler::NotEnough(const ShortageInfo& info) {
-    if (const auto offer = IShortageOffer::For(CurrencyType::Soft)) offer->NotEnoughCurrency(info, CurrencyType::Soft);
-}
-
-void HardShortageHandler::NotEnough(const ShortageInfo& info) {
-    if (const auto offer = IShortageOffer::For(CurrencyType::Hard)) offer->NotEnoughCurrency(info, CurrencyType::Hard);
-}
+void HardShortageHandler::NotEnough(const ShortageInfo& info) { Offer(info, CurrencyType::Hard); }
 
 void EventShortageHanlder::NotEnough(const ShortageInfo& info) {
     NotEnoughMessenger::ShowWarning(info, "not_enough_event");

@@ -36,14 +36,12 @@ public:
 /// worth offering and open a shortage window.
 class IShortageOffer {
 public:
+    /// The currency whose shortage it answers.
+    virtual CurrencyType OfferedCurrency() const = 0;
     virtual void NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) = 0;
-    /// The offer for the currency while it lives; none in a scene without one.
-    static Ref<IShortageOffer> For(CurrencyType currency);
 
 protected:
     ~IShortageOffer() = default;
-    /// From now on, and for as long as it lives, the offer for the currency.
-    void OfferFor(CurrencyType currency);
 };
 
 // Coins and crystals turn to their offer.

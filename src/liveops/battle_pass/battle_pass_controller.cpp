@@ -1,6 +1,7 @@
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 
 #include "board/field/play_type_master.hpp"
+#include "content/localization/time_text.hpp"
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "engine/ui/button.hpp"
@@ -8,7 +9,6 @@
 #include "engine/ui/text.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/battle_pass/battle_pass_indicator_source.hpp"
 #include "liveops/battle_pass/battle_pass_manager.hpp"

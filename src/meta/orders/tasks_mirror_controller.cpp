@@ -138,7 +138,14 @@ void TasksMirrorController::Init() {
     Decoration()->OnTaskBoardClick.Subscribe(this, &TasksMirrorController::AtRoomObjectBordClick);
     DialogController::Instance()->OnDialogComplete.Subscribe(this, ShowActiveBords);
     completeWindow->OnAnimationComplete.Subscribe(this, &TasksMirrorController::AtRewardAnimationComplete);
-    NotificationsController::Instance()->Subscribe();
+    // The notifications ask for the player's consent after an order's dialog.
+    if (const auto notifications = NotificationsController::Instance()) {
+        OnTaskCompleted.Subscribe(notifications, [notifications](TaskKey task) {
+            notifications->AtTaskCompleted({task.room, task.id});
+        });
+        DialogController::Instance()->OnDialogComplete.Subscribe(notifications,
+                                                                 &NotificationsController::AtDialogComplete);
+    }
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
@@ -280,9 +287,9 @@ void TasksMirrorController::CompleteTaskCallback(const std::shared_ptr<TaskBox>&
         EnergyCurrencyController::Instance()->AddValue(RoomBonus::Energy());
         HardCurrencyController::Instance()->AddValue(RoomBonus::Crystals());
     }
-    AnalyticEvents::SendEventTaskComplete(task->Key().room, task->Key().id,
-                                          object ? static_cast<int>(object->Skin()) : 0,
-                                          isHoliday ? "Holiday" : "story");
+    const RoomObjectSkin skin = object ? object->Skin() : RoomObjectSkin::Default;
+    AnalyticEvents::SendEventTaskComplete(task->Key().room, task->Key().id, static_cast<int>(skin),
+                                          std::string(EnumName(skin)), isHoliday ? "Holiday" : "story");
 }
 
 void TasksMirrorController::ExchangeItems(const TaskBox& task) {

@@ -39,12 +39,6 @@ void ShopSolidCurrencyController<Self, kType>::AtDataLoaded() {
 }
 
 template <class Self, ShopModuleType kType>
-void ShopSolidCurrencyController<Self, kType>::Preload() {
-    Base::Preload();
-    this->OfferFor(kType == ShopModuleType::Soft ? CurrencyType::Soft : CurrencyType::Hard);
-}
-
-template <class Self, ShopModuleType kType>
 OperationStatus ShopSolidCurrencyController<Self, kType>::PostInit() {
     for (const auto& box : m_Boxes) {
         // Without a feature that marks listings there is no marker, and the pack keeps none.

@@ -27,13 +27,14 @@ public:
     static constexpr std::string_view m_FlagKey = "CountActualNotEnouthOffers";
 
     std::shared_ptr<BaseData> CreateNewData() override;
-    /// Offers its packs for shortages of its currency.
-    void Preload() override;
     OperationStatus PostInit() override;
 
     void AddPurchaseCallback(Callback<> callback) override { m_BuyCallback = std::move(callback); }
     bool WasAnyPurchase() const override;
     void SetUseBonus(bool useBonus) override;
+    CurrencyType OfferedCurrency() const override {
+        return kType == ShopModuleType::Soft ? CurrencyType::Soft : CurrencyType::Hard;
+    }
     void NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) override;
 
     bool Sells(const InappKey& key) const override { return static_cast<bool>(Find(key)); }
