@@ -26,6 +26,8 @@ public:
     Ref<Indicator> GetIndicator() const;
 
     const Ref<ShopWindowLot>& Lot() const { return lot; }
+    /// The wallet that pays the listing; none for one paid otherwise.
+    Ref<ICurrencyController> Wallet() const { return m_CurrencyResolver->InGameCurrency(PurchaseCurrency()); }
     /// Where shortage hints start, in the world.
     Vec2 LotButtonPosition() const;
 
@@ -38,6 +40,9 @@ protected:
     virtual bool CanBeBoughtByAds() const { return false; }
     /// After a watched advertisement has paid for the listing.
     virtual void AtBoughtByAds() {}
+    /// What a purchase sounds like; none is silent.
+    virtual std::string_view PurchaseSound() const { return "purchase"; }
+    void PlayPurchaseSound() const;
 
     void AtAdshButtonClicked();
     void BuyByAdsSale(bool success);

@@ -1,4 +1,4 @@
-#include "economy/shortage/not_enough_windows.hpp"
+#include "shop/shortage/not_enough_windows.hpp"
 
 #include "content/localization/localization.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
