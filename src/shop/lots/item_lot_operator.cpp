@@ -1,5 +1,6 @@
 #include "shop/lots/item_lot_operator.hpp"
 
+#include "board/field/gi_ghost.hpp"
 #include "board/field/icon_provider.hpp"
 #include "board/model/gi_config_provider.hpp"
 #include "content/localization/localization.hpp"
@@ -8,7 +9,6 @@
 #include "mechanics/item_info/game_item_info_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "services/sound/sound_controller.hpp"
-#include "shop/lots/shop_utils.hpp"
 
 namespace qb {
 
@@ -82,8 +82,7 @@ void ItemLotOperator::BuyCallback() {
     listing->CountPurchase();
     if (listing == m_Listing) ValidateView();
     if (const auto item = listing->Item()) Pocket::AddItemToQueue(item, pocket);
-    if (lot && lot->IconRenderer())
-        ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
+    if (lot && lot->IconRenderer()) GIGhost::FlyCopyOf(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
     MiniGameMaster::ForceSave();
 }
 

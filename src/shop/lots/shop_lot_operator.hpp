@@ -2,11 +2,10 @@
 
 #include "economy/currency/currency_resolver.hpp"
 #include "framework/injection/scene_beans.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "shop/lots/shop_window_lot.hpp"
 
 namespace qb {
-
-class SoundController;
 
 /// Drives one listing view: knows the listing's price and currency, pays from the right wallet and grants the
 /// listing. A subclass per kind of listing; real-money listings override the click.
