@@ -15,7 +15,6 @@ REGISTER(RefreshLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(ShopWindowUnitEvent);
 REGISTER(ShopWindowUnitEventRewardShop);
 REGISTER(PurchaseButton);
-REGISTER(PurchaseAdsButton);
 REGISTER(ShopEventController, Stage{PhaseM2, 450}, Stage{PhaseC2, 635});
 REGISTER(ShopEventRewardShopController, Stage{PhaseM2, 445}, Stage{PhaseC2, 625});
 
@@ -73,16 +72,10 @@ void PurchaseButton::ClearCallbacks() {
     if (button) button->OnClick.Clear();
 }
 
-void PurchaseAdsButton::Init(Callback<> callback) {
-    if (!m_button) return;
-    m_button->OnClick.Clear();
-    m_button->OnClick.Subscribe(std::move(callback));
-}
-
 // The refresh.
 
 void RefreshLotOperator::Init(Callback<> showAdsCallback) {
-    if (m_purchaseAdsButton) m_purchaseAdsButton->Init(std::move(showAdsCallback));
+    if (m_purchaseAdsButton) m_purchaseAdsButton->SetCallback(std::move(showAdsCallback));
 }
 
 void RefreshLotOperator::SetCurrency(qb::PurchaseCurrency currency, float basePrice, float multiplier) {

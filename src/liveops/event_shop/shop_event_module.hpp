@@ -7,6 +7,7 @@
 #include "shop/lots/pooled_stock.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "shop/window/item_section.hpp"
+#include "ui/widgets/callback_button.hpp"
 
 namespace qb {
 
@@ -67,17 +68,6 @@ private:
     DESCRIBE(PurchaseButton, (Component), label, icon, button)
 };
 
-/// A button that pays with an advertisement.
-class PurchaseAdsButton : public Component {
-public:
-    void Init(Callback<> callback);
-
-private:
-    Ref<Button> m_button;
-
-    DESCRIBE(PurchaseAdsButton, (Component), m_button)
-};
-
 /// The reward shop's refresh: new listings at once, for event currency at a price that grows with every paid refresh of
 /// the event, or for an advertisement where the balance says so.
 class RefreshLotOperator : public ShopLotOperator {
@@ -99,7 +89,7 @@ private:
     int RefreshCount() const;
 
     Ref<PurchaseButton> m_purchaseButton;
-    Ref<PurchaseAdsButton> m_purchaseAdsButton;
+    Ref<CallbackButton> m_purchaseAdsButton;
     qb::PurchaseCurrency purchaseCurrency = qb::PurchaseCurrency::Event;
     float m_BasePrice = 1;
     float mult = 1;
