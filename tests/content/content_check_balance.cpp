@@ -14,9 +14,9 @@
 #include "meta/clients/client_task.hpp"
 #include "meta/orders/task_config.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
-#include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_parser.hpp"
 #include "shop/smart/smart_inapp_box.hpp"
+#include "shop/window/shop_window_unit.hpp"
 
 namespace qb {
 namespace {
@@ -505,31 +505,28 @@ void ContentCheck::CheckListedItems(const File& sheet, const LeaveOut& leaveOut)
 
 namespace {
 
-/// The sections that show each row of their table in a listing view of its own.
-constexpr std::pair<std::string_view, std::string_view> kShownWhole[] = {{"Boxes", "Shop/BoxesSection"},
-                                                                         {"Boosters", "Shop/BoostersSection"},
-                                                                         {"Hard", "Shop/HardSection"},
-                                                                         {"Soft", "Shop/SoftSection"},
-                                                                         {"Daily", "Shop/DailySection"}};
+/// The room of each section that the shop's scene nodes place from a template: how many rows of its table it shows.
+void GatherRooms(const XmlElement& node, std::map<ShopModuleType, std::size_t>& rooms) {
+    if (const std::string_view from = node.Attribute("from"); !from.empty()) {
+        for (const Ref<ShopWindowUnit>& section :
+             LoadTemplate(from)->GetComponentsInChildren<ShopWindowUnit>(Search::All)) {
+            if (const auto room = section->Room()) rooms[section->Type()] = *room;
+        }
+    }
+    for (const XmlElement& child : node.children) GatherRooms(child, rooms);
+}
 
 } // namespace
 
 void ContentCheck::CheckListingViews(const File& sheet) {
-    // The daily deals' rows past their listings are the ladder's steps, which have views of their own.
-    const XmlElement modules = XmlElement::Parse(SourceOf("Scenes/Shared/ShopModules"));
-    std::size_t ladderSteps = 0;
-    for (const XmlElement& node : modules.children) {
-        for (const XmlElement& component : node.children) {
-            if (component.tag == "ShopCoinAdsController")
-                ladderSteps = SplitTrimmed(component.attributes.At("dailyAdsRewardItems"), ',').size();
-        }
-    }
+    std::map<ShopModuleType, std::size_t> rooms;
+    for (const char* nodes : {"Scenes/Shared/ShopModules", "Scenes/Shared/EventShop"})
+        GatherRooms(XmlElement::Parse(Resources().Read(nodes).value_or("<Node/>")), rooms);
     for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet.text)) {
-        const auto section =
-            std::ranges::find(kShownWhole, table.Name(), &std::pair<std::string_view, std::string_view>::first);
-        if (section == std::end(kShownWhole)) continue;
-        const auto shown = LoadTemplate(section->second)->GetComponentsInChildren<ShopLotOperator>(Search::All).size() +
-                           (table.Name() == "Daily" ? ladderSteps : 0);
+        const auto type = ShopParser::TypeOf(table.Name());
+        const auto room = type ? rooms.find(*type) : rooms.end();
+        if (room == rooms.end()) continue;
+        const std::size_t shown = room->second;
         const auto rows = static_cast<std::size_t>(table.RowsCount());
         Expect(rows <= shown, sheet.DataRow(table, shown),
                fmt::format("{} has {} rows and its section {} listing views: the rest are never shown", table.Name(),

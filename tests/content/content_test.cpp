@@ -1,4 +1,5 @@
 #include "content/content_check.hpp"
+#include "shop/sheet/shop_parser.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -143,6 +144,30 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
     AllowError("PigBang");
     const auto faults = Faults();
     for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(fault));
+}
+
+// A section's room is that of the template that the scene places it from, whichever the module: the boosters placed
+// from a template of two views hold their table to two.
+TEST_F(ContentTest, ATableIsHeldToTheViewsOfTheTemplateThatTheScenePlacesItsSectionFrom) {
+    std::string lots;
+    for (const char* lot : {"Lot1", "Lot2"})
+        lots +=
+            fmt::format("<Node name=\"Lots/{}\" from=\"Shop/ShopWindowLot\"><ItemLotOperator lot=\"@\"/></Node>", lot);
+    SetResource("Shop/PairSection", fmt::format("<Node from=\"Shop/Section\"><ItemSection type=\"Boosters\" "
+                                                "lots=\"@Lots/Lot1, @Lots/Lot2\"/>{}</Node>",
+                                                lots));
+    std::string modules = ContentCheck::SourceOf("Scenes/Shared/ShopModules");
+    const std::string placed = "from=\"Shop/BoostersSection\"";
+    ASSERT_NE(modules.find(placed), modules.npos);
+    SetResource("Scenes/Shared/ShopModules",
+                modules.replace(modules.find(placed), placed.size(), "from=\"Shop/PairSection\""));
+    const auto boosters =
+        ShopParser::ParseCSV(content.Read("balance", "QB Balance - Shop"))->configs.at(ShopModuleType::Boosters);
+    const auto rows = dynamic_cast<const ShopBoosters::ModuleConfig&>(*boosters).Nodes.size();
+    ASSERT_GT(rows, 2u);
+    EXPECT_THAT(Faults(),
+                testing::Contains(testing::EndsWith(fmt::format(
+                    "Boosters has {} rows and its section 2 listing views: the rest are never shown", rows))));
 }
 
 // The shipped sheet of guests' orders has no rows: this one names its items as every sheet must.

@@ -1,9 +1,9 @@
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/economy_test.hpp"
 #include "economy/profile/player_controller.hpp"
-#include "economy/shortage/not_enough_currency_controller.hpp"
 #include "framework/save/data_manager.hpp"
 #include "shop/currency_packs/shop_solid_currency_controller.hpp"
+#include "shop/shortage/not_enough_currency_controller.hpp"
 
 namespace qb {
 namespace {

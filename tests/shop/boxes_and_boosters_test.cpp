@@ -14,9 +14,10 @@ TEST(ShopBoxPriceTest, GrowsByItsStepWithEveryPurchaseAndStopsAtTheLargestNumber
         int start, step, purchases, price;
     } cases[] = {{10, 5, 0, 10}, {10, 5, 3, 25}, {10, 0, 7, 10}, {10, 5, INT_MAX / 4, INT_MAX}};
     for (const auto& [start, step, purchases, price] : cases) {
-        ShopBoxes::NodeData data{0, purchases};
-        const ShopBoxes::NodeBox box({.startPrice = start, .priceDelta = step}, data);
-        EXPECT_EQ(box.Price(), price) << start << " + " << purchases << " x " << step;
+        ShopBoxes::ModuleData record;
+        record.Nodes = {{0, purchases}};
+        const ShopBoxes::NodeBox box({.startPrice = start, .priceDelta = step}, record, 0);
+        EXPECT_EQ(box.PriceNow(), price) << start << " + " << purchases << " x " << step;
     }
 }
 
@@ -127,7 +128,7 @@ TEST_F(BoxesAndBoostersTest, ABoosterCostsCrystalsAndTenOpeningsStillRaiseOneSho
     EXPECT_EQ(Waiting(), 1);
 
     int shortages = 0;
-    const auto section = Wait("Content/Boosters")->GetComponent<ShowWindowBoostersUnit>();
+    const auto section = Wait("Content/Boosters")->GetComponent<ItemSection>();
     section->OnNotEnoughToBuy.Subscribe({kNoOwner, [&](const Ref<ShopLotOperator>&) { ++shortages; }});
     for (int opening = 0; opening < 10; ++opening) {
         ShopController::Instance()->ShowShopWindowAt(ShopBlockType::Main, "Test");

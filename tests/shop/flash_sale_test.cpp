@@ -63,7 +63,7 @@ TEST_F(FlashSaleTest, TheSetOffersAnOpenProducerAndTheDearestOrderItemInEitherSc
     ASSERT_GE(Sale().Boxes().size(), 2u);
     EXPECT_THAT(producers, testing::Contains(Sale().Boxes()[0]->Key()));
     EXPECT_EQ(Sale().Boxes()[1]->Key(), GIConfigProvider::GetMostExpensiveTask(wanted)->key);
-    EXPECT_EQ(Sale().Boxes()[1]->CurrencyType(), PurchaseCurrency::Hard);
+    EXPECT_EQ(Sale().Boxes()[1]->Currency(), PurchaseCurrency::Hard);
 
     Tap("ShopWindow/Frame/Close");
     WaitGone("ShopWindow");
@@ -115,7 +115,7 @@ TEST_F(FlashSaleTest, AnAdvertisementPaysForTheListingTappedUnlessANewSetCameMea
     OpenSale();
     // Only the listings for the producer and the orders keep their crystals.
     for (std::size_t i = 2; i < Sale().Boxes().size(); ++i)
-        EXPECT_EQ(Sale().Boxes()[i]->CurrencyType(), PurchaseCurrency::Ads);
+        EXPECT_EQ(Sale().Boxes()[i]->Currency(), PurchaseCurrency::Ads);
     Tap("FlashSale/Lots/Lot3/Buy");
     Skip(6);
     EXPECT_EQ(Waiting(), 1);

@@ -68,8 +68,7 @@ TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
         // The festival's drawn listings sell items, and each card says which.
         if (page->GetShopBlockType() != ShopBlockType::Event) continue;
         int named = 0;
-        for (const Ref<EventLotsWindowLotOperator>& listing :
-             page->GetNode().GetComponentsInChildren<EventLotsWindowLotOperator>()) {
+        for (const Ref<ItemLotOperator>& listing : page->GetNode().GetComponentsInChildren<ItemLotOperator>()) {
             const auto name = listing->GetNode().Find("Name")->GetComponent<Text>();
             EXPECT_FALSE(name->text.empty()) << listing->GetNode().Path() << " has no name";
             ++named;

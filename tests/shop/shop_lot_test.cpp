@@ -1,8 +1,8 @@
+#include "board/field/gi_ghost.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "framework/injection/scene_beans.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
-#include "shop/lots/shop_utils.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -90,7 +90,7 @@ TEST_F(ShopLotTest, ABoughtListingFliesToItsTargetAndTheCopyGoes) {
     const Ref<Node> icon = Make(PurchaseCurrency::Soft, 0)->Lot()->IconRenderer()->GetNode();
     const Vec2 target = FindNode("Counters/Soft")->Position();
     bool landed = false;
-    ShopUtils::CreateFlyTween(icon, target, true).OnComplete({kNoOwner, [&] { landed = true; }});
+    GIGhost::FlyCopyOf(icon, target, true).OnComplete({kNoOwner, [&] { landed = true; }});
     EXPECT_FALSE(icon->IsActiveSelf());
     const Ref<Node> ghost = FindNode("UIGhost (Icon)");
     ASSERT_TRUE(ghost);

@@ -3,7 +3,6 @@
 #include "content/localization/localization.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
-#include "economy/shortage/not_enough_currency_controller.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/process.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -12,6 +11,7 @@
 #include "services/store/local_store.hpp"
 #include "shop/currency_packs/shop_solid_currency_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/shortage/not_enough_currency_controller.hpp"
 #include "shop/smart/shop_smart_iapps_controller.hpp"
 #include "support/game_test.hpp"
 

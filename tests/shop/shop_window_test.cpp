@@ -1,10 +1,10 @@
 #include "shop/window/shop_window.hpp"
-#include "economy/shortage/not_enough_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/ui/text.hpp"
-#include "liveops/events/event_modules.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/hub/shop_festival.hpp"
 #include "shop/markers/manager_indicator.hpp"
+#include "shop/shortage/not_enough_currency_controller.hpp"
 #include "support/game_test.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -62,14 +62,13 @@ TEST_F(ShopWindowTest, ARequestedPageThatIsMissingOrInactiveOpensTheFirstActiveO
 }
 
 /// An event that is always under way.
-struct RunningEvent : Component, IEventDataController {
-    EventNumber GetEventNumber() const override { return {}; }
-    int GetCurrency() const override { return 0; }
-    EventContentType GetEventType() const override { return {}; }
-    EventStatus GetEventStatus() const override { return EventStatus::inProgress; }
-    float GetEventTimeLeft() const override { return 0; }
-    std::shared_ptr<RefTimer> GetTimer() const override { return nullptr; }
-    float GetCompletePeriodTime() const override { return 0; }
+struct RunningEvent : Component, IShopFestival {
+    bool IsInProgress() const override { return true; }
+    bool ShowsCurrency() const override { return false; }
+    bool IsLoadingBundle() const override { return false; }
+    Event<bool>& BundleLoaded() override { return loaded; }
+
+    Event<bool> loaded;
 };
 
 TEST_F(ShopWindowTest, TheLeftArrowLeadsToTheEventPageOnlyWhenThereIsOne) {

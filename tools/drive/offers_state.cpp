@@ -56,8 +56,8 @@ const StateField kFlashSale("flashSale", []() -> Value {
     Value::List listings;
     for (const auto& box : sale->Boxes()) {
         listings.push_back(Value::Members{{"key", box->Key().ToString()},
-                                          {"currency", std::string(EnumName(box->CurrencyType()))},
-                                          {"price", box->Price()},
+                                          {"currency", std::string(EnumName(box->Currency()))},
+                                          {"price", box->Data().price},
                                           {"left", box->Data().Amount}});
     }
     return Value::Members{{"listings", listings},

@@ -3,6 +3,7 @@
 #include "board/field/game_item.hpp"
 #include "board/field/icon_provider.hpp"
 #include "engine/ui/canvas.hpp"
+#include "ui/tweens/flights.hpp"
 #include "ui/windows/ui_master.hpp"
 
 namespace qb {
@@ -51,6 +52,16 @@ void GIGhost::Cover(Vec2 position, const SpriteRenderer& original) {
     GetNode().SetPosition(position);
     icon->sortingLayer = original.sortingLayer;
     icon->sortingOrder = original.sortingOrder;
+}
+
+Tween GIGhost::FlyCopyOf(const Ref<Node>& element, Vec2 target, bool hideOriginal) {
+    const Ref<Node> ghost = CreateGhost(element);
+    if (hideOriginal) element->SetActive(false);
+    return EasyBezierTweener::DoBezier(ghost, ghost->Position(), target, 0.4f, 0.2f, 0.5f, 0)
+        .SetEase(Ease::InSine)
+        .OnComplete({kNoOwner, [ghost] {
+                         if (ghost) ghost->Destroy();
+                     }});
 }
 
 } // namespace qb

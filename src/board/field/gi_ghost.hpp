@@ -18,6 +18,9 @@ public:
     static Ref<GIGhost> CreateGhost(const Ref<SpriteRenderer>& renderer);
     /// A copy of a piece of the interface, over it on the overlay canvas.
     static Ref<Node> CreateGhost(const Ref<Node>& element);
+    /// Flies a copy of a piece of the interface to a world point, hiding the original if asked. The copy goes when it
+    /// lands.
+    static Tween FlyCopyOf(const Ref<Node>& element, Vec2 target, bool hideOriginal);
 
     const Ref<SpriteRenderer>& IconRenderer() const { return icon; }
     void Destroy() { GetNode().Destroy(); }

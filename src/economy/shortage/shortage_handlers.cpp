@@ -1,18 +1,25 @@
 #include "economy/shortage/shortage_handlers.hpp"
 
 #include "content/localization/localization.hpp"
-#include "shop/currency_packs/shop_solid_currency_controller.hpp"
+#include "engine/scene/world.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {
 
-void SoftShortageHandler::NotEnough(const ShortageInfo& info) {
-    if (const auto packs = ShopSoftController::Instance()) packs->NotEnoughCurrency(info, CurrencyType::Soft);
+namespace {
+
+/// The scene's offer for the currency, if it has one.
+void Offer(const ShortageInfo& info, CurrencyType currency) {
+    for (const Ref<IShortageOffer>& offer : World::FindAll<IShortageOffer>(Search::All)) {
+        if (offer->OfferedCurrency() == currency) return offer->NotEnoughCurrency(info, currency);
+    }
 }
 
-void HardShortageHandler::NotEnough(const ShortageInfo& info) {
-    if (const auto packs = ShopHardController::Instance()) packs->NotEnoughCurrency(info, CurrencyType::Hard);
-}
+} // namespace
+
+void SoftShortageHandler::NotEnough(const ShortageInfo& info) { Offer(info, CurrencyType::Soft); }
+
+void HardShortageHandler::NotEnough(const ShortageInfo& info) { Offer(info, CurrencyType::Hard); }
 
 void EventShortageHanlder::NotEnough(const ShortageInfo& info) {
     NotEnoughMessenger::ShowWarning(info, "not_enough_event");

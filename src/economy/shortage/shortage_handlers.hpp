@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/currency_type.hpp"
 #include "framework/prelude.hpp"
 
 namespace qb {
@@ -31,7 +32,19 @@ public:
     virtual void NotEnough(const ShortageInfo& info) = 0;
 };
 
-// Coins and crystals turn to the shop's packs, which open a shortage window.
+/// What answers a shortage of coins or crystals with an offer: the shop's packs of that currency, which pick those
+/// worth offering and open a shortage window.
+class IShortageOffer {
+public:
+    /// The currency whose shortage it answers.
+    virtual CurrencyType OfferedCurrency() const = 0;
+    virtual void NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) = 0;
+
+protected:
+    ~IShortageOffer() = default;
+};
+
+// Coins and crystals turn to their offer.
 class SoftShortageHandler : public IShortageHandler {
 public:
     void NotEnough(const ShortageInfo& info) override;

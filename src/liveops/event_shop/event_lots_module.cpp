@@ -1,23 +1,14 @@
 #include "liveops/event_shop/event_lots_module.hpp"
 
-#include "board/field/icon_provider.hpp"
-#include "content/localization/localization.hpp"
-#include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
-#include "mechanics/item_info/game_item_info_controller.hpp"
-#include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "shop/lots/shop_utils.hpp"
 
 namespace qb {
 
 REGISTER(EventLotsData);
 REGISTER(EventBoostersData);
 REGISTER(EventFlashData);
-REGISTER(BoostersEventWindowLotOperator, SceneBeanController{.nameBySceneObject = true});
-REGISTER(FlashEventWindowLotOperator, SceneBeanController{.nameBySceneObject = true});
-REGISTER(ShopUnitWindowBoostersEvent);
-REGISTER(ShopUnitWindowFlashEvent);
+REGISTER(ShopUnitWindowEventLots);
 REGISTER(ShopBoostersEventController, Stage{PhaseM2, 495}, Stage{PhaseC2, 660});
 REGISTER(ShopFlashEventController, Stage{PhaseM2, 490}, Stage{PhaseC2, 650});
 
@@ -57,116 +48,37 @@ std::vector<LotRef> SelectItemsByWeight(std::vector<LotRef> list, int count) {
 
 // A listing.
 
-void EventLotsWindowLotOperator::Init(Callback<std::string> clickCallback) {
-    m_ClickCallback = std::move(clickCallback);
-    if (!m_WindowLot) {
-        Log::Error("Не найден элемент ShopWindowLot в {}", ClassName());
-        return;
-    }
-    m_WindowLot->OnBuyClick.UnsubscribeAll(this);
-    m_WindowLot->OnBuyClick.Subscribe(this, &EventLotsWindowLotOperator::AtBuyClick);
-}
-
-void EventLotsWindowLotOperator::SetData(const EventLotConfig& config, const EventLotData& data) {
-    m_Config = config;
-    m_Data = data;
-    UpdateView();
-}
-
-void EventLotsWindowLotOperator::OnEnable() {
-    FastSceneController::OnEnable();
-    UpdateView();
-}
-
-void EventLotsWindowLotOperator::UpdateView() {
-    if (!m_Config || !m_WindowLot) return;
-    const GIKey& key = m_Config->m_GameItem->key;
-    const bool left = m_Data.HasAmount();
-    m_WindowLot->SetIcon(IconProvider::GetGISprite(key))
-        .SetPrice(m_Config->m_Currency, static_cast<float>(m_Config->m_Price))
-        .SetTitleActive(true)
-        .SetTitle(left ? LocalizeFormat("shop/left", m_Data.m_RemainderAmount) : Localize("shop/out_of_stock"))
-        .SetLevel(key.id)
-        .SetName(key.LocalizedName())
-        .SetBuyButtonActive(left)
-        .SetInfoCallback({this, [this] {
-                              if (const auto info = GameItemInfoController::Instance())
-                                  info->ShowInfoWindow(InfoRequestSource::Shop, m_Config->m_GameItem->key);
-                          }});
-}
-
-void EventLotsWindowLotOperator::AtBuyClick() {
-    if (!m_Config || !m_Data.HasAmount()) return;
-    const Ref<ICurrencyController> wallet = m_CurrencyResolver->InGameCurrency(m_Config->m_Currency);
-    if (!wallet) return;
-    const int price = m_Config->m_Price;
-    if (!wallet->TryBuy(price)) {
-        wallet->GetShortageHandler().NotEnough(
-            {price - wallet->Value(), m_WindowLot->ButtonPosition(), m_RequestWindow});
-        return;
-    }
-    ShopUtils::CreateFlyTween(m_WindowLot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
-    m_Data.AddPurchase();
-    m_ClickCallback(m_Config->m_ID);
+void EventLotBox::CountPurchase() {
+    m_Record.m_SelectedLots.at(m_Index).AddPurchase();
+    m_Record.MarkData();
+    AnalyticEvents::SendEventShopPurchase(m_Config.m_Currency, m_Config.m_Price, std::string(m_Source),
+                                          m_Config.m_GameItem->key.ToString());
 }
 
 // The section.
 
-void ShopUnitWindowEventLots::Init(Callback<std::string> purchaseCallback) {
-    m_PurchaseCallback = std::move(purchaseCallback);
+void ShopUnitWindowEventLots::Start() {
+    ItemSection::Start();
+    OnNotEnoughToBuy.Subscribe(this, &ShopUnitWindowEventLots::AtNotEnoughToBuy);
 }
 
-void ShopUnitWindowEventLots::UpdateTimer(const std::shared_ptr<TweenTimer>& timer) {
-    if (!timer) return;
-    if (m_Timer) m_Timer->TickCallback.Unsubscribe(this, &ShopUnitWindowEventLots::AtTick);
-    m_Timer = timer;
-    m_Timer->TickCallback.Subscribe(this, &ShopUnitWindowEventLots::AtTick);
-    AtTick(m_Timer->CurrentTimeStatus());
+void ShopUnitWindowEventLots::AtNotEnoughToBuy(const Ref<ShopLotOperator>& lot) {
+    const Ref<ICurrencyController> wallet = lot->Wallet();
+    if (!wallet) return;
+    wallet->GetShortageHandler().NotEnough(
+        {ToInt(lot->Price()) - wallet->Value(), lot->LotButtonPosition(), m_RequestWindow});
 }
 
-void ShopUnitWindowEventLots::AtTick(TimerStatus status) {
-    if (m_Timer) ShopUtils::ShowTimeLeft(m_TextTimer, m_Timer->Timer()->TimeLeft());
-    (void)status;
+void ShopUnitWindowEventLots::Show(const std::vector<std::shared_ptr<EventLotBox>>& boxes,
+                                   const std::shared_ptr<TweenTimer>& timer) {
+    ItemSection::Show(boxes, timer);
+    if (!m_UnboundWindowTweener) return;
+    for (const auto& pop : PopItems()) m_UnboundWindowTweener->AddPopItem(pop);
 }
 
-void ShopUnitWindowEventLots::SetData(const std::vector<LotRef>& configs, const std::vector<EventLotData>& datas) {
-    for (std::size_t i = 0; i < m_Lots.size(); ++i) {
-        const Ref<EventLotsWindowLotOperator>& view = m_Lots[i];
-        if (!view) continue;
-        const bool shown = i < configs.size() && i < datas.size() && configs[i];
-        view->GetNode().SetActive(shown);
-        if (!shown) continue;
-        if (const auto pop = view->GetNode().GetComponent<UnboundWindowPopItem>(); pop && m_UnboundWindowTweener) {
-            m_UnboundWindowTweener->AddPopItem(pop);
-        }
-        view->Init({this, [this](std::string id) { m_PurchaseCallback(std::move(id)); }});
-        view->SetData(configs[i]->value, datas[i]);
-    }
-    if (configs.size() > m_Lots.size())
-        Log::Error("The section has {} listings and room for {}", configs.size(), m_Lots.size());
-}
-
-void ShopUnitWindowEventLots::UpdateView() {
-    for (const auto& view : m_Lots)
-        if (view && view->GetNode().IsActiveSelf()) view->UpdateView();
-}
-
-UnboundUnitTweener::Items ShopUnitWindowEventLots::PopItems() const {
-    UnboundUnitTweener::Items items;
-    for (const auto& view : m_Lots) {
-        if (!view || !view->GetNode().IsActiveSelf()) continue;
-        if (const auto pop = view->GetNode().GetComponent<UnboundWindowPopItem>()) items.push_back(pop);
-    }
-    return items;
-}
+UnboundUnitTweener::Items ShopUnitWindowEventLots::PopItems() const { return UnboundUnitTweener::PopItemsOf(lots); }
 
 // The module.
-
-template <class Self, class Record, const EventLotsParameters& kParameters>
-void ShopEventLotsController<Self, Record, kParameters>::Preload() {
-    Controller<Self>::Preload();
-    if (m_ShopUnit) m_ShopUnit->Init({this, [this](std::string id) { BuyCallback(id); }});
-}
 
 template <class Self, class Record, const EventLotsParameters& kParameters>
 void ShopEventLotsController<Self, Record, kParameters>::Init(Ref<IShopModulesController> controller) {
@@ -230,8 +142,14 @@ void ShopEventLotsController<Self, Record, kParameters>::ProcessingData() {
 template <class Self, class Record, const EventLotsParameters& kParameters>
 void ShopEventLotsController<Self, Record, kParameters>::ShowLots() {
     if (!m_ShopUnit) return;
-    m_ShopUnit->UpdateTimer(m_Countdown.Timer());
-    m_ShopUnit->SetData(m_SelectedConfigs, Data().m_SelectedLots);
+    // A place whose row the table lost has no listing.
+    std::vector<std::shared_ptr<EventLotBox>> boxes;
+    for (std::size_t i = 0; i < m_SelectedConfigs.size() && i < Data().m_SelectedLots.size(); ++i) {
+        const LotRef lot = m_SelectedConfigs[i];
+        boxes.push_back(lot ? std::make_shared<EventLotBox>(lot->value, Data(), i, kParameters.analyticsSource)
+                            : nullptr);
+    }
+    m_ShopUnit->Show(boxes, m_Countdown.Timer());
 }
 
 template <class Self, class Record, const EventLotsParameters& kParameters>
@@ -287,24 +205,6 @@ void ShopEventLotsController<Self, Record, kParameters>::RefreshLots() {
     if (!m_ConfigCollector || !m_ConfigCollector->GetIsSuccessCollect() || !HasData()) return;
     SetLotsDataByConfig(LotsNotOnShow());
     ShowLots();
-    if (m_ShopUnit) m_ShopUnit->UpdateView();
-}
-
-template <class Self, class Record, const EventLotsParameters& kParameters>
-void ShopEventLotsController<Self, Record, kParameters>::BuyCallback(const std::string& id) {
-    EventLotsData& data = Data();
-    data.AddPurchase(id);
-    const auto found =
-        std::ranges::find(m_SelectedConfigs, id, [](LotRef lot) { return lot ? lot->value.m_ID : std::string(); });
-    if (found != m_SelectedConfigs.end()) {
-        const EventLotConfig& lot = (*found)->value;
-        AnalyticEvents::SendEventShopPurchase(lot.m_Currency, lot.m_Price, std::string(kParameters.analyticsSource),
-                                              lot.m_GameItem->key.ToString());
-        Pocket::AddItemToQueue(lot.m_GameItem, PlayType::events);
-    }
-    if (m_ShopUnit) m_ShopUnit->UpdateView();
-    // The price, the item in the pocket and what is left of the listing are written together.
-    MiniGameMaster::ForceSave();
 }
 
 template <class Self, class Record, const EventLotsParameters& kParameters>

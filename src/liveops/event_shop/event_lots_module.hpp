@@ -1,12 +1,12 @@
 #pragma once
 
 #include "economy/currency/currency_resolver.hpp"
-#include "framework/injection/scene_beans.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "shop/hub/shop_module.hpp"
-#include "shop/lots/shop_window_lot.hpp"
+#include "shop/lots/item_listing.hpp"
+#include "shop/window/item_section.hpp"
 
 namespace qb {
 
@@ -49,81 +49,52 @@ struct EventFlashData : EventLotsData {
 std::vector<const WeightNode<EventLotConfig>*> SelectItemsByWeight(std::vector<const WeightNode<EventLotConfig>*> list,
                                                                    int count);
 
-/// One drawn listing: the item on a card, what is left of it, its price and the info button. It buys for itself
-/// and tells the section which listing was paid for.
-class EventLotsWindowLotOperator : public FastSceneController {
+/// A drawn listing on show: its row, and what is left of it in the section's record, reported as bought in the section
+/// `source`.
+class EventLotBox : public ItemListing {
 public:
-    void Init(Callback<std::string> clickCallback);
-    /// Redraws at once.
-    void SetData(const EventLotConfig& config, const EventLotData& data);
-    void UpdateView();
+    EventLotBox(EventLotConfig config, EventLotsData& record, std::size_t index, std::string_view source)
+        : m_Config(std::move(config)), m_Record(record), m_Index(index), m_Source(source) {}
 
-    const Ref<ShopWindowLot>& WindowLot() const { return m_WindowLot; }
-
-protected:
-    /// Names the class in the logs.
-    virtual std::string_view ClassName() const = 0;
+    std::shared_ptr<GIData> Item() const override { return m_Config.m_GameItem; }
+    PurchaseCurrency Currency() const override { return m_Config.m_Currency; }
+    float Price() const override { return static_cast<float>(m_Config.m_Price); }
+    std::optional<int> Left() const override { return Entry().m_RemainderAmount; }
+    bool SoldOut() const override { return !Entry().HasAmount(); }
+    void CountPurchase() override;
 
 private:
-    void OnEnable() override;
-    void AtBuyClick();
+    const EventLotData& Entry() const { return m_Record.m_SelectedLots.at(m_Index); }
 
-    Ref<ShopWindowLot> m_WindowLot;
-    Inject<ICurrencyResolver> m_CurrencyResolver;
-    std::string m_RequestWindow = "Shop";
-    Callback<std::string> m_ClickCallback;
-    std::optional<EventLotConfig> m_Config;
-    /// An entry of the record, copied: the section redraws after every purchase.
-    EventLotData m_Data;
-
-    DESCRIBE(EventLotsWindowLotOperator, (Component), m_WindowLot, m_CurrencyResolver, m_RequestWindow)
-};
-class BoostersEventWindowLotOperator : public EventLotsWindowLotOperator {
-    std::string_view ClassName() const override { return "BoostersEventWindowLotOperator"; }
-    DESCRIBE(BoostersEventWindowLotOperator, (EventLotsWindowLotOperator))
-};
-class FlashEventWindowLotOperator : public EventLotsWindowLotOperator {
-    std::string_view ClassName() const override { return "FlashEventWindowLotOperator"; }
-    DESCRIBE(FlashEventWindowLotOperator, (EventLotsWindowLotOperator))
+    EventLotConfig m_Config;
+    EventLotsData& m_Record;
+    std::size_t m_Index;
+    std::string_view m_Source;
 };
 
-/// A drawn section of the event page: a title, the countdown to the next draw and the listings.
-class ShopUnitWindowEventLots : public Component {
+/// A drawn section of the event page: a title, the countdown to the next draw and the listings, which pop in with the
+/// shop window. It is none of the window's sections, so it tells a shortage to the wallet itself.
+class ShopUnitWindowEventLots : public ItemSection {
 public:
-    void Init(Callback<std::string> purchaseCallback);
-    /// Nothing for none.
-    void UpdateTimer(const std::shared_ptr<TweenTimer>& timer);
-    /// A place without a configuration, whose row the table lost, shows no view. Views beyond the listings hide.
-    void SetData(const std::vector<const WeightNode<EventLotConfig>*>& configs, const std::vector<EventLotData>& datas);
-    void UpdateView();
+    /// As a section's listings; the views shown pop in with the window.
+    void Show(const std::vector<std::shared_ptr<EventLotBox>>& boxes, const std::shared_ptr<TweenTimer>& timer);
     void SetEnable() { GetNode().SetActive(true); }
     void SetDisable() { GetNode().SetActive(false); }
+    /// A draw of the table's rows, however many.
+    std::optional<std::size_t> Room() const override { return std::nullopt; }
 
     /// The views' pop items, of those on show.
     UnboundUnitTweener::Items PopItems() const;
-    const std::vector<Ref<EventLotsWindowLotOperator>>& Lots() const { return m_Lots; }
 
 private:
-    void AtTick(TimerStatus status);
+    void Start() override;
+    void AtNotEnoughToBuy(const Ref<ShopLotOperator>& lot);
 
-    std::vector<Ref<EventLotsWindowLotOperator>> m_Lots;
-    Ref<Text> m_TextTimer;
     /// The shop window's, which pops the views in when it opens.
     Ref<UnboundWindowTweener> m_UnboundWindowTweener;
-    Callback<std::string> m_PurchaseCallback;
-    std::shared_ptr<TweenTimer> m_Timer;
+    std::string m_RequestWindow = "Shop";
 
-    DESCRIBE(ShopUnitWindowEventLots, (Component), m_Lots, m_TextTimer, m_UnboundWindowTweener)
-};
-class ShopUnitWindowBoostersEvent : public ShopUnitWindowEventLots {
-    DESCRIBE(ShopUnitWindowBoostersEvent, (ShopUnitWindowEventLots))
-};
-class ShopUnitWindowFlashEvent : public ShopUnitWindowEventLots {
-public:
-    void UpdateTiemer(const std::shared_ptr<TweenTimer>& timer) { UpdateTimer(timer); }
-
-private:
-    DESCRIBE(ShopUnitWindowFlashEvent, (ShopUnitWindowEventLots))
+    DESCRIBE(ShopUnitWindowEventLots, (ItemSection), m_UnboundWindowTweener, m_RequestWindow)
 };
 
 /// What tells the boosters from the flash listings.
@@ -148,8 +119,6 @@ inline constexpr EventLotsParameters kEventFlash{ShopModuleType::EventFlash, 3, 
 template <class Self, class Record, const EventLotsParameters& kParameters>
 class ShopEventLotsController : public Controller<Self>, public DataController<EventLotsData>, public IEventShopModule {
 public:
-    void Preload() override;
-
     std::shared_ptr<BaseData> CreateNewData() override { return std::make_shared<Record>(); }
     bool CanLoad(const BaseData& data) const override { return dynamic_cast<const Record*>(&data) != nullptr; }
     int LoadOrder() const override { return kParameters.loadOrder; }
@@ -162,8 +131,6 @@ public:
     ShopModuleType EventShopType() const override { return kParameters.type; }
     std::string_view ModuleName() const override { return kParameters.className; }
 
-    /// A listing with the id was paid for.
-    void BuyCallback(const std::string& id);
     /// The listings on show, in the record's order; a null place is one whose row the table lost.
     const std::vector<const WeightNode<EventLotConfig>*>& SelectedConfigs() const { return m_SelectedConfigs; }
 

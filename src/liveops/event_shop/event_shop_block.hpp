@@ -83,6 +83,17 @@ private:
 struct UnboundUnitTweener {
     using Items = std::vector<Ref<UnboundWindowPopItem>>;
 
+    /// The pop items of the views on show, in view order.
+    template <class View>
+    static Items PopItemsOf(const std::vector<Ref<View>>& views) {
+        Items items;
+        for (const auto& view : views) {
+            if (!view || !view->GetNode().IsActiveSelf()) continue;
+            if (const auto pop = view->GetNode().template GetComponent<UnboundWindowPopItem>()) items.push_back(pop);
+        }
+        return items;
+    }
+
     /// Seconds, over which the pops are spread.
     float m_Time = 0.5f;
     /// From an item's share of the highest priority to its share of the time.

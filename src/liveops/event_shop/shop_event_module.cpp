@@ -1,28 +1,21 @@
 #include "liveops/event_shop/shop_event_module.hpp"
 
-#include "board/field/icon_provider.hpp"
-#include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
-#include "economy/collection/collection_controller.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/events/events_controller.hpp"
-#include "mechanics/pocket/pocket.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
-#include "shop/lots/shop_utils.hpp"
 #include "shop/sheet/shop_parser.hpp"
 
 namespace qb {
 
-REGISTER(EventLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(RefreshLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(ShopWindowUnitEvent);
 REGISTER(ShopWindowUnitEventRewardShop);
 REGISTER(PurchaseButton);
-REGISTER(PurchaseAdsButton);
 REGISTER(ShopEventController, Stage{PhaseM2, 450}, Stage{PhaseC2, 635});
 REGISTER(ShopEventRewardShopController, Stage{PhaseM2, 445}, Stage{PhaseC2, 625});
 
@@ -55,79 +48,10 @@ std::vector<int> ShopEvent::SelectIds(const std::vector<NodeConfig>& rows, int c
     return picked;
 }
 
-// A listing.
-
-void EventLotOperator::SetBox(const std::shared_ptr<ShopEvent::NodeBox>& box) {
-    m_Box = box;
-    if (lot && box->Config().item)
-        lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key))
-            .SetName(box->Config().item->key.LocalizedName());
-    ValidateView();
-}
-
-void EventLotOperator::ValidateView() {
-    if (!lot || !m_Box) return;
-    const bool soldOut = m_Box->SoldOut();
-    lot->SetBuyButtonActive(!soldOut)
-        .SetPrice(PurchaseCurrency(), static_cast<float>(ToInt(Price())))
-        .SetTitleActive(true)
-        .SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount))
-        .SetInfoCallback({this, [this] {
-                              if (m_Box && m_Box->Config().item)
-                                  CollectionMaster::ShowWindow(m_Box->Config().item->key);
-                          }});
-}
-
-void EventLotOperator::AtBuyClick() {
-    if (!m_Box || m_Box->SoldOut()) return;
-    ShopLotOperator::AtBuyClick();
-}
-
-void EventLotOperator::BuyCallback() {
-    const auto& row = m_Box->Config();
-    const std::string key = row.item ? row.item->key.ToString() : std::string();
-    AnalyticEvents::SendEventShopPurchase(row.currency, ToInt(row.price), "Event", key);
-    ShopEvent::NodeData& data = m_Box->Data();
-    --data.Amount;
-    ++data.TotalPurchases;
-    ValidateView();
-    if (row.item) Pocket::AddItemToQueue(row.item, QueuePlace);
-    if (lot && lot->IconRenderer())
-        ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
-}
-
 // The section.
 
-void ShopWindowUnitEvent::Init() { PassOn(lots); }
-
-void ShopWindowUnitEvent::SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
-                                    const std::shared_ptr<TweenTimer>& timer) {
-    BindViews<EventLotOperator, std::shared_ptr<ShopEvent::NodeBox>>(
-        lots, boxes, "ShopWindowUnitEvent",
-        [](const Ref<EventLotOperator>& view, const std::shared_ptr<ShopEvent::NodeBox>& box) { view->SetBox(box); });
-    Follow(timer);
-}
-
 UnboundUnitTweener::Items ShopWindowUnitEvent::GetUnboundWindowPopItems() const {
-    UnboundUnitTweener::Items items;
-    for (const auto& view : lots) {
-        if (!view || !view->GetNode().IsActiveSelf()) continue;
-        if (const auto pop = view->GetNode().GetComponent<UnboundWindowPopItem>()) items.push_back(pop);
-    }
-    return items;
-}
-
-void ShopWindowUnitEvent::Follow(const std::shared_ptr<TweenTimer>& timer) {
-    if (m_Timer == timer) return;
-    if (m_Timer) m_Timer->TickCallback.UnsubscribeAll(this);
-    m_Timer = timer;
-    if (!m_Timer) return;
-    m_Timer->TickCallback.Subscribe(this, &ShopWindowUnitEvent::AtTick);
-    AtTick(m_Timer->CurrentTimeStatus());
-}
-
-void ShopWindowUnitEvent::AtTick(const TimerStatus&) {
-    if (m_Timer && m_Timer->Timer()) ShopUtils::ShowTimeLeft(timerLabel, m_Timer->Timer()->TimeLeft());
+    return UnboundUnitTweener::PopItemsOf(lots);
 }
 
 // The buttons of the refresh.
@@ -149,16 +73,10 @@ void PurchaseButton::ClearCallbacks() {
     if (button) button->OnClick.Clear();
 }
 
-void PurchaseAdsButton::Init(Callback<> callback) {
-    if (!m_button) return;
-    m_button->OnClick.Clear();
-    m_button->OnClick.Subscribe(std::move(callback));
-}
-
 // The refresh.
 
 void RefreshLotOperator::Init(Callback<> showAdsCallback) {
-    if (m_purchaseAdsButton) m_purchaseAdsButton->Init(std::move(showAdsCallback));
+    if (m_purchaseAdsButton) m_purchaseAdsButton->SetCallback(std::move(showAdsCallback));
 }
 
 void RefreshLotOperator::SetCurrency(qb::PurchaseCurrency currency, float basePrice, float multiplier) {
@@ -194,7 +112,6 @@ void RefreshLotOperator::BuyCallback() {
 // The reward shop's section.
 
 void ShopWindowUnitEventRewardShop::Init() {
-    ShopWindowUnitEvent::Init();
     if (!refreshLot) return;
     refreshLot->OnBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnRefresh(lot); });
     refreshLot->OnNotEnoughToBuy.Subscribe(this, [this](const Ref<ShopLotOperator>& lot) { OnNotEnoughToBuy(lot); });
@@ -205,7 +122,7 @@ void ShopWindowUnitEventRewardShop::SetValues(const std::vector<std::shared_ptr<
                                               const std::shared_ptr<TweenTimer>& timer, float refreshPrice,
                                               float refreshMult) {
     if (refreshLot) refreshLot->SetCurrency(PurchaseCurrency::Event, refreshPrice, refreshMult);
-    ShopWindowUnitEvent::SetValues(boxes, timer);
+    Show(boxes, timer);
 }
 
 void ShopWindowUnitEventRewardShop::ShowAds() {
@@ -222,9 +139,7 @@ void ShopWindowUnitEventRewardShop::AtAdsWatched(bool success) {
 
 template <class Self, ShopModuleType kType, class Config>
 void ShopEventModuleBase<Self, kType, Config>::AtInit() {
-    if (!m_WindowUnit) return;
-    m_WindowUnit->Init();
-    m_WindowUnit->OnBuy.Subscribe(this, &ShopEventModuleBase::AtBuy);
+    if (m_WindowUnit) m_WindowUnit->Init();
 }
 
 template <class Self, ShopModuleType kType, class Config>
@@ -268,29 +183,19 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     const bool fresh = data.Nodes.empty();
     if (fresh) data.PeriodTimer = Base::TodaysPeriod(Period());
     // A longer table than the record's gets its new rows in full; a shorter one leaves the rest of the record alone.
-    for (std::size_t row = data.Nodes.size(); row < config->Nodes.size(); ++row) {
-        data.Nodes.push_back({.LotID = static_cast<int>(row), .Amount = config->Nodes[row].amount});
-    }
-    BuildBoxes();
+    nodeBoxes = PairByPosition<NodeBox>(config->Nodes, data, [](const ShopEvent::NodeConfig& row, int index) {
+        return ShopEvent::NodeData{.LotID = index, .Amount = row.amount};
+    });
     if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
         SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
     // Any other day than the period's starts afresh: the day after an advertisement's refresh, too, gives way to today
     // at the next activation.
     if (!data.PeriodTimer || data.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
         data.PeriodTimer = TimeMaster::GetRefTimer(kMarketDay, TimeMaster::StartOfDay());
-        Redraw();
+        Restock();
     }
     this->StartCountdown();
     return true;
-}
-
-template <class Self, ShopModuleType kType, class Config>
-void ShopEventModuleBase<Self, kType, Config>::BuildBoxes() {
-    nodeBoxes.clear();
-    ModuleData& data = Data();
-    const std::size_t paired = std::min(data.Nodes.size(), config->Nodes.size());
-    for (std::size_t row = 0; row < paired; ++row)
-        nodeBoxes.push_back(std::make_shared<NodeBox>(config->Nodes[row], data, row));
 }
 
 template <class Self, ShopModuleType kType, class Config>
@@ -309,7 +214,7 @@ bool ShopEventModuleBase<Self, kType, Config>::SetSelectedBoxes(const std::vecto
 }
 
 template <class Self, ShopModuleType kType, class Config>
-void ShopEventModuleBase<Self, kType, Config>::Redraw() {
+void ShopEventModuleBase<Self, kType, Config>::Restock() {
     for (const auto& box : nodeBoxes) box->ResetPurchases();
     SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
 }
@@ -338,16 +243,6 @@ void ShopEventModuleBase<Self, kType, Config>::RefrashLots(Callback<> finished) 
 }
 
 template <class Self, ShopModuleType kType, class Config>
-void ShopEventModuleBase<Self, kType, Config>::AtBuy(const Ref<ShopLotOperator>& lot) {
-    const auto listing = lot.As<EventLotOperator>();
-    if (!listing || !listing->Box()) return;
-    // The price paid, the item in the pocket and what is left of the listing are written together.
-    MiniGameMaster::ForceSave();
-    const auto& row = listing->Box()->Config();
-    ShopUtils::ReportItemBuy(row.item ? row.item->key.ToString() : std::string(), row.currency, row.price);
-}
-
-template <class Self, ShopModuleType kType, class Config>
 void ShopEventModuleBase<Self, kType, Config>::ResetPurchases() {
     if (!HasData()) return;
     ModuleData& data = Data();
@@ -366,7 +261,7 @@ template class ShopEventModuleBase<ShopEventRewardShopController, ShopModuleType
 // The event's shop.
 
 void ShopEventController::ShowListings() {
-    if (m_WindowUnit) m_WindowUnit->SetValues(selectedBoxes, Countdown());
+    if (m_WindowUnit) m_WindowUnit->Show(selectedBoxes, Countdown());
 }
 
 void ShopEventController::AtPeriodEnd() { Renew(true); }
@@ -379,7 +274,7 @@ void ShopEventController::RefreshLots() {
 // A period's end starts the next one now. The advertisement moves the period on by a whole one, so that its countdown
 // may read more than the period.
 void ShopEventController::Renew(bool fromNow) {
-    Redraw();
+    Restock();
     const auto& stored = Data().PeriodTimer;
     stored->SetStartTime(fromNow ? TimeMaster::Now() : stored->StartTime().AddSeconds(Period()));
     StartCountdown();
@@ -408,7 +303,7 @@ void ShopEventRewardShopController::RefreshLots() {
 }
 
 void ShopEventRewardShopController::RenewFromNow() {
-    Redraw();
+    Restock();
     Data().PeriodTimer = TimeMaster::GetRefTimer(Period());
     StartCountdown();
     OnGotNotify();
@@ -424,7 +319,7 @@ void ShopEventRewardShopController::AtByRefresh(const Ref<ShopLotOperator>&) {
 
 void ShopEventRewardShopController::AtAdsShow() {
     if (!config || !HasData()) return;
-    Redraw();
+    Restock();
     Animate();
     MiniGameMaster::ForceSave();
 }

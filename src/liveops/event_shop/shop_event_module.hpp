@@ -5,9 +5,9 @@
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "shop/hub/shop_module.hpp"
 #include "shop/lots/pooled_stock.hpp"
-#include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
-#include "shop/window/shop_window_unit.hpp"
+#include "shop/window/item_section.hpp"
+#include "ui/widgets/callback_button.hpp"
 
 namespace qb {
 
@@ -18,7 +18,9 @@ namespace ShopEvent {
 using NodeData = PooledStock::NodeData;
 /// The listings of a plain event's shop section. It outlives events, whose tables may be longer or shorter.
 using ModuleData = PooledStock::ModuleData;
-using NodeBox = PooledStock::NodeBox<NodeConfig>;
+/// The section's name in the purchase reports.
+inline constexpr std::string_view kSource = "Event";
+using NodeBox = PooledStock::NodeBox<NodeConfig, kSource>;
 
 /// The draw: `count` rows by weight, none twice, or every row when there are no more; the ids in pick order. The
 /// rows' order is left as it is, and all weights 0 make every row as likely.
@@ -26,59 +28,23 @@ std::vector<int> SelectIds(const std::vector<NodeConfig>& rows, int count);
 
 } // namespace ShopEvent
 
-/// Sells one listing of a plain event's section.
-class EventLotOperator : public ShopLotOperator {
+/// The section of a plain event's shop: its title, the countdown to the next draw and the drawn listings, which pop
+/// when they change. The listings wait in the event's pocket, as its template says.
+class ShopWindowUnitEvent : public ItemSection {
 public:
-    void SetBox(const std::shared_ptr<ShopEvent::NodeBox>& box);
-    const std::shared_ptr<ShopEvent::NodeBox>& Box() const { return m_Box; }
-    void ValidateView();
-
-    float Price() const override { return m_Box ? m_Box->Config().price : 0; }
-    qb::PurchaseCurrency PurchaseCurrency() const override {
-        return m_Box ? m_Box->Config().currency : qb::PurchaseCurrency::Event;
-    }
-    /// A sold-out listing takes no tap.
-    void AtBuyClick() override;
-
-private:
-    /// Takes one from what is left, queues the item in the event's pocket and flies its icon there. The module saves.
-    void BuyCallback() override;
-
-    std::shared_ptr<ShopEvent::NodeBox> m_Box;
-    /// The pocket that bought items wait in.
-    PlayType QueuePlace = PlayType::events;
-
-    DESCRIBE(EventLotOperator, (ShopLotOperator), QueuePlace)
-};
-
-/// The section of a plain event's shop: its title, the countdown to the next draw and the drawn listings.
-class ShopWindowUnitEvent : public ShopWindowUnit {
-public:
-    ShopModuleType Type() const override { return ShopModuleType::Event; }
-    /// Passes every listing's purchase and shortage on as the section's own. Once, from the module.
-    virtual void Init();
-    /// Listing view i shows box i; views beyond the boxes hide. The label follows the countdown.
-    void SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
-                   const std::shared_ptr<TweenTimer>& timer);
+    /// Once, from the module.
+    virtual void Init() {}
     /// The pop items of the listings on show, in view order.
     UnboundUnitTweener::Items GetUnboundWindowPopItems() const;
     void SetEnable() { GetNode().SetActive(true); }
     void SetDisable() { GetNode().SetActive(false); }
-
-    const std::vector<Ref<EventLotOperator>>& Lots() const { return lots; }
-
-protected:
-    std::vector<Ref<EventLotOperator>> lots;
+    /// A draw of the table's rows, however many.
+    std::optional<std::size_t> Room() const override { return std::nullopt; }
 
 private:
     void OnDisable() override { Follow(nullptr); }
-    void Follow(const std::shared_ptr<TweenTimer>& timer);
-    void AtTick(const TimerStatus& status);
 
-    Ref<Text> timerLabel;
-    std::shared_ptr<TweenTimer> m_Timer;
-
-    DESCRIBE(ShopWindowUnitEvent, (ShopWindowUnit), timerLabel, lots)
+    DESCRIBE(ShopWindowUnitEvent, (ItemSection))
 };
 
 /// A button with a price on it.
@@ -102,17 +68,6 @@ private:
     DESCRIBE(PurchaseButton, (Component), label, icon, button)
 };
 
-/// A button that pays with an advertisement.
-class PurchaseAdsButton : public Component {
-public:
-    void Init(Callback<> callback);
-
-private:
-    Ref<Button> m_button;
-
-    DESCRIBE(PurchaseAdsButton, (Component), m_button)
-};
-
 /// The reward shop's refresh: new listings at once, for event currency at a price that grows with every paid refresh of
 /// the event, or for an advertisement where the balance says so.
 class RefreshLotOperator : public ShopLotOperator {
@@ -134,7 +89,7 @@ private:
     int RefreshCount() const;
 
     Ref<PurchaseButton> m_purchaseButton;
-    Ref<PurchaseAdsButton> m_purchaseAdsButton;
+    Ref<CallbackButton> m_purchaseAdsButton;
     qb::PurchaseCurrency purchaseCurrency = qb::PurchaseCurrency::Event;
     float m_BasePrice = 1;
     float mult = 1;
@@ -151,7 +106,6 @@ public:
     /// After a paid refresh.
     Event<Ref<ShopLotOperator>> OnRefresh;
 
-    ShopModuleType Type() const override { return ShopModuleType::EventRewardShop; }
     void Init() override;
     void SetValues(const std::vector<std::shared_ptr<ShopEvent::NodeBox>>& boxes,
                    const std::shared_ptr<TweenTimer>& timer, float refreshPrice, float refreshMult);
@@ -218,7 +172,7 @@ protected:
     void ValidateDay() override {}
 
     /// Full amounts and a new draw on show.
-    void Redraw();
+    void Restock() override;
     /// Pops the listings out, shows the new ones and pops them in; `finished` follows.
     void RefrashLots(Callback<> finished = {});
     /// Seconds; a period of no length would draw anew at every frame, and is taken as a day.
@@ -236,10 +190,8 @@ private:
     /// False, with the section off, without the event's table.
     bool ProcessingData();
     std::shared_ptr<const Config> LoadConfig(bool report) const;
-    void BuildBoxes();
     /// Puts the ids on show; false when one of them names no row.
     bool SetSelectedBoxes(const std::vector<int>& ids);
-    void AtBuy(const Ref<ShopLotOperator>& lot);
     void Disable();
 
     DESCRIBE(ShopEventModuleBase, (Base), m_WindowUnit, poolSize, m_Tweener)

@@ -6,6 +6,7 @@
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_data.hpp"
 #include "liveops/events/events_managers.hpp"
+#include "shop/hub/shop_festival.hpp"
 #include "ui/widgets/resolution_presets.hpp"
 
 namespace qb {
@@ -24,7 +25,8 @@ class EventsController : public Controller<EventsController>,
                          public IMasterController,
                          public IEventSchedule,
                          public IEventDataController,
-                         public ICurrencyController {
+                         public ICurrencyController,
+                         public IShopFestival {
 public:
     /// A piece of the interface that stands elsewhere on an event's board.
     struct Element {
@@ -39,7 +41,9 @@ public:
     /// With whether the bundle is now open.
     Event<bool> OnCompleteLoadingBundle;
     /// This scene has asked for the event's bundle and not yet heard back.
-    bool IsLoadingBundle() const { return m_IsLoadingBundle; }
+    bool IsLoadingBundle() const override { return m_IsLoadingBundle; }
+    Event<bool>& BundleLoaded() override { return OnCompleteLoadingBundle; }
+    bool IsInProgress() const override { return GetEventStatus() == EventStatus::inProgress; }
 
     // The lengths of the phases, in seconds.
     static int EventProgressDuration();
@@ -54,7 +58,7 @@ public:
     bool EventAvailable() const { return HasData() && CurrentEventStatus() != EventStatus::inactive; }
     bool IsEventShopAwailable() const { return HasBegun(CurrentEventStatus()); }
     /// Whether the player holds the event's tokens, and so sees their counter: only a plain event pays in them.
-    bool ShowsCurrency() const { return IsStandart() && EventAvailable(); }
+    bool ShowsCurrency() const override { return IsStandart() && EventAvailable(); }
     /// Only ever on an event's board.
     bool NeedSpecialLogicTile() override;
     int RefreshShopCount() const { return Data().refreshShopCount; }

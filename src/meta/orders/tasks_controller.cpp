@@ -1,5 +1,6 @@
 #include "meta/orders/tasks_controller.hpp"
 
+#include "board/field/gi_ghost.hpp"
 #include "board/field/gi_master.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
@@ -14,7 +15,6 @@
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/interstitial_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "shop/lots/shop_utils.hpp"
 
 namespace qb {
 namespace {
@@ -226,7 +226,7 @@ void TasksController::AtDailyComplite(const Ref<TasksWindowItem>& row) {
         }
     }
     for (const auto& reward : box->Rewards()) Pocket::AddItemToQueue(reward, PlayType::story);
-    for (const Ref<Node>& icon : row->RewardIcons()) ShopUtils::CreateFlyTween(icon, Pocket::AnchorPosition(), false);
+    for (const Ref<Node>& icon : row->RewardIcons()) GIGhost::FlyCopyOf(icon, Pocket::AnchorPosition(), false);
     AnalyticEvents::SendEventDailyComplite(std::string(EnumName(box->Difficulty())));
     RebuildDailies();
     ValidateAllTasksProgress();

@@ -1,29 +1,31 @@
 #pragma once
 
 #include "shop/hub/shop_module.hpp"
-#include "shop/lots/shop_lot_operator.hpp"
+#include "shop/lots/item_listing.hpp"
 #include "shop/sheet/shop_configs.hpp"
-#include "shop/window/shop_window_unit.hpp"
+#include "shop/window/item_section.hpp"
 
 namespace qb {
 
-class BoostersLotOperator;
+namespace ShopBoosters {
 
-/// The boosters' section of the shop: one listing view for each booster.
-class ShowWindowBoostersUnit : public ShopWindowUnit {
+/// A booster on sale, for crystals at its row's price.
+class NodeBox : public ItemListing {
 public:
-    ShopModuleType Type() const override { return type; }
-    /// Views beyond the boosters are hidden. However often it is refreshed, each view's shortage is passed on once.
-    ShowWindowBoostersUnit& SetValues(const std::vector<ShopBoosters::NodeConfig>& nodes);
+    explicit NodeBox(NodeConfig config) : m_Config(std::move(config)) {}
+
+    const NodeConfig& Config() const { return m_Config; }
+    std::shared_ptr<GIData> Item() const override { return m_Config.Item; }
+    PurchaseCurrency Currency() const override { return PurchaseCurrency::Hard; }
+    float Price() const override { return static_cast<float>(m_Config.Price); }
+    /// Nothing is saved: the purchase is only reported.
+    void CountPurchase() override;
 
 private:
-    std::vector<Ref<BoostersLotOperator>> lots;
-    ShopModuleType type = ShopModuleType::Boosters;
-    /// The views whose shortage is already passed on.
-    std::set<BoostersLotOperator*> m_Forwarded;
-
-    DESCRIBE(ShowWindowBoostersUnit, (ShopWindowUnit), lots, type)
+    NodeConfig m_Config;
 };
+
+} // namespace ShopBoosters
 
 /// Sells boosters for crystals at fixed prices. They go to the pocket of the story board. Nothing is saved.
 class ShopBoostersController
@@ -32,27 +34,10 @@ private:
     void AtInit() override;
     void FillWindow() override;
 
-    Ref<ShowWindowBoostersUnit> windowUnit;
+    Ref<ItemSection> windowUnit;
+    std::vector<std::shared_ptr<ShopBoosters::NodeBox>> nodeBoxes;
 
     DESCRIBE(ShopBoostersController, (), windowUnit)
-};
-
-/// Sells one booster.
-class BoostersLotOperator : public ShopLotOperator {
-public:
-    void SetBox(const ShopBoosters::NodeConfig& nodeConfig);
-
-    float Price() const override { return static_cast<float>(nodeConfig.Price); }
-    qb::PurchaseCurrency PurchaseCurrency() const override { return PurchaseCurrency::Hard; }
-
-private:
-    /// Queues the booster in the pocket, flies its icon there and saves at once, so that a kill keeps the booster
-    /// along with the payment.
-    void BuyCallback() override;
-
-    ShopBoosters::NodeConfig nodeConfig;
-
-    DESCRIBE(BoostersLotOperator, (ShopLotOperator))
 };
 
 } // namespace qb

@@ -2,9 +2,9 @@
 
 namespace qb::SolidCurrency {
 
-NodeBox::NodeBox(NodeData& data, const NodeConfig& config, std::string type, Callback<> purchaseCallback)
-    : m_Data(data),
-      m_Config(config),
+NodeBox::NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index, std::string type,
+                 Callback<> purchaseCallback)
+    : RowEntry(config, record, index),
       m_InappKey(config.id, std::move(type)),
       m_PurchaseCallback(std::move(purchaseCallback)) {}
 
@@ -15,8 +15,8 @@ CurrencyType NodeBox::RewardCurrencyType() const {
 }
 
 int NodeBox::GetValue() const {
-    if (!UseBonus()) return m_Config.value;
-    const auto value = static_cast<std::int64_t>(m_Config.value) * m_Config.bonus;
+    if (!UseBonus()) return Config().value;
+    const auto value = static_cast<std::int64_t>(Config().value) * Config().bonus;
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
@@ -26,7 +26,7 @@ void NodeBox::SetUseBonus(bool use) {
 }
 
 void NodeBox::SuccessPurchase() {
-    m_Data.AddPurchase();
+    Data().AddPurchase();
     if (m_PurchaseCallback) m_PurchaseCallback();
 }
 

@@ -3,6 +3,7 @@
 #include "board/model/currency_type.hpp"
 #include "framework/save/base_data.hpp"
 #include "services/store/inapp_key.hpp"
+#include "shop/lots/row_entry.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 
@@ -29,13 +30,12 @@ struct ModuleData : BaseData {
 
 /// One pack of coins or crystals on sale: its row, its purchases, its key and its marker. The shop's section, the
 /// shortage offer and the bonus window all show this one object.
-class NodeBox {
+class NodeBox : public RowEntry<NodeConfig, ModuleData> {
 public:
     /// `type` is "Soft" or "Hard".
-    NodeBox(NodeData& data, const NodeConfig& config, std::string type, Callback<> purchaseCallback);
+    NodeBox(const NodeConfig& config, ModuleData& record, std::size_t index, std::string type,
+            Callback<> purchaseCallback);
 
-    const NodeData& Data() const { return m_Data; }
-    const NodeConfig& Config() const { return m_Config; }
     const qb::InappKey& InappKey() const { return m_InappKey; }
     /// Null while no feature marks listings.
     const std::shared_ptr<IManagerIndicator>& ManagerIndicator() const { return m_ManagerIndicator; }
@@ -44,7 +44,7 @@ public:
     /// The currency that it grants.
     CurrencyType RewardCurrencyType() const;
     /// The first-purchase bonus lasts and the row takes part in it.
-    bool UseBonus() const { return m_UseBonus && m_Config.useBonus; }
+    bool UseBonus() const { return m_UseBonus && Config().useBonus; }
     /// The amount granted now: multiplied while the bonus applies, and at most the largest number.
     int GetValue() const;
     /// Raises OnChangedUseBonus.
@@ -56,9 +56,6 @@ public:
     Event<> OnChangedUseBonus;
 
 private:
-    /// An entry of the module's record, which outlives the packs made of it.
-    NodeData& m_Data;
-    NodeConfig m_Config;
     qb::InappKey m_InappKey;
     std::shared_ptr<IManagerIndicator> m_ManagerIndicator;
     bool m_UseBonus = false;

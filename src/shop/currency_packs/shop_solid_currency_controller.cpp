@@ -29,12 +29,8 @@ void ShopSolidCurrencyController<Self, kType>::AtDataLoaded() {
     config = ShopController::GetConfig<ModuleConfig>(kType);
     m_Boxes.clear();
     if (config) {
-        auto& entries = Data().Nodes;
-        AddEntriesForNewRows(config->Nodes, entries, NewEntry);
-        for (std::size_t i = 0; i < config->Nodes.size(); ++i) {
-            m_Boxes.push_back(std::make_shared<NodeBox>(entries[i], config->Nodes[i], KeyType(),
-                                                        Callback<>{this, &ShopSolidCurrencyController::AddPurchase}));
-        }
+        m_Boxes = PairByPosition<NodeBox>(config->Nodes, Data(), NewEntry, KeyType(),
+                                          Callback<>{this, &ShopSolidCurrencyController::AddPurchase});
     }
     const auto flags = BalanceMaster::GetFlagsConfig();
     m_CountBoxes = flags ? flags->GetInt(m_FlagKey, 0) : 0;

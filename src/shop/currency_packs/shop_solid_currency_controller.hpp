@@ -1,11 +1,11 @@
 #pragma once
 
 #include "economy/currency/currency_resolver.hpp"
-#include "economy/shortage/not_enough_currency_controller.hpp"
 #include "shop/currency_packs/solid_currency_lot_operator.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/hub/shop_module.hpp"
 #include "shop/lots/row_entry.hpp"
+#include "shop/shortage/not_enough_currency_controller.hpp"
 
 namespace qb {
 
@@ -19,7 +19,7 @@ class ShopSolidCurrencyController
       public IBuyHandler,
       public IUseBonus,
       public IInappSeller,
-      public INotEnoughControll {
+      public IShortageOffer {
     using Base = ShopRecordModule<Self, kType, SolidCurrency::ModuleConfig, SolidCurrency::ModuleData>;
 
 public:
@@ -32,6 +32,9 @@ public:
     void AddPurchaseCallback(Callback<> callback) override { m_BuyCallback = std::move(callback); }
     bool WasAnyPurchase() const override;
     void SetUseBonus(bool useBonus) override;
+    CurrencyType OfferedCurrency() const override {
+        return kType == ShopModuleType::Soft ? CurrencyType::Soft : CurrencyType::Hard;
+    }
     void NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) override;
 
     bool Sells(const InappKey& key) const override { return static_cast<bool>(Find(key)); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/shortage/not_enough_windows.hpp"
 #include "shop/currency_packs/node_box.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "shop/purchase_result/purchase_lot_view.hpp"
+#include "shop/shortage/not_enough_windows.hpp"
 #include "shop/window/shop_window_unit.hpp"
 
 namespace qb {
@@ -100,6 +100,8 @@ public:
     ShopWindowSolidCurrencyUnit& SetValues(const NodeBoxes& boxes);
     /// The view that shows the pack with the key, or none.
     Ref<SolidCurrencyLotOperator> GetLotByInappKey(const InappKey& key) const;
+    /// A view for each pack.
+    std::optional<std::size_t> Room() const override { return lots.size(); }
 
 private:
     void Start() override;

@@ -2,10 +2,10 @@
 
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_module.hpp"
+#include "shop/lots/item_listing.hpp"
 #include "shop/lots/row_entry.hpp"
-#include "shop/lots/shop_lot_operator.hpp"
 #include "shop/sheet/shop_configs.hpp"
-#include "shop/window/shop_window_unit.hpp"
+#include "shop/window/item_section.hpp"
 
 namespace qb {
 
@@ -37,40 +37,39 @@ struct ModuleData : BaseData {
 };
 
 /// A listing on sale: its row and its stock.
-class NodeBox : public RowEntry<NodeConfig, ModuleData> {
+class NodeBox : public RowEntry<NodeConfig, ModuleData>, public ItemListing {
 public:
     using RowEntry::RowEntry;
 
     /// Full stock again, and the chest at its first price.
     void ResetPurchases() const;
     bool IsFreeListing() const;
+
+    std::shared_ptr<GIData> Item() const override { return Config().item; }
+    PurchaseCurrency Currency() const override { return Config().currency; }
+    /// The piggy bank costs its row price; every other listing the chest's price of the moment.
+    float Price() const override;
+    bool SoldOut() const override { return Data().OutOfStock(); }
+    /// Takes one from the piggy bank's stock, or counts a chest.
+    void CountPurchase() override;
+    /// At the row's price.
+    void ReportBuy() const override;
 };
 
 } // namespace ShopDaily
 
-class DailyLotOperator;
-
 /// The daily section of the shop: the countdown to the next stock, the daily listings and, under them, the ladder of
-/// rewards for advertisements.
-class ShopWindowUnitDaily : public ShopWindowUnit {
+/// rewards for advertisements, which it redraws with the listings and after each purchase.
+class ShopWindowUnitDaily : public ItemSection {
 public:
-    ShopModuleType Type() const override { return ShopModuleType::Daily; }
-    /// Binds as many views as there are boxes and follows the countdown.
-    void SetValues(const std::vector<std::shared_ptr<ShopDaily::NodeBox>>* boxes,
-                   const std::shared_ptr<TweenTimer>& countdown);
-    /// Hides the listings: without its table the module has none.
-    void ShowNothing();
     void UpdateWindowUnit() override;
+    /// The listings' views, and past them the ladder's steps.
+    std::optional<std::size_t> Room() const override;
 
 private:
     void Start() override;
-    void OnDestroy() override;
-    void Follow(const std::shared_ptr<TweenTimer>& countdown);
 
-    Ref<Text> timerLabel;
-    std::vector<Ref<DailyLotOperator>> lots;
-
-    DESCRIBE(ShopWindowUnitDaily, (ShopWindowUnit), timerLabel, lots)
+    DESCRIBE(ShopWindowUnitDaily, (ItemSection))
 };
 
 /// Sells the daily listings: a free piggy bank once a day, and an energy chest for crystals that costs more with every
@@ -93,42 +92,18 @@ public:
     int RestoreEnergyPrice() const;
 
 private:
-    using Base =
-        TimedShopModule<ShopDailyController, ShopModuleType::Daily, ShopDaily::ModuleConfig, ShopDaily::ModuleData>;
-
     void AtDataLoaded() override;
-    void AtInit() override;
-    /// A record from an earlier day gets full stock and a period from today's midnight.
-    void ValidateDay() override;
+    /// Full stock, the chest at its first price.
+    void Restock() override;
     void AtPeriodEnd() override;
+    /// A new day's period is a day, whatever the table's.
+    float NewDayPeriod() const override { return 86'400; }
     void FillWindow() override;
-    void AtBuy(const Ref<ShopLotOperator>& lot);
 
     Ref<ShopWindowUnitDaily> windowUnit;
     std::vector<std::shared_ptr<NodeBox>> nodeBoxes;
 
-    DESCRIBE(ShopDailyController, (Base), windowUnit)
-};
-
-/// Sells one daily listing.
-class DailyLotOperator : public ShopLotOperator {
-public:
-    void SetBox(const std::shared_ptr<ShopDaily::NodeBox>& box);
-    const std::shared_ptr<ShopDaily::NodeBox>& Box() const { return m_Box; }
-
-    /// The piggy bank costs its row price; every other listing the chest's price of the moment.
-    float Price() const override;
-    qb::PurchaseCurrency PurchaseCurrency() const override { return m_Box->Config().currency; }
-    void ValidateView();
-
-private:
-    /// Takes one from the piggy bank's stock, or counts a chest; then queues the item in the pocket, flies its icon
-    /// there and saves, so that a kill keeps the item along with the payment.
-    void BuyCallback() override;
-
-    std::shared_ptr<ShopDaily::NodeBox> m_Box;
-
-    DESCRIBE(DailyLotOperator, (ShopLotOperator))
+    DESCRIBE(ShopDailyController, (TimedShopModule), windowUnit)
 };
 
 } // namespace qb

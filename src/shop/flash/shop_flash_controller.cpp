@@ -1,43 +1,13 @@
 #include "shop/flash/shop_flash_controller.hpp"
 
-#include "board/field/icon_provider.hpp"
-#include "content/localization/localization.hpp"
-#include "economy/collection/collection_controller.hpp"
-#include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "framework/util/weights.hpp"
-#include "mechanics/pocket/pocket.hpp"
-#include "services/analytics/analytic_events.hpp"
-#include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
-#include "shop/lots/shop_utils.hpp"
 
 namespace qb {
 
 // No stage: no scene starts it.
-REGISTER(ShopWindowUnitFlash);
 REGISTER(ShopFlashController);
-REGISTER(FlashLotOperator, SceneBeanController{.nameBySceneObject = true});
-
-// The section.
-
-void ShopWindowUnitFlash::Start() { PassOn(lots); }
-
-void ShopWindowUnitFlash::OnDisable() { Follow(nullptr); }
-
-void ShopWindowUnitFlash::SetValues(const std::vector<std::shared_ptr<ShopFlash::NodeBox>>& boxes,
-                                    const std::shared_ptr<TweenTimer>& countdown) {
-    BindViews<FlashLotOperator, std::shared_ptr<ShopFlash::NodeBox>>(
-        lots, boxes, "The flash section",
-        [](const Ref<FlashLotOperator>& lot, const std::shared_ptr<ShopFlash::NodeBox>& box) { lot->SetBox(box); });
-    Follow(countdown);
-}
-
-void ShopWindowUnitFlash::Follow(const std::shared_ptr<TweenTimer>& countdown) {
-    FollowCountdown(countdown, timerLabel);
-}
-
-// The module.
 
 std::shared_ptr<BaseData> ShopFlashController::CreateNewData() {
     auto record = std::make_shared<ModuleData>();
@@ -64,14 +34,6 @@ void ShopFlashController::AtDataLoaded() {
     if (record.SelectedItemsID.empty() || !SetSelectedBoxes(record.SelectedItemsID)) DrawPool();
     ValidateDay();
     StartCountdown();
-}
-
-void ShopFlashController::ValidateDay() {
-    ModuleData& record = Data();
-    if (!TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
-    record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
-    ResetAll();
-    DrawPool();
 }
 
 std::vector<int> ShopFlashController::SelectRandomNodesID() const {
@@ -101,58 +63,19 @@ bool ShopFlashController::SetSelectedBoxes(const std::vector<int>& ids) {
 
 void ShopFlashController::DrawPool() { SetSelectedBoxes(SelectRandomNodesID()); }
 
-void ShopFlashController::ResetAll() {
+void ShopFlashController::Restock() {
     for (const auto& box : nodeBoxes) box->ResetPurchases();
+    DrawPool();
 }
 
 void ShopFlashController::AtPeriodEnd() {
-    ResetAll();
-    DrawPool();
+    Restock();
     AdvancePeriod();
     OnGotNotify();
 }
 
-void ShopFlashController::AtInit() {
-    if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopFlashController::AtBuy);
-}
-
 void ShopFlashController::FillWindow() {
-    if (windowUnit && Countdown()) windowUnit->SetValues(selectedBoxes, Countdown());
-}
-
-void ShopFlashController::AtBuy(const Ref<ShopLotOperator>& lot) {
-    const auto& row = lot.As<FlashLotOperator>()->Box()->Config();
-    ShopUtils::ReportItemBuy(row.item->key.ToString(), row.currency, row.price);
-}
-
-// A listing.
-
-void FlashLotOperator::SetBox(const std::shared_ptr<ShopFlash::NodeBox>& box) {
-    m_Box = box;
-    lot->SetIcon(IconProvider::GetGISprite(box->Config().item->key));
-    lot->SetName(box->Config().item->key.LocalizedName());
-    lot->SetLevel(box->Config().item->key.id);
-    ValidateView();
-}
-
-void FlashLotOperator::ValidateView() {
-    const bool soldOut = m_Box->SoldOut();
-    lot->SetBuyButtonActive(!soldOut);
-    lot->SetPrice(PurchaseCurrency(), Price());
-    lot->SetTitleActive(true);
-    lot->SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount));
-    lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Config().item->key); }});
-}
-
-void FlashLotOperator::BuyCallback() {
-    const auto& row = m_Box->Config();
-    AnalyticEvents::SendEventShopPurchase(row.currency, ToInt(row.price), "ShopDaily", row.item->key.ToString());
-    --m_Box->Data().Amount;
-    ++m_Box->Data().TotalPurchases;
-    ValidateView();
-    Pocket::AddItemToQueue(row.item, PlayType::story);
-    ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
-    MiniGameMaster::ForceSave();
+    if (windowUnit && Countdown()) windowUnit->Show(selectedBoxes, Countdown());
 }
 
 } // namespace qb

@@ -1,20 +1,14 @@
 #include "shop/flash_sale/shop_flash_sale_controller.hpp"
 
-#include "board/field/icon_provider.hpp"
 #include "board/model/gi_config_provider.hpp"
-#include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
-#include "economy/collection/collection_controller.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
-#include "mechanics/pocket/pocket.hpp"
 #include "meta/orders/sale_sources.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/ads_windows.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
@@ -22,9 +16,7 @@
 namespace qb {
 
 REGISTER(ShopFlashSale::ModuleData);
-REGISTER(ShopWindowUnitFlashSale);
 REGISTER(ShopFlashSaleController, Stage{PhaseM2, 440}, Stage{PhaseC2, 620});
-REGISTER(FlashSaleLotOperator, SceneBeanController{.nameBySceneObject = true});
 
 namespace {
 
@@ -68,24 +60,22 @@ std::vector<PurchaseCurrency> ShopFlashSale::EnabledCurrencies(const ValueGIConf
     return currencies;
 }
 
-// The section.
+// A listing.
 
-void ShopWindowUnitFlashSale::Start() { PassOn(lots); }
-
-void ShopWindowUnitFlashSale::OnDestroy() { Follow(nullptr); }
-
-void ShopWindowUnitFlashSale::SetValues(const std::vector<std::shared_ptr<ShopFlashSale::NodeBox>>& boxes,
-                                        const std::shared_ptr<TweenTimer>& countdown) {
-    BindViews<FlashSaleLotOperator, std::shared_ptr<ShopFlashSale::NodeBox>>(
-        lots, boxes, "The flash sale",
-        [](const Ref<FlashSaleLotOperator>& lot, const std::shared_ptr<ShopFlashSale::NodeBox>& box) {
-            lot->SetBox(box);
-        });
-    Follow(countdown);
+bool ShopFlashSale::NodeBox::OnSale() const {
+    const auto sale = ShopFlashSaleController::Instance();
+    return sale && sale->IsOnSale(*this);
 }
 
-void ShopWindowUnitFlashSale::Follow(const std::shared_ptr<TweenTimer>& countdown) {
-    FollowCountdown(countdown, timerLabel);
+void ShopFlashSale::NodeBox::CountPurchase() {
+    AnalyticEvents::SendEventShopPurchase(Currency(), Data().price, "ShopBox", Key().ToString());
+    --Data().Amount;
+}
+
+void ShopFlashSale::NodeBox::ReportBuy() const { ShopUtils::ReportItemBuy(Key().ToString(), Currency(), Data().price); }
+
+void ShopFlashSale::NodeBox::CountAdsPurchase() {
+    if (const auto sale = ShopFlashSaleController::Instance()) sale->AtBoughtByAds(*this);
 }
 
 // The module.
@@ -107,24 +97,17 @@ void ShopFlashSaleController::AtDataLoaded() {
     ModuleData& record = Data();
     if (!record.PeriodTimer) {
         record.PeriodTimer = TodaysPeriod(config->Period);
-        ClearSet();
+        Restock();
     }
     RebuildBoxes();
     ValidateDay();
     StartCountdown();
 }
 
-void ShopFlashSaleController::ValidateDay() {
-    ModuleData& record = Data();
-    if (!TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
-    record.PeriodTimer = TimeMaster::GetRefTimer(config->Period, TimeMaster::StartOfDay());
-    ClearSet();
-}
-
 void ShopFlashSaleController::AtPeriodEnd() {
     AdvancePeriod();
     OnGotNotify();
-    ClearSet();
+    Restock();
     if (const auto shop = ShopController::Instance()) shop->RefreshWindow();
     if (Started()) FillWindow();
 }
@@ -138,7 +121,6 @@ void ShopFlashSaleController::AtInit() {
         });
         refrashButton->GetNode().SetActive(Constant("status_reset_market_ads", 1) == 1);
     }
-    if (windowUnit) windowUnit->OnBuy.Subscribe(this, &ShopFlashSaleController::AtBuy);
     ModuleData& record = Data();
     if (TimeMaster::IsNewDay(record.DayToday.Value())) {
         record.amountByDay = 0;
@@ -181,7 +163,7 @@ void ShopFlashSaleController::SelectGIkey() {
     RebuildBoxes();
 }
 
-void ShopFlashSaleController::ClearSet() {
+void ShopFlashSaleController::Restock() {
     Data().SelectedItemsKey.clear();
     nodeBoxes.clear();
 }
@@ -193,8 +175,8 @@ void ShopFlashSaleController::RebuildBoxes() {
         nodeBoxes.push_back(std::make_shared<NodeBox>(record, i));
 }
 
-bool ShopFlashSaleController::IsOnSale(const std::shared_ptr<NodeBox>& box) const {
-    return box && std::ranges::find(nodeBoxes, box) != nodeBoxes.end();
+bool ShopFlashSaleController::IsOnSale(const NodeBox& box) const {
+    return std::ranges::any_of(nodeBoxes, [&](const auto& onSale) { return onSale.get() == &box; });
 }
 
 void ShopFlashSaleController::AtBoughtByAds(const NodeBox& box) {
@@ -218,57 +200,7 @@ void ShopFlashSaleController::AtRefreshWatched(bool success) {
 
 void ShopFlashSaleController::FillWindow() {
     if (Data().SelectedItemsKey.empty()) SelectGIkey();
-    if (windowUnit) windowUnit->SetValues(nodeBoxes, Countdown());
-}
-
-void ShopFlashSaleController::AtBuy(const Ref<ShopLotOperator>& lot) {
-    const auto& box = lot.As<FlashSaleLotOperator>()->Box();
-    if (!box) return;
-    ShopUtils::ReportItemBuy(box->Key().ToString(), box->CurrencyType(), box->Price());
-}
-
-// A listing.
-
-void FlashSaleLotOperator::SetBox(const std::shared_ptr<ShopFlashSale::NodeBox>& box) {
-    m_Box = box;
-    lot->SetIcon(IconProvider::GetGISprite(box->Key()));
-    lot->SetName(box->Key().LocalizedName());
-    lot->SetLevel(box->Key().id);
-    ValidateView();
-}
-
-void FlashSaleLotOperator::ValidateView() {
-    const bool soldOut = m_Box->SoldOut();
-    lot->SetBuyButtonActive(!soldOut);
-    lot->SetPrice(PurchaseCurrency(), Price());
-    lot->SetTitleActive(true);
-    lot->SetTitle(soldOut ? Localize("shop/out_of_stock") : LocalizeFormat("shop/left", m_Box->Data().Amount));
-    lot->SetInfoCallback({this, [this] { CollectionMaster::ShowWindow(m_Box->Key()); }});
-}
-
-void FlashSaleLotOperator::AtBuyClick() {
-    m_Tapped = m_Box;
-    ShopLotOperator::AtBuyClick();
-}
-
-void FlashSaleLotOperator::BuyCallback() {
-    const auto sale = ShopFlashSaleController::Instance();
-    const auto box = std::exchange(m_Tapped, nullptr);
-    // A new set may have come while the advertisement played: what left the sale is not granted.
-    m_Granted = nullptr;
-    if (!sale || !sale->IsOnSale(box) || box->SoldOut()) return;
-    m_Granted = box;
-    AnalyticEvents::SendEventShopPurchase(box->CurrencyType(), box->Price(), "ShopBox", box->Key().ToString());
-    --box->Data().Amount;
-    Pocket::AddItemToQueue(box->GiData(), PlayType::story);
-    ShopUtils::CreateFlyTween(lot->IconRenderer()->GetNode(), Pocket::AnchorPosition(), false);
-    if (box == m_Box) ValidateView();
-    MiniGameMaster::ForceSave();
-}
-
-void FlashSaleLotOperator::AtBoughtByAds() {
-    const auto granted = std::exchange(m_Granted, nullptr);
-    if (const auto sale = ShopFlashSaleController::Instance(); sale && granted) sale->AtBoughtByAds(*granted);
+    if (windowUnit) windowUnit->Show(nodeBoxes, Countdown());
 }
 
 } // namespace qb

@@ -6,14 +6,12 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/process.hpp"
 #include "framework/startup/mini_game_master.hpp"
-#include "liveops/events/events_controller.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/store.hpp"
-#include "services/testing/testing_flags.hpp"
 #include "services/web/no_internet_controller.hpp"
+#include "shop/hub/shop_festival.hpp"
 #include "shop/sheet/shop_parser.hpp"
 #include "shop/window/shop_window.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "ui/windows/ui_warning.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -21,7 +19,6 @@ namespace qb {
 
 REGISTER(ShopControllerData);
 REGISTER(ShopController, Stage{PhaseM2, 210}, Stage{PhaseC2, -70}, SceneBeanController{});
-REGISTER(EnableShopButtonController, Stage{PhaseM3, 10}, Stage{PhaseC3, 10});
 
 // Configurations.
 
@@ -235,15 +232,6 @@ std::vector<PushInfo> ShopController::GetPushes() {
         pushes.emplace_back(*date, PushText::FromPair(Localize("notification/free")));
     }
     return pushes;
-}
-
-// The buttons.
-
-OperationStatus EnableShopButtonController::Initing() {
-    const bool open = TutorialController::SecondTaskComplite() || TestingFlags::GetValue("SkipTutor");
-    for (const Ref<Node>& button : shopButtons)
-        if (button) button->SetActive(open);
-    return {};
 }
 
 } // namespace qb

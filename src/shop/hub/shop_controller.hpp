@@ -11,7 +11,7 @@
 
 namespace qb {
 
-class EventsController;
+class IShopFestival;
 class ShopWindow;
 
 /// A module that sells real-money listings: the hub hands it each purchase that the store has confirmed.
@@ -67,6 +67,8 @@ public:
     /// Static so that callers need not check for a hub; without one it does nothing.
     static void SetWindowSource(std::string_view source);
     const std::string& InvokeWindowSource() const { return m_InvokeWindowSource; }
+    /// None in a scene without festivals.
+    const Ref<IShopFestival>& Festival() const { return m_EventsController; }
 
     /// Every module's section, while the shop shows.
     void RefreshWindow();
@@ -116,7 +118,7 @@ private:
     /// The plus on the coin and on the crystal counter.
     Ref<Button> coinsButton;
     Ref<Button> hardButton;
-    Ref<EventsController> m_EventsController;
+    Ref<IShopFestival> m_EventsController;
     std::map<ShopModuleType, Ref<IShopModule>> m_Modules;
     /// In the order that they registered, which is the order of refreshes.
     std::vector<Ref<IShopModule>> m_ModulesInOrder;
@@ -129,17 +131,6 @@ private:
 
     DESCRIBE(ShopController, (DataController<ShopControllerData>), window, button, coinsButton, hardButton,
              m_EventsController)
-};
-
-/// Shows the shop's buttons once the tutorial allows the shop, or with the developer switch "SkipTutor".
-class EnableShopButtonController : public Component, public IControlEntity {
-public:
-    OperationStatus Initing() override;
-
-private:
-    std::vector<Ref<Node>> shopButtons;
-
-    DESCRIBE(EnableShopButtonController, (Component), shopButtons)
 };
 
 } // namespace qb

@@ -130,10 +130,21 @@ protected:
 
     /// Whether there is a period to follow: the table and the record are there.
     virtual bool FollowsPeriod() const { return this->config && this->HasData(); }
-    /// Starts afresh a record whose period began on an earlier day.
-    virtual void ValidateDay() = 0;
+    /// Full stock and a new offer: on a new day, and where the module's `AtPeriodEnd` asks for it.
+    virtual void Restock() = 0;
     /// Renews the offer; `AdvancePeriod` moves the stored period on.
     virtual void AtPeriodEnd() = 0;
+    /// The seconds of the period that a new day begins: the table's period, or a day for a section that renews daily.
+    virtual float NewDayPeriod() const { return this->config->Period; }
+
+    /// A record without a period, or whose period began on a day before today, gets a period from today's midnight
+    /// and a restock. A day that the player has had is never had again: a clock set back only delays the next one.
+    virtual void ValidateDay() {
+        auto& stored = this->Data().PeriodTimer;
+        if (stored && !TimeMaster::IsNewDay(stored->StartTime())) return;
+        stored = TimeMaster::GetRefTimer(NewDayPeriod(), TimeMaster::StartOfDay());
+        Restock();
+    }
 
     /// Follows the record's timer, in place of any countdown before.
     void StartCountdown() {

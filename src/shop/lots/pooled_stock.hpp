@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/math.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/time/ref_timer.hpp"
+#include "shop/lots/item_listing.hpp"
 #include "shop/lots/row_entry.hpp"
 
 namespace qb::PooledStock {
@@ -29,15 +31,35 @@ struct ModuleData : BaseData {
     DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, SelectedItemsID)
 };
 
-/// A row on sale with what is left of it. `Row` has a `weight` and an `amount`.
-template <class Row>
-class NodeBox : public RowEntry<Row, ModuleData> {
+/// Reports the purchase as bought in the section named `source`, and takes one from what is left.
+void CountPurchase(NodeData& entry, PurchaseCurrency currency, float price, const std::string& item,
+                   std::string_view source);
+/// The shop window's report of the item bought.
+void ReportBuy(PurchaseCurrency currency, float price, const std::string& item);
+
+/// A row on sale with what is left of it, reported as bought in the section `kSource`. `Row` has an `item`, a
+/// `price`, a `currency`, a `weight` and an `amount`.
+template <class Row, const std::string_view& kSource>
+class NodeBox : public RowEntry<Row, ModuleData>, public ItemListing {
 public:
     using RowEntry<Row, ModuleData>::RowEntry;
 
-    bool SoldOut() const { return this->Data().Amount <= 0; }
     float Weight() const { return this->Config().weight; }
     void ResetPurchases() const { this->Data().Amount = this->Config().amount; }
+
+    std::shared_ptr<GIData> Item() const override { return this->Config().item; }
+    PurchaseCurrency Currency() const override { return this->Config().currency; }
+    /// Whole, as a wallet pays it.
+    float Price() const override { return static_cast<float>(ToInt(this->Config().price)); }
+    std::optional<int> Left() const override { return this->Data().Amount; }
+    bool SoldOut() const override { return this->Data().Amount <= 0; }
+    void CountPurchase() override {
+        PooledStock::CountPurchase(this->Data(), Currency(), this->Config().price, ItemKey(), kSource);
+    }
+    void ReportBuy() const override { PooledStock::ReportBuy(Currency(), this->Config().price, ItemKey()); }
+
+private:
+    std::string ItemKey() const { return this->Config().item ? this->Config().item->key.ToString() : std::string(); }
 };
 
 } // namespace qb::PooledStock

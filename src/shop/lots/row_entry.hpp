@@ -30,14 +30,15 @@ void AddEntriesForNewRows(const std::vector<Row>& rows, std::vector<Entry>& entr
     for (auto i = entries.size(); i < rows.size(); ++i) entries.push_back(newEntry(rows[i], static_cast<int>(i)));
 }
 
-/// Pairs a section's rows with its record's `Nodes` by position, as boxes made as `Box(row, record, index)`; rows
-/// gained since the save get new entries.
-template <class Box, class Row, class Record, class NewEntry>
-std::vector<std::shared_ptr<Box>> PairByPosition(const std::vector<Row>& rows, Record& record, NewEntry newEntry) {
+/// Pairs a section's rows with its record's `Nodes` by position, as boxes made as `Box(row, record, index, more...)`;
+/// rows gained since the save get new entries.
+template <class Box, class Row, class Record, class NewEntry, class... More>
+std::vector<std::shared_ptr<Box>> PairByPosition(const std::vector<Row>& rows, Record& record, NewEntry newEntry,
+                                                 const More&... more) {
     AddEntriesForNewRows(rows, record.Nodes, newEntry);
     std::vector<std::shared_ptr<Box>> boxes;
     boxes.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(std::make_shared<Box>(rows[i], record, i));
+    for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(std::make_shared<Box>(rows[i], record, i, more...));
     return boxes;
 }
 

@@ -11,7 +11,7 @@ void ShopLotOperator::Start() {
 }
 
 void ShopLotOperator::AtBuyClick() {
-    const Ref<ICurrencyController> wallet = m_CurrencyResolver->InGameCurrency(PurchaseCurrency());
+    const Ref<ICurrencyController> wallet = Wallet();
     if (!wallet) return;
     if (PurchaseCurrency() == qb::PurchaseCurrency::Ads) {
         if (!CanBeBoughtByAds()) {
@@ -22,7 +22,7 @@ void ShopLotOperator::AtBuyClick() {
         return;
     }
     if (wallet->TryBuy(ToInt(Price()), {this, [this] { BuyCallback(); }})) {
-        if (m_SoundControllerBase) m_SoundControllerBase->PlaySound("purchase");
+        PlayPurchaseSound();
         OnBuy(this);
     } else {
         Log::Info("Out of money");
@@ -40,8 +40,13 @@ void ShopLotOperator::BuyByAdsSale(bool success) {
         return;
     }
     BuyCallback();
-    if (m_SoundControllerBase) m_SoundControllerBase->PlaySound("purchase");
+    PlayPurchaseSound();
     AtBoughtByAds();
+}
+
+void ShopLotOperator::PlayPurchaseSound() const {
+    if (const std::string_view sound = PurchaseSound(); m_SoundControllerBase && !sound.empty())
+        m_SoundControllerBase->PlaySound(sound);
 }
 
 Ref<Indicator> ShopLotOperator::GetIndicator() const {

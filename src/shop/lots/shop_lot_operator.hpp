@@ -2,11 +2,10 @@
 
 #include "economy/currency/currency_resolver.hpp"
 #include "framework/injection/scene_beans.hpp"
+#include "services/sound/sound_controller.hpp"
 #include "shop/lots/shop_window_lot.hpp"
 
 namespace qb {
-
-class SoundController;
 
 /// Drives one listing view: knows the listing's price and currency, pays from the right wallet and grants the
 /// listing. A subclass per kind of listing; real-money listings override the click.
@@ -26,6 +25,8 @@ public:
     Ref<Indicator> GetIndicator() const;
 
     const Ref<ShopWindowLot>& Lot() const { return lot; }
+    /// The wallet that pays the listing; none for one paid otherwise.
+    Ref<ICurrencyController> Wallet() const { return m_CurrencyResolver->InGameCurrency(PurchaseCurrency()); }
     /// Where shortage hints start, in the world.
     Vec2 LotButtonPosition() const;
 
@@ -38,6 +39,9 @@ protected:
     virtual bool CanBeBoughtByAds() const { return false; }
     /// After a watched advertisement has paid for the listing.
     virtual void AtBoughtByAds() {}
+    /// What a purchase sounds like; none is silent.
+    virtual std::string_view PurchaseSound() const { return "purchase"; }
+    void PlayPurchaseSound() const;
 
     void AtAdshButtonClicked();
     void BuyByAdsSale(bool success);

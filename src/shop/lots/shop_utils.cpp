@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "board/field/gi_ghost.hpp"
 #include "content/localization/localization.hpp"
 #include "content/localization/time_text.hpp"
 #include "engine/render/draw_list.hpp"
@@ -11,7 +10,6 @@
 #include "services/analytics/analytic_master.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/window/container_shop_blocks.hpp"
-#include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
@@ -74,16 +72,6 @@ std::string ShopUtils::GetRevertDiscount(float price, float discount) {
     float shown = std::ceil(old) + correction;
     if (shown == price) shown += 0.5f;
     return Fixed(shown, 2);
-}
-
-Tween ShopUtils::CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive) {
-    const Ref<Node> ghost = GIGhost::CreateGhost(object);
-    if (setDeactive) object->SetActive(false);
-    return EasyBezierTweener::DoBezier(ghost, ghost->Position(), target, 0.4f, 0.2f, 0.5f, 0)
-        .SetEase(Ease::InSine)
-        .OnComplete({kNoOwner, [ghost] {
-                         if (ghost) ghost->Destroy();
-                     }});
 }
 
 void ShopUtils::ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, int price) {

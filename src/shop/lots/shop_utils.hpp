@@ -13,10 +13,6 @@ namespace ShopUtils {
 /// has no such price: the price itself is shown.
 std::string GetRevertDiscount(float price, float discount);
 
-/// Flies a copy of a piece of the interface to a world point, hiding the original if asked. The copy goes when it
-/// lands.
-Tween CreateFlyTween(const Ref<Node>& object, Vec2 target, bool setDeactive);
-
 /// Writes the time left, in its short form, only when the label shows, on the page of the shop that shows and within
 /// its scrolled view, and the text has changed: countdowns tick every frame.
 void ShowTimeLeft(const Ref<Text>& label, float seconds);

@@ -193,6 +193,12 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseCSV(std::string_view text) {
     return config;
 }
 
+std::optional<ShopModuleType> ShopParser::TypeOf(std::string_view title) {
+    const auto reader = std::ranges::find(kReaders, title, &TableReader::title);
+    if (reader == std::end(kReaders)) return std::nullopt;
+    return reader->type;
+}
+
 std::vector<UnknownItem> ShopParser::LeaveOutUnknownItems(ShopBigConfig& shop, const ListingItems::Exists& exists) {
     std::vector<UnknownItem> leftOut;
     for (const TableReader& reader : kReaders) {

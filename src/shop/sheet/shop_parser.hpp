@@ -13,6 +13,8 @@ std::shared_ptr<ShopBigConfig> ParseCSV(std::string_view text);
 /// Leaves out of every table that the parser reads each listing that names an item which does not exist, and gives
 /// them. The daily deals' ladder steps are no listings.
 std::vector<UnknownItem> LeaveOutUnknownItems(ShopBigConfig& shop, const ListingItems::Exists& exists);
+/// The module that reads the table of this title; none for a table that the parser leaves out.
+std::optional<ShopModuleType> TypeOf(std::string_view title);
 /// The sheet as the game sells it: read, with each listing of an item that the item types do not hold left out and
 /// logged, so that no listing takes a payment for nothing.
 std::shared_ptr<ShopBigConfig> ParseForSale(std::string_view text);

@@ -6,13 +6,14 @@
 #include "economy/levels/xp_currency_controller.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/tween_timer.hpp"
-#include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/store.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/hub/shop_festival.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
 #include "shop/smart/smart_inapps_window.hpp"
 #include "ui/windows/windows_controller.hpp"
@@ -145,11 +146,12 @@ Routine ShopSmartIappsController::CRT_ShowAtStart() {
 // A festival's offers join once the room has its bundle, which may arrive after this start: the window waits for it, so
 // that it opens on the festival's offer, as the button does.
 void ShopSmartIappsController::ShowAtStart() {
-    const Ref<EventsController> events = EventsController::Instance();
-    if (!events || !events->IsLoadingBundle()) return ShowWindowByItself();
+    const auto hub = ShopController::Instance();
+    const Ref<IShopFestival> festival = hub ? hub->Festival() : nullptr;
+    if (!festival || !festival->IsLoadingBundle()) return ShowWindowByItself();
     *g_FirstShowed = true;
-    events->OnCompleteLoadingBundle.Subscribe(this, [this, events](bool) {
-        events->OnCompleteLoadingBundle.UnsubscribeAll(this);
+    festival->BundleLoaded().Subscribe(this, [this, festival](bool) {
+        festival->BundleLoaded().UnsubscribeAll(this);
         ShowWindowByItself();
     });
 }

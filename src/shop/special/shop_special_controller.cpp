@@ -21,7 +21,6 @@ REGISTER(ShopSpecialController, Stage{PhaseM2, 180}, Stage{PhaseC2, 350}, SceneB
 
 namespace {
 
-constexpr float kDay = 86'400;
 constexpr float kSwapTime = 0.4f;
 
 void Write(const Ref<Text>& label, std::string text) {
@@ -156,7 +155,7 @@ void ShopWindowUnitSpecial::Follow(const std::shared_ptr<TweenTimer>& countdown)
 // The module.
 
 void ShopSpecialController::Preload() {
-    Base::Preload();
+    TimedShopModule::Preload();
     m_Configurator = std::make_unique<PurchaseLotViewSettingsConfigurator>(std::make_shared<CurrencyIconsProvider>());
 }
 
@@ -217,17 +216,13 @@ void ShopSpecialController::SelectNextNode() {
     SetActive(next == nodeBoxes.end() ? nodeBoxes.front() : *next);
 }
 
-void ShopSpecialController::ValidateDay() {
-    ModuleData& record = Data();
-    if (!TimeMaster::IsNewDay(record.PeriodTimer->StartTime())) return;
-    for (auto& node : record.Nodes) node.SoldOut = false;
-    record.PeriodTimer = TimeMaster::GetRefTimer(kDay, TimeMaster::StartOfDay());
+void ShopSpecialController::Restock() {
+    for (auto& node : Data().Nodes) node.SoldOut = false;
     SelectNextNode();
 }
 
 void ShopSpecialController::AtPeriodEnd() {
-    SelectNextNode();
-    for (auto& node : Data().Nodes) node.SoldOut = false;
+    Restock();
     // A section that hid a sold-out bundle comes back at once; one on show shrinks to the next.
     if (windowUnit && windowUnit->GetNode().IsActive() && activeBox) {
         windowUnit->SwapValue(activeBox, Countdown());

@@ -160,11 +160,11 @@ public:
     const std::vector<std::shared_ptr<NodeBox>>& Boxes() const { return nodeBoxes; }
 
 private:
-    using Base = TimedShopModule<ShopSpecialController, ShopModuleType::Special, ShopSpecial::ModuleConfig,
-                                 ShopSpecial::ModuleData>;
-
     void AtDataLoaded() override;
-    void ValidateDay() override;
+    /// A new day's period is a day, whatever the table's.
+    float NewDayPeriod() const override { return 86'400; }
+    /// Every bundle on sale again, and the next one on show.
+    void Restock() override;
     void AtPeriodEnd() override;
     void FillWindow() override;
     /// The first bundle after the one on show, in row order, with a greater id; else the first.
@@ -184,7 +184,7 @@ private:
     std::unique_ptr<IPurchaseLotViewSettingsConfigurator> m_Configurator;
     Callback<> m_PurchaseCallback;
 
-    DESCRIBE(ShopSpecialController, (Base), windowUnit, purchaseAnimator, m_CurrencyResolver)
+    DESCRIBE(ShopSpecialController, (TimedShopModule), windowUnit, purchaseAnimator, m_CurrencyResolver)
 };
 
 } // namespace qb

@@ -2,7 +2,7 @@
 
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
-#include "liveops/events/event_modules.hpp"
+#include "shop/hub/shop_festival.hpp"
 
 namespace qb {
 
@@ -12,8 +12,8 @@ REGISTER(ShopPageScroll);
 
 float ToInterfaceUnits(float pixels) { return pixels * Canvas::kHeight / Screen::Size().y; }
 
-void ContainerShopBlocks::Init(Ref<IEventDataController> eventsController) {
-    m_EventsController = std::move(eventsController);
+void ContainerShopBlocks::Init(Ref<IShopFestival> festival) {
+    m_Festival = std::move(festival);
     leftArrow->OnClick.UnsubscribeAll(this);
     rightArrow->OnClick.UnsubscribeAll(this);
     leftArrow->OnClick.Subscribe(this, [this] {
@@ -29,7 +29,7 @@ void ContainerShopBlocks::Init(Ref<IEventDataController> eventsController) {
 }
 
 void ContainerShopBlocks::RecomputeFirstBlock() {
-    const bool eventRuns = m_EventsController && m_EventsController->GetEventStatus() == EventStatus::inProgress;
+    const bool eventRuns = m_Festival && m_Festival->IsInProgress();
     // Without an event page to lead to, the first page keeps its left arrow hidden during an event too.
     const auto active = ActiveShopBlocks();
     const bool hasEventPage =

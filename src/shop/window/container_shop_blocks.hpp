@@ -9,7 +9,7 @@
 
 namespace qb {
 
-class IEventDataController;
+class IShopFestival;
 
 /// A page of the shop window.
 class ShopBlock : public Component {
@@ -38,7 +38,7 @@ public:
     /// With the page, whenever the strip starts moving or jumps.
     Event<ShopBlockType> StartedMoveToBlock;
 
-    void Init(Ref<IEventDataController> eventsController);
+    void Init(Ref<IShopFestival> festival);
     /// Puts the strip at the page at once; an inactive or missing page opens the first active one.
     void OnOpenWindow(ShopBlockType type);
     void OpenAtBlock(ShopBlockType type);
@@ -81,7 +81,7 @@ private:
     ShopBlockType currentType = ShopBlockType::Main;
     Tween moveTween;
     Ref<ShopBlock> currentBlock;
-    Ref<IEventDataController> m_EventsController;
+    Ref<IShopFestival> m_Festival;
     ShopBlockType m_FirstBlockType = ShopBlockType::Main;
     ShopBlockType m_LastBlockType = ShopBlockType::Purchase;
 

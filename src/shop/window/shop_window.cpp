@@ -2,8 +2,7 @@
 
 #include "economy/indicators/currency_indicators.hpp"
 #include "engine/ui/layout.hpp"
-#include "liveops/events/event_modules.hpp"
-#include "liveops/events/events_controller.hpp"
+#include "shop/hub/shop_festival.hpp"
 #include "shop/lots/shop_lot_operator.hpp"
 #include "ui/windows/interface_hider.hpp"
 
@@ -16,13 +15,14 @@ void ShopWindow::Awake() {
     if (closeButton) closeButton->OnClick.Subscribe(this, &Window::Hide);
 }
 
-void ShopWindow::Init(Ref<IEventDataController> eventsController) {
+void ShopWindow::Init(Ref<IShopFestival> festival) {
+    m_Festival = festival;
     for (const Ref<ShopWindowUnit>& unit : units) {
         if (!unit) continue;
         unit->OnNotEnoughToBuy.Unsubscribe(this, &ShopWindow::AtNotEnoughToBuy);
         unit->OnNotEnoughToBuy.Subscribe(this, &ShopWindow::AtNotEnoughToBuy);
     }
-    containerShopBlocks->Init(std::move(eventsController));
+    containerShopBlocks->Init(std::move(festival));
     if (m_ResolutionAdapter) m_ResolutionAdapter->Adaptate(ResolutionAdapterMaster::Resolution());
     if (m_TitleTweener) m_TitleTweener->Init(this, containerShopBlocks);
 }
@@ -64,11 +64,10 @@ void ShopWindow::AtBecomeHide() {
 }
 
 void ShopWindow::RefreshIndicators() const {
-    const Ref<EventsController> events = EventsController::Instance();
     for (const Ref<CurrencyIndicator>& indicator : indicators) {
         if (!indicator) continue;
         if (const auto tokens = indicator.As<EventCurrencyIndicator>()) {
-            if (!events || !events->ShowsCurrency()) {
+            if (!m_Festival || !m_Festival->ShowsCurrency()) {
                 tokens->Deactivate();
                 continue;
             }

@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view m_WindowKey = "ShopWindow";
 
     /// Once, from the hub.
-    void Init(Ref<IEventDataController> eventsController);
+    void Init(Ref<IShopFestival> festival);
     /// Opens at the page.
     void ShowAt(ShopBlockType type);
     /// Jumps to the page of an open window, without a slide.
@@ -55,6 +55,8 @@ private:
     Ref<TitleTweener> m_TitleTweener;
     Ref<Button> closeButton;
     Inject<ICurrencyResolver> m_CurrencyResolver;
+    /// From the hub; none in a scene without festivals.
+    Ref<IShopFestival> m_Festival;
     float offset = 0;
     bool m_IsOpen = false;
     ShopBlockType type = ShopBlockType::Main;

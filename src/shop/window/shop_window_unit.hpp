@@ -21,6 +21,9 @@ public:
 
     /// Refreshes the section when the window opens.
     virtual void UpdateWindowUnit() {}
+    /// How many rows of its table the section shows at once, each in a view of its own; none for a section that shows
+    /// one row at a time, or a draw of its rows. The content check holds each table to the room of its section.
+    virtual std::optional<std::size_t> Room() const { return std::nullopt; }
 
     /// The section's rectangle.
     Node& RT() { return GetNode(); }

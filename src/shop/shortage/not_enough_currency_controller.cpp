@@ -1,4 +1,4 @@
-#include "economy/shortage/not_enough_currency_controller.hpp"
+#include "shop/shortage/not_enough_currency_controller.hpp"
 
 #include "shop/hub/shop_controller.hpp"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/util/smart_pool.hpp"
+#include "ui/widgets/callback_button.hpp"
 #include "ui/windows/window.hpp"
 
 namespace qb {
@@ -62,17 +63,6 @@ private:
     DESCRIBE(NotEnoughValue, (Component), m_ValueText, m_CurrencyIcon)
 };
 
-/// A button with one callback, which each new one replaces.
-class NotEnoughButton : public Component {
-public:
-    void SetCallback(Callback<> callback);
-
-private:
-    Ref<Button> m_Button;
-
-    DESCRIBE(NotEnoughButton, (Component), m_Button)
-};
-
 /// Says how much is missing and how more is earned. Its button leads to the shop's packs.
 class NotEnoughWindow : public ShortageWindow {
 public:
@@ -83,7 +73,7 @@ private:
 
     Ref<NotEnoughValue> m_TextValue;
     Ref<Text> m_TextAdvice;
-    Ref<NotEnoughButton> m_ButtonToShop;
+    Ref<CallbackButton> m_ButtonToShop;
 
     DESCRIBE(NotEnoughWindow, (ShortageWindow), m_TextValue, m_TextAdvice, m_ButtonToShop)
 };

@@ -1,4 +1,4 @@
-#include "economy/shortage/not_enough_windows.hpp"
+#include "shop/shortage/not_enough_windows.hpp"
 
 #include "content/localization/localization.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
@@ -10,7 +10,6 @@
 namespace qb {
 
 REGISTER(NotEnoughValue);
-REGISTER(NotEnoughButton);
 REGISTER(NotEnoughWindow);
 REGISTER(NotEnoughOfferFrame);
 REGISTER(FirstPaymentBonusWindow);
@@ -45,11 +44,6 @@ void NotEnoughValue::SetValue(int value, std::shared_ptr<Sprite> currencyIcon) {
     if (!currencyIcon) return Log::Error("CurrencyIcon == null. CurrencyIcon not found");
     m_ValueText->text = std::to_string(value);
     m_CurrencyIcon->sprite = std::move(currencyIcon);
-}
-
-void NotEnoughButton::SetCallback(Callback<> callback) {
-    m_Button->OnClick.UnsubscribeAll(this);
-    m_Button->OnClick.Subscribe(this, [callback] { callback(); });
 }
 
 void NotEnoughWindow::SetWindowData(const ShortageInfo& info, const NodeBoxes& nodes, CurrencyType currencyType) {

@@ -1,18 +1,9 @@
 #pragma once
 
-#include "economy/shortage/not_enough_windows.hpp"
 #include "framework/startup/controller.hpp"
+#include "shop/shortage/not_enough_windows.hpp"
 
 namespace qb {
-
-/// The shop's side of a shortage: it picks the packs worth offering and passes them to NotEnoughCurrencyController.
-class INotEnoughControll {
-public:
-    virtual void NotEnoughCurrency(const ShortageInfo& info, CurrencyType currencyType) = 0;
-
-protected:
-    ~INotEnoughControll() = default;
-};
 
 /// Opens the window for a shortage of coins or crystals: the offers if there are any, or else the plain notice.
 class NotEnoughCurrencyController : public Controller<NotEnoughCurrencyController> {
