@@ -42,6 +42,14 @@ bool HasSoundMarkup(const std::string& text) {
     return tags == 2 * closing && std::ranges::count(shown, U'<', &StyledCharacter::code) == 0;
 }
 
+/// The text of a line, counted from 1.
+std::string_view LineOf(std::string_view text, std::size_t line) {
+    for (const auto row : std::views::split(text, '\n')) {
+        if (--line == 0) return {row.begin(), row.end()};
+    }
+    return {};
+}
+
 /// "settings/title". The paths of nodes and assets have capitals.
 bool LooksLikeTextKey(std::string_view value) {
     return value.find('/') != value.npos && value.find_first_not_of("0123456789/") != value.npos &&
@@ -68,6 +76,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
         for (int room = 0; room < rooms; ++room) CheckRoom(room);
     });
     CheckSaleItems();
+    CheckLevelsAreWritten();
 }
 
 ContentCheck::Place ContentCheck::File::At(std::string_view part) const {
@@ -120,6 +129,28 @@ std::string ContentCheck::SourceOf(std::string_view resource) {
 
 void ContentCheck::ExpectItem(const GIKey& key, const Place& place) {
     Expect(m_Items.GetConfig(key) != nullptr, place, "unknown item " + key.ToString());
+    if (key.id == 1) m_FirstLevels.emplace(place, key.collection);
+}
+
+void ContentCheck::CheckLevelsAreWritten() {
+    for (const auto& [place, chain] : m_FirstLevels) {
+        const std::size_t colon = place.rfind(':');
+        const std::string path = place.substr(0, colon);
+        const std::size_t slash = path.find('/');
+        // A place without a line, or in the resources, whose templates name items by their keys in full.
+        if (colon == place.npos || slash == path.npos || !m_Bundles.contains(path.substr(0, slash))) continue;
+        const std::string text = BundleOf(path.substr(0, slash)).Read(path.substr(slash + 1)).value_or("");
+        const std::size_t line = std::stoul(place.substr(colon + 1));
+        bool written = false, bare = false;
+        for (std::string_view cell : SplitTrimmed(LineOf(text, line), ',')) {
+            // A list, "[Tea1:85", and a cell's script, "Tea1{#Locked}", around the key.
+            cell.remove_prefix(std::min(cell.find_first_not_of("\"["), cell.size()));
+            const std::string_view key = cell.substr(0, cell.find_first_of("{:]\""));
+            written |= key == chain + '1';
+            bare |= key == chain;
+        }
+        Expect(written || !bare, place, fmt::format("the item {} has no level: {}1 is its first", chain, chain));
+    }
 }
 
 void ContentCheck::ExpectText(const std::string& key, const Place& place) {

@@ -49,6 +49,7 @@ private:
 
     /// Gives whether it holds.
     bool Expect(bool holds, const Place& place, std::string_view fault);
+    /// An item that exists; a key of the first level is also looked for as it is written at the place, after all.
     void ExpectItem(const GIKey& key, const Place& place);
     void ExpectText(const std::string& key, const Place& place);
     void ExpectAsset(const AssetSource& source, const std::string& name, const Place& place);
@@ -70,6 +71,8 @@ private:
     void CheckBubbles(const File& sheet);
     void CheckField(const File& sheet);
     void CheckLevels(const File& sheet);
+    /// The guests' orders, which no room's sheet holds.
+    void CheckGuestOrders(const File& sheet);
     void CheckFindMe(const File& sheet);
     void CheckRecipes(const File& recipeSheet, const File& idSheet);
     void CheckDailyChests(const File& drawSheet, const File& cohortSheet);
@@ -88,6 +91,7 @@ private:
     void CheckFeatureWords();
 
     // The festivals: their sheets, definitions, boards and art.
+    /// Each festival that the schedule takes in turn, which the constants count.
     void CheckEvents();
     void CheckEvent(EventNumber event);
     void CheckEventShop(EventNumber event);
@@ -104,6 +108,9 @@ private:
     /// The story's flash sale draws from every item with a value: none of a chain that only a holiday or a festival
     /// uses. After the rooms, whose rewards the story owns.
     void CheckSaleItems();
+    /// A key without its level reads as level 1, silently: each first level that `ExpectItem` met in a bundle's sheet
+    /// is written there with its level, whichever sheet it is.
+    void CheckLevelsAreWritten();
 
     // Scenes, templates, and the names that the code itself asks for.
     void CheckTemplate(const std::string& name);
@@ -118,6 +125,10 @@ private:
     std::map<std::string, std::shared_ptr<Bundle>> m_Bundles;
     std::set<std::string> m_TextKeys;
     GIBigConfig m_Items;
+    /// Where `ExpectItem` met each chain's first level.
+    std::set<std::pair<Place, std::string>> m_FirstLevels;
+    /// The festivals that take turns, found by `CheckEvents`.
+    std::vector<EventNumber> m_Events;
     /// The first board's free items, and the rewards of the rooms checked so far.
     std::set<GIKey> m_Owned;
     std::vector<std::string> m_Faults;

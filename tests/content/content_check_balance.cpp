@@ -1,5 +1,6 @@
 #include "board/sheets/default_field_parser.hpp"
 #include "board/sheets/game_items_table_parser.hpp"
+#include "board/sheets/item_text.hpp"
 #include "content/content_check.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/csv/smart_formatter.hpp"
@@ -48,7 +49,7 @@ void ContentCheck::CheckBalance() {
     OpenBalance("DailyReward", std::bind_front(&ContentCheck::CheckDailyBonus, this));
     OpenBalance("Shop", std::bind_front(&ContentCheck::CheckShop, this));
     OpenBalance("DailyTasks", std::bind_front(&ContentCheck::CheckDailyTasks, this));
-    OpenBalance("Tasks", [](const File& sheet) { ClientTasks::Parse(sheet.text); });
+    OpenBalance("Tasks", std::bind_front(&ContentCheck::CheckGuestOrders, this));
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
     Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
 }
@@ -92,7 +93,7 @@ void ContentCheck::CheckSaleItems() {
             }
         });
     }
-    for (const EventNumber event : {EventNumber::event0, EventNumber::event1, EventNumber::event2}) {
+    for (const EventNumber event : m_Events) {
         const std::string bundle(EnumName(event));
         Open(bundle, fmt::format("QB Balance - DefaultField ({})", bundle), board);
     }
@@ -241,6 +242,24 @@ void ContentCheck::CheckField(const File& sheet) {
         Expect(item->coordinates.x < kBoardSize.x && item->coordinates.y < kBoardSize.y, place,
                item->key.ToString() + " lies outside the board");
         if (!item->HasModule(GIModuleType::Locked)) m_Owned.insert(item->key);
+    }
+}
+
+void ContentCheck::CheckGuestOrders(const File& sheet) {
+    ClientTasks::Parse(sheet.text);
+    // The parser leaves the rows' items in their orders without saying where.
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet.text, TableLayout::WithColumnGroups()).Rows()) {
+        const Place place =
+            sheet.At(fmt::format("\n{},{},", row.GetValue<int>("Main", "Room"), row.GetValue<int>("Main", "Task")));
+        for (const auto& [group, column] : {std::pair{"Rewards", "1"},
+                                            {"Rewards", "2"},
+                                            {"Rewards", "3"},
+                                            {"Objective1", "Item"},
+                                            {"Objective2", "Item"},
+                                            {"Objective3", "Item"}}) {
+            const auto item = TableRowExtentions::ParseGIData(row, group, column);
+            if (!item->Empty()) ExpectItem(item->key, place);
+        }
     }
 }
 

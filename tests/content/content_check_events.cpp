@@ -1,24 +1,36 @@
 #include "board/sheets/default_field_parser.hpp"
 #include "content/content_check.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/game_constants_config.hpp"
 #include "liveops/battle_pass/battle_pass_config.hpp"
 #include "liveops/events/event_config.hpp"
 #include "liveops/events/event_properties.hpp"
+#include "liveops/events/events_managers.hpp"
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 #include "shop/sheet/smart_inapps_config_parser.hpp"
 
 namespace qb {
 namespace {
 
-constexpr std::array kEvents{EventNumber::event0, EventNumber::event1, EventNumber::event2};
 constexpr std::array kRewardCurrencies{CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Energy, CurrencyType::XP};
 
 } // namespace
 
 void ContentCheck::CheckEvents() {
+    // The festivals that take turns, as the schedule counts them.
+    OpenBalance("Const", [this](const File& constants) {
+        for (const EventNumber event : ScheduledEvents(GameConstantsConfig(constants.text))) {
+            const std::string name(EnumName(event));
+            const bool exists = std::filesystem::exists(m_Content.BundlesFolder() / "Android" / name);
+            if (Expect(exists, constants.At("\nCountEvents,"),
+                       "CountEvents takes in " + name + ", which has no bundle")) {
+                m_Events.push_back(event);
+            }
+        }
+    });
     OpenBalance("EventProperties", [this](const File& sheet) {
         const std::vector<EventPropertyConfig> rows = EventPropertiesParser::ParseConfig(sheet.text);
-        for (const EventNumber event : kEvents) {
+        for (const EventNumber event : m_Events) {
             const std::string name(EnumName(event));
             const auto row = std::ranges::find(rows, event, &EventPropertyConfig::number);
             const Place place = sheet.At('\n' + name + ',');
@@ -28,7 +40,7 @@ void ContentCheck::CheckEvents() {
             if (row->regularReward->key.id != 0) ExpectItem(row->regularReward->key, place);
         }
     });
-    for (const EventNumber event : kEvents) {
+    for (const EventNumber event : m_Events) {
         CheckEvent(event);
         CheckEventShop(event);
     }

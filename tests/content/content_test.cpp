@@ -82,6 +82,16 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "\nTea,1,8,1,1,Tea Leaves,,,Story,TRUE,TRUE,Tea2,,5,", "Tea1 has a BubbleChance and no row in the BubbleList"},
         {"balance", "QB Balance - Items", "[Tea1:85,Tea2:15]\",TRUE,24,2700,0.02,None,",
          "[Tea1:85,Tea2:15]\",TRUE,24,2700,0.02,Destroy,", "a restoring story producer keeps its DestroyType None"},
+        // A key that names its chain alone reads as the first level, in whichever sheet it stands.
+        {"balance", "QB Balance - Levels", "\n2,6,3,Energy3,PigBank1,", "\n2,6,3,Energy3,PigBank,",
+         "the item PigBank has no level: PigBank1 is its first"},
+        {"balance", "QB Balance - DefaultField", ",Tree1{#Locked|Price:2},", ",Tree{#Locked|Price:2},",
+         "the item Tree has no level: Tree1 is its first"},
+        {"story0", "TasksCSV", "\n0,room0/task0,Crates,,,,,,Washtub1,", "\n0,room0/task0,Crates,,,,,,Washtub,",
+         "the item Washtub has no level: Washtub1 is its first"},
+        // Each festival that the schedule takes in turn needs its bundle.
+        {"balance", "QB Balance - Const", "\nCountEvents,3", "\nCountEvents,4",
+         "CountEvents takes in event3, which has no bundle"},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {
@@ -158,6 +168,16 @@ TEST_F(ContentTest, ATableIsHeldToTheViewsOfTheTemplateThatTheScenePlacesItsSect
     EXPECT_THAT(Faults(),
                 testing::Contains(testing::EndsWith(fmt::format(
                     "Boosters has {} rows and its section 2 listing views: the rest are never shown", rows))));
+}
+
+// The shipped sheet of guests' orders has no rows: this one names its items as every sheet must.
+TEST_F(ContentTest, AGuestsOrderNamesEachItemWithItsLevel) {
+    content.Replace(
+        "balance", "QB Balance - Tasks",
+        content.Read("balance", "QB Balance - Tasks") + "0,0,room0/guest0,Crates,,,,,,Washtub,,,Tols3,1,,,,\n");
+    EXPECT_THAT(Faults(), testing::IsSupersetOf({"balance/QB Balance - Tasks:3: unknown item Tols3",
+                                                 "balance/QB Balance - Tasks:3: the item Washtub has no level: "
+                                                 "Washtub1 is its first"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/bundles/bundle_check.hpp"
 #include "content/bundles/content_server.hpp"
 #include "content/bundles/manifest_loader.hpp"
+#include "content/resources/sheets.hpp"
 #include "safety/visit.hpp"
 
 namespace qb {
@@ -62,6 +63,28 @@ TEST(BundleCheckTest, EveryPackagedBundleReadsWhole) {
         const auto bundle = Bundle::FromFile(entry.path());
         ASSERT_TRUE(bundle);
         EXPECT_EQ(BundleCheck::FirstFault(*bundle), std::nullopt);
+    }
+}
+
+// A reader registered under a name that no sheet has leaves its sheet to be read as plain CSV, and a served copy that
+// the game cannot read is taken.
+TEST(BundleCheckTest, EachFeaturesReaderNamesASheetThatShips) {
+    std::set<std::string> sheets;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Application::ContentFolder() / "bundles" / ContentServer::kPlatformName)) {
+        const auto bundle = Bundle::FromFile(entry.path());
+        for (const std::string& name : bundle->Names()) {
+            const std::string stem = std::filesystem::path(name).stem().string();
+            if (stem.starts_with(SheetReaders::kPrefix)) sheets.insert(stem.substr(SheetReaders::kPrefix.size()));
+        }
+    }
+    const std::vector<std::string_view> readers = SheetReaders::Names();
+    EXPECT_GT(readers.size(), 10u) << "the features' readers are not registered";
+    for (const std::string_view reader : readers) {
+        const bool covers = std::ranges::any_of(sheets, [&](const std::string& sheet) {
+            return reader.ends_with('*') ? sheet.starts_with(reader.substr(0, reader.size() - 1)) : sheet == reader;
+        });
+        EXPECT_TRUE(covers) << reader;
     }
 }
 

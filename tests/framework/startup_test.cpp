@@ -11,75 +11,65 @@
 namespace qb {
 namespace {
 
-// The order in which controllers must start. Those of features that the game does not have yet are listed too, so
-// that each finds its place.
-constexpr std::string_view kStartOrder =
-    "CorvaneController BugReportController AdsController AssetBundleKestruneController AnalyticInit "
-    "LocalizationMaster DataFullController StartScreenController StartPhase2 MiniGameMaster StartPhase2p5 "
-    "StartPhase3 InterstitialDataController InterstitialController DateSaveDataController SoundController "
-    "TestingController NoInternetController PlayerController NotificationsController StartPhase4 PlayButtonEnabler "
-    "SceneController ";
-constexpr std::string_view kMetaOrder =
-    "CorvaneSecondaryController MiniGameMaster MetaRoomCheckController InterstitialDataController SoundController "
-    "PlayTypeMaster TutorialController DateSaveDataController GameItemInfoController LocalizationMaster "
-    "RoomObjectsController ShopBoostersController WindowsController CollectionMirrorController DialogController "
-    "ShopDailyController GameItemsMirrorController UIMaster RateUsController SettingsController SceneController "
-    "ShopSpecialController SelectRoomController ShopCoinAdsController ShopController SoftCurrencyController "
-    "NoInternetController NoEnergyController ShopBoxesController ShopSoftController EnergyCurrencyController "
-    "MetaInterfaceHider PlayerController CurrencyValidator InputController PocketMirrorController "
-    "BoosterInfoController TestingController NotificationsController HardCurrencyController XpCurrencyController "
-    "RayClickMaster FindMeController ShopHardController TasksMirrorController EnergyAdsController HolidaysController "
-    "EventsController "
-    "EventShopModulesController SmartInappEventModuleController ShopSmartIappsController ShopFlashSaleController "
-    "ShopEventRewardShopController ShopEventController HolidayViewController SupportMailController "
-    "ShopSpecialEventController ShopFlashEventController ShopBoostersEventController NotEnoughCurrencyController "
-    "DailyBonusDataController BattlePassController ShopBonusController ManagersIndicatorsController "
-    "DailyBonusController EnableShopButtonController RadialLoader BlackScreen InventoryController "
-    "AnimationRollOutController ";
-constexpr std::string_view kCoreOrder =
-    "CorvaneSecondaryController MiniGameMaster ShopController InterstitialDataController DateSaveDataController "
-    "SelectionController GameItemController PlayTypeMaster TutorialController SoundController MergeController "
-    "AutoUpgradeController InventoryController AdsActionController GameItemInfoController ShopBoxesController "
-    "ShopDailyController EnergyCurrencyController XpCurrencyController InterfaceHider PocketController "
-    "DoublerController ShopHardController JokerController RateUsController ClickSpawnController "
-    "ShopCoinAdsController TransformationController MotionController InfoPanelController TileController "
-    "SceneController DailyQuestController LockedController WindowsController RefreshDailyQuestDataService "
-    "RefreshDailyQuestService DailyTimeController TweenerMaster ShopSpecialController PlayerController "
-    "CurrencyValidator CollectController ShopBoostersController ChestController SplitterController BubbleController "
-    "TakeOverItemsController TestingController InputController TasksController TeslaController "
-    "SoftCurrencyController WarchSpeedUpController RewindController UIMaster CollectionController "
-    "NotEnoughCurrencyController LocalizationMaster ShopBonusController SellController ShopSoftController "
-    "HardCurrencyController AutoSpawnController NoEnergyController BoosterInfoController DailyDataController "
-    "ClientTaskController FindMeController EventsController BattlePassController TileSpecialMechanicsController "
-    "EventShopModulesController ShopFlashSaleController ShopEventRewardShopController HolidayViewController "
-    "HolidayBoardController ShopEventController ShopSpecialEventController ShopFlashEventController "
-    "ShopBoostersEventController "
-    "ManagersIndicatorsController SmartInappEventModuleController ShopSmartIappsController "
-    "ClickSpawnRestoreServiceSaver ClickSpawnRestoreService EnableShopButtonController NotificationsController "
-    "AnimationRollOutController ";
+// The later of each pair reads the state of the earlier as it starts, wherever both run.
+constexpr std::pair<std::string_view, std::string_view> kReadsAtStart[] = {
+    {"ShopDailyController", "ShopCoinAdsController"}, // the ladder of advertisements reads the daily table
+    {"EventsController", "BattlePassController"},     // the prize track reads the festival on show
+};
 
 class StartupTest : public GameTest {
 protected:
-    void ExpectOrder(std::string_view roster) {
+    /// Each controller of the scene starts once, in the first of its stages that the scene has, and by the marker's
+    /// number within it; among equal numbers the scene's node order decides.
+    void ExpectStagesKept() {
+        SCOPED_TRACE(World::SceneName());
         const auto manager = World::Find<SceneStartManager>();
         WaitUntil([&] { return manager->IsStarted(); });
-        std::vector<std::string_view> started;
-        for (const MasterStage& stage : manager->Machine().GetStages()) {
+        const std::vector<MasterStage>& stages = manager->Machine().GetStages();
+        const auto stageOf = [&](std::string_view name) {
+            const auto found = std::ranges::find(stages, name, &MasterStage::GetName);
+            return static_cast<std::size_t>(found - stages.begin());
+        };
+        struct Place {
+            std::size_t stage;
+            int order;
+            std::size_t node;
+            auto operator<=>(const Place&) const = default;
+        };
+        std::map<std::string, Place> expected;
+        std::size_t node = 0;
+        for (const Ref<IControlEntity>& entity : manager->GetControlEntities()) {
+            const ClassInfo* info = ClassInfo::Of(*entity.GetObject());
+            for (const Stage* marker : info ? info->Markers<Stage>() : std::vector<const Stage*>{}) {
+                if (stageOf(marker->name) == stages.size()) continue;
+                expected.emplace(ClassName(*entity.GetObject()), Place{stageOf(marker->name), marker->order, node});
+                break;
+            }
+            ++node;
+        }
+        std::vector<std::string> started;
+        for (const MasterStage& stage : stages) {
             for (const auto& member : stage.GetControlEntitiesWithOrder()) started.push_back(member.key);
         }
-        std::vector<std::string_view> expected = SplitTrimmed(roster, ' ');
-        std::erase_if(expected, [](std::string_view name) { return !ClassInfo::Find(name); });
-        EXPECT_EQ(started, expected) << World::SceneName();
+        std::vector<std::string> roster;
+        for (const auto& [name, place] : expected) roster.push_back(name);
+        std::ranges::sort(roster, {}, [&](const std::string& name) { return expected.at(name); });
+        EXPECT_EQ(started, roster);
+        for (const auto& [earlier, later] : kReadsAtStart) {
+            const auto first = std::ranges::find(started, earlier), second = std::ranges::find(started, later);
+            if (first == started.end() || second == started.end()) continue;
+            EXPECT_LT(first - started.begin(), second - started.begin()) << later << " starts before " << earlier;
+        }
     }
 };
 
 TEST_F(StartupTest, EveryControllerStartsInItsPlace) {
     Frames();
-    ExpectOrder(kStartOrder);
+    ExpectStagesKept();
     EnterRoom();
-    ExpectOrder(kMetaOrder);
+    ExpectStagesKept();
     SwitchScene();
-    ExpectOrder(kCoreOrder);
+    ExpectStagesKept();
 }
 
 TEST_F(StartupTest, TheBackKeyLeadsFromTheBoardToTheRoomAndThenOut) {

@@ -1,6 +1,6 @@
 #include "board/field/board_data.hpp"
 
-#include "content/resources/balance_master.hpp"
+#include "board/sheets/default_field_parser.hpp"
 
 namespace qb {
 
@@ -33,7 +33,7 @@ void GeneralData::RemoveEventData(const std::string& eventName) {
 
 std::shared_ptr<BaseData> BoardDataController::CreateNewData() {
     const auto record = std::make_shared<GeneralData>();
-    record->datas = OrEmptyField(BalanceMaster::GetDefaultFieldConfig());
+    record->datas = OrEmptyField(DefaultFieldParser::Load());
     return record;
 }
 

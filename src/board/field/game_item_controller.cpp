@@ -5,8 +5,8 @@
 #include "board/field/icon_provider.hpp"
 #include "board/field/play_type_master.hpp"
 #include "board/model/gi_config_provider.hpp"
+#include "board/sheets/default_field_parser.hpp"
 #include "board/tiles/tile_controller.hpp"
-#include "content/resources/balance_master.hpp"
 #include "engine/platform/process.hpp"
 #include "framework/injection/markers.hpp"
 
@@ -39,13 +39,13 @@ void GameItemController::LoadEventData() {
     m_EventName = EnumName(World::Find<IEventSchedule>()->CurrentEvent());
     if (Data().HasEventData(m_EventName)) return;
     Log::Info("LoadEventData");
-    Data().SetEventGameItems(m_EventName, OrEmptyField(BalanceMaster::GetDefaultFieldEventConfig(m_EventName)));
+    Data().SetEventGameItems(m_EventName, OrEmptyField(DefaultFieldParser::LoadEvent(m_EventName)));
 }
 
 void GameItemController::LoadHolidayData() {
     if (Data().HasHolidayData()) return;
     Log::Info("LoadEventData");
-    Data().SetHolidayItem(OrEmptyField(BalanceMaster::GetDefaultFieldHolidayConfig(PlayTypeMaster::CurrentHoliday())));
+    Data().SetHolidayItem(OrEmptyField(DefaultFieldParser::LoadHoliday(PlayTypeMaster::CurrentHoliday())));
 }
 
 GIDataList& GameItemController::ItemsDataList() const {

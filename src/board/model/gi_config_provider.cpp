@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/resources/balance_master.hpp"
+#include "board/sheets/game_items_table_parser.hpp"
 
 namespace qb::GIConfigProvider {
 namespace {
@@ -28,7 +28,7 @@ const GIBigConfig& BigConfig() {
 
 void Reload() {
     // A sheet that cannot be read, or that holds no items, leaves the types in use.
-    auto config = BalanceMaster::GetGameItemsConfig();
+    auto config = GameItemsTableParser::Load();
     if (config && !config->allConfigs.empty()) {
         *g_Config = std::move(config);
     } else if (*g_Config) {

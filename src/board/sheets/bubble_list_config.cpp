@@ -2,9 +2,13 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/sheets.hpp"
 
 namespace qb {
 namespace {
+
+// The game reads it with the items.
+const Sheet<BubbleListConfig> kBubblesSheet("BubbleList", OnItsOwn(BubbleListConfig::ParceBubbleList));
 
 using TableRowExtentions::ParseGIData;
 

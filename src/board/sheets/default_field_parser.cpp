@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb::DefaultFieldParser {
 
@@ -24,5 +25,20 @@ GIDataList ParseCSV(std::string_view csv) {
     }
     return items;
 }
+
+namespace {
+
+// A festival's board is "DefaultField (event0)" in its bundle, a holiday's "DefaultField" in its own.
+const Sheet<GIDataList> kFieldSheet("DefaultField*", OnItsOwn(ParseCSV));
+
+} // namespace
+
+std::shared_ptr<GIDataList> Load() { return BalanceMaster::Read(kFieldSheet); }
+
+std::shared_ptr<GIDataList> LoadEvent(std::string_view eventName) {
+    return BalanceMaster::ReadEvent(kFieldSheet, eventName, fmt::format("{} ({})", kFieldSheet.FileName(), eventName));
+}
+
+std::shared_ptr<GIDataList> LoadHoliday(Holidays holiday) { return BalanceMaster::ReadHoliday(kFieldSheet, holiday); }
 
 } // namespace qb::DefaultFieldParser

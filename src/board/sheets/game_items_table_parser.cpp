@@ -6,6 +6,7 @@
 #include "board/model/module_datas.hpp"
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb::GameItemsTableParser {
 namespace {
@@ -226,5 +227,15 @@ GIBigConfig ParseCSV(std::string_view csv, const BubbleListConfig& bubbleList) {
     }
     return all;
 }
+
+namespace {
+
+const Sheet<GIBigConfig> kItemsSheet("Items", [](std::string_view text, const SheetOf& sheetOf) {
+    return ParseCSV(text, BubbleListConfig::ParceBubbleList(sheetOf("BubbleList")));
+});
+
+} // namespace
+
+std::shared_ptr<GIBigConfig> Load() { return BalanceMaster::Read(kItemsSheet); }
 
 } // namespace qb::GameItemsTableParser

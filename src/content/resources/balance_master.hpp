@@ -4,33 +4,10 @@
 #include "content/resources/game_constants_config.hpp"
 #include "content/resources/game_data_source.hpp"
 #include "content/resources/holidays.hpp"
+#include "content/resources/sheets.hpp"
 #include "content/resources/text_asset.hpp"
 
 namespace qb {
-
-namespace DailyBonus {
-class DailyBonusConfig;
-}
-
-struct BubbleListConfig;
-struct DailyCohortCompositionConfig;
-struct DailyIDConfig;
-class EventBattlePassConfigs;
-struct EventPropertyConfig;
-struct FindMeBigConfig;
-struct GIBigConfig;
-struct GIData;
-struct LevelsBigConfig;
-struct MilestoneConfig;
-class ShopBigConfig;
-namespace ShopSmartIapps {
-struct NodeConfig;
-}
-struct SpecialTiles;
-struct TakeOverIDConfig;
-struct TakeOverRecipeConfig;
-
-using GIDataList = std::vector<std::shared_ptr<GIData>>;
 
 /// The constants or the flags. It tests false while its sheet is missing; following it then throws, naming the sheet.
 class ConstantsSheet {
@@ -47,8 +24,9 @@ private:
     std::string_view m_Name;
 };
 
-/// The registry of balance sheets: one getter for each, which gives null when the sheet is missing and throws when it
-/// is broken. Apart from the constants and the flags, every call parses anew and the caller keeps the result.
+/// Where the balance sheets come from. The constants and the flags are read here; every other sheet is a feature's
+/// `Sheet`, read by the feature's own getter (`LevelsBigConfig::Load`), which gives null when the sheet is missing and
+/// throws when it is broken, and parses anew at every call, so the caller keeps the result.
 namespace BalanceMaster {
 
 /// Kept for the run from its first successful read.
@@ -60,51 +38,31 @@ ConstantsSheet GetFlagsConfig();
 void UseGoogleCSV();
 GameDataSource::Place ActivePlace();
 
-// Sheets as text, by whole name. A typed getter is `return ParseSheet(ActiveSheet("QB Balance - Items"), Parser);`.
+// Sheets as text, by whole name; a feature reads its own through `Read` and its kin below.
 /// From the "balance" bundle, or the developer's file.
 std::shared_ptr<TextAsset> ActiveSheet(std::string_view fileName);
+/// The other sheets that a reader needs, from where `ActiveSheet` takes them.
+SheetOf ActiveSheets();
 /// Always from the "balance" bundle.
 std::shared_ptr<TextAsset> GetCSV(std::string_view fileName);
 std::shared_ptr<TextAsset> EventSheet(std::string_view bundleName, std::string_view fileName);
 std::shared_ptr<TextAsset> HolidaySheet(Holidays holiday, std::string_view fileName);
 
-// Items and boards.
-/// Throws without the bubble list, which is part of every merge.
-std::shared_ptr<GIBigConfig> GetGameItemsConfig();
-std::shared_ptr<BubbleListConfig> BubbleList();
-std::shared_ptr<GIDataList> GetDefaultFieldConfig();
-std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventName);
-std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
-
-// Levels and the collection.
-std::shared_ptr<FindMeBigConfig> GetFindMeConfig();
-std::shared_ptr<LevelsBigConfig> GetLevelsConfig();
-
-// Take-overs and special tiles.
-/// Throws without the sheet of ids.
-std::shared_ptr<TakeOverRecipeConfig> GetTakeOverConfig();
-std::shared_ptr<TakeOverIDConfig> GetTakeOverIDConfig();
-std::shared_ptr<SpecialTiles> GetSpecialTilesEvent(std::string_view bundleName);
-
-// The shop, whose sheet an event's or a holiday's bundle may also carry.
-std::shared_ptr<ShopBigConfig> GetShopConfig();
-std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName);
-std::shared_ptr<ShopBigConfig> GetHolidayShopConfig(Holidays holiday);
-
-// Daily features.
-std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
-std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
-/// The login bonus's cohorts, always from the "balance" bundle; a missing sheet is an error.
-std::shared_ptr<DailyBonus::DailyBonusConfig> GetDailyBonusConfig();
-
-// Events and holidays.
-std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();
-/// An event's level sheets, from its own bundle: the long pass and the short one.
-std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number);
-std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number);
-/// An event's own offers, from its bundle; null when it has none.
-std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> GetEventSmartInappNodes(EventNumber number);
-std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
+/// A feature's sheet, from where `ActiveSheet` takes it.
+template <class Parsed>
+auto Read(const Sheet<Parsed>& sheet) {
+    return sheet.Read(ActiveSheet(sheet.FileName()), ActiveSheets());
+}
+/// A feature's sheet from a festival's bundle, under `fileName` where that is more than the sheet's name.
+template <class Parsed>
+auto ReadEvent(const Sheet<Parsed>& sheet, std::string_view bundleName, std::string_view fileName = {}) {
+    return sheet.Read(EventSheet(bundleName, fileName.empty() ? sheet.FileName() : fileName), ActiveSheets());
+}
+/// From a holiday's bundle, where its name ends in the holiday's: "QB Balance - MileStone(xmas)".
+template <class Parsed>
+auto ReadHoliday(const Sheet<Parsed>& sheet, Holidays holiday) {
+    return sheet.Read(HolidaySheet(holiday, sheet.FileName()), ActiveSheets());
+}
 
 } // namespace BalanceMaster
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb::FindMeParser {
 
@@ -28,5 +29,13 @@ FindMeConfig BuildFindMeConfig(const TableRow& row) {
     }
     return route;
 }
+
+namespace {
+
+const Sheet<FindMeBigConfig> kFindMeSheet("FindMe", OnItsOwn(ParseFindMeBigConfig));
+
+} // namespace
+
+std::shared_ptr<FindMeBigConfig> Load() { return BalanceMaster::Read(kFindMeSheet); }
 
 } // namespace qb::FindMeParser

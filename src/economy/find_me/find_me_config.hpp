@@ -35,6 +35,8 @@ namespace FindMeParser {
 FindMeBigConfig ParseFindMeBigConfig(std::string_view text);
 /// The first step with neither an item nor an action ends the route.
 FindMeConfig BuildFindMeConfig(const TableRow& row);
+/// Null without the sheet.
+std::shared_ptr<FindMeBigConfig> Load();
 } // namespace FindMeParser
 
 } // namespace qb

@@ -2,7 +2,7 @@
 
 #include "board/model/gi_config_provider.hpp"
 #include "board/model/item_info.hpp"
-#include "content/resources/balance_master.hpp"
+#include "economy/find_me/find_me_config.hpp"
 #include "economy/find_me/find_me_window.hpp"
 #include "framework/injection/markers.hpp"
 
@@ -37,7 +37,7 @@ void FindMeController::ShowWindow(const GIKey& key, const Ref<GameItem>& gameIte
 }
 
 void FindMeController::Init() {
-    if (const auto config = BalanceMaster::GetFindMeConfig()) m_Config = std::move(*config);
+    if (const auto config = FindMeParser::Load()) m_Config = std::move(*config);
     window->Init();
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb {
 namespace {
@@ -25,5 +26,13 @@ LevelsBigConfig LevelsBigConfig::ParseCSV(std::string_view csvText) {
     if (config.LevelConfigs.empty()) throw Error("The levels sheet has no rows");
     return config;
 }
+
+namespace {
+
+const Sheet<LevelsBigConfig> kLevelsSheet("Levels", OnItsOwn(LevelsBigConfig::ParseCSV));
+
+} // namespace
+
+std::shared_ptr<LevelsBigConfig> LevelsBigConfig::Load() { return BalanceMaster::Read(kLevelsSheet); }
 
 } // namespace qb

@@ -17,6 +17,8 @@ struct LevelConfig {
 struct LevelsBigConfig {
     /// Throws for a sheet without rows.
     static LevelsBigConfig ParseCSV(std::string_view csvText);
+    /// Null without the sheet.
+    static std::shared_ptr<LevelsBigConfig> Load();
 
     int MaxLevel() const { return static_cast<int>(LevelConfigs.size()); }
     int GetLevelXp(int level) const { return Row(level).Xp; }

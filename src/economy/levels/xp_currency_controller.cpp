@@ -1,9 +1,9 @@
 #include "economy/levels/xp_currency_controller.hpp"
 
 #include "board/field/field_roles.hpp"
-#include "content/resources/balance_master.hpp"
 #include "economy/indicators/xp_indicator.hpp"
 #include "economy/levels/level_up_window.hpp"
+#include "economy/levels/levels_config.hpp"
 #include "framework/save/data_manager.hpp"
 #include "services/analytics/analytic_events.hpp"
 
@@ -36,7 +36,7 @@ void XpCurrencyController::Preload() {
     Controller::Preload();
     clickTrigger->OnClick.Subscribe(this, &XpCurrencyController::ShowWindow);
     window->OnLevelUpClick.Subscribe(this, &XpCurrencyController::AtWindowLevelUp);
-    m_Config = Require(BalanceMaster::GetLevelsConfig(), "the levels sheet");
+    m_Config = Require(LevelsBigConfig::Load(), "the levels sheet");
 }
 
 void XpCurrencyController::RefreshIndicator() { indicator->DoSetAll(Value(), CurrentLevelTreshold(), Level()); }

@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb {
 namespace {
@@ -41,6 +42,34 @@ EventBattlePassConfigs BattlePassParser::ParseConfig(std::string_view csv) {
     BattlePassLevels levels;
     for (int index = 0; index < table.RowsCount(); ++index) levels.push_back(ParseLevel(table.GetRow(index)));
     return EventBattlePassConfigs(std::move(levels));
+}
+
+namespace {
+
+const Sheet<EventBattlePassConfigs> kPassSheet("BattlePass", OnItsOwn(BattlePassParser::ParseConfig));
+const Sheet<EventBattlePassConfigs> kShortPassSheet("BattlePassShort", OnItsOwn(BattlePassParser::ParseConfig));
+
+/// The sheet read is logged whole.
+std::shared_ptr<EventBattlePassConfigs> LoadLevels(const Sheet<EventBattlePassConfigs>& levels, EventNumber number) {
+    const auto sheet = BalanceMaster::EventSheet(EnumName(number), levels.FileName());
+    if (!sheet) {
+        Log::Error("Buttle pass text config is null");
+        return nullptr;
+    }
+    Log::Info("Buttle pass config >>> {}", sheet->text);
+    return levels.Read(sheet, BalanceMaster::ActiveSheets());
+}
+
+} // namespace
+
+std::shared_ptr<EventBattlePassConfigs> BattlePassParser::Load(EventNumber number) {
+    Log::Info("Event >> Тяну BattlePass config");
+    return LoadLevels(kPassSheet, number);
+}
+
+std::shared_ptr<EventBattlePassConfigs> BattlePassParser::LoadShort(EventNumber number) {
+    Log::Info("Event >> Тяну BattlePassShort config");
+    return LoadLevels(kShortPassSheet, number);
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "board/model/currency_type.hpp"
 #include "board/model/module_configs.hpp"
 #include "board/model/play_type.hpp"
+#include "content/resources/event_number.hpp"
 
 namespace qb {
 
@@ -71,6 +72,10 @@ private:
 namespace BattlePassParser {
 /// Every data row, in order. A currency column pair counts only with a known currency and an amount above 0.
 EventBattlePassConfigs ParseConfig(std::string_view csv);
+/// A festival's levels, from its own bundle: the long pass and the short one. Every festival's bundle brings its
+/// pass, so a missing one is an error.
+std::shared_ptr<EventBattlePassConfigs> Load(EventNumber number);
+std::shared_ptr<EventBattlePassConfigs> LoadShort(EventNumber number);
 } // namespace BattlePassParser
 
 } // namespace qb

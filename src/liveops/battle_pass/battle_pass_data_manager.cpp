@@ -2,9 +2,11 @@
 
 #include "content/resources/balance_master.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/battle_pass/battle_pass_config.hpp"
 #include "liveops/battle_pass/battle_pass_rewards.hpp"
 #include "liveops/battle_pass/battle_pass_window_roles.hpp"
 #include "liveops/events/event_modules.hpp"
+#include "liveops/events/event_properties.hpp"
 #include "services/analytics/analytic_events.hpp"
 
 namespace qb {
@@ -65,11 +67,10 @@ std::shared_ptr<IBattlePass> BattlePassDataManager::GenerateBattlePass() {
 void BattlePassDataManager::UpdateData() {
     const EventNumber number = m_EventData ? m_EventData->GetEventNumber() : EventNumber::event0;
     const bool isShort = m_EventData && m_EventData->GetEventType() == EventContentType::BattlePassShort;
-    m_BattlePassConfig =
-        isShort ? BalanceMaster::GetBattlePassShortConfig(number) : BalanceMaster::GetBattlePassConfig(number);
+    m_BattlePassConfig = isShort ? BattlePassParser::LoadShort(number) : BattlePassParser::Load(number);
     if (!m_BattlePassConfig) Log::Warning("Battle Pass config is null");
 
-    const auto properties = BalanceMaster::GetEventPropertiesConfigs();
+    const auto properties = EventPropertiesParser::Load();
     const auto row = properties ? std::ranges::find(*properties, number, &EventPropertyConfig::number)
                                 : std::vector<EventPropertyConfig>::iterator{};
     if (properties && row != properties->end()) {

@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb {
 
@@ -23,6 +24,20 @@ DailyCohortCompositionConfig DailyChestCSVParser::ParseCSVCohort(std::string_vie
             {ParseGIData(row, "General", "ItemKey"), row.GetValue<int>("Weight")});
     }
     return config;
+}
+
+namespace {
+
+const Sheet<DailyIDConfig> kChestsSheet("DailyChestCahort", OnItsOwn(DailyChestCSVParser::ParceCSVID));
+const Sheet<DailyCohortCompositionConfig> kCohortsSheet("CohortComposition",
+                                                        OnItsOwn(DailyChestCSVParser::ParseCSVCohort));
+
+} // namespace
+
+std::shared_ptr<DailyIDConfig> DailyChestCSVParser::LoadChests() { return BalanceMaster::Read(kChestsSheet); }
+
+std::shared_ptr<DailyCohortCompositionConfig> DailyChestCSVParser::LoadCohorts() {
+    return BalanceMaster::Read(kCohortsSheet);
 }
 
 } // namespace qb

@@ -33,6 +33,9 @@ namespace DailyChestCSVParser {
 
 DailyIDConfig ParceCSVID(std::string_view sheet);
 DailyCohortCompositionConfig ParseCSVCohort(std::string_view sheet);
+/// Null without the sheet.
+std::shared_ptr<DailyIDConfig> LoadChests();
+std::shared_ptr<DailyCohortCompositionConfig> LoadCohorts();
 
 } // namespace DailyChestCSVParser
 } // namespace qb

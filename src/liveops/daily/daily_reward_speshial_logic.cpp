@@ -1,6 +1,5 @@
 #include "liveops/daily/daily_reward_speshial_logic.hpp"
 
-#include "content/resources/balance_master.hpp"
 #include "liveops/daily/daily_chest_config.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 
@@ -46,8 +45,8 @@ GIDataList DrawDropList(const GIKey& chest) {
 
 void DailyRewardSpeshialLogic::SetMainConfig() {
     SpecialLogicManager::Register(std::make_shared<DailyRewardSpeshialLogic>());
-    const auto chests = BalanceMaster::GetDailyCohortIDConfig();
-    const auto cohorts = BalanceMaster::GetDailyCohortCompositionConfig();
+    const auto chests = DailyChestCSVParser::LoadChests();
+    const auto cohorts = DailyChestCSVParser::LoadCohorts();
     DailyRewardBigConfig config;
     for (const auto& [chest, rows] : Require(chests, "the daily chests' sheet").DailyChestCahort) {
         for (const auto& [amount, id] : rows) {

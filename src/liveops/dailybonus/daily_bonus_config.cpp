@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb::DailyBonus {
 namespace {
@@ -55,6 +56,20 @@ std::shared_ptr<DailyBonusConfig> DailyBonusParser::Parse(std::string_view sheet
         cohorts.emplace_back(std::move(days));
     }
     return std::make_shared<DailyBonusConfig>(std::move(cohorts));
+}
+
+namespace {
+
+const Sheet<std::shared_ptr<DailyBonusConfig>> kRewardsSheet("DailyReward", OnItsOwn([](std::string_view text) {
+                                                                 return DailyBonusParser().Parse(text);
+                                                             }));
+
+} // namespace
+
+std::shared_ptr<DailyBonusConfig> Load() {
+    const auto sheet = BalanceMaster::GetCSV(kRewardsSheet.FileName());
+    if (!sheet) Log::Error("can't find textAsset for {}", kRewardsSheet.FileName());
+    return kRewardsSheet.Read(sheet, BalanceMaster::ActiveSheets());
 }
 
 } // namespace qb::DailyBonus

@@ -80,5 +80,8 @@ public:
     std::shared_ptr<DailyBonusConfig> Parse(std::string_view sheet) const;
 };
 
+/// The login bonus's cohorts, always from the "balance" bundle; a missing sheet is an error.
+std::shared_ptr<DailyBonusConfig> Load();
+
 } // namespace DailyBonus
 } // namespace qb

@@ -8,6 +8,7 @@
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/sheet/shop_parser.hpp"
 
 namespace qb {
 
@@ -162,7 +163,8 @@ void ShopEventModuleBase<Self, kType, Config>::Disable() {
 
 template <class Self, ShopModuleType kType, class Config>
 std::shared_ptr<const Config> ShopEventModuleBase<Self, kType, Config>::LoadConfig(bool report) const {
-    const auto sheet = BalanceMaster::GetEventShopConfig(EnumName(MarketEventNumber(m_ModulesController)));
+    Log::Info("Event >> Тяну StandartShopEvent config");
+    const auto sheet = ShopParser::LoadEvent(EnumName(MarketEventNumber(m_ModulesController)));
     if (!sheet) {
         if (report) Log::Error("Lost eventShopConfig");
         return nullptr;

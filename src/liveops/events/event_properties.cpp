@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb {
 namespace {
@@ -29,6 +30,18 @@ std::vector<EventPropertyConfig> EventPropertiesParser::ParseConfig(std::string_
         }
     }
     return configs;
+}
+
+namespace {
+
+const Sheet<std::vector<EventPropertyConfig>> kPropertiesSheet("EventProperties",
+                                                               OnItsOwn(EventPropertiesParser::ParseConfig));
+
+} // namespace
+
+std::shared_ptr<std::vector<EventPropertyConfig>> EventPropertiesParser::Load() {
+    Log::Info("Event >> Тяну EventProperty config");
+    return kPropertiesSheet.Read(BalanceMaster::GetCSV(kPropertiesSheet.FileName()), BalanceMaster::ActiveSheets());
 }
 
 } // namespace qb

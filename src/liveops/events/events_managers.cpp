@@ -8,10 +8,7 @@
 namespace qb {
 namespace {
 
-int CountEvents() {
-    constexpr int kSlots = static_cast<int>(EventNumber::event4) + 1;
-    return std::min(BalanceMaster::GetConstantsConfig()->GetInt("CountEvents"), kSlots);
-}
+int CountEvents() { return static_cast<int>(ScheduledEvents(*BalanceMaster::GetConstantsConfig()).size()); }
 
 EventConfigList LoadConfigs(const std::vector<EventNumber>& numbers) {
     EventConfigList configs;
@@ -22,6 +19,15 @@ EventConfigList LoadConfigs(const std::vector<EventNumber>& numbers) {
 }
 
 } // namespace
+
+std::vector<EventNumber> ScheduledEvents(const GameConstantsConfig& constants) {
+    constexpr int kSlots = static_cast<int>(EventNumber::event4) + 1;
+    std::vector<EventNumber> events;
+    for (int number = 0; number < std::min(constants.GetInt("CountEvents"), kSlots); ++number) {
+        events.push_back(static_cast<EventNumber>(number));
+    }
+    return events;
+}
 
 std::shared_ptr<IEventsManager> IEventsManager::Create(Ref<EventsController> controller) {
     if (BalanceMaster::GetFlagsConfig()->GetInt("EventsManager") != 0) {
@@ -78,9 +84,7 @@ EventNumber AutoEventsManager::CurrentEventIndex() const {
 EventConfigList OldEventsManager::GetAvailableConfigs() { return LoadConfigs(GetAvailableEvents()); }
 
 std::vector<EventNumber> OldEventsManager::GetAvailableEvents() const {
-    std::vector<EventNumber> numbers;
-    for (int number = 0; number < CountEvents(); ++number) numbers.push_back(static_cast<EventNumber>(number));
-    return numbers;
+    return ScheduledEvents(*BalanceMaster::GetConstantsConfig());
 }
 
 } // namespace qb

@@ -5,7 +5,11 @@
 namespace qb {
 
 class EventsController;
+class GameConstantsConfig;
 struct TaskKey;
+
+/// The festivals that take turns, from event0: as many as the constants' CountEvents, within the slots.
+std::vector<EventNumber> ScheduledEvents(const GameConstantsConfig& constants);
 
 /// Decides which events are on offer, and tells the controller when the player has completed enough orders for one.
 class IEventsManager : public Object {

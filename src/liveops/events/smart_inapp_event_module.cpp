@@ -3,6 +3,7 @@
 #include "content/resources/balance_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/events/events_controller.hpp"
+#include "shop/sheet/smart_inapps_config_parser.hpp"
 #include "shop/smart/shop_smart_iapps_controller.hpp"
 
 namespace qb {
@@ -10,6 +11,27 @@ namespace qb {
 REGISTER(SmartInappEventData);
 REGISTER(SmartInappEventModuleController, Stage{PhaseM2, 430}, Stage{PhaseC2, 680}, SceneBeanController{});
 REGISTER(ShopEventModule);
+
+namespace {
+
+using Offers = std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>;
+
+const Sheet<Offers> kOffersSheet("EventSmartInapp", OnItsOwn([](std::string_view text) {
+                                     return SmartInappsConfigParser().ParseNodes(text);
+                                 }));
+
+/// A festival's own offers, from its bundle; null when it has none. An offer of an item that does not exist is left
+/// out.
+std::shared_ptr<Offers> LoadOffers(EventNumber number) {
+    auto offers = BalanceMaster::ReadEvent(kOffersSheet, EnumName(number));
+    if (!offers) return nullptr;
+    for (const UnknownItem& row : ListingItems::LeaveOutUnknown(*offers, "offers", ListingItems::ExistsInGame)) {
+        Log::Error("The festival's {} sell {}, which is no item: that offer is left out", row.table, row.key);
+    }
+    return offers;
+}
+
+} // namespace
 
 void SmartInappEventData::ClearData() {
     m_SelectedIndex = -1;
@@ -85,7 +107,7 @@ void SmartInappEventModuleController::UpdateAvailable(EventStatus status, EventC
         m_IsAvailable = true;
         if (!m_Config && m_EventData) {
             Log::Info("Event >> Тяну SmartInappEvent config");
-            m_Config = BalanceMaster::GetEventSmartInappNodes(m_EventData->GetEventNumber());
+            m_Config = LoadOffers(m_EventData->GetEventNumber());
             const auto hub = ShopSmartIappsController::Instance();
             if (m_Config && hub && !m_WasSendConfig) {
                 m_WasSendConfig = true;

@@ -10,6 +10,7 @@
 #include "framework/time/tween_timer.hpp"
 #include "liveops/holidays/holiday_button.hpp"
 #include "liveops/holidays/holiday_window.hpp"
+#include "liveops/holidays/milestone_config.hpp"
 #include "liveops/holidays/milestone_panel.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
@@ -142,7 +143,7 @@ void HolidaysController::Init() {
 void HolidaysController::InitMilestones() {
     m_MilestoneBigBox.clear();
     const Holidays holiday = PlayTypeMaster::CurrentHoliday();
-    const auto configs = holiday == Holidays::None ? nullptr : BalanceMaster::GetHolidayMileStone(holiday);
+    const auto configs = holiday == Holidays::None ? nullptr : LoadMilestones(holiday);
     if (!configs) return;
     Data().SetData(*configs);
     for (const MilestoneConfig& config : *configs) {

@@ -1,6 +1,7 @@
 #include "liveops/holidays/milestone_config.hpp"
 
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb {
 namespace {
@@ -26,6 +27,17 @@ std::vector<MilestoneConfig> ParseMilestoneConfig(std::string_view sheet) {
             {row.GetValue<int>("General", "AmountTask"), {ParseReward(row, "Item1"), ParseReward(row, "Item2")}});
     }
     return milestones;
+}
+
+namespace {
+
+// "MileStone(xmas)" in its bundle.
+const Sheet<std::vector<MilestoneConfig>> kMilestonesSheet("MileStone*", OnItsOwn(ParseMilestoneConfig));
+
+} // namespace
+
+std::shared_ptr<std::vector<MilestoneConfig>> LoadMilestones(Holidays holiday) {
+    return BalanceMaster::ReadHoliday(kMilestonesSheet, holiday);
 }
 
 } // namespace qb

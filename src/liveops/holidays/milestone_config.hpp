@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/model/currency_type.hpp"
+#include "content/resources/holidays.hpp"
 
 namespace qb {
 
@@ -25,5 +26,7 @@ struct MilestoneConfig {
 
 /// One milestone for each row. A reward that is neither "SOFT" nor "HARD" is energy.
 std::vector<MilestoneConfig> ParseMilestoneConfig(std::string_view sheet);
+/// From the holiday's bundle; null without the sheet.
+std::shared_ptr<std::vector<MilestoneConfig>> LoadMilestones(Holidays holiday);
 
 } // namespace qb

@@ -1,9 +1,9 @@
 #include "mechanics/take_over/take_over_items_controller.hpp"
 
-#include "content/resources/balance_master.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/locked/locked_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"
+#include "mechanics/take_over/take_over_recipe_config.hpp"
 #include "services/testing/testing_flags.hpp"
 
 namespace qb {
@@ -31,7 +31,7 @@ void TakeOverItemsController::Init() {
 void TakeOverItemsController::AtItemCreated(Ref<GameItem> item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::TakeOver>();
     if (!config) return;
-    if (!m_Recipes) m_Recipes = BalanceMaster::GetTakeOverConfig();
+    if (!m_Recipes) m_Recipes = TakeOverRecipeConfig::Load();
     Require(m_Recipes, "the recipe sheet");
     const auto box =
         std::make_shared<GIBox::TakeOver>(item->Data()->GetOrAddModule<ModuleDatas::TakeOver>(), config, m_Recipes);

@@ -5,6 +5,7 @@
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/csv/enum_cell.hpp"
+#include "content/resources/balance_master.hpp"
 #include "framework/util/collection_ex.hpp"
 
 namespace qb {
@@ -107,5 +108,16 @@ std::optional<InfoDataRecipe> TakeOverRecipeConfig::GetRandomRecipe(const GIKey&
     Log::Info("Закончились рецепты в этой категории {}, Переход в следующую", EnumName(type));
     return std::nullopt;
 }
+
+namespace {
+
+const Sheet<TakeOverIDConfig> kRecipeIdsSheet("TakeOverID", OnItsOwn(TakeOverIDConfig::ParceCSVID));
+const Sheet<TakeOverRecipeConfig> kRecipesSheet("TakeOverRecipe", [](std::string_view text, const SheetOf& sheetOf) {
+    return TakeOverRecipeConfig::ParseCSVRecipe(text, TakeOverIDConfig::ParceCSVID(sheetOf("TakeOverID")));
+});
+
+} // namespace
+
+std::shared_ptr<TakeOverRecipeConfig> TakeOverRecipeConfig::Load() { return BalanceMaster::Read(kRecipesSheet); }
 
 } // namespace qb

@@ -18,6 +18,8 @@ struct TakeOverRecipeConfig {
 
     /// A row is one ingredient. A recipe whose rows have no type, or differ in it, is logged and left out.
     static TakeOverRecipeConfig ParseCSVRecipe(std::string_view csv, TakeOverIDConfig ids);
+    /// With the sheet of ids, which it throws without; null without the recipes.
+    static std::shared_ptr<TakeOverRecipeConfig> Load();
 
     std::optional<InfoDataRecipe> GetCurrentRecipe(const std::string& id) const;
     /// In the order of the id sheet.

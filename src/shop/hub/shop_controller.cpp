@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "content/localization/localization.hpp"
-#include "content/resources/balance_master.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/platform/process.hpp"
 #include "framework/startup/mini_game_master.hpp"
@@ -11,6 +10,7 @@
 #include "services/store/store.hpp"
 #include "services/web/no_internet_controller.hpp"
 #include "shop/hub/shop_festival.hpp"
+#include "shop/sheet/shop_parser.hpp"
 #include "shop/window/shop_window.hpp"
 #include "ui/windows/ui_warning.hpp"
 #include "ui/windows/windows_controller.hpp"
@@ -39,7 +39,7 @@ std::shared_ptr<ShopModuleConfig> ShopController::GetConfigOf(ShopModuleType typ
 
 void ShopController::Preload() {
     Controller::Preload();
-    m_Config = BalanceMaster::GetShopConfig();
+    m_Config = ShopParser::Load();
 }
 
 void ShopController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {

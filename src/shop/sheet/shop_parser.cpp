@@ -217,6 +217,21 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseForSale(std::string_view text) {
     return shop;
 }
 
+namespace {
+
+// The bundle check reads a served copy as plain CSV: this reader reads the constants, which the game keeps for the run
+// from their first reading, and the check must not be that reading.
+const Sheet<std::shared_ptr<ShopBigConfig>> kShopSheet("Shop", OnItsOwn(ShopParser::ParseForSale),
+                                                       SheetCheck::AsPlainCSV);
+
+} // namespace
+
+std::shared_ptr<ShopBigConfig> ShopParser::Load() { return BalanceMaster::Read(kShopSheet); }
+
+std::shared_ptr<ShopBigConfig> ShopParser::LoadEvent(std::string_view bundleName) {
+    return BalanceMaster::ReadEvent(kShopSheet, bundleName);
+}
+
 std::vector<OfferItem> OfferItemsParser::ParseOfferItems(const TableRow& row, PlayType playType, int count,
                                                          std::string_view group, std::string_view itemCol,
                                                          std::string_view amountItems) {

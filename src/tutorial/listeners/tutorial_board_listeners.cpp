@@ -3,8 +3,8 @@
 #include "board/field/gi_master.hpp"
 #include "board/field/play_type_master.hpp"
 #include "board/input/selection_controller.hpp"
+#include "board/sheets/default_field_parser.hpp"
 #include "content/localization/localization.hpp"
-#include "content/resources/balance_master.hpp"
 #include "engine/ui/event_trigger.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "liveops/events/events_controller.hpp"
@@ -238,7 +238,7 @@ void TutorialValidateFieldListenner::Init() {
 bool TutorialValidateFieldListenner::IsInitialBoard() const {
     const auto field = GIMaster::Field();
     if (!field) return false;
-    const auto initial = BalanceMaster::GetDefaultFieldEventConfig(EnumName(EventsOf(m_LinksHolder)->CurrentEvent()));
+    const auto initial = DefaultFieldParser::LoadEvent(EnumName(EventsOf(m_LinksHolder)->CurrentEvent()));
     const GIDataList& items = field->ItemsDataList();
     if (!initial || initial->size() != items.size()) return false;
     return std::ranges::equal(*initial, items, [](const auto& a, const auto& b) { return a->key == b->key; });

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "content/resources/text_asset.hpp"
+
+namespace qb {
+
+/// Another sheet of the same bundle, by its name after "QB Balance - ", for a reader that needs it. Throws where the
+/// sheet is missing.
+using SheetOf = std::function<std::string(std::string_view name)>;
+
+/// The readers of the balance sheets. Each feature registers the readers of its own sheets beside its code, by
+/// defining a `Sheet` (below); the game reads a sheet with its reader, and the bundle check reads a served bundle's
+/// copy with the same one before it takes the bundle, so that a sheet is read, checked and refused in one place.
+namespace SheetReaders {
+
+inline constexpr std::string_view kPrefix = "QB Balance - ";
+
+/// Reads a sheet's text as the game does, and throws where the game could not.
+using Read = std::function<void(std::string_view text, const SheetOf& sheetOf)>;
+
+/// A name that ends in "*" also covers longer ones, such as a festival's or a holiday's board. Called as the program
+/// starts, before `main`, in whatever order the files come; the list is complete once `main` runs.
+void Add(std::string_view name, Read read);
+/// The reader of a sheet by its name after the prefix: the one of that very name, or else the longest that covers it;
+/// null for a sheet that is read as plain CSV.
+const Read* Find(std::string_view name);
+/// Every name registered, in no particular order.
+std::vector<std::string_view> Names();
+
+} // namespace SheetReaders
+
+/// A parser that needs no other sheet.
+template <class Parse>
+auto OnItsOwn(Parse parse) {
+    return [parse](std::string_view text, const SheetOf&) { return parse(text); };
+}
+
+/// Whether the bundle check reads a served copy of a sheet with the game's reader, or only as plain CSV (for a reader
+/// that touches what the game keeps for the run).
+enum class SheetCheck { ByReader, AsPlainCSV };
+
+/// A sheet that a feature reads into what `Parse` gives. Defined at namespace scope in the feature's own .cpp, it
+/// registers its reader as the program starts; every file of the game is linked whole, so no registration is lost.
+template <class Parsed>
+class Sheet {
+public:
+    using Parse = std::function<Parsed(std::string_view text, const SheetOf& sheetOf)>;
+
+    Sheet(std::string_view name, Parse parse, SheetCheck check = SheetCheck::ByReader)
+        : m_Name(name), m_Parse(std::move(parse)) {
+        if (check == SheetCheck::ByReader) {
+            SheetReaders::Add(
+                name, [parse = m_Parse](std::string_view text, const SheetOf& sheetOf) { parse(text, sheetOf); });
+        }
+    }
+
+    /// "QB Balance - Levels"; of a name that covers longer ones, the part before the "*".
+    std::string FileName() const {
+        return fmt::format("{}{}", SheetReaders::kPrefix, m_Name.substr(0, m_Name.find('*')));
+    }
+    /// What the text gives, null without a text; a fault is thrown with the sheet's name in front.
+    auto Read(const std::shared_ptr<TextAsset>& text, const SheetOf& sheetOf) const {
+        return ParseSheet(text, [&](std::string_view whole) { return m_Parse(whole, sheetOf); });
+    }
+
+private:
+    std::string_view m_Name;
+    Parse m_Parse;
+};
+
+} // namespace qb
