@@ -5,8 +5,8 @@
 #include "content/resources/balance_master.hpp"
 #include "framework/save/player_identity.hpp"
 #include "framework/save/server_api.hpp"
+#include "framework/save/server_post_request.hpp"
 #include "framework/settings.hpp"
-#include "services/web/server_post_request.hpp"
 
 namespace qb {
 namespace {

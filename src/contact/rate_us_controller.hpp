@@ -3,6 +3,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "meta/orders/task_key.hpp"
+#include "services/settings/support_contact.hpp"
 
 namespace qb {
 
@@ -22,7 +23,9 @@ struct RateUsData : BaseData {
 
 /// Asks whether the player likes the game after every few delivered orders, once the dialog that follows has ended.
 /// It also writes the support e-mail, for the prompt and for the settings window's button.
-class RateUsController : public Controller<RateUsController>, public DataController<RateUsData> {
+class RateUsController : public Controller<RateUsController>,
+                         public DataController<RateUsData>,
+                         public ISupportContact {
 public:
     static constexpr std::string_view m_RateUsTaskKey = "RateUsTask";
     static constexpr int m_DefaultTasksDelta = 4;
@@ -30,7 +33,7 @@ public:
     /// Empty on the board.
     const Ref<RateUsWindow>& GetWindow() const { return window; }
     /// Opens a pre-filled e-mail to support; the prompt stays as it is.
-    void SupportOpen();
+    void SupportOpen() override;
     /// The link that SupportOpen hands to the system.
     static std::string SupportLink(std::string_view address, std::string_view playerId);
     /// Percent-escapes all but the unreserved characters of UTF-8 text; a space becomes "%20".

@@ -5,10 +5,10 @@
 #include "engine/storage/prefs.hpp"
 #include "framework/save/player_identity.hpp"
 #include "framework/save/server_api.hpp"
+#include "framework/save/server_post_request.hpp"
 #include "framework/settings.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/util/string_ex.hpp"
-#include "services/web/server_post_request.hpp"
 
 namespace qb {
 namespace {

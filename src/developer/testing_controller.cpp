@@ -3,7 +3,6 @@
 #include "content/localization/localization.hpp"
 #include "developer/log_console.hpp"
 #include "developer/testing_panel.hpp"
-#include "engine/storage/prefs.hpp"
 #include "framework/settings.hpp"
 #include "framework/util/logs.hpp"
 #include "services/testing/testing_flags.hpp"
@@ -11,26 +10,26 @@
 namespace qb {
 namespace {
 
-constexpr std::string_view kTestingDirectory = "AssetBundleTesting";
-
 bool HasAccessCode() { return !Settings::Current().accessCode.empty(); }
 
 } // namespace
 
 REGISTER(TestingController, Stage{Phase3, 20, kAnalyticProxy}, Stage{PhaseM2, 340}, Stage{PhaseC2, 440});
 
-bool TestingController::SecretKeyInserted() { return HasAccessCode() && Prefs::GetInt(kUnlockedKey) == 1; }
+bool TestingController::SecretKeyInserted() { return TestingFlags::IsUnlocked(); }
 
-void TestingController::SetSecretInsertedInPP(bool isInserted) { Prefs::SetInt(kUnlockedKey, isInserted ? 1 : 0); }
+void TestingController::SetSecretInsertedInPP(bool isInserted) { TestingFlags::SetUnlocked(isInserted); }
 
 void TestingController::SetSecretInserted(bool isInserted) {
     SetSecretInsertedInPP(isInserted);
     ShowButton(isInserted);
 }
 
-bool TestingController::UseTestingDirectory() { return TestingFlags::GetValue(kTestingDirectory); }
+bool TestingController::UseTestingDirectory() { return TestingFlags::GetValue(TestingFlags::kTestingDirectory); }
 
-void TestingController::SetUseTestingDirectory(bool isOn) { TestingFlags::SetValue(kTestingDirectory, isOn); }
+void TestingController::SetUseTestingDirectory(bool isOn) {
+    TestingFlags::SetValue(TestingFlags::kTestingDirectory, isOn);
+}
 
 void TestingController::Preload() {
     Controller::Preload();

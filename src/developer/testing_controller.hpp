@@ -1,8 +1,9 @@
 #pragma once
 
-#include "economy/reminders/push_info.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/startup/controller.hpp"
+#include "services/notifications/push_info.hpp"
+#include "services/testing/testing_flags.hpp"
 #include "ui/windows/input_blocker.hpp"
 
 namespace qb {
@@ -15,7 +16,7 @@ class TestingController : public Controller<TestingController>,
                           public IInputBlocker {
 public:
     /// The preference that unlocks the mode on this device.
-    static constexpr std::string_view kUnlockedKey = "McggfaxYnpapieflf_VkrstrYuv";
+    static constexpr std::string_view kUnlockedKey = TestingFlags::kUnlockedKey;
 
     /// Unlocked, in a build that has an access code.
     static bool SecretKeyInserted();

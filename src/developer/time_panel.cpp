@@ -1,9 +1,9 @@
 #include "developer/time_panel.hpp"
 
+#include "content/localization/time_text.hpp"
 #include "engine/input/input.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
-#include "framework/time/time_text.hpp"
 
 namespace qb {
 namespace {

@@ -1,10 +1,10 @@
 #include "developer/tween_panels.hpp"
 
+#include "board/effects/merge_create_tween_builder.hpp"
+#include "board/effects/shine_circle_creator.hpp"
+#include "board/effects/tweener_gi_fly.hpp"
 #include "board/field/game_item_controller.hpp"
 #include "board/model/gi_config_provider.hpp"
-#include "ui/effects/merge_create_tween_builder.hpp"
-#include "ui/effects/shine_circle_creator.hpp"
-#include "ui/effects/tweener_gi_fly.hpp"
 
 namespace qb {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/field/field_roles.hpp"
+#include "board/field/lesson_progress.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "liveops/events/event_status.hpp"
@@ -32,7 +33,8 @@ private:
 class TutorialController : public Controller<TutorialController>,
                            public DataController<TutorData>,
                            public IInputBlocker,
-                           public IItemKeeper {
+                           public IItemKeeper,
+                           public ILessonProgress {
 public:
     Event<std::string> OnBlockCompleted;
     Event<> OnEndTutor;
@@ -45,6 +47,8 @@ public:
     /// Marks a lesson done in the stored record and writes it at once.
     static void ClearEventData(std::string_view blockName);
     bool IsCompliteClick() const { return Data().IsCompleted(); }
+    bool IsLessonCompleted(std::string_view name) const override { return IsBlockCompleted(name); }
+    bool IsSecondTaskCompleted() const override { return SecondTaskComplite(); }
 
     /// The board and the room ignore taps and drags while a step holds them. The last writer wins.
     bool BlocksClick() const override { return m_BlocksClick; }

@@ -1,6 +1,7 @@
 #include <climits>
 #include <regex>
 
+#include "board/effects/merge_create_tween_builder.hpp"
 #include "board/field/game_item_controller.hpp"
 #include "board/field/play_type_master.hpp"
 #include "board/model/gi_config_provider.hpp"
@@ -28,7 +29,6 @@
 #include "services/analytics/analytic_test_panel.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "support/story_test.hpp"
-#include "ui/effects/merge_create_tween_builder.hpp"
 
 namespace qb {
 namespace {

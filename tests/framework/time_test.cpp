@@ -1,7 +1,7 @@
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "framework/time/stopwatch_master.hpp"
 #include "framework/time/time_master.hpp"
-#include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "support/game_test.hpp"
 

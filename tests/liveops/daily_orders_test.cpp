@@ -301,5 +301,13 @@ TEST_F(DailyOrdersTest, TheWindowPutsTheDailiesFirstHardestFirstAndReadyOnesAfte
     EXPECT_THAT(rows, ElementsAre("hard", "medium", "easy", "order1", "order0"));
 }
 
+TEST_F(DailyOrdersTest, APickPassesOverTheChainsOfTheEarlierPicksOfItsDifficulty) {
+    OpenBoard({"Cloth6,Cloth5,Cloth5"});
+    EXPECT_THAT(Asked(Record().Current()->HardTasks, true), ElementsAre("Pots7:9", "Cloth6:1", "Baking5:9"))
+        << "the board's fives are of the chain that the second pick took";
+    EXPECT_THAT(Asked(Record().Current()->ModerateTasks, true), ElementsAre("Cloth7:1", "Books4:9"))
+        << "another difficulty may ask for the same chain";
+}
+
 } // namespace
 } // namespace qb

@@ -55,8 +55,7 @@ test::Files Snapshot(const fs::path& path) {
         } else if (fs::is_fifo(status)) {
             found[name] = "a pipe";
         } else if (fs::is_regular_file(status)) {
-            std::ifstream file(entry, std::ios::binary);
-            const std::string bytes(std::istreambuf_iterator<char>(file), {});
+            const std::string bytes = FileSystem::Read(entry).value_or("");
             found[name] = fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes));
         } else if (fs::is_directory(status)) {
             found[name + "/"] = "a folder";

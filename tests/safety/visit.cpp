@@ -9,6 +9,8 @@
 #include "drive/players/bot.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "engine/core/parse.hpp"
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/process.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
@@ -400,15 +402,48 @@ void ExpectTheVisitToWithstand(const LaterGameAttack& attack) {
     }
 }
 
+namespace {
+
+/// Where a run of the suite keeps the later game: its data folder, and the date of its quit, in ticks.
+struct KeptLaterGame {
+    std::filesystem::path data, end;
+};
+
+std::optional<KeptLaterGame> KeptLaterGameFolder() {
+    const char* folder = std::getenv("QUILLBROOK_LATER_GAME");
+    if (!folder || !*folder) return std::nullopt;
+    return KeptLaterGame{std::filesystem::path(folder) / "data", std::filesystem::path(folder) / "end"};
+}
+
+test::Files PlayLaterGame() {
+    const TempFolder data;
+    LateVisit visit(data);
+    visit.PlayThrough();
+    g_LateVisitEnd = visit.now;
+    return test::ReadFiles(data);
+}
+
+} // namespace
+
 const test::Files& LateVisit::PlayedFiles() {
     static const test::Files s_Files = [] {
-        const TempFolder data;
-        LateVisit visit(data);
-        visit.PlayThrough();
-        g_LateVisitEnd = visit.now;
-        return test::ReadFiles(data);
+        const auto kept = KeptLaterGameFolder();
+        if (const auto end = kept ? FileSystem::Read(kept->end) : std::nullopt) {
+            g_LateVisitEnd = DateTime::FromTicks(ParseInteger(*end));
+            return test::ReadFiles(Folder(kept->data));
+        }
+        return PlayLaterGame();
     }();
     return s_Files;
+}
+
+void LateVisit::KeepPlayedFiles() {
+    const auto kept = KeptLaterGameFolder();
+    if (!kept) throw Error("QUILLBROOK_LATER_GAME names no folder to keep the later game in");
+    std::filesystem::remove_all(kept->data.parent_path());
+    test::RestoreFiles(Folder(kept->data), PlayLaterGame());
+    // Last, so that a folder with a date holds the whole game.
+    FileSystem::Replace({{kept->end, std::to_string(g_LateVisitEnd->Ticks())}});
 }
 
 } // namespace qb

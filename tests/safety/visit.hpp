@@ -45,8 +45,11 @@ public:
     explicit LateVisit(const Folder& data);
 
     void PlayThrough();
-    /// What that leaves in the data folder, made once for all the tests.
+    /// What that leaves in the data folder, made once for all the tests: read from the folder that the environment's
+    /// QUILLBROOK_LATER_GAME names, where a run of the suite keeps it, or else played here.
     static const test::Files& PlayedFiles();
+    /// Plays it into that folder, once for the whole run, so that no test process plays it again.
+    static void KeepPlayedFiles();
 
     /// Starts the game if need be, and answers whatever opens by itself on the way, as a player would.
     void EnterBoard();

@@ -1,6 +1,6 @@
 #include "engine/storage/prefs.hpp"
+#include "framework/save/server_post_request.hpp"
 #include "services/web/no_internet_controller.hpp"
-#include "services/web/server_post_request.hpp"
 #include "services/web/web_manager.hpp"
 #include "support/game_test.hpp"
 

@@ -3,6 +3,7 @@
 #include "services/analytics/analytic_master.hpp"
 #include "shop/boosters/shop_boosters_controller.hpp"
 #include "shop/boxes/shop_boxes_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "shop/shop_test.hpp"
 
 namespace qb {

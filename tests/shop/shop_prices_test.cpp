@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "shop/lots/inapp_key.hpp"
+#include "services/store/inapp_key.hpp"
 #include "shop/lots/price.hpp"
 #include "shop/lots/shop_utils.hpp"
 #include "shop/shop_test.hpp"

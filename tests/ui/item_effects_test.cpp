@@ -1,11 +1,11 @@
+#include "board/effects/bubble_tween_creator.hpp"
+#include "board/effects/merge_create_tween_builder.hpp"
+#include "board/effects/new_item_hightlight.hpp"
+#include "board/effects/tweener_master.hpp"
 #include "board/field/gi_ghost.hpp"
 #include "support/board_test.hpp"
-#include "ui/effects/bubble_tween_creator.hpp"
 #include "ui/effects/currency_fly_tween_builder.hpp"
 #include "ui/effects/lightning_tween_builder.hpp"
-#include "ui/effects/merge_create_tween_builder.hpp"
-#include "ui/effects/new_item_hightlight.hpp"
-#include "ui/effects/tweener_master.hpp"
 
 namespace qb {
 namespace {

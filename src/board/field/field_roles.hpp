@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/model/gi_data.hpp"
+#include "board/model/module_configs.hpp"
+#include "board/model/play_type.hpp"
 #include "content/resources/event_number.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -36,6 +38,8 @@ protected:
 class IEventSchedule {
 public:
     virtual EventNumber CurrentEvent() const = 0;
+    /// Whether the board in play is that of an event with special tiles.
+    virtual bool NeedSpecialLogicTile() = 0;
 
 protected:
     ~IEventSchedule() = default;
@@ -52,6 +56,17 @@ public:
 
 protected:
     ~ISpecialTiles() = default;
+};
+
+/// Where rewards wait until the player puts them on the board, and where an item goes that finds the field full. There
+/// is one queue for each play type. The board has a pocket, and so has the room.
+class IPocket {
+public:
+    /// Queues a copy of the item.
+    virtual void AddItemToQueue(const ItemPattern& item, PlayType playType) = 0;
+
+protected:
+    ~IPocket() = default;
 };
 
 } // namespace qb

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "board/effects/tweener_gi_fly.hpp"
+#include "board/effects/tweener_master.hpp"
 #include "board/field/item_clock.hpp"
 #include "board/marks/task_marks.hpp"
 #include "board/marks/tile_frame.hpp"
 #include "engine/ui/canvas.hpp"
-#include "ui/effects/tweener_gi_fly.hpp"
-#include "ui/effects/tweener_master.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
-#include "liveops/holidays/holidays_controller.hpp"
 
 namespace qb {
 
@@ -17,9 +17,7 @@ bool IsFree(const GIData& item) {
 
 } // namespace
 
-void GameItemsMirrorController::Init() {
-    HolidaysController::ListenToNewRuns(this, &GameItemsMirrorController::AtNewHolidayRun);
-}
+void GameItemsMirrorController::Init() { IHolidayRuns::Listen(this, &GameItemsMirrorController::AtNewHolidayRun); }
 
 void GameItemsMirrorController::AtNewHolidayRun() {
     Data().holidayDatas.clear();

@@ -67,6 +67,16 @@ protected:
     ~IMotionBlocker() = default;
 };
 
+/// One that can also tell the player how the item comes free.
+class IMotionBlockerReasonable : public IMotionBlocker {
+public:
+    /// The key of a text.
+    virtual std::string MotionBlockReason() const = 0;
+
+protected:
+    ~IMotionBlockerReasonable() = default;
+};
+
 /// A box that keeps other modules from answering taps and drops.
 class IBlockModulesInteraction {
 public:

@@ -3,7 +3,6 @@
 #include "board/model/gi_config_provider.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "framework/save/data_manager.hpp"
-#include "mechanics/pocket/pocket.hpp"
 
 namespace qb::GIMaster {
 namespace {
@@ -16,7 +15,8 @@ Ref<GameItem> GetItemUnder(Vec2 position) { return GetItemAt(TileController::Get
 
 Ref<GameItem> CreateItem(const GIKey& key) {
     if (!Field()->IsFull()) return Field()->CreateItem(key);
-    Pocket::AddItemToQueue(GIData::Create(key), PlayType::story);
+    Require(World::Find<IPocket>(Search::All), "the board's pocket")
+        .AddItemToQueue(GIData::Create(key), PlayType::story);
     return nullptr;
 }
 

@@ -7,8 +7,6 @@
 #include "board/merge/merge_controller.hpp"
 #include "board/tiles/tile_controller.hpp"
 #include "content/localization/localization.hpp"
-#include "economy/collection/collection_controller.hpp"
-#include "mechanics/locked/locked_box.hpp"
 #include "services/ads/interstitial_controller.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "ui/effects/selection_effects.hpp"
@@ -38,7 +36,8 @@ std::optional<std::string> MergeWarning(const GameItem& item, const GameItem& ta
 
     const bool isBooster = item.Config()->HasModule(Doubler) || item.Config()->HasModule(Joker);
     const bool hasBubble = item.HasBox(Bubble) || target.HasBox(Bubble);
-    if (isBooster || hasBubble || !CollectionController::Instance()->IsLastInCollection(target.Key()))
+    if (isBooster || hasBubble ||
+        !Require(World::Find<IChainTops>(Search::All), "the collection").IsLastInCollection(target.Key()))
         return std::nullopt;
     return "field_max";
 }
@@ -119,10 +118,9 @@ void MotionController::Hold(const Ref<GameItem>& item) {
 void MotionController::RefuseMotion(GameItem& item) const {
     item.AppendOuterTween(pingTweenBuilder->BuildLockTween(item.IconRenderer()->GetNode()));
     // The hint brings the tap's sound; an item that is only on its way somewhere has none.
-    const auto lock = item.GetBox<GIBox::Locked>();
-    if (!lock) return SoundController::Instance()->PlaySound("tap");
-    const char* hint = lock->IsCrated() ? "item/lock/info" : "item/lock/drag";
-    UIWarning::Show(Localize(hint), item.Position(), UIWarning::kBoardWarningSize);
+    const auto blocker = item.GetBox<IMotionBlockerReasonable>();
+    if (!blocker) return SoundController::Instance()->PlaySound("tap");
+    UIWarning::Show(Localize(blocker->MotionBlockReason()), item.Position(), UIWarning::kBoardWarningSize);
 }
 
 Ref<GameItem> MotionController::Release() {

@@ -1,11 +1,11 @@
 #include "board/merge/drag_manager.hpp"
 
+#include "board/effects/shine_circle_creator.hpp"
 #include "board/field/gi_master.hpp"
 #include "board/input/motion_controller.hpp"
 #include "board/merge/merge_controller.hpp"
 #include "board/merge/merge_effects.hpp"
 #include "board/tiles/tile_controller.hpp"
-#include "ui/effects/shine_circle_creator.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {

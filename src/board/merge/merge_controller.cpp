@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/effects/merge_create_tween_builder.hpp"
+#include "board/effects/shine_circle_creator.hpp"
 #include "board/field/gi_ghost.hpp"
 #include "board/field/gi_master.hpp"
 #include "board/input/motion_controller.hpp"
@@ -14,9 +16,7 @@
 #include "framework/util/priority.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
-#include "ui/effects/merge_create_tween_builder.hpp"
 #include "ui/effects/selection_effects.hpp"
-#include "ui/effects/shine_circle_creator.hpp"
 
 namespace qb {
 

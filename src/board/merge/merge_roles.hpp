@@ -51,13 +51,24 @@ protected:
     ~IBubbleSource() = default;
 };
 
-/// The controller that knows whether the player has come far enough for merges to give bonus items.
+/// The controller that knows whether the player has come far enough for merges to give bonus items, and bubbles.
 class IMergeBonusGate {
 public:
     virtual bool ExpAfterTaskCanSpawn() const = 0;
+    virtual bool CanSpawnBubble() const = 0;
 
 protected:
     ~IMergeBonusGate() = default;
+};
+
+/// The collection, which knows the last level of each chain. Two equal items at the top of theirs do not merge, and a
+/// drop of one on the other says so.
+class IChainTops {
+public:
+    virtual bool IsLastInCollection(const GIKey& key) const = 0;
+
+protected:
+    ~IChainTops() = default;
 };
 
 /// A box that carries its state into the result of a merge onto its item.

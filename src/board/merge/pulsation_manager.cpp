@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "board/field/gi_master.hpp"
+#include "board/field/lesson_progress.hpp"
 #include "board/input/motion_controller.hpp"
 #include "board/merge/merge_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "ui/effects/selection_effects.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -41,7 +41,8 @@ GameItemList FindRecomendationForMerge() {
 
 } // namespace
 
-PulsationManager::PulsationManager(Ref<PulsationTweenBuilder> tweener) : m_Tweener(std::move(tweener)) {
+PulsationManager::PulsationManager(Ref<PulsationTweenBuilder> tweener)
+    : m_Tweener(std::move(tweener)), m_Lessons(World::Find<ILessonProgress>(Search::All)) {
     GIMaster::Field()->OnItemCreated.Subscribe(this, &PulsationManager::AtItemCreated);
     MotionController::OnItemBecomesDrag.Subscribe(this, &PulsationManager::AtBecomesDrag);
     MotionController::OnItemDragReleased.Subscribe(this, &PulsationManager::AtItemPlaced);
@@ -76,7 +77,7 @@ bool PulsationManager::IsHinted(const Ref<GameItem>& item) const {
 
 void PulsationManager::SerchPairRequest(float delay) {
     if (m_SerchRequest.IsPlaying()) return;
-    const float wait = TutorialController::SecondTaskComplite() ? delay : kDelayForBeginners;
+    const float wait = m_Lessons && m_Lessons->IsSecondTaskCompleted() ? delay : kDelayForBeginners;
     m_SerchRequest = Tweens::DelayedCall(wait, {this, &PulsationManager::Search});
 }
 

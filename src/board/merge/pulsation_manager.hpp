@@ -4,6 +4,7 @@
 
 namespace qb {
 
+class ILessonProgress;
 class PulsationTweenBuilder;
 
 /// Makes a pair that could be merged pulse, until one of the two is dragged, goes, or starts opening. It looks for a
@@ -37,6 +38,7 @@ private:
     void ClearPulsation();
 
     Ref<PulsationTweenBuilder> m_Tweener;
+    Ref<ILessonProgress> m_Lessons;
     std::vector<PulsationNode> m_RecomendatedForMerge;
     Tween m_SerchRequest;
 };

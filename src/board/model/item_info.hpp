@@ -25,4 +25,15 @@ protected:
     ~IGameItemInfoController() = default;
 };
 
+/// The one way to open an item's info window, in the room scene and on the board: it picks the controller of the
+/// item's kind of window.
+class IItemInfoWindows {
+public:
+    /// Throws when the scene has no controller for the item's kind of window.
+    virtual void ShowInfoWindow(InfoRequestSource source, const GIKey& key, const Ref<GameItem>& item) const = 0;
+
+protected:
+    ~IItemInfoWindows() = default;
+};
+
 } // namespace qb

@@ -1,16 +1,16 @@
 #include "content/bundles/asset_bundle_kestrune_controller.hpp"
 
+#include "content/bundles/bundle_network.hpp"
+#include "content/bundles/bundles.hpp"
 #include "content/bundles/content_server.hpp"
+#include "content/bundles/start_rooms.hpp"
 #include "content/bundles/version_config.hpp"
 #include "content/bundles/version_validator.hpp"
+#include "engine/device/device.hpp"
 #include "framework/startup/progress_bundle_view.hpp"
 #include "framework/startup/start_managers.hpp"
 #include "framework/time/stopwatch_master.hpp"
 #include "framework/util/string_ex.hpp"
-#include "meta/rooms/room_helper.hpp"
-#include "meta/rooms/room_master.hpp"
-#include "services/web/no_internet_controller.hpp"
-#include "services/web/web_manager.hpp"
 
 namespace qb {
 
@@ -96,7 +96,7 @@ Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet
         co_await WithinHostTime(DownloadStartUpBundles(mustHaveInternet), "the bundles");
         if (mustHaveInternet && !m_AssetBundleLoader.HasManifest()) {
             Log::Info("Sorry, but you must load manifest");
-            WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
+            IBundleNetwork::Get().HoldTheStart();
             co_return;
         }
     }
@@ -108,7 +108,7 @@ Routine AssetBundleKestruneController::LoadingAssetBundles(bool mustHaveInternet
     onProgress(1, "main resources");
 
     OnSuccessfulLoadingBundles();
-    RoomMaster::ManageSelectRoomBundle(Bundles::kStory, true, true);
+    IStartRooms::Get().SettleRoomBundles();
     co_await EndOfFrame{};
     FinishLoading(succeeded);
     onComplete(succeeded);
@@ -131,19 +131,18 @@ Routine AssetBundleKestruneController::DownloadStartUpBundles(bool mustHaveInter
 }
 
 void AssetBundleKestruneController::OnSuccessfulLoadingBundles() {
-    const int room = RoomHelper::LastActiveRoom();
+    const int room = IStartRooms::Get().LastActiveRoom();
     // For a room that is not on the device, asking starts its download.
-    const bool haveRoom = RoomMaster::HaveRoom(room, Bundles::kStory);
+    const bool haveRoom = IStartRooms::Get().HaveRoom(room);
     Log::Info("AssetBundles >>> [Have room: {}], [Current room: {}]", BoolText(haveRoom), room);
     if (haveRoom || !ContentServer::IsConfigured() || Device::IsOnline()) return;
-    NoInternetController::Instance()->ShowNoInternetWindow(
-        {this, &AssetBundleKestruneController::OnSuccessfulLoadingBundles});
+    IBundleNetwork::Get().TellNoInternet({this, &AssetBundleKestruneController::OnSuccessfulLoadingBundles});
 }
 
 void AssetBundleKestruneController::FinishLoading(bool succeeded) {
     if (!succeeded) {
         Log::Info("LOADING >>> FAIL");
-        WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
+        IBundleNetwork::Get().HoldTheStart();
         return;
     }
     Log::Info("LOADING >>> Success");
@@ -153,15 +152,14 @@ void AssetBundleKestruneController::FinishLoading(bool succeeded) {
 
 bool AssetBundleKestruneController::CheckInternetReachability() {
     if (Device::IsOnline()) return true;
-    NoInternetController::Instance()->ShowNoInternetWindow(
-        {this, &AssetBundleKestruneController::CheckInternetReachabilityWithRestart});
+    IBundleNetwork::Get().TellNoInternet({this, &AssetBundleKestruneController::CheckInternetReachabilityWithRestart});
     Log::Info("AssetBundles >>> No internet");
     return false;
 }
 
 void AssetBundleKestruneController::CheckInternetReachabilityWithRestart() {
     if (!CheckInternetReachability()) return;
-    if (const auto manager = World::Find<StartSceneStartManager>()) manager->RestartPreviousStage();
+    if (const auto manager = SceneStartManager::OfStartScene()) manager->RestartPreviousStage();
 }
 
 BundleProgress AssetBundleKestruneController::BundleProgressCallback() {

@@ -1,12 +1,11 @@
 #include "content/bundles/asset_bundle_loader.hpp"
 
 #include "content/bundles/bundle_check.hpp"
+#include "content/bundles/bundle_network.hpp"
 #include "content/bundles/content_server.hpp"
 #include "content/bundles/packaged_assets_service.hpp"
 #include "content/resources/balance_master.hpp"
 #include "engine/net/follow_transfer.hpp"
-#include "services/web/no_internet_controller.hpp"
-#include "services/web/web_manager.hpp"
 
 namespace qb {
 namespace {
@@ -137,9 +136,9 @@ Routine AssetBundleLoader::DownloadWithTries(BundleLoadingInfo info, BundleProgr
     Log::Error("Total error [{}] while downloading [{}]", error, info.Name);
     KeepCachedCopy(info.Name);
     if (isStartScene) {
-        WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
-    } else if (const auto noInternet = NoInternetController::Instance()) {
-        noInternet->ShowNoInternetWindow();
+        IBundleNetwork::Get().HoldTheStart();
+    } else {
+        IBundleNetwork::Get().TellNoInternet();
     }
 }
 
@@ -174,7 +173,7 @@ Routine AssetBundleLoader::RemoteSettingsRequest(BundleProgress onProgress) {
     const ReplyCallback<Value> atReply{
         this, [this](const Value& reply, bool, const std::string&) { SettingsCallback(reply); }};
     const Callback<float> atProgress = StepProgress(onProgress, "settings");
-    co_await WebManager::RequestRoutine<Value>(url, atProgress, atReply);
+    co_await IBundleNetwork::Get().Request(url, atProgress, atReply);
 }
 
 void AssetBundleLoader::SettingsCallback(const Value& reply) {

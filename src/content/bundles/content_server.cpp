@@ -1,7 +1,7 @@
 #include "content/bundles/content_server.hpp"
 
+#include "content/bundles/bundle_network.hpp"
 #include "content/bundles/version_config.hpp"
-#include "developer/testing_controller.hpp"
 #include "engine/core/unicode.hpp"
 #include "framework/settings.hpp"
 
@@ -26,7 +26,7 @@ std::string FileUrl(std::string_view path) {
 std::string SettingsUrl() { return ApiUrl("api/manifest", ApplicationHelper::Version()); }
 
 std::string ManifestUrl() {
-    const bool isTesting = TestingController::SecretKeyInserted() && TestingController::UseTestingDirectory();
+    const bool isTesting = IBundleNetwork::Get().UsesTestingDirectory();
     return fmt::format("{}?cohort=&test={:d}", ApiUrl("api/bundles", Device::AppVersion()), isTesting);
 }
 

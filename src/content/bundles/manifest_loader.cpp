@@ -1,8 +1,8 @@
 #include "content/bundles/manifest_loader.hpp"
 
+#include "content/bundles/bundle_network.hpp"
 #include "content/bundles/content_server.hpp"
 #include "framework/save/server_api.hpp"
-#include "services/web/web_manager.hpp"
 
 namespace qb {
 namespace {
@@ -24,7 +24,7 @@ Routine ManifestLoader::DownloadManifest(BundleProgress onProgress) {
             if (succeeded) Hold(reply, Time::SinceStart() - start);
         }};
     const Callback<float> atProgress = StepProgress(onProgress, "main resources");
-    co_await WebManager::RequestRoutine<Value>(ContentServer::ManifestUrl(), atProgress, atReply);
+    co_await IBundleNetwork::Get().Request(ContentServer::ManifestUrl(), atProgress, atReply);
 }
 
 void ManifestLoader::Hold(const Value& reply, double seconds) {

@@ -1,11 +1,10 @@
 #include "content/bundles/version_validator.hpp"
 
 #include "content/bundles/content_server.hpp"
+#include "content/bundles/start_rooms.hpp"
 #include "content/bundles/version_config.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/util/string_ex.hpp"
-#include "meta/rooms/room_helper.hpp"
-#include "meta/rooms/room_master.hpp"
 
 namespace qb::VersionValidator {
 namespace {
@@ -16,7 +15,7 @@ constexpr std::string_view kLegacyVersionKey = "app_version";
 
 Verdict CheckSameVersion(int room) {
     Log::Info("currentRoom: {}", room);
-    const bool haveRoom = RoomMaster::TryLoadRoom(room, Bundles::kStory, nullptr, false);
+    const bool haveRoom = IStartRooms::Get().TryLoadRoom(room);
     Log::Info("AssetBundles: its normal run for user. [Have current room in cache: {}]", BoolText(haveRoom));
     const bool mustHaveInternet = !haveRoom && ContentServer::IsConfigured();
     Log::Info("AssetBundles: Its old user: {}", BoolText(mustHaveInternet));
@@ -39,7 +38,7 @@ Verdict CheckUpdate(const std::string& savedVersion) {
 Verdict CheckVersionChange() {
     const std::string saved = SavedVersion();
     const std::string& current = ApplicationHelper::Version();
-    const int room = RoomHelper::CurrentActiveRoomForBundleStarter();
+    const int room = IStartRooms::Get().SavedRoom();
     if (saved.empty() && room <= 0 && Prefs::GetString(kLegacyVersionKey).empty()) {
         Log::Info("AssetBundles: Its new user");
         SetSavedVersion(current);

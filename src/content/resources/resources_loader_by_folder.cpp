@@ -1,7 +1,7 @@
 #include "content/resources/resources_loader_by_folder.hpp"
 
+#include "content/bundles/bundle_network.hpp"
 #include "engine/core/unicode.hpp"
-#include "services/web/web_manager.hpp"
 
 namespace qb {
 
@@ -17,7 +17,7 @@ void ResourcesLoaderByFolder::LogMissing(std::string_view path) { Log::Error("Ca
 
 void ResourcesLoaderByFolder::ReportMissing(std::string_view path) {
     LogMissing(path);
-    WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton();
+    IBundleNetwork::Get().HoldTheStart();
 }
 
 } // namespace qb

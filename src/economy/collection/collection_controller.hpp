@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/merge/merge_roles.hpp"
 #include "board/model/item_info.hpp"
 #include "economy/collection/collection_data.hpp"
 #include "framework/save/data_controller.hpp"
@@ -37,9 +38,13 @@ private:
 };
 
 /// The board's, for which every item that comes onto the field is a discovery.
-class CollectionController : public Controller<CollectionController>, public CollectionBaseController {
+class CollectionController : public Controller<CollectionController>,
+                             public CollectionBaseController,
+                             public IChainTops {
 public:
-    bool IsLastInCollection(const GIKey& key) const { return Data().Group(key.collection).items.back().key == key; }
+    bool IsLastInCollection(const GIKey& key) const override {
+        return Data().Group(key.collection).items.back().key == key;
+    }
 
     void Preload() override;
     void Init() override { InitWindow(this); }

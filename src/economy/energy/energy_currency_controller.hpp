@@ -2,8 +2,8 @@
 
 #include "board/model/time_boost_listener.hpp"
 #include "economy/currency/currency_controller.hpp"
-#include "economy/reminders/push_info.hpp"
 #include "framework/time/ref_timer.hpp"
+#include "services/notifications/push_info.hpp"
 
 namespace qb {
 

@@ -1,10 +1,10 @@
 #include "economy/find_me/find_me_controller.hpp"
 
 #include "board/model/gi_config_provider.hpp"
+#include "board/model/item_info.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/find_me/find_me_window.hpp"
 #include "framework/injection/markers.hpp"
-#include "mechanics/item_info/booster_info_controller.hpp"
 
 namespace qb {
 
@@ -26,7 +26,10 @@ bool FindMeController::EmptyContainer(const GIKey& key) const {
 
 void FindMeController::ShowWindow(const GIKey& key, const Ref<GameItem>& gameItem) const {
     if (IsBooster(*GIConfigProvider::RequireConfig(key))) {
-        return BoosterInfoController::Instance()->ShowWindow(key, gameItem);
+        for (const auto& info : World::FindAll<IGameItemInfoController>(Search::All)) {
+            if (info->InfoType() == InfoWindowType::Booster) return info->ShowWindow(key, gameItem);
+        }
+        return Log::Error("the scene has no booster info window for {}", key);
     }
     const FindMeRoutes routes = GetListFindMe(key);
     if (routes.empty()) return Log::Error("findMeConfigs is null");

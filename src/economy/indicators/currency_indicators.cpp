@@ -1,10 +1,10 @@
 #include "economy/indicators/currency_indicators.hpp"
 
+#include "content/localization/time_text.hpp"
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
-#include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 
 namespace qb {

@@ -4,8 +4,8 @@
 #include "board/field/gi_ghost.hpp"
 #include "board/field/icon_provider.hpp"
 #include "board/model/gi_config_provider.hpp"
+#include "board/model/item_info.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
-#include "mechanics/item_info/game_item_info_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "ui/tweens/flights.hpp"
 #include "ui/tweens/tween_helper.hpp"
@@ -34,8 +34,10 @@ void InventoryWindowItem::Awake() {
     clickButton->OnClick.Subscribe(this, [this] {
         if (m_Key) OnItemClick();
     });
-    infoButton->OnClick.Subscribe(
-        this, [this] { GameItemInfoController::Instance()->ShowInfoWindow(InfoRequestSource::Field, m_Key.value()); });
+    infoButton->OnClick.Subscribe(this, [this] {
+        Require(World::Find<IItemInfoWindows>(Search::All), "the info windows")
+            .ShowInfoWindow(InfoRequestSource::Field, m_Key.value(), {});
+    });
 }
 
 void InventoryWindowBuyButton::Init() {

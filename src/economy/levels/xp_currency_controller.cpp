@@ -1,10 +1,10 @@
 #include "economy/levels/xp_currency_controller.hpp"
 
+#include "board/field/field_roles.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/indicators/xp_indicator.hpp"
 #include "economy/levels/level_up_window.hpp"
 #include "framework/save/data_manager.hpp"
-#include "mechanics/pocket/pocket.hpp"
 #include "services/analytics/analytic_events.hpp"
 
 namespace qb {
@@ -58,7 +58,8 @@ void XpCurrencyController::AtWindowLevelUp() {
 }
 
 void XpCurrencyController::QueueRewards() {
-    for (const auto& reward : CurrentLevelRewards()) Pocket::AddItemToQueue(reward, PlayType::story);
+    auto& pocket = Require(World::Find<IPocket>(Search::All), "the scene's pocket");
+    for (const auto& reward : CurrentLevelRewards()) pocket.AddItemToQueue(reward, PlayType::story);
     // The autosave that keeps the new level must keep its rewards too.
     Require(DataManager::TryGetData("Pocket", false), "the pocket's record").MarkData();
 }

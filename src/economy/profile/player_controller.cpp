@@ -1,12 +1,11 @@
 #include "economy/profile/player_controller.hpp"
 
-#include "developer/testing_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
+#include "economy/profile/room_numbers.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "meta/rooms/select_room_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/testing/testing_flags.hpp"
@@ -50,12 +49,23 @@ AnalyticParams PlayerController::GetUserProperties() const {
     return properties;
 }
 
+std::optional<std::vector<std::pair<std::string, int>>> PlayerController::FirebaseProperties() const {
+    if (!HasData()) return std::nullopt;
+    const PlayerGeneralData& data = Data();
+    return {{{"coin", data.coins},
+             {"crystal", data.gems},
+             {"lvl", data.level},
+             {"room_id", data.activeRoom},
+             {"inventory_level", data.inventorySlots},
+             {"event", data.eventRuns}}};
+}
+
 void PlayerController::Init() {
     // The start scene loads no room record, so there the saved rooms stand.
     const bool isPlaying = !SceneController::IsStartNow();
     if (isPlaying) {
-        Data().lastRoom = SelectRoomController::LastRoomID();
-        Data().activeRoom = SelectRoomController::ActiveRoomID();
+        Data().lastRoom = RoomNumbers::Current().last;
+        Data().activeRoom = RoomNumbers::Current().active;
     }
     if (const auto inventory = InventoryController::Instance()) {
         inventory->OnSlotBuy.Subscribe(this, &PlayerController::ValidateInventory);
@@ -72,7 +82,7 @@ void PlayerController::AtDataLoaded() {
 
 void PlayerController::OnApplicationFocus(bool hasFocus) {
     if (hasFocus || !TestingFlags::GetValue(kDisableCheats)) return;
-    TestingController::SetSecretInsertedInPP(false);
+    TestingFlags::SetUnlocked(false);
     TestingFlags::SetValue(kDisableCheats, false);
 }
 

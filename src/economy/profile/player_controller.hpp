@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/profile/analytic_params.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/time/ref_date_time.hpp"
+#include "services/analytics/analytic_params.hpp"
 
 namespace qb {
 
@@ -37,7 +37,9 @@ struct PlayerGeneralData : BaseData {
 
 /// The player's profile, in all three scenes. It feeds the analytics their user properties and the first-launch and
 /// retention events, and decides nothing in the game. Its record is written only by the full saves.
-class PlayerController : public Controller<PlayerController>, public DataController<PlayerGeneralData> {
+class PlayerController : public Controller<PlayerController>,
+                         public DataController<PlayerGeneralData>,
+                         public IAnalyticProfile {
 public:
     // Mirrors.
     void ValidateSoft(int value) { Mirror(Data().coins, value); }
@@ -51,10 +53,11 @@ public:
 
     // Counters: an event has started, a rewarded advertisement was shown, an interstitial has ended.
     void ValidateEvent() { Count(Data().eventRuns); }
-    void IncreaseAddViews() { Count(Data().m_ADViewsCounter); }
-    void IncreaseInterstitialViews();
+    void IncreaseAddViews() override { Count(Data().m_ADViewsCounter); }
+    void IncreaseInterstitialViews() override;
 
     AnalyticParams GetUserProperties() const;
+    std::optional<std::vector<std::pair<std::string, int>>> FirebaseProperties() const override;
 
     void Init() override;
     int LoadOrder() const override { return 10; }

@@ -1,14 +1,14 @@
 #include "framework/save/data_full_controller.hpp"
 
-#include "content/resources/balance_master.hpp"
 #include "engine/storage/prefs.hpp"
+#include "framework/flags.hpp"
 #include "framework/save/data_manager.hpp"
 #include "framework/save/date_save_data_controller.hpp"
 #include "framework/save/save_encoders.hpp"
+#include "framework/save/saved_progress.hpp"
 #include "framework/save/server_data_loader.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/util/string_ex.hpp"
-#include "ui/windows/server_save_window.hpp"
 
 namespace qb {
 namespace {
@@ -29,7 +29,7 @@ std::shared_ptr<T> GetSaveDate(const DataFull& container, const std::string& nam
 }
 
 bool ReadSwitch(std::string_view key) {
-    const bool isOn = BalanceMaster::GetFlagsConfig()->GetInt(key) != 0;
+    const bool isOn = Flags::GetInt(key) != 0;
     Log::Info("m_{}: {}", key, BoolText(isOn));
     return isOn;
 }
@@ -41,8 +41,8 @@ REGISTER(DataFullController, Stage{Phase1p5, 5, kAnalyticProxy});
 void DataFullController::Preload() {
     Controller::Preload();
     World::KeepAcrossScenes(GetNode());
-    // The window died with the first start scene; a later one brings its own.
-    if (!m_ServerSaveWindow) m_ServerSaveWindow = World::Find<ServerSaveWindow>(Search::All);
+    // The window dies with the first start scene; a later one brings its own.
+    if (!m_ServerSaveWindow) m_ServerSaveWindow = World::Find<IServerSaveQuestion>(Search::All);
 }
 
 void DataFullController::Init() {
@@ -125,11 +125,8 @@ void DataFullController::ShowChooseServerDataWindow(const SavedProgress& progres
                                                     const std::shared_ptr<DateSaveBaseData>& visit) {
     Log::Info("Server save was found");
     if (!visit) Log::Error("dateSave is null");
-    m_ServerSaveWindow->SetParameters(progress, visit ? visit->Time : DateTime());
-    m_ServerSaveWindow->OnNewGameButtonPressed.Subscribe(this, &DataFullController::OnNewGameChoice);
-    m_ServerSaveWindow->OnLoadGameButtonPressed.Subscribe(this, &DataFullController::OnLoadGameChoice);
-    m_ServerSaveWindow->SetWindowParams();
-    m_ServerSaveWindow->Show();
+    m_ServerSaveWindow->Ask(progress, visit ? visit->Time : DateTime(), {this, &DataFullController::OnNewGameChoice},
+                            {this, &DataFullController::OnLoadGameChoice});
     m_IsChoiceAsked = true;
 }
 

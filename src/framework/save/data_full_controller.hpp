@@ -6,8 +6,20 @@
 namespace qb {
 
 class DateSaveBaseData;
-class ServerSaveWindow;
 struct SavedProgress;
+
+/// Asks a player on a new device whether to go on with the save that the server holds, or to start anew.
+/// `ServerSaveWindow` implements it, in the start scene.
+class IServerSaveQuestion {
+public:
+    /// Shows the player's standing in that save and, unless it is unset, the date of their last visit; then calls the
+    /// answer that the player gives.
+    virtual void Ask(const SavedProgress& progress, DateTime lastEnterGame, Callback<> onNewGame,
+                     Callback<> onLoadGame) = 0;
+
+protected:
+    ~IServerSaveQuestion() = default;
+};
 
 /// Owns the whole save: reads it from its file and from the save server at start-up, lets a player on a new device
 /// choose between a new game and the server's copy, and writes and uploads it. It lives from the start scene on.
@@ -54,7 +66,8 @@ private:
     void OnNewGameChoice();
     void OnLoadGameChoice();
 
-    Ref<ServerSaveWindow> m_ServerSaveWindow;
+    /// Found anew in each start scene.
+    Ref<IServerSaveQuestion> m_ServerSaveWindow;
 
     FileDataLoader m_FileDataLoader;
     std::shared_ptr<DataFull> m_LocalData = std::make_shared<DataFull>();
@@ -68,7 +81,7 @@ private:
     /// Cleared by the comparison of the two saves, which is made once in a run.
     bool m_IsFirstTime = true;
 
-    DESCRIBE(DataFullController, (Component), m_ServerSaveWindow)
+    DESCRIBE(DataFullController, (Component))
 };
 
 } // namespace qb

@@ -1,6 +1,6 @@
 #include "framework/save/data_manager.hpp"
+#include "framework/flags.hpp"
 
-#include "content/resources/balance_master.hpp"
 #include "engine/device/device.hpp"
 #include "engine/storage/bundle_cache.hpp"
 #include "engine/storage/folder.hpp"
@@ -220,7 +220,7 @@ void DataManager::ForceSaveAll(bool isServer, bool forceServerSave) {
 void DataManager::UploadIfDue(bool isForced) {
     if (m_ServerSaveCountdown == 0) {
         Log::Info("init ServerSaveCountdown");
-        m_ServerSaveCountdown = BalanceMaster::GetFlagsConfig()->GetInt("ServerSaveCountdown", 60);
+        m_ServerSaveCountdown = Flags::GetInt("ServerSaveCountdown", 60);
     }
     const DateTime now = Clock::LocalNow();
     if (!isForced && std::abs((now - m_TimeOfSaving).TotalSeconds()) <= m_ServerSaveCountdown) return;

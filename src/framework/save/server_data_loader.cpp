@@ -3,7 +3,7 @@
 #include "framework/save/player_identity.hpp"
 #include "framework/save/save_encoders.hpp"
 #include "framework/save/server_api.hpp"
-#include "services/web/server_post_request.hpp"
+#include "framework/save/server_post_request.hpp"
 
 namespace qb::ServerDataLoader {
 namespace {

@@ -1,13 +1,8 @@
 #include "framework/startup/scene_controller.hpp"
 
-#include "board/field/play_type_master.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/startup/mini_game_master.hpp"
-#include "services/ads/interstitial_controller.hpp"
-#include "services/sound/sound_controller.hpp"
-#include "ui/windows/change_screen_roll.hpp"
-#include "ui/windows/ui_master.hpp"
 
 namespace qb {
 namespace {
@@ -37,10 +32,9 @@ OperationStatus SceneController::Initing() {
 }
 
 void SceneController::OnClickLoadSceneButton() {
-    m_InterstitialController->AddTap();
-    if (IsMetaNow()) return LoadScene(Scenes::Core);
-    if (PlayTypeMaster::IsEventsType()) PlayTypeMaster::SetStory();
-    LoadScene(Scenes::Meta);
+    const Scenes next = IsMetaNow() ? Scenes::Core : Scenes::Meta;
+    m_Dress->AtSwitchButton(next);
+    LoadScene(next);
 }
 
 void SceneController::LoadScene(std::string_view sceneName) {
@@ -49,10 +43,8 @@ void SceneController::LoadScene(std::string_view sceneName) {
     Tweens::KillAll();
     StartRoutine(CRT_KillLateTweens());
     MiniGameMaster::ForceSave(true, false);
-    m_SoundController->PlaySound("Switch_Screen");
-    ChangeScreenRoll::DoRollIn(false);
+    m_Dress->AtSwitch(*this);
     StartRoutine(CRT_Load(std::string(sceneName)));
-    if (const auto ui = UIMaster::Instance()) StartRoutine(ui->HideObjects());
 }
 
 Routine SceneController::CRT_KillLateTweens() {

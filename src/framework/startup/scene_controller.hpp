@@ -8,11 +8,19 @@ class Button;
 
 namespace qb {
 
-class InterstitialController;
-class SoundController;
-
 enum class Scenes { Core, Meta, Start };
 DESCRIBE_ENUM(Scenes, Core, Meta, Start)
+
+/// What a switch of scenes asks of the game. `SceneSwitchDress` (`scenes/`) implements it, made by the container.
+class ISceneSwitchDress {
+public:
+    virtual ~ISceneSwitchDress() = default;
+    /// The switch button was tapped, before the switch to `next` begins.
+    virtual void AtSwitchButton(Scenes next) = 0;
+    /// Everything is saved and the next scene is about to load: the switch sounds, the curtain closes and the
+    /// interface goes. `host` runs the routines, until the scene ends.
+    virtual void AtSwitch(Component& host) = 0;
+};
 
 /// Switches between the start, room (Meta) and board (Core) scenes behind the curtain. One serves one switch.
 class SceneController : public Component, public IControlEntity {
@@ -41,11 +49,10 @@ private:
     Routine CRT_Load(std::string sceneName);
 
     Ref<Button> m_LoadSceneButton;
-    Inject<SoundController> m_SoundController;
-    Inject<InterstitialController> m_InterstitialController;
+    Inject<ISceneSwitchDress> m_Dress;
     bool m_IsLoadingNow = false;
 
-    DESCRIBE(SceneController, (Component), m_LoadSceneButton, m_SoundController, m_InterstitialController)
+    DESCRIBE(SceneController, (Component), m_LoadSceneButton, m_Dress)
 };
 
 } // namespace qb

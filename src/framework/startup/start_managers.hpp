@@ -4,7 +4,6 @@
 
 namespace qb {
 
-class BugReportController;
 class DataManager;
 
 class ISceneStartManager {
@@ -27,6 +26,8 @@ public:
     ControlEntities GetControlEntities() const override { return m_MasterStartManager.GetControlEntities(); }
     void RestartPreviousStage() override { m_Machine.RestartPreviousStage(); }
 
+    /// The start scene's, or null in the room and on the board.
+    static Ref<SceneStartManager> OfStartScene();
     /// Whether the last PostInit has run.
     bool IsStarted() const { return m_IsStarted; }
     const MasterMachine& Machine() const { return m_Machine; }
@@ -51,30 +52,6 @@ private:
     bool m_IsStarted = false;
 
     DESCRIBE(SceneStartManager, (Component), m_DataManagerTemplate)
-};
-
-/// Waits in turn for the advertisement service and the flags, the whole save, the player's choice of save, the
-/// bundles, and the room scene.
-class StartSceneStartManager : public SceneStartManager {
-    void AddStages(MasterMachine& machine) override;
-    void ApplyFlags() const;
-
-    Inject<BugReportController> m_BugReportController;
-
-    DESCRIBE(StartSceneStartManager, (SceneStartManager), m_BugReportController)
-};
-
-/// Loads just enough to know the active room, makes sure of that room's content, and then loads the rest.
-class MetaSceneStartManager : public SceneStartManager {
-    void AddStages(MasterMachine& machine) override;
-
-    DESCRIBE(MetaSceneStartManager, (SceneStartManager))
-};
-
-class CoreSceneStartManager : public SceneStartManager {
-    void AddStages(MasterMachine& machine) override;
-
-    DESCRIBE(CoreSceneStartManager, (SceneStartManager))
 };
 
 } // namespace qb

@@ -1,6 +1,8 @@
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 
+#include "board/field/lesson_progress.hpp"
 #include "board/field/play_type_master.hpp"
+#include "content/localization/time_text.hpp"
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "engine/ui/button.hpp"
@@ -8,7 +10,6 @@
 #include "engine/ui/text.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/battle_pass/battle_pass_indicator_source.hpp"
 #include "liveops/battle_pass/battle_pass_manager.hpp"
@@ -17,7 +18,6 @@
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
 
@@ -254,7 +254,8 @@ bool BattlePassController::IsTutorialDue() const {
     if (TestingFlags::GetValue("SkipTutor")) return false;
     const auto index = static_cast<std::size_t>(m_EventsController->GetEventNumber());
     if (m_TutorialsList.size() <= index) return false;
-    return !TutorialController::IsBlockCompleted(m_TutorialsList[index]);
+    const auto lessons = World::Find<ILessonProgress>(Search::All);
+    return !lessons || !lessons->IsLessonCompleted(m_TutorialsList[index]);
 }
 
 void BattlePassController::BuyLevel(Ref<IBattlePassButtonToBuyLevel> button) {

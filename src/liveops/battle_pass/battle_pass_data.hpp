@@ -2,7 +2,7 @@
 
 #include "framework/save/base_data.hpp"
 #include "framework/time/ref_timer.hpp"
-#include "shop/lots/inapp_key.hpp"
+#include "services/store/inapp_key.hpp"
 
 namespace qb {
 

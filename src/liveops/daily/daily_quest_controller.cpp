@@ -96,66 +96,57 @@ DailyQuestController::Exclusions DailyQuestController::ExclusionsFor(DailyTaskDi
     return exclude;
 }
 
-// The recipes. Each pick's chain is excluded from the picks after it.
+// The recipes. Each pick tries its sources in turn, then its column of the sheet; its chain is excluded from the picks
+// after it.
 
-namespace {
-
-template <class Item>
-void Keep(std::vector<Item>& items, const Item& item, std::vector<std::string>& exclude) {
-    items.push_back(item);
-    if (item) exclude.push_back(item->Key.collection);
+std::vector<DailyQuestController::Found> DailyQuestController::Draw(DailyTaskDifficulty difficulty, Exclusions& exclude,
+                                                                    const std::vector<std::vector<Source>>& picks) {
+    std::vector<Found> items;
+    for (int column = 0; const auto& sources : picks) {
+        Found item;
+        for (auto source = sources.begin(); !item && source != sources.end(); ++source) item = (*source)();
+        if (!item) item = GetItemFromDefault(difficulty, column, exclude);
+        items.push_back(item);
+        if (item) exclude.push_back(item->Key.collection);
+        ++column;
+    }
+    return items;
 }
 
-} // namespace
-
 std::vector<DailyQuestController::Found> DailyQuestController::GetEasyTask(Exclusions& exclude) {
-    constexpr auto difficulty = DailyTaskDifficulty::easy;
     const std::vector<int> levels{2, 2, 3};
-    std::vector<Found> items;
     Ref<GameItem> used;
-    Found first = FindInFieldByEasyTask(exclude);
-    if (!first) first = GetItemFromSpawners(GetSpawnersSortedDesc(), exclude, levels, &used);
-    if (!first) first = GetItemFromDefault(difficulty, 0, exclude);
-    Keep(items, first, exclude);
-
-    GameItemList others = GetSpawnersSortedDesc();
-    if (used) std::erase(others, used);
-    Found second = GetItemFromSpawners(others, exclude, levels, nullptr);
-    if (!second) second = GetItemFromDefault(difficulty, 1, exclude);
-    Keep(items, second, exclude);
-    return items;
+    const auto others = [&] {
+        GameItemList spawners = GetSpawnersSortedDesc();
+        if (used) std::erase(spawners, used);
+        return spawners;
+    };
+    return Draw(DailyTaskDifficulty::easy, exclude,
+                {
+                    {[&] { return FindInFieldByEasyTask(exclude); },
+                     [&] { return GetItemFromSpawners(GetSpawnersSortedDesc(), exclude, levels, &used); }},
+                    {[&] { return GetItemFromSpawners(others(), exclude, levels, nullptr); }},
+                });
 }
 
 std::vector<DailyQuestController::Found> DailyQuestController::GetModerateTaskItems(Exclusions& exclude) {
-    constexpr auto difficulty = DailyTaskDifficulty::medium;
-    std::vector<Found> items;
-    Found first = GetItemFromTasks(4, 6, exclude);
-    if (!first) first = GetItemFromFieldOrSpawnersWithPriority(exclude, 4, 6, {5, 5, 6}, 1);
-    if (!first) first = GetItemFromDefault(difficulty, 0, exclude);
-    Keep(items, first, exclude);
-
-    Found second = GetItemFromFieldOrSpawnersWithPriority(exclude, 4, 4, {4}, 0);
-    if (!second) second = GetItemFromDefault(difficulty, 1, exclude);
-    Keep(items, second, exclude);
-    return items;
+    return Draw(DailyTaskDifficulty::medium, exclude,
+                {
+                    {[&] { return GetItemFromTasks(4, 6, exclude); },
+                     [&] {
+                         return GetItemFromFieldOrSpawnersWithPriority(exclude, 4, 6, {5, 5, 6}, 1);
+                     }},
+                    {[&] { return GetItemFromFieldOrSpawnersWithPriority(exclude, 4, 4, {4}, 0); }},
+                });
 }
 
 std::vector<DailyQuestController::Found> DailyQuestController::GetHardTask(Exclusions& exclude) {
-    constexpr auto difficulty = DailyTaskDifficulty::hard;
-    std::vector<Found> items;
-    Found first = GetItemFromTasks(8, 10, exclude);
-    if (!first) first = GetItemFromTasks(7, 7, exclude);
-    if (!first) first = GetItemFromDefault(difficulty, 0, exclude);
-    Keep(items, first, exclude);
-
-    Found second = GetItemFromFieldOrSpawnersWithPriority(exclude, 6, 6, {6}, 0);
-    if (!second) second = GetItemFromDefault(difficulty, 1, exclude);
-    Keep(items, second, exclude);
-
-    Found third = GetItemFromFieldOrSpawnersWithPriority(exclude, 5, 5, {5}, 0);
-    if (!third) third = GetItemFromDefault(difficulty, 2, exclude);
-    Keep(items, third, exclude);
-    return items;
+    return Draw(DailyTaskDifficulty::hard, exclude,
+                {
+                    {[&] { return GetItemFromTasks(8, 10, exclude); }, [&] { return GetItemFromTasks(7, 7, exclude); }},
+                    {[&] { return GetItemFromFieldOrSpawnersWithPriority(exclude, 6, 6, {6}, 0); }},
+                    {[&] { return GetItemFromFieldOrSpawnersWithPriority(exclude, 5, 5, {5}, 0); }},
+                });
 }
 
 // The places.

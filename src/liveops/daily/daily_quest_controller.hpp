@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "board/field/game_item_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "liveops/daily/daily_data.hpp"
@@ -28,6 +30,8 @@ private:
         ItemFindIn FindIn = ItemFindIn::None;
     };
     using Found = std::optional<DailyItem>;
+    /// One of the places that a pick may find its item in.
+    using Source = std::function<Found()>;
     struct FromSpawner {
         GIKey Item;
         Ref<GameItem> Spawner;
@@ -36,6 +40,9 @@ private:
     /// The chains that a difficulty's new tasks avoid.
     Exclusions ExclusionsFor(DailyTaskDifficulty difficulty);
     DailyTasks MakeTasks(DailyTaskDifficulty difficulty);
+    /// One item for each pick, or none where even the sheet has nothing.
+    std::vector<Found> Draw(DailyTaskDifficulty difficulty, Exclusions& exclude,
+                            const std::vector<std::vector<Source>>& picks);
     std::vector<Found> GetEasyTask(Exclusions& exclude);
     std::vector<Found> GetModerateTaskItems(Exclusions& exclude);
     std::vector<Found> GetHardTask(Exclusions& exclude);

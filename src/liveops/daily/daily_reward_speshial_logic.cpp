@@ -45,6 +45,7 @@ GIDataList DrawDropList(const GIKey& chest) {
 } // namespace
 
 void DailyRewardSpeshialLogic::SetMainConfig() {
+    SpecialLogicManager::Register(std::make_shared<DailyRewardSpeshialLogic>());
     const auto chests = BalanceMaster::GetDailyCohortIDConfig();
     const auto cohorts = BalanceMaster::GetDailyCohortCompositionConfig();
     DailyRewardBigConfig config;

@@ -8,7 +8,8 @@ namespace qb {
 /// it then has one charge for each.
 class DailyRewardSpeshialLogic : public ISpeshialClickSpawnLogic {
 public:
-    /// Reads the two sheets, once for the run. A missing sheet or an unknown cohort throws.
+    /// Joins the special spawn logics and reads the two sheets, once for the run, after the registry is built. A
+    /// missing sheet or an unknown cohort throws.
     static void SetMainConfig();
 
     std::string GetKey() const override { return "Dailychest"; }

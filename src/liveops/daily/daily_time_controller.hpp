@@ -3,6 +3,7 @@
 #include "framework/daily/dayly_manager.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/time/tween_timer.hpp"
+#include "meta/orders/daily_sets.hpp"
 
 namespace qb {
 
@@ -11,21 +12,19 @@ class DailyQuestController;
 
 /// Runs the daily orders of the story board: makes a new set when a half-day of the game clock has begun, keeps the
 /// open ones, counts down to the next 00:00 or 12:00 and completes them. A clock set back only delays the next set.
-class DailyTimeController : public BaseController {
+class DailyTimeController : public BaseController, public IDailySets {
 public:
     /// The countdown ran out and the next period is in place.
     Event<> OnTimerComplete;
     /// A new set was made.
     Event<> StartNewPeriod;
 
-    /// The open dailies of the current set, easy first; empty outside story play.
-    const DailyInfoList& DailyInfos() const { return dailyInfos; }
-    /// Shared by every daily order and row; replaced at each period end. Null outside story play.
-    const std::shared_ptr<TweenTimer>& PeriodTimer() const { return periodTimer; }
+    const DailyInfoList& DailyInfos() const override { return dailyInfos; }
+    const std::shared_ptr<TweenTimer>& PeriodTimer() const override { return periodTimer; }
+    Event<>& OnPeriodEnd() override { return OnTimerComplete; }
     int GetLeftSecond() const { return m_DaylyManager ? m_DaylyManager->GetLeftSecond() : 0; }
 
-    /// Completes every open daily of that name and difficulty.
-    void CompliteDaily(const std::string& name, DailyTaskDifficulty difficulty);
+    void CompliteDaily(const std::string& name, DailyTaskDifficulty difficulty) override;
     /// Renews the tasks of a difficulty, as a new current set.
     void RefreshBoxByDifficult(DailyTaskDifficulty difficulty);
     /// Checks for a new period and reads the open dailies again.

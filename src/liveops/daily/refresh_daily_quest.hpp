@@ -46,12 +46,10 @@ private:
 };
 
 /// Lets the player replace a difficulty's dailies for a rewarded advertisement, a few times in each period.
-class RefreshDailyQuestService : public BaseController {
+class RefreshDailyQuestService : public BaseController, public IDailySwaps {
 public:
-    /// The switch is on, an advertisement is ready and the period's limit is not reached. Each refusal is logged.
-    bool IsAvailableRefresh(DailyTaskDifficulty difficulty);
-    /// After the advertisement: a new current set and one more replacement counted. It does not ask whether it may.
-    void RefreshDailyBox(DailyTaskDifficulty difficulty);
+    bool IsAvailableRefresh(DailyTaskDifficulty difficulty) override;
+    void RefreshDailyBox(DailyTaskDifficulty difficulty) override;
 
     /// Before the first period check, so that a new period at the start resets the counts.
     void Init() override;

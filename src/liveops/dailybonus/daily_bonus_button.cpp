@@ -1,6 +1,6 @@
 #include "liveops/dailybonus/daily_bonus_button.hpp"
 
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 
 namespace qb {

@@ -1,9 +1,9 @@
 #include "liveops/dailybonus/daily_bonus_window.hpp"
 
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "economy/currency/currency_resolver.hpp"
 #include "economy/indicators/currency_icon_animator.hpp"
-#include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"

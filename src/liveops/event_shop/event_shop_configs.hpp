@@ -2,8 +2,8 @@
 
 #include "framework/util/weights.hpp"
 #include "liveops/events/event_status.hpp"
+#include "services/store/inapp_key.hpp"
 #include "shop/hub/shop_types.hpp"
-#include "shop/lots/inapp_key.hpp"
 #include "shop/sheet/listing_items.hpp"
 #include "shop/sheet/offer_item.hpp"
 

@@ -2,9 +2,9 @@
 
 #include "content/bundles/bundles.hpp"
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/core/unicode.hpp"
-#include "framework/time/time_text.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "meta/rooms/room_master.hpp"

@@ -16,7 +16,6 @@
 #include "meta/rooms/room_master.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -106,19 +105,6 @@ void EventsController::ShowWindow() {
     if (!m_Window || (CurrentEventStatus() == EventStatus::inProgress && !PlayTypeMaster::IsEventsType())) return;
     m_Window->SetData(EventConfigs(), CurrentEventStatus(), CurrentEvent());
     m_Window->Show();
-}
-
-void EventsController::OFFTutorEvent(EventNumber number) {
-    static constexpr std::pair<EventNumber, std::string_view> kBlocks[]{
-        {EventNumber::event0, "0Event"},
-        {EventNumber::event1, "1EventGetMarble"},
-        {EventNumber::event1, "1EventGetSculpture"},
-        {EventNumber::event1, "1EventGetPicture"},
-        {EventNumber::event2, "2Event"},
-    };
-    for (const auto& [event, block] : kBlocks) {
-        if (event == number) TutorialController::ClearEventData(block);
-    }
 }
 
 void EventsController::AddValue(int value, float delay) {

@@ -56,7 +56,7 @@ public:
     /// Whether the player holds the event's tokens, and so sees their counter: only a plain event pays in them.
     bool ShowsCurrency() const { return IsStandart() && EventAvailable(); }
     /// Only ever on an event's board.
-    bool NeedSpecialLogicTile();
+    bool NeedSpecialLogicTile() override;
     int RefreshShopCount() const { return Data().refreshShopCount; }
     void OnRefreshRewardShop() { ++Data().refreshShopCount; }
 
@@ -81,8 +81,6 @@ public:
     void SetPlayInEvent();
     /// An event in progress shows its window only on its own board.
     void ShowWindow();
-    /// Marks the event's tutorial as done.
-    static void OFFTutorEvent(EventNumber number);
 
     // The wallet. Nothing here saves, and only AddValue tells the modules.
     CurrencyType Type() const override { return CurrencyType::Event; }

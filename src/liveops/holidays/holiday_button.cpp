@@ -1,8 +1,8 @@
 #include "liveops/holidays/holiday_button.hpp"
 
 #include "board/field/play_type_master.hpp"
+#include "content/localization/time_text.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
-#include "framework/time/time_text.hpp"
 
 namespace qb {
 

@@ -2,9 +2,9 @@
 
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "content/resources/kestrune_resource_manager.hpp"
 #include "engine/core/unicode.hpp"
-#include "framework/time/time_text.hpp"
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"
 

@@ -1,5 +1,6 @@
 #include "liveops/holidays/holidays_controller.hpp"
 
+#include "board/field/lesson_progress.hpp"
 #include "content/localization/localization_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/currency_controller.hpp"
@@ -15,7 +16,6 @@
 #include "meta/rooms/room_master.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "tutorial/tutorial_controller.hpp"
 
 namespace qb {
 
@@ -187,8 +187,9 @@ void HolidaysController::ValidateHoliday() {
     }
     // The first lessons lead a new player to the board and back with the first order: the holiday would open over
     // the way that they show.
+    const auto lessons = World::Find<ILessonProgress>(Search::All);
     const bool areFirstLessonsOver =
-        TutorialController::IsBlockCompleted("FirstDelivery") || TestingFlags::GetValue("SkipTutor");
+        (lessons && lessons->IsLessonCompleted("FirstDelivery")) || TestingFlags::GetValue("SkipTutor");
     if (holidayButton) {
         holidayButton->SetActive(status == HolidayStatus::InProgress && CanBeShowHoliday() && areFirstLessonsOver);
     }
@@ -246,7 +247,7 @@ void HolidaysController::OnApplicationFocus(bool hasFocus) {
 
 void HolidaysController::StartHoliday(Holidays holiday) {
     m_OnStartHoliday();
-    if (!Data().firstShowHolidayStart) OnNewRun(holiday);
+    if (!Data().firstShowHolidayStart) m_OnNewRun(holiday);
     Data().firstShowHolidayStart = true;
     Data().countInHoliday = 1;
     Data().SetHasChanges(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
@@ -38,6 +39,7 @@ struct BoxMileStone {
 class HolidaysController : public Controller<HolidaysController>,
                            public DataController<Holiday::GeneralData>,
                            public IHolidayStarts,
+                           public IHolidayRuns,
                            public IRenewsWithTime {
 public:
     static constexpr float kLayoutDelay = 0.5f;
@@ -57,15 +59,7 @@ public:
     /// Whether a reward animation is running.
     bool IsRewardPlaying() const;
     Event<>& OnStartHoliday() override { return m_OnStartHoliday; }
-    /// Raised when the player first starts a holiday's run, before its room is made. Each feature that keeps a part of
-    /// a holiday's progress (the room, its orders, its room entry, its board and its pocket) subscribes at its Init and
-    /// drops what it kept of that holiday's earlier run, and nothing of the story.
-    Event<Holidays> OnNewRun;
-    /// Subscribes `owner` to `OnNewRun`, at its Init; nothing where the scene has no holidays controller.
-    template <class Owner, class Method>
-    static void ListenToNewRuns(Owner* owner, Method atNewRun) {
-        if (const auto holidays = Instance()) holidays->OnNewRun.Subscribe(owner, atNewRun);
-    }
+    Event<Holidays>& OnNewRun() override { return m_OnNewRun; }
 
     // The player's ways in and out.
     void StartHoliday(Holidays holiday);
@@ -124,6 +118,7 @@ private:
     Inject<ICurrencyResolver> m_CurrencyResolver;
 
     Event<> m_OnStartHoliday;
+    Event<Holidays> m_OnNewRun;
     std::vector<std::shared_ptr<BoxMileStone>> m_MilestoneBigBox;
     std::shared_ptr<TweenTimer> m_Timer;
     Tween m_RewardTween;

@@ -1,6 +1,6 @@
 #include "mechanics/boosters/rewind_controller.hpp"
 
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "mechanics/boosters/rewind_effects.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "mechanics/timers/timed_box.hpp"

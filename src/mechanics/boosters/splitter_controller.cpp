@@ -1,11 +1,11 @@
 #include "mechanics/boosters/splitter_controller.hpp"
 
+#include "board/effects/destruction_tween_builder.hpp"
 #include "board/model/gi_config_provider.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/boosters/booster_burst.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "ui/effects/destruction_tween_builder.hpp"
 
 namespace qb {
 

@@ -1,16 +1,15 @@
 #include "mechanics/bubble/bubble_controller.hpp"
 
+#include "board/effects/bubble_tween_creator.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/ads/ads_action_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"
-#include "meta/orders/tasks_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "ui/effects/bubble_tween_creator.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {
@@ -35,7 +34,6 @@ REGISTER(BubbleController, Stage{PhaseC2, 420}, SceneBeanController{});
 
 namespace {
 
-constexpr std::string_view kAdsStatus = "status_bubble_ads";
 /// Whatever its name says, this is the most bubbles that may be on the board at once.
 constexpr std::string_view kMostBubbles = "max_value_ads_bubble";
 
@@ -48,7 +46,7 @@ bool CanSpawnBubble(const ModuleConfigs::Merge& config, bool needIncreasedChance
         needIncreasedChance ? constants->GetFloat("bubble_inc_chance_value", 0.5f) : config.bonusChance;
     if (needIncreasedChance) Log::Info("сработал кумулятивный Эффект бабла {} ", draw);
     return draw < chance && std::ssize(BoxesOnBoard<GIBox::Bubble>()) < constants->GetInt(kMostBubbles) &&
-           TasksController::Instance()->CanSpawnBubble();
+           Require(World::Find<IMergeBonusGate>(Search::All), "the orders").CanSpawnBubble();
 }
 
 bool HasPrice(const WeightNode<ItemPattern>& candidate) {
@@ -129,8 +127,7 @@ void BubbleController::AtItemCreated(Ref<GameItem> item) {
     }
     const auto box = std::make_shared<GIBox::Bubble>(data, m_TweenCreator->CreateBubbleEffect(item));
     box->OnTimerComplete.Subscribe(this, &BubbleController::MissBubble);
-    item->AddBox(box);
-    if (IsAdsSwitchOn(kAdsStatus)) AddAdsModule(item, box);
+    Attach(item, box);
 }
 
 void BubbleController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
@@ -142,7 +139,7 @@ void BubbleController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
 }
 
 void BubbleController::SetItemInfo() const {
-    AdsActionController::Instance()->ItemInfo(0, Data().m_CurrentValueAdsViewed, IsAdsSwitchOn(kAdsStatus));
+    AdsActionController::Instance()->ItemInfo(0, Data().m_CurrentValueAdsViewed, AreAdsOn());
 }
 
 void BubbleController::WatchAds(const Ref<GameItem>& item) {
@@ -157,7 +154,7 @@ void BubbleController::WatchAds(const Ref<GameItem>& item) {
 void BubbleController::UnlockBubble(const GIBox::Bubble& bubble) {
     const Ref<GameItem> item = bubble.Parent();
     m_TweenCreator->UnlockBubble(item, bubble.Effect());
-    if (IsAdsSwitchOn(kAdsStatus)) item->RemoveModule(GIModuleType::Ads);
+    DropAds(*item);
     item->RemoveModule(GIModuleType::Bubble);
     OnBubbleUnlock(item);
     IncreaseBubbleChange(item);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "board/field/field_roles.hpp"
 #include "board/merge/merge_roles.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "framework/util/priority.hpp"
+#include "mechanics/ads/holding_module_controller.hpp"
 #include "mechanics/bubble/bubble_box.hpp"
 
 namespace qb {
@@ -29,11 +28,11 @@ public:
 /// bursts and leaves something cheaper.
 class BubbleController : public Controller<BubbleController>,
                          public DataController<BubbleData>,
-                         public ICreateItemListener,
-                         public IBubbleSource,
-                         public IActionModuleController,
-                         public IHaveAdsLogic {
+                         public HoldingModuleController<GIModuleType::Bubble>,
+                         public IBubbleSource {
 public:
+    BubbleController() : HoldingModuleController("status_bubble_ads") {}
+
     Event<Ref<GameItem>> OnBubbleUnlock;
     /// With the item that was in the bubble, and the one left in its place.
     Event<Ref<GameItem>, Ref<GameItem>> OnBubbleMiss;
@@ -45,12 +44,8 @@ public:
     void CreateBubble(const ModuleConfigs::Merge& config, bool needIncreasedChance, Vec2 position,
                       Point coordinates) override;
 
-    GIModuleType ModuleType() const override { return GIModuleType::Bubble; }
     void AtItemCreated(Ref<GameItem> item) override;
-    int Priority() const override { return Priority::VeryHigh; }
     void ExecuteAction(const std::shared_ptr<GIBox::Base>& box) override;
-
-    GIModuleType m_TypeModule() const override { return ModuleType(); }
     void SetItemInfo() const override;
     void WatchAds(const Ref<GameItem>& item) override;
 

@@ -1,5 +1,5 @@
 #include "content/localization/localization.hpp"
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/chest/chest_controller.hpp"
 

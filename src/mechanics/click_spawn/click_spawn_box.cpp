@@ -2,7 +2,7 @@
 
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
-#include "meta/rooms/select_room_controller.hpp"
+#include "economy/profile/room_numbers.hpp"
 
 namespace qb::GIBox {
 namespace {
@@ -124,7 +124,7 @@ std::shared_ptr<RefTimer> ClickSpawn::GetFullTimer(float remainder) const {
 float ClickSpawn::CalculateRoomBoost() {
     if (PlayTypeMaster::IsEventsType()) return 1;
     const auto constants = BalanceMaster::GetConstantsConfig();
-    switch (SelectRoomController::LastRoomID()) {
+    switch (RoomNumbers::Current().last) {
         case 0: return constants->GetFloat("FirstRoomSpeedUp", kFirstRoomBoost);
         case 1: return constants->GetFloat("SecondRoomSpeedUp", kSecondRoomBoost);
         case 2: return constants->GetFloat("ThirdRoomSpeedUp", kThirdRoomBoost);

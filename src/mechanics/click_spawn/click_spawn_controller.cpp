@@ -1,5 +1,6 @@
 #include "mechanics/click_spawn/click_spawn_controller.hpp"
 
+#include "board/effects/destruction_tween_builder.hpp"
 #include "board/input/selection_controller.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
@@ -12,7 +13,6 @@
 #include "services/ads/interstitial_controller.hpp"
 #include "services/sound/sound_controller.hpp"
 #include "services/testing/testing_flags.hpp"
-#include "ui/effects/destruction_tween_builder.hpp"
 
 namespace qb {
 

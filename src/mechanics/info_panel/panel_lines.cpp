@@ -1,7 +1,7 @@
 #include "mechanics/info_panel/panel_lines.hpp"
 
 #include "board/field/icon_provider.hpp"
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "mechanics/item_info/game_item_info_controller.hpp"
 
 namespace qb {

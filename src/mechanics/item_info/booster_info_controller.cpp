@@ -4,9 +4,9 @@
 #include "board/field/icon_provider.hpp"
 #include "board/model/gi_config_provider.hpp"
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "framework/time/time_text.hpp"
 
 namespace qb {
 

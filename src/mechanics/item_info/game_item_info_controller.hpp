@@ -33,12 +33,13 @@ struct ItemInfoTypeConfig {
 };
 
 /// The one way to open an item's info window, in the room scene and on the board.
-class GameItemInfoController : public Controller<GameItemInfoController>, public IMasterController {
+class GameItemInfoController : public Controller<GameItemInfoController>,
+                               public IMasterController,
+                               public IItemInfoWindows {
 public:
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
 
-    /// Throws when the scene has no controller for the item's kind of window.
-    void ShowInfoWindow(InfoRequestSource source, const GIKey& key, const Ref<GameItem>& item = {}) const;
+    void ShowInfoWindow(InfoRequestSource source, const GIKey& key, const Ref<GameItem>& item = {}) const override;
 
 private:
     std::shared_ptr<ItemInfoTypeConfig> config;

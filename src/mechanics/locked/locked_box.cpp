@@ -1,10 +1,10 @@
 #include "mechanics/locked/locked_box.hpp"
 
+#include "board/effects/destruction_tween_builder.hpp"
 #include "board/field/game_item.hpp"
 #include "board/field/gi_ghost.hpp"
 #include "board/field/icon_provider.hpp"
 #include "engine/render/material.hpp"
-#include "ui/effects/destruction_tween_builder.hpp"
 #include "ui/tweens/tween_helper.hpp"
 #include "ui/widgets/resolution_adapter.hpp"
 

@@ -13,7 +13,7 @@ namespace GIBox {
 /// Holds its item in place under two layers. A crate hides the item and allows nothing; under the web that is left
 /// when the crate breaks, the item can be merged into, or freed for a price.
 class Locked : public Casted<ModuleDatas::Locked, ModuleConfigs::Locked>,
-               public IMotionBlocker,
+               public IMotionBlockerReasonable,
                public IBlockModulesInteraction,
                public IBlockModulesAction,
                public IActionModule,
@@ -32,6 +32,7 @@ public:
     void RemoveMoveLocker();
 
     bool BlockMotion() const override { return true; }
+    std::string MotionBlockReason() const override { return IsCrated() ? "item/lock/info" : "item/lock/drag"; }
     ModuleFilter InteractionsFilter() const override;
     ModuleFilter ActionsFilter() const override;
 

@@ -1,11 +1,11 @@
 #include "mechanics/locked/locked_controller.hpp"
 
+#include "board/effects/destruction_tween_builder.hpp"
 #include "board/field/gi_master.hpp"
 #include "board/merge/merge_controller.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/ads/ads_action_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
-#include "ui/effects/destruction_tween_builder.hpp"
 
 namespace qb {
 
@@ -27,10 +27,6 @@ REGISTER(LockedActionOperator);
 REGISTER(LockedData);
 REGISTER(LockedController, Stage{PhaseC2, 310}, SceneBeanController{});
 
-namespace {
-constexpr std::string_view kAdsStatus = "status_locked_ads";
-}
-
 void LockedController::Init() {
     Data().ValidateDay("max_value_ads_locked");
     const auto merges = MergeController::Instance();
@@ -42,8 +38,7 @@ void LockedController::AtItemCreated(Ref<GameItem> item) {
     const auto data = item->Data()->GetModule<ModuleDatas::Locked>();
     if (!data) return;
     const auto box = std::make_shared<GIBox::Locked>(data);
-    item->AddBox(box);
-    if (IsAdsSwitchOn(kAdsStatus)) AddAdsModule(item, box);
+    Attach(item, box);
 }
 
 void LockedController::AtMerge(const Ref<GameItem>& created) const {
@@ -62,14 +57,13 @@ void LockedController::ExecuteAction(const std::shared_ptr<GIBox::Base>& box) {
 }
 
 void LockedController::Unlock(GIBox::Locked& lock) {
-    if (IsAdsSwitchOn(kAdsStatus)) lock.Parent()->RemoveModule(GIModuleType::Ads);
+    DropAds(*lock.Parent());
     lock.RemoveMoveLocker();
     OnItemActionUnlock(lock.Parent());
 }
 
 void LockedController::SetItemInfo() const {
-    AdsActionController::Instance()->ItemInfo(Data().maxValueAds, Data().currentValueAdsViewed,
-                                              IsAdsSwitchOn(kAdsStatus));
+    AdsActionController::Instance()->ItemInfo(Data().maxValueAds, Data().currentValueAdsViewed, AreAdsOn());
 }
 
 void LockedController::WatchAds(const Ref<GameItem>& item) {

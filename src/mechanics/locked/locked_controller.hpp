@@ -1,9 +1,8 @@
 #pragma once
 
-#include "board/field/field_roles.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "framework/util/priority.hpp"
+#include "mechanics/ads/holding_module_controller.hpp"
 #include "mechanics/locked/locked_box.hpp"
 
 namespace qb {
@@ -15,22 +14,18 @@ class LockedData : public DailyAdsData {
 /// Puts crates and webs on locked items. A merge breaks the crates around it; crystals or an advertisement clear a web.
 class LockedController : public Controller<LockedController>,
                          public DataController<LockedData>,
-                         public ICreateItemListener,
-                         public IActionModuleController,
-                         public IHaveAdsLogic {
+                         public HoldingModuleController<GIModuleType::Locked> {
 public:
+    LockedController() : HoldingModuleController("status_locked_ads") {}
+
     /// A web has been cleared, and its item is an ordinary one.
     Event<Ref<GameItem>> OnItemActionUnlock;
 
     void Init() override;
     int LoadOrder() const override { return 10; }
 
-    GIModuleType ModuleType() const override { return GIModuleType::Locked; }
     void AtItemCreated(Ref<GameItem> item) override;
-    int Priority() const override { return Priority::VeryHigh; }
     void ExecuteAction(const std::shared_ptr<GIBox::Base>& box) override;
-
-    GIModuleType m_TypeModule() const override { return ModuleType(); }
     void SetItemInfo() const override;
     void WatchAds(const Ref<GameItem>& item) override;
 

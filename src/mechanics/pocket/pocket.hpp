@@ -1,19 +1,8 @@
 #pragma once
 
-#include "board/model/module_configs.hpp"
-#include "board/model/play_type.hpp"
+#include "board/field/field_roles.hpp"
 
 namespace qb {
-
-/// Where rewards wait until the player puts them on the board. There is one queue for each play type.
-class IPocket {
-public:
-    /// Queues a copy of the item.
-    virtual void AddItemToQueue(const ItemPattern& item, PlayType playType) = 0;
-
-protected:
-    ~IPocket() = default;
-};
 
 /// The pocket of the running scene, be it the board or a room.
 namespace Pocket {

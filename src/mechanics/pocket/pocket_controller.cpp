@@ -1,19 +1,18 @@
 #include "mechanics/pocket/pocket_controller.hpp"
 
+#include "board/effects/new_item_hightlight.hpp"
 #include "board/field/icon_provider.hpp"
 #include "board/field/play_type_master.hpp"
+#include "content/bundles/start_rooms.hpp"
 #include "content/bundles/version_config.hpp"
 #include "content/localization/localization.hpp"
 #include "engine/core/unicode.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "liveops/events/events_controller.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
-#include "meta/rooms/room_helper.hpp"
 #include "services/sound/sound_controller.hpp"
-#include "ui/effects/new_item_hightlight.hpp"
 #include "ui/windows/ui_warning.hpp"
 
 namespace qb {
@@ -74,7 +73,8 @@ void PocketController::AtButtonClick() {
 
 std::optional<Point> PocketController::FindTileFor(const GIData& item) const {
     const auto field = GIMaster::Field();
-    if (!m_EventsController->NeedSpecialLogicTile()) return field->TryGetFirstEmptyPoint();
+    const auto schedule = World::Find<IEventSchedule>(Search::All);
+    if (!schedule || !schedule->NeedSpecialLogicTile()) return field->TryGetFirstEmptyPoint();
     constexpr Point kBesideField{-1, 0};
     const Point tile = field->GetNearEmptyPointWithSpecialLogic(kBesideField, item);
     return tile == kBesideField ? std::nullopt : std::optional(tile);
@@ -118,7 +118,7 @@ void PocketController::ValidateCountLabel() {
 void PocketController::FixIn_1_2_0() {
     constexpr std::string_view kVersion = "1.2.0";
     if (ApplicationHelper::Version() != kVersion || BridgeFlags::GetFlag("GameItems", "MissedBrick", kVersion) ||
-        RoomHelper::CurrentActiveRoomForBundleStarter() == 0) {
+        IStartRooms::Get().SavedRoom() == 0) {
         return;
     }
     Log::Info("BRIDGE >>> Fix missed brick");

@@ -12,7 +12,6 @@ class Text;
 
 namespace qb {
 
-class EventsController;
 class SoundController;
 
 /// The board's pocket: a button that shows the first waiting item of the current play type and puts it on the board
@@ -45,7 +44,6 @@ private:
     /// The label has room only for a word that is shorter than this.
     int maxLength = 5;
     Inject<SoundController> m_SoundController;
-    Inject<EventsController> m_EventsController;
 
     /// The pair that suits the screen's shape.
     Ref<Button> m_PocketButton;
@@ -54,7 +52,7 @@ private:
     bool m_IsShown = false;
 
     DESCRIBE(PocketController, (PocketHolder), button, buttonWide, image, imageWide, plusItemText, maxLength,
-             m_SoundController, m_EventsController)
+             m_SoundController)
 };
 
 } // namespace qb

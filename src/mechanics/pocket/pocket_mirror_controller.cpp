@@ -1,6 +1,6 @@
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 
-#include "liveops/holidays/holidays_controller.hpp"
+#include "board/field/holiday_runs.hpp"
 
 namespace qb {
 
@@ -10,9 +10,7 @@ void PocketHolder::AddItemToQueue(const ItemPattern& item, PlayType playType) {
     Data().Queue(playType).push_back(Require(item, "the item for the pocket").Copy());
 }
 
-void PocketMirrorController::Init() {
-    HolidaysController::ListenToNewRuns(this, &PocketMirrorController::AtNewHolidayRun);
-}
+void PocketMirrorController::Init() { IHolidayRuns::Listen(this, &PocketMirrorController::AtNewHolidayRun); }
 
 void PocketMirrorController::AtNewHolidayRun() {
     Data().pocketHolidayItems.clear();

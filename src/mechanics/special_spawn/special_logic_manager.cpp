@@ -1,6 +1,5 @@
 #include "mechanics/special_spawn/special_logic_manager.hpp"
 
-#include "liveops/daily/daily_reward_speshial_logic.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 
 namespace qb {
@@ -8,16 +7,15 @@ namespace {
 
 RunState<OrderedMap<std::string, std::shared_ptr<const ISpeshialClickSpawnLogic>>> g_Dictionary;
 
-void Register(const std::shared_ptr<const ISpeshialClickSpawnLogic>& logic) {
+} // namespace
+
+void SpecialLogicManager::Register(const std::shared_ptr<const ISpeshialClickSpawnLogic>& logic) {
     g_Dictionary->Add(logic->GetKey(), logic);
 }
-
-} // namespace
 
 void SpecialLogicManager::SetDict() {
     g_Dictionary->clear();
     Register(std::make_shared<MysteriousChestSpecialLogic>());
-    Register(std::make_shared<DailyRewardSpeshialLogic>());
 }
 
 std::shared_ptr<const ISpeshialClickSpawnLogic> SpecialLogicManager::GetLogicByKey(const std::string& collection) {

@@ -23,8 +23,9 @@ public:
 /// The special spawn logics, by chain.
 namespace SpecialLogicManager {
 
-/// Builds the registry anew.
+/// Builds the registry anew, with the logics of this folder; a feature's own joins it when it reads its sheets.
 void SetDict();
+void Register(const std::shared_ptr<const ISpeshialClickSpawnLogic>& logic);
 /// Logs an error and gives null for a chain that has none.
 std::shared_ptr<const ISpeshialClickSpawnLogic> GetLogicByKey(const std::string& collection);
 

@@ -5,7 +5,6 @@
 #include "content/csv/csv_master.hpp"
 #include "content/csv/enum_cell.hpp"
 #include "content/resources/balance_master.hpp"
-#include "liveops/events/events_controller.hpp"
 #include "mechanics/special_spawn/validator_special_logic.hpp"
 
 namespace qb {

@@ -6,8 +6,6 @@
 
 namespace qb {
 
-class EventsController;
-
 /// What each tile of one event's board does.
 struct SpecialTiles {
     std::map<Point, SpecialTileLogic> tiles;
@@ -40,7 +38,7 @@ public:
 
 private:
     std::vector<qb::SpecialTileSprite> specialTileSprites;
-    Ref<EventsController> m_EventsController;
+    Ref<IEventSchedule> m_EventsController;
 
     /// The sheets read so far; null for an event without one.
     std::map<EventNumber, std::shared_ptr<const SpecialTiles>> m_SpecialTiles;

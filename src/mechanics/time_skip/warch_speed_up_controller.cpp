@@ -2,9 +2,9 @@
 
 #include "board/field/gi_ghost.hpp"
 #include "board/field/gi_master.hpp"
+#include "content/localization/time_text.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "framework/time/time_text.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "services/analytics/analytic_events.hpp"
 

@@ -1,7 +1,7 @@
 #include "mechanics/transformation/transformation_controller.hpp"
 
 #include "board/input/motion_controller.hpp"
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"

@@ -1,12 +1,12 @@
 #include "meta/decoration/room_objects_controller.hpp"
 
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "liveops/holidays/holidays_controller.hpp"
 #include "meta/decoration/room_object_bords_fitter.hpp"
 #include "meta/decoration/select_room_object_panel.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
@@ -81,7 +81,7 @@ void RoomObjectsController::Init() {
     if (isStory && Data().ActiveRoomID != selected) AtRoomChanged(selected);
     Adaptate(ResolutionAdapterMaster::Resolution());
     selectObjectPanel->Init();
-    HolidaysController::ListenToNewRuns(this, &RoomObjectsController::AtNewHolidayRun);
+    IHolidayRuns::Listen(this, &RoomObjectsController::AtNewHolidayRun);
 }
 
 void RoomObjectsController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {

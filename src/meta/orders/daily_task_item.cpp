@@ -1,6 +1,6 @@
 #include "meta/orders/daily_task_item.hpp"
 
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 
 namespace qb {

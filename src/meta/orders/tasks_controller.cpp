@@ -5,10 +5,9 @@
 #include "content/resources/balance_master.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "liveops/daily/daily_time_controller.hpp"
-#include "liveops/daily/refresh_daily_quest.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "meta/clients/client_task_controller.hpp"
+#include "meta/orders/daily_sets.hpp"
 #include "meta/orders/field_service.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/rooms/room_master.hpp"
@@ -43,6 +42,11 @@ bool TasksController::IsTaskCompleted(TaskKey key) const {
 
 bool TasksController::NeedToskipTutor(int numberRoom, int numberTask) const {
     return Data().RoomDatas.at(numberRoom).Tasks.at(numberTask)->IsCompleted;
+}
+
+void TasksController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
+    if (const auto sets = WithRole<IDailySets>(controllers); !sets.empty()) m_DailySets = sets.front();
+    if (const auto swaps = WithRole<IDailySwaps>(controllers); !swaps.empty()) m_DailySwaps = swaps.front();
 }
 
 void TasksController::Init() {
@@ -154,9 +158,9 @@ void TasksController::AtTaskShow(const std::shared_ptr<TaskBox>& task) {
 // The daily orders.
 
 void TasksController::InitDailies() {
-    m_DailyBoxes = GetListObjective(m_DailyTimeController->DailyInfos());
+    m_DailyBoxes = GetListObjective(m_DailySets->DailyInfos());
     window->OnDailyComplite.Subscribe(this, &TasksController::AtDailyComplite);
-    m_DailyTimeController->OnTimerComplete.Subscribe(this, &TasksController::UpdateView);
+    m_DailySets->OnPeriodEnd().Subscribe(this, &TasksController::UpdateView);
     AdsController::OnRewardedAdAvailableChange.Subscribe(this, &TasksController::RewardedAdAvailableChanged);
 }
 
@@ -169,20 +173,19 @@ std::optional<DailyTaskBoxes> TasksController::GetListObjective(const DailyInfoL
         std::ranges::copy_if(dailyInfos, std::back_inserter(dailies),
                              [difficulty](const auto& daily) { return daily->DayilyDifficulty() == difficulty; });
         if (dailies.empty()) continue;
-        boxes.push_back(
-            std::make_shared<DailyTaskBox>(dailies, difficulty, m_DailyTimeController->PeriodTimer(), this));
+        boxes.push_back(std::make_shared<DailyTaskBox>(dailies, difficulty, m_DailySets->PeriodTimer(), this));
     }
     return boxes;
 }
 
-void TasksController::RebuildDailies() { m_DailyBoxes = GetListObjective(m_DailyTimeController->DailyInfos()); }
+void TasksController::RebuildDailies() { m_DailyBoxes = GetListObjective(m_DailySets->DailyInfos()); }
 
 bool TasksController::HasReadyDaily() const {
     return m_DailyBoxes && std::ranges::any_of(*m_DailyBoxes, &DailyTaskBox::ReadyToComplete);
 }
 
 bool TasksController::IsAvailableRefreshDaily(DailyTaskDifficulty difficulty) const {
-    return m_RefreshDailyQuestService->IsAvailableRefresh(difficulty);
+    return m_DailySwaps->IsAvailableRefresh(difficulty);
 }
 
 bool TasksController::IsItemUsedInDailyTasks(const Ref<GameItem>& item) const {
@@ -210,7 +213,7 @@ void TasksController::AtDailyComplite(const Ref<TasksWindowItem>& row) {
     // Each removal recounts the box's objectives, so the walk is over a copy.
     const std::vector<Objective> objectives = box->Objectives;
     for (const Objective& objective : objectives) {
-        m_DailyTimeController->CompliteDaily(objective.ItemKey().ToString(), box->Difficulty());
+        m_DailySets->CompliteDaily(objective.ItemKey().ToString(), box->Difficulty());
     }
     for (const Objective& objective : objectives) {
         for (int i = 0; i < objective.Required(); ++i) {
@@ -238,7 +241,7 @@ void TasksController::RefreshDaily(DailyTaskDifficulty difficulty) {
 
 // The new set and its count are saved at once, like a delivery.
 void TasksController::AtRefreshWatched(DailyTaskDifficulty difficulty) {
-    m_RefreshDailyQuestService->RefreshDailyBox(difficulty);
+    m_DailySwaps->RefreshDailyBox(difficulty);
     RebuildDailies();
     RemoveAllDailyMarks();
     ValidateAllItemsDaily();

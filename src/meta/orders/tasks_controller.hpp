@@ -9,10 +9,10 @@
 
 namespace qb {
 
-class DailyTimeController;
 class GameItem;
+class IDailySets;
+class IDailySwaps;
 class InterstitialController;
-class RefreshDailyQuestService;
 class SceneController;
 class TasksWindowItem;
 
@@ -22,7 +22,8 @@ class TasksWindowItem;
 class TasksController : public Controller<TasksController>,
                         public TasksHolder,
                         public IGameTypeListener,
-                        public IMergeBonusGate {
+                        public IMergeBonusGate,
+                        public IMasterController {
 public:
     /// Not for an order that is ready when the scene starts.
     Event<TaskKey> OnTaskBecomesReady;
@@ -33,7 +34,7 @@ public:
     bool NeedToskipTutor(int numberRoom, int numberTask) const;
 
     // Features that open after a number of the first room's orders.
-    bool CanSpawnBubble() const { return HasPassed("BubbleStartSpawnAfterTaskOnFirstRoom", 10); }
+    bool CanSpawnBubble() const override { return HasPassed("BubbleStartSpawnAfterTaskOnFirstRoom", 10); }
     bool ExpAfterTaskCanSpawn() const override { return HasPassed("ExpAfterTask", 3); }
     bool IsDailyCanBeShow() const { return HasPassed("DailyAfterTask", 13); }
 
@@ -53,6 +54,7 @@ public:
     void ValidateAllItemsDaily() const;
     static void RemoveAllDailyMarks();
 
+    void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
     void Init() override;
     void SetGameType(PlayType playType) override;
 
@@ -86,13 +88,12 @@ private:
     Ref<Node> itemHightlight;
     Inject<SceneController> m_SceneController;
     Inject<InterstitialController> m_InterstitialController;
-    Inject<DailyTimeController> m_DailyTimeController;
-    Inject<RefreshDailyQuestService> m_RefreshDailyQuestService;
+    Ref<IDailySets> m_DailySets;
+    Ref<IDailySwaps> m_DailySwaps;
 
     std::optional<DailyTaskBoxes> m_DailyBoxes;
 
-    DESCRIBE(TasksController, (TasksHolder), itemHightlight, m_SceneController, m_InterstitialController,
-             m_DailyTimeController, m_RefreshDailyQuestService)
+    DESCRIBE(TasksController, (TasksHolder), itemHightlight, m_SceneController, m_InterstitialController)
 };
 
 } // namespace qb

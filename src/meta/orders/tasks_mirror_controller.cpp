@@ -2,12 +2,12 @@
 
 #include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/gi_master.hpp"
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/energy/energy_currency_controller.hpp"
 #include "framework/save/data_manager.hpp"
-#include "liveops/holidays/holidays_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/decoration/room_object.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
@@ -138,11 +138,18 @@ void TasksMirrorController::Init() {
     Decoration()->OnTaskBoardClick.Subscribe(this, &TasksMirrorController::AtRoomObjectBordClick);
     DialogController::Instance()->OnDialogComplete.Subscribe(this, ShowActiveBords);
     completeWindow->OnAnimationComplete.Subscribe(this, &TasksMirrorController::AtRewardAnimationComplete);
-    NotificationsController::Instance()->Subscribe();
+    // The notifications ask for the player's consent after an order's dialog.
+    if (const auto notifications = NotificationsController::Instance()) {
+        OnTaskCompleted.Subscribe(notifications, [notifications](TaskKey task) {
+            notifications->AtTaskCompleted({task.room, task.id});
+        });
+        DialogController::Instance()->OnDialogComplete.Subscribe(notifications,
+                                                                 &NotificationsController::AtDialogComplete);
+    }
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
-    HolidaysController::ListenToNewRuns(this, &TasksMirrorController::AtNewHolidayRun);
+    IHolidayRuns::Listen(this, &TasksMirrorController::AtNewHolidayRun);
     // A delivery marks none of the records that it changes, but a level's rewards or a look's price mark one of them.
     DataManager::KeepInStep({this, Decoration(), GameItemsMirrorController::Instance(),
                              PocketMirrorController::Instance(), HardCurrencyController::Instance(),
@@ -280,9 +287,9 @@ void TasksMirrorController::CompleteTaskCallback(const std::shared_ptr<TaskBox>&
         EnergyCurrencyController::Instance()->AddValue(RoomBonus::Energy());
         HardCurrencyController::Instance()->AddValue(RoomBonus::Crystals());
     }
-    AnalyticEvents::SendEventTaskComplete(task->Key().room, task->Key().id,
-                                          object ? static_cast<int>(object->Skin()) : 0,
-                                          isHoliday ? "Holiday" : "story");
+    const RoomObjectSkin skin = object ? object->Skin() : RoomObjectSkin::Default;
+    AnalyticEvents::SendEventTaskComplete(task->Key().room, task->Key().id, static_cast<int>(skin),
+                                          std::string(EnumName(skin)), isHoliday ? "Holiday" : "story");
 }
 
 void TasksMirrorController::ExchangeItems(const TaskBox& task) {

@@ -1,9 +1,10 @@
 #include "meta/rooms/select_room_controller.hpp"
 
+#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization_master.hpp"
+#include "economy/profile/room_numbers.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "liveops/holidays/holidays_controller.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/orders/complite_room.hpp"
@@ -20,14 +21,6 @@
 
 namespace qb {
 namespace {
-
-struct RoomNumbers {
-    int active = 0;
-    int lastActive = -1;
-    int last = 0;
-    int inConfig = 0;
-};
-RunState<RoomNumbers> g_Rooms;
 
 void AddLockedRooms(std::vector<RoomData>& rooms, int count) {
     while (std::ssize(rooms) < count) rooms.push_back({.RoomId = static_cast<int>(rooms.size())});
@@ -46,14 +39,14 @@ void SendEventAppsfyer(int completedRoom) {
 
 REGISTER(SelectRoomController, Stage{PhaseM2, 190}, SceneBeanController{});
 
-int SelectRoomController::ActiveRoomID() { return g_Rooms->active; }
-int SelectRoomController::LastActiveRoomID() { return g_Rooms->lastActive; }
-int SelectRoomController::LastRoomID() { return g_Rooms->last; }
-int SelectRoomController::LastInConfigRoom() { return g_Rooms->inConfig; }
+int SelectRoomController::ActiveRoomID() { return RoomNumbers::Current().active; }
+int SelectRoomController::LastActiveRoomID() { return RoomNumbers::Current().lastActive; }
+int SelectRoomController::LastRoomID() { return RoomNumbers::Current().last; }
+int SelectRoomController::LastInConfigRoom() { return RoomNumbers::Current().inConfig; }
 
 void SelectRoomController::UpdateLastActive(SelectRoom::GeneralData_1_10_0& record) {
     const int furthest = record.UpdateLastActive();
-    g_Rooms->lastActive = furthest == -1 ? ActiveRoomID() : furthest;
+    RoomNumbers::Current().lastActive = furthest == -1 ? ActiveRoomID() : furthest;
 }
 
 std::shared_ptr<BaseData> SelectRoomController::CreateNewData() {
@@ -81,18 +74,18 @@ std::shared_ptr<BaseData> SelectRoomController::ParseData(const std::string& jso
 }
 
 void SelectRoomController::AtDataLoaded() {
-    g_Rooms->inConfig = Require(RoomMaster::GetCommonRoomConfig(), "the room list").RoomsCount();
+    RoomNumbers::Current().inConfig = Require(RoomMaster::GetCommonRoomConfig(), "the room list").RoomsCount();
     TryExtendData(LastInConfigRoom());
     if (PlayTypeMaster::IsEventsType()) PlayTypeMaster::SetStory();
     // A holiday's entry stands at the holiday's number.
     const int holidays = PlayTypeMaster::IsHolidaysType() ? static_cast<int>(PlayTypeMaster::CurrentHoliday()) + 1 : 1;
     AddLockedRooms(Data().Rooms[PlayType::holiday], holidays);
 
-    g_Rooms->active = ActiveRoomData().RoomId;
+    RoomNumbers::Current().active = ActiveRoomData().RoomId;
     UpdateLastActive(Data());
     const std::vector<RoomData>& rooms = Data().Rooms.At(PlayTypeMaster::CurrentPlayType());
     const auto lastOpen = std::ranges::find(rooms.rbegin(), rooms.rend(), RoomState::Active, &RoomData::State);
-    g_Rooms->last = (lastOpen == rooms.rend() ? rooms.back() : *lastOpen).RoomId;
+    RoomNumbers::Current().last = (lastOpen == rooms.rend() ? rooms.back() : *lastOpen).RoomId;
 }
 
 void SelectRoomController::TryExtendData(int roomsCount) {
@@ -116,7 +109,9 @@ std::pair<PlayType, int> SelectRoomController::ActiveRoomPlace() const {
     return {PlayType::story, Data().SelectedRoomID};
 }
 
-void SelectRoomController::SetLastActiveRoom(int roomId) { g_Rooms->lastActive = Data().ActiveRoomID = roomId; }
+void SelectRoomController::SetLastActiveRoom(int roomId) {
+    RoomNumbers::Current().lastActive = Data().ActiveRoomID = roomId;
+}
 
 void SelectRoomController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
     m_RoomChangeListeners = WithRole<IRoomChangeListener>(controllers);
@@ -138,7 +133,7 @@ void SelectRoomController::Init() {
     compliteRoomWindow->Init();
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
-    HolidaysController::ListenToNewRuns(this, &SelectRoomController::AtNewHolidayRun);
+    IHolidayRuns::Listen(this, &SelectRoomController::AtNewHolidayRun);
 
     // The room shown tells its introduction again when a quit cut it short, whichever room it is.
     if (isStory && ActiveRoomData().FirstEntrance) PlayIntro(ActiveRoomPlace());
@@ -224,7 +219,7 @@ void SelectRoomController::SwitchRoom(int roomId) {
     const bool isUnfinished = Data().Rooms.At(PlayType::story).at(roomId).State == RoomState::Active;
     ChangeScreenRoll::DoRollIn(true);
     m_SoundController->PlaySound("Switch_Screen");
-    g_Rooms->active = Data().SelectedRoomID = roomId;
+    RoomNumbers::Current().active = Data().SelectedRoomID = roomId;
     if (isUnfinished) SetLastActiveRoom(roomId);
 
     const std::string textsKey = fmt::format("room{}", roomId);
@@ -242,7 +237,7 @@ void SelectRoomController::SwitchRoom(int roomId) {
 void SelectRoomController::SetRoom() {
     RoomData& room = ActiveRoomData();
     if (!room.FirstEntrance) return;
-    g_Rooms->last = room.RoomId;
+    RoomNumbers::Current().last = room.RoomId;
     PlayIntro(ActiveRoomPlace());
     if (!PlayTypeMaster::IsHolidaysType()) AnalyticEvents::SendEventRoomStart(Data().SelectedRoomID);
     Log::Info("First enter to room {0}", Data().SelectedRoomID);

@@ -1,7 +1,6 @@
 #include "services/ads/ads_controller.hpp"
 
 #include "content/resources/balance_master.hpp"
-#include "economy/profile/player_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/storage/prefs.hpp"
 #include "framework/settings.hpp"
@@ -9,6 +8,7 @@
 #include "services/ads/ads_windows.hpp"
 #include "services/ads/interstitial_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_params.hpp"
 #include "services/outside_services.hpp"
 #include "services/testing/testing_flags.hpp"
 #include "services/web/no_internet_controller.hpp"
@@ -158,7 +158,7 @@ void AdsController::ShowRewardedVideo(Callback<bool> callback) {
         callback(isRewarded);
     };
     // The view counts even when no advertisement turns out to be loaded.
-    const auto player = PlayerController::Instance();
+    const auto player = World::Find<IAnalyticProfile>();
     if (player && NoInternetController::HasInternet() && !Instance()->IsDebug()) player->IncreaseAddViews();
     Instance()->ShowRewardedInstance({kNoOwner, restartPauseAndReward});
 }

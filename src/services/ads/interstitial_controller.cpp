@@ -1,12 +1,12 @@
 #include "services/ads/interstitial_controller.hpp"
 
 #include "content/resources/balance_master.hpp"
-#include "economy/profile/player_controller.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/startup/start_managers.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/interstitial_data_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
+#include "services/analytics/analytic_params.hpp"
 
 namespace qb {
 namespace {
@@ -97,7 +97,7 @@ void InterstitialController::OnInterstitialComplete() {
 // An interstitial that came with a scene switch may end before the new scene has its records.
 Routine InterstitialController::CountView() {
     while (IsSceneStarting()) co_await NextFrame{};
-    if (const auto player = PlayerController::Instance()) player->IncreaseInterstitialViews();
+    if (const auto player = World::Find<IAnalyticProfile>()) player->IncreaseInterstitialViews();
     if (const auto views = InterstitialDataController::Instance(); views && m_InterEventOn) {
         views->AddView();
         AnalyticEvents::SendInterstitialWatchedEvent(views->GetViews());

@@ -1,11 +1,10 @@
 #include "services/analytics/analytic_events.hpp"
 
-#include "board/model/currency_type.hpp"
-#include "meta/decoration/room_object_skin.hpp"
 #include "services/analytics/analytic_gate.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "services/analytics/firebase_sender.hpp"
 #include "services/outside_services.hpp"
+#include "services/store/purchase_currency.hpp"
 
 namespace qb::AnalyticEvents {
 namespace {
@@ -110,26 +109,26 @@ void SendEventFailMerge(const string& itemFrom, const string& itemIn) {
     Event("Merge_fail").Where("item1 ", itemFrom).Where("item2", itemIn).Submit();
 }
 
-void SendEventNewItemInCollection(const GIKey& itemId, const string& collection) {
-    Event("new_item").Where("item_id", itemId.ToString()).Where("type_id", collection).Submit();
-    FireBaseSender::SendBrunchUpEvent(itemId);
+void SendEventNewItemInCollection(const string& chain, int level, const string& collection) {
+    Event("new_item").Where("item_id", fmt::format("{}{}", chain, level)).Where("type_id", collection).Submit();
+    FireBaseSender::SendBrunchUpEvent(chain, level);
 }
 
 void SendEventRoomStart(int roomId) {
     Event("story_room_start").Where("room_id", roomId).Submit();
-    FireBaseSender::SendRoomEvent(RoomStatus::open, PlayType::story, roomId);
+    FireBaseSender::SendRoomEvent(RoomStatus::open, "story", roomId);
 }
 
 void SendEventRoomComplete(int roomId) {
     Event("story_room_end").Where("room_id", roomId).Submit();
-    FireBaseSender::SendRoomEvent(RoomStatus::end, PlayType::story, roomId);
+    FireBaseSender::SendRoomEvent(RoomStatus::end, "story", roomId);
 }
 
-void SendEventTaskComplete(int roomId, int furnitureId, int skinId, const string& roomType) {
+void SendEventTaskComplete(int roomId, int furnitureId, int skinId, const string& skinName, const string& roomType) {
     Event("task")
         .Where("room_id", roomId)
         .Where("furniture_id", furnitureId)
-        .Where("skin_id", EnumName(static_cast<RoomObjectSkin>(skinId)))
+        .Where("skin_id", skinName)
         .Where("room_type", roomType)
         .Submit();
     FireBaseSender::SendTaskEvent("story", "medium", furnitureId, skinId, roomId, roomType);

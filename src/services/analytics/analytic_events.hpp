@@ -7,7 +7,6 @@
 namespace qb {
 
 enum class PurchaseCurrency;
-struct GIKey;
 
 /// The player's standing, as reported when they choose between the server's save and a new game.
 struct ProgressSummary {
@@ -55,13 +54,15 @@ void SendEventDailyReward();
 void SendEventBoostActivated(const std::string& type, const std::string& itemId);
 void SendEventItemSold(const std::string& itemId, int price);
 void SendEventFailMerge(const std::string& itemFrom, const std::string& itemIn);
-void SendEventNewItemInCollection(const GIKey& itemId, const std::string& collection);
+/// The first item of that level in the chain (`GIKey`'s two halves).
+void SendEventNewItemInCollection(const std::string& chain, int level, const std::string& collection);
 
 // Orders and rooms.
 void SendEventRoomStart(int roomId);
 void SendEventRoomComplete(int roomId);
-/// `skinId` is the number of the chosen look; `roomType` is "story" or "Holiday".
-void SendEventTaskComplete(int roomId, int furnitureId, int skinId, const std::string& roomType);
+/// `skinId` is the number of the chosen look and `skinName` its name; `roomType` is "story" or "Holiday".
+void SendEventTaskComplete(int roomId, int furnitureId, int skinId, const std::string& skinName,
+                           const std::string& roomType);
 /// `difficulty` is "easy", "medium" or "hard".
 void SendEventDailyComplite(const std::string& difficulty);
 void SendEventDailyRewardCompleted(int dayN, const std::string& item, int total7days);

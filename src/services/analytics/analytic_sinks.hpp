@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/profile/analytic_params.hpp"
 #include "framework/prelude.hpp"
+#include "services/analytics/analytic_params.hpp"
 
 // What the game needs of each of the four analytics services.
 namespace qb {

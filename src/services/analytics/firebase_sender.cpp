@@ -1,6 +1,5 @@
 #include "services/analytics/firebase_sender.hpp"
 
-#include "economy/profile/player_controller.hpp"
 #include "services/analytics/analytic_gate.hpp"
 #include "services/outside_services.hpp"
 
@@ -14,20 +13,15 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 void FillUserProperties() {
-    const auto player = PlayerController::Instance();
-    if (!player)
+    const auto profile = World::Find<IAnalyticProfile>();
+    if (!profile)
         return Log::Error("не могу добавить user properties в аналитику из-за PlayerController.Instance == null");
-    if (!player->HasData()) {
+    const auto properties = profile->FirebaseProperties();
+    if (!properties) {
         return Log::Error("не могу добавить user properties в аналитику из-за PlayerController.data == null");
     }
-    const PlayerGeneralData& profile = player->Data();
-    for (const auto& [name, value] : {std::pair{"coin", profile.coins},
-                                      {"crystal", profile.gems},
-                                      {"lvl", profile.level},
-                                      {"room_id", profile.activeRoom},
-                                      {"inventory_level", profile.inventorySlots},
-                                      {"event", profile.eventRuns}}) {
-        AnalyticGate::Send(AnalyticType::Firebase, [name = std::string(name), value = std::to_string(value)] {
+    for (const auto& [name, value] : *properties) {
+        AnalyticGate::Send(AnalyticType::Firebase, [name = name, value = std::to_string(value)] {
             Outside().firebase->SetUserProperty(name, value);
         });
     }
@@ -75,9 +69,8 @@ void FirebaseAnalyticHelper::LogEvent(const AnalyticsArgs& args) {
     });
 }
 
-void FireBaseSender::SendRoomEvent(RoomStatus status, PlayType playType, int roomId) {
-    Send({FireBaseAnalyticKey::Room,
-          {{"status", EnumName(status)}, {"room_type", EnumName(playType)}, {"room_id", roomId}}});
+void FireBaseSender::SendRoomEvent(RoomStatus status, const std::string& roomType, int roomId) {
+    Send({FireBaseAnalyticKey::Room, {{"status", EnumName(status)}, {"room_type", roomType}, {"room_id", roomId}}});
 }
 
 void FireBaseSender::SendTaskEvent(const std::string& taskType, const std::string& taskDifficulty, int furnitureId,
@@ -107,9 +100,9 @@ void FireBaseSender::SendChoseProgress(std::string nameEvent, AnalyticParams pro
     Send({std::move(nameEvent), std::move(progress)});
 }
 
-void FireBaseSender::SendBrunchUpEvent(const GIKey& item) {
+void FireBaseSender::SendBrunchUpEvent(const std::string& chain, int level) {
     Send({FireBaseAnalyticKey::BranchLevel,
-          {{"item_id", item.ToString()}, {"level", item.id}, {"type_id", item.collection}}});
+          {{"item_id", fmt::format("{}{}", chain, level)}, {"level", level}, {"type_id", chain}}});
 }
 
 void FireBaseSender::SendSimpleEventWithOnlyKey(std::string key) { Send({std::move(key)}); }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "board/model/gi_key.hpp"
-#include "board/model/play_type.hpp"
 #include "services/analytics/analytic_sinks.hpp"
 
 // The path of an event to Firebase, which is stricter about names and values than the other services.
@@ -50,14 +48,16 @@ DESCRIBE_ENUM(RoomStatus, open, end)
 /// The Firebase half of the vocabulary. Each event brings the player's properties up to date, is logged, and is sent.
 namespace FireBaseSender {
 
-void SendRoomEvent(RoomStatus status, PlayType playType, int roomId);
+/// `roomType` names the board: "story", "events" or "holiday".
+void SendRoomEvent(RoomStatus status, const std::string& roomType, int roomId);
 void SendTaskEvent(const std::string& taskType, const std::string& taskDifficulty, int furnitureId, int skinId,
                    int roomId, const std::string& roomType);
 /// `key` names the currency.
 void SendShopEvent(std::string key, CurrencyStatus status, int cost, const std::string& sourceType,
                    const std::string& item, float costInUsd = 0);
 void SendChoseProgress(std::string nameEvent, AnalyticParams progress);
-void SendBrunchUpEvent(const GIKey& item);
+/// An item of the chain reached the level for the first time.
+void SendBrunchUpEvent(const std::string& chain, int level);
 void SendSimpleEventWithOnlyKey(std::string key);
 /// Without the properties: there is no player yet.
 void SendInitMessage(const std::string& controller, const std::string& userId);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/reminders/push_info.hpp"
+#include "services/notifications/push_info.hpp"
 
 namespace qb {
 

@@ -2,8 +2,6 @@
 
 #include "content/resources/balance_master.hpp"
 #include "framework/startup/scene_controller.hpp"
-#include "meta/dialogs/dialog_controller.hpp"
-#include "meta/orders/tasks_mirror_controller.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -31,13 +29,6 @@ void NotificationsController::Init() {
 void NotificationsController::SetNotification(bool isAccepted) {
     Data().NeedToSendNotification = isAccepted;
     if (isAccepted && m_NotificationsMaster) m_NotificationsMaster->InitNotifications();
-}
-
-void NotificationsController::Subscribe() {
-    TasksMirrorController::Instance()->OnTaskCompleted.Subscribe(this, &NotificationsController::AtTaskCompleted);
-    if (const auto dialogs = DialogController::Instance()) {
-        dialogs->OnDialogComplete.Subscribe(this, &NotificationsController::AtDialogComplete);
-    }
 }
 
 void NotificationsController::AtDialogComplete() {

@@ -4,12 +4,17 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "meta/orders/task_key.hpp"
 #include "services/notifications/notifications_master.hpp"
 
 namespace qb {
 
 class Window;
+
+/// An order that the player has delivered: its story room, or holiday, and its number there.
+struct DeliveredOrder {
+    int room = 0;
+    int id = 0;
+};
 
 struct NotificationData : BaseData {
     /// The player has agreed to be reminded.
@@ -26,9 +31,9 @@ public:
     /// Stores the player's answer.
     void SetNotification(bool isAccepted);
 
-    /// Begins to follow the room scene's orders and dialogs, to ask at the right moment.
-    void Subscribe();
-    void AtTaskCompleted(TaskKey task) { m_TaskKey = task; }
+    // The room scene's orders tell it of each delivery and of the end of the dialog that follows, to ask at the right
+    // moment.
+    void AtTaskCompleted(DeliveredOrder task) { m_TaskKey = task; }
     void AtDialogComplete();
     /// Asks in half a second.
     void ShowWindow();
@@ -44,7 +49,7 @@ private:
     /// None in the start scene.
     std::optional<NotificationsMaster> m_NotificationsMaster;
     // The order completed last, and the orders after which to ask: in the first room, and in each later one.
-    TaskKey m_TaskKey;
+    DeliveredOrder m_TaskKey;
     int m_FirstNotificationAfterTask = 12;
     int m_RepeatNotificationAfterTask = 5;
 

@@ -1,8 +1,8 @@
 #include "services/settings/settings_window.hpp"
 
-#include "contact/rate_us_controller.hpp"
 #include "framework/settings.hpp"
 #include "services/settings/settings_controller.hpp"
+#include "services/settings/support_contact.hpp"
 #include "ui/widgets/game_toggle.hpp"
 #include "ui/windows/interface_hider.hpp"
 #include "ui/windows/ui_master.hpp"
@@ -18,7 +18,7 @@ void SettingsWindow::Init() {
     vibrationToggle->OnValueChange.Subscribe(this, [this](bool isOn) { OnVibrationChange(isOn); });
     supportButton->GetNode().SetActive(!Settings::Current().supportMail.empty());
     supportButton->OnClick.Subscribe(this, [] {
-        if (const auto rateUs = RateUsController::Instance()) rateUs->SupportOpen();
+        if (const auto support = World::Find<ISupportContact>()) support->SupportOpen();
     });
 }
 

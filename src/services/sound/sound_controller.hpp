@@ -6,6 +6,7 @@
 #include "framework/startup/controller.hpp"
 #include "framework/util/smart_pool.hpp"
 #include "services/sound/sound_nodes.hpp"
+#include "ui/windows/ui_sound.hpp"
 
 namespace qb {
 
@@ -22,13 +23,13 @@ struct SoundData : BaseData {
 };
 
 /// Plays the sound effects and starts the music, both as the settings allow.
-class SoundController : public Controller<SoundController>, public DataController<SoundData> {
+class SoundController : public Controller<SoundController>, public DataController<SoundData>, public IUiSound {
 public:
     /// Plays the clip "Sounds/<name>", at most once in a frame. A name without a clip is silence, and so is any
     /// before the record has arrived. Each sound played is logged at debug level with its name and its source: the
     /// node's path that is given, or else the caller's file and line.
     void PlaySound(std::string_view name, std::source_location caller = std::source_location::current());
-    void PlaySound(std::string_view name, std::string_view source);
+    void PlaySound(std::string_view name, std::string_view source) override;
     /// The same through the scene's controller, for a part that holds none; silence in a scene without one.
     static void Play(std::string_view name, std::source_location caller = std::source_location::current());
     /// The first word of the debug line that tells of a sound played, before its name.

@@ -2,9 +2,19 @@
 
 #include <optional>
 
-#include "shop/hub/shop_controller.hpp"
+#include "engine/render/sprite.hpp"
+#include "services/store/inapp_key.hpp"
 
 namespace qb {
+
+/// What the store's confirmation shows of a listing.
+struct InappLotView {
+    std::shared_ptr<Sprite> icon;
+    /// "1200"
+    std::string amount;
+    /// As the listing shows it.
+    std::string price;
+};
 
 /// A purchase that the store has confirmed. It stays pending until the game acknowledges it.
 struct StorePurchase {

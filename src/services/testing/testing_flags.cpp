@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.hpp"
 #include "framework/prelude.hpp"
+#include "framework/settings.hpp"
 
 namespace qb::TestingFlags {
 namespace {
@@ -16,5 +17,9 @@ void SetValue(std::string_view name, bool value) {
     Prefs::SetInt(KeyOf(name), value ? 1 : 0);
     Prefs::Save();
 }
+
+bool IsUnlocked() { return !Settings::Current().accessCode.empty() && Prefs::GetInt(kUnlockedKey) == 1; }
+
+void SetUnlocked(bool isUnlocked) { Prefs::SetInt(kUnlockedKey, isUnlocked ? 1 : 0); }
 
 } // namespace qb::TestingFlags

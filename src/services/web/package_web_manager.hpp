@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/web/json_reply.hpp"
+#include "framework/util/json_reply.hpp"
 #include "services/web/web_request_info.hpp"
 
 // The request manager of the game's add-on packages (remote parameters). It shares the records, the network emulation,

@@ -3,7 +3,7 @@
 #include "content/resources/balance_master.hpp"
 #include "engine/net/follow_transfer.hpp"
 #include "engine/storage/prefs.hpp"
-#include "framework/startup/play_button.hpp"
+#include "framework/startup/start_button.hpp"
 #include "framework/startup/start_managers.hpp"
 #include "services/web/no_internet_controller.hpp"
 
@@ -64,7 +64,7 @@ Routine WatchConnection() {
 }
 
 void RestartPreviousStage() {
-    if (const auto manager = World::Find<StartSceneStartManager>()) manager->RestartPreviousStage();
+    if (const auto manager = SceneStartManager::OfStartScene()) manager->RestartPreviousStage();
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void WebManager::ShowNoInternetWindowWithRestart() {
 
 void WebManager::ShowNoInternetWindowWithRestartAndBlockingStartButton() {
     Log::Error("NoInternetWindow");
-    if (const auto playButton = PlayButtonEnabler::Instance()) playButton->Disable();
+    if (const auto playButton = World::Find<IStartButton>()) playButton->Disable();
     ShowNoInternetWindowWithRestart();
 }
 

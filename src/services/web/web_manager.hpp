@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/device/device.hpp"
-#include "services/web/json_reply.hpp"
+#include "framework/util/json_reply.hpp"
 #include "services/web/web_request_info.hpp"
 
 namespace qb {

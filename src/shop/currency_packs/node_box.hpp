@@ -2,7 +2,7 @@
 
 #include "board/model/currency_type.hpp"
 #include "framework/save/base_data.hpp"
-#include "shop/lots/inapp_key.hpp"
+#include "services/store/inapp_key.hpp"
 #include "shop/markers/manager_indicator.hpp"
 #include "shop/sheet/shop_configs.hpp"
 

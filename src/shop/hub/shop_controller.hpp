@@ -1,11 +1,11 @@
 #pragma once
 
-#include "economy/reminders/push_info.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "shop/lots/inapp_key.hpp"
+#include "services/notifications/push_info.hpp"
+#include "services/store/store.hpp"
 #include "shop/sheet/shop_configs.hpp"
 #include "ui/windows/input_blocker.hpp"
 
@@ -13,7 +13,6 @@ namespace qb {
 
 class EventsController;
 class ShopWindow;
-struct StorePurchase;
 
 /// A module that sells real-money listings: the hub hands it each purchase that the store has confirmed.
 class IInappSeller {
@@ -26,15 +25,6 @@ public:
 
 protected:
     ~IInappSeller() = default;
-};
-
-/// What the store's confirmation shows of a listing.
-struct InappLotView {
-    std::shared_ptr<Sprite> icon;
-    /// "1200"
-    std::string amount;
-    /// As the listing shows it.
-    std::string price;
 };
 
 /// The purchases that the game has granted, oldest first: each is granted once, though the store hand it over again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/lots/inapp_key.hpp"
+#include "services/store/inapp_key.hpp"
 
 namespace qb {
 

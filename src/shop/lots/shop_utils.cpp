@@ -5,9 +5,9 @@
 
 #include "board/field/gi_ghost.hpp"
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/ui/mask.hpp"
-#include "framework/time/time_text.hpp"
 #include "services/analytics/analytic_master.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/window/container_shop_blocks.hpp"

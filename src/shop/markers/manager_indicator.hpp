@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.hpp"
 #include "framework/startup/controller.hpp"
-#include "shop/lots/inapp_key.hpp"
+#include "services/store/inapp_key.hpp"
 #include "shop/markers/indicator.hpp"
 
 namespace qb {

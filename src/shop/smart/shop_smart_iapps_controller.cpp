@@ -1,10 +1,10 @@
 #include "shop/smart/shop_smart_iapps_controller.hpp"
 
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/levels/xp_currency_controller.hpp"
 #include "framework/startup/mini_game_master.hpp"
-#include "framework/time/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/time/ref_timer.hpp"
-#include "shop/lots/inapp_key.hpp"
+#include "services/store/inapp_key.hpp"
 #include "shop/sheet/shop_configs.hpp"
 
 namespace qb {

@@ -4,14 +4,12 @@
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
-#include "services/settings/settings_controller.hpp"
-#include "services/sound/sound_controller.hpp"
 #include "ui/widgets/game_toggle.hpp"
+#include "ui/windows/ui_sound.hpp"
 
 namespace qb {
 
 REGISTER(ButtonClickSound);
-REGISTER(VibrateButton);
 REGISTER(ButtonTextCorrector);
 
 void ButtonClickSound::Start() {
@@ -31,11 +29,7 @@ void ButtonClickSound::Start() {
 }
 
 // Not injected: buttons are cloned with all kinds of rows and cards, long after the scene was wired.
-void ButtonClickSound::AtClick() const {
-    if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound(soundName, GetNode().Path());
-}
-
-void VibrateButton::Start() { GetComponent<Button>()->OnClick.Subscribe(this, &SettingsController::VibrateForPress); }
+void ButtonClickSound::AtClick() const { IUiSound::Play(soundName, GetNode().Path()); }
 
 void ButtonTextCorrector::Awake() {
     m_Button = GetNode().GetComponentInParent<Button>();

@@ -21,13 +21,6 @@ class ButtonClickSound : public Component {
     DESCRIBE(ButtonClickSound, (Component), soundName)
 };
 
-/// Vibrates when the button on its node is clicked, unless the player has switched that off.
-class VibrateButton : public Component {
-    void Start() override;
-
-    DESCRIBE(VibrateButton, (Component))
-};
-
 /// A button label's colours while the button can and cannot be used.
 struct ButtonTextPreset {
     struct State {

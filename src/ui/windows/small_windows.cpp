@@ -1,12 +1,10 @@
 #include "ui/windows/small_windows.hpp"
 
 #include "engine/ui/text.hpp"
-#include "services/notifications/notifications_controller.hpp"
 
 namespace qb {
 
 REGISTER(ConfirmationWindow);
-REGISTER(NotificationWindow);
 REGISTER(DefaultWindowWithText);
 
 void ConfirmationWindow::Init() {
@@ -26,21 +24,6 @@ void ConfirmationWindow::AtYesClick() {
     if (!FullVisible() || IsPlayingShowTween()) return;
     Hide();
     OnConfirmClick();
-}
-
-void NotificationWindow::Awake() {
-    okButton->OnClick.Subscribe(this, &NotificationWindow::AtOkClick);
-    noButton->OnClick.Subscribe(this, &NotificationWindow::AtNoClick);
-}
-
-void NotificationWindow::AtOkClick() {
-    NotificationsController::Instance()->SetNotification(true);
-    Hide();
-}
-
-void NotificationWindow::AtNoClick() {
-    NotificationsController::Instance()->Data().NeedToSendNotification = false;
-    Hide();
 }
 
 void DefaultWindowWithText::Init(std::string message) { m_Message->text = std::move(message); }

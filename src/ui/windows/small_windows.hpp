@@ -32,18 +32,6 @@ private:
     DESCRIBE(ConfirmationWindow, (Window), priceText, yesButton, noButton)
 };
 
-/// Asks the player to allow notifications.
-class NotificationWindow : public Window {
-    void Awake() override;
-    void AtOkClick();
-    void AtNoClick();
-
-    Ref<Button> okButton;
-    Ref<Button> noButton;
-
-    DESCRIBE(NotificationWindow, (Window), okButton, noButton)
-};
-
 /// A message and a button.
 class DefaultWindowWithText : public Window {
 public:

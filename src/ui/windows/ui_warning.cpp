@@ -4,7 +4,7 @@
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "services/sound/sound_controller.hpp"
+#include "ui/windows/ui_sound.hpp"
 
 namespace qb {
 
@@ -52,7 +52,7 @@ void UIWarning::Awake() {
 }
 
 void UIWarning::DoShow(std::string text, Vec2 position, std::optional<Vec2> addSize) {
-    if (const Ref<SoundController> sound = SoundController::Instance()) sound->PlaySound("tap", GetNode().Path());
+    IUiSound::Play("tap", GetNode().Path());
     Node& body = bubble->GetNode();
     body.SetSize(addSize ? baseSize + *addSize : m_OwnSize);
     label->text = std::move(text);

@@ -1,7 +1,7 @@
 #include "ui/windows/windows_controller.hpp"
 
-#include "services/sound/sound_controller.hpp"
 #include "ui/windows/public_background.hpp"
+#include "ui/windows/ui_sound.hpp"
 
 namespace qb {
 
@@ -113,7 +113,7 @@ void WindowsController::AtWindowEndHide(const Ref<Window>& sender) {
 void WindowsController::AtBackgroundClick() {
     if (!m_CloseByBackgroundEnabled || !m_ActiveWindow || m_ActiveWindow->IsPlayingShowTween()) return;
     // A tap beside a window closes it as its close button would, with the same sound.
-    SoundController::Play("tap");
+    IUiSound::Play("tap", GetNode().Path());
     m_ActiveWindow->Hide();
 }
 

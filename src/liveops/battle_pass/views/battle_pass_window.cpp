@@ -1,7 +1,7 @@
 #include "liveops/battle_pass/views/battle_pass_window.hpp"
 
 #include "content/localization/localization.hpp"
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 

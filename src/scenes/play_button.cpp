@@ -1,4 +1,4 @@
-#include "framework/startup/play_button.hpp"
+#include "scenes/play_button.hpp"
 
 #include "contact/bug_sender_button.hpp"
 #include "engine/ui/button.hpp"

@@ -1,4 +1,4 @@
-#include "ui/windows/server_save_window.hpp"
+#include "scenes/server_save_window.hpp"
 
 #include "content/localization/localization.hpp"
 #include "framework/util/input_ex.hpp"
@@ -18,6 +18,15 @@ REGISTER(ServerSaveWindow);
 void ServerSaveWindow::SetParameters(const SavedProgress& progress, DateTime lastEnterGame) {
     m_Progress = progress;
     m_LastEnterGame = lastEnterGame;
+}
+
+void ServerSaveWindow::Ask(const SavedProgress& progress, DateTime lastEnterGame, Callback<> onNewGame,
+                           Callback<> onLoadGame) {
+    SetParameters(progress, lastEnterGame);
+    OnNewGameButtonPressed.Subscribe(std::move(onNewGame));
+    OnLoadGameButtonPressed.Subscribe(std::move(onLoadGame));
+    SetWindowParams();
+    Show();
 }
 
 void ServerSaveWindow::SetWindowParams() {

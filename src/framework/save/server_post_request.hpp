@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/net/http.hpp"
-#include "services/web/json_reply.hpp"
+#include "framework/util/json_reply.hpp"
 
 namespace qb {
 

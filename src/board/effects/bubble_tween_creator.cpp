@@ -1,4 +1,4 @@
-#include "ui/effects/bubble_tween_creator.hpp"
+#include "board/effects/bubble_tween_creator.hpp"
 
 #include "board/field/game_item.hpp"
 #include "board/field/gi_ghost.hpp"

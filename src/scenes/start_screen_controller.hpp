@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/startup/play_button.hpp"
 #include "framework/startup/progress_bundle_view.hpp"
+#include "scenes/play_button.hpp"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "framework/startup/start_screen_controller.hpp"
+#include "scenes/start_screen_controller.hpp"
 
 #include "content/bundles/asset_bundle_kestrune_controller.hpp"
 #include "content/bundles/version_config.hpp"

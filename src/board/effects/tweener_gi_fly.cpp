@@ -1,7 +1,7 @@
-#include "ui/effects/tweener_gi_fly.hpp"
+#include "board/effects/tweener_gi_fly.hpp"
 
+#include "board/effects/tweener_master.hpp"
 #include "board/field/game_item.hpp"
-#include "ui/effects/tweener_master.hpp"
 #include "ui/tweens/flights.hpp"
 
 namespace qb {

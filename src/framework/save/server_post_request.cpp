@@ -1,4 +1,4 @@
-#include "services/web/server_post_request.hpp"
+#include "framework/save/server_post_request.hpp"
 
 namespace qb {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/startup/controller.hpp"
+#include "framework/startup/start_button.hpp"
 
 namespace engine {
 class Button;
@@ -24,11 +25,11 @@ private:
 };
 
 /// Shows the play button at the very end of the start-up.
-class PlayButtonEnabler : public Controller<PlayButtonEnabler> {
+class PlayButtonEnabler : public Controller<PlayButtonEnabler>, public IStartButton {
 public:
     OperationStatus PostInit() override;
     void Enable() const { m_PlayButtonView->Enable(); }
-    void Disable() const { m_PlayButtonView->Disable(); }
+    void Disable() const override { m_PlayButtonView->Disable(); }
 
 private:
     Ref<PlayButtonView> m_PlayButtonView;

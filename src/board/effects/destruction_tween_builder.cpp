@@ -1,4 +1,4 @@
-#include "ui/effects/destruction_tween_builder.hpp"
+#include "board/effects/destruction_tween_builder.hpp"
 
 #include "board/field/gi_ghost.hpp"
 

@@ -2,14 +2,17 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/save/data_full_controller.hpp"
 #include "framework/save/saved_progress.hpp"
 #include "ui/windows/window.hpp"
 
 namespace qb {
 
 /// Asks a player on a new device whether to go on with the save that the server holds, or to start anew.
-class ServerSaveWindow : public PopupWindow {
+class ServerSaveWindow : public PopupWindow, public IServerSaveQuestion {
 public:
+    void Ask(const SavedProgress& progress, DateTime lastEnterGame, Callback<> onNewGame,
+             Callback<> onLoadGame) override;
     /// An unset date is not shown.
     void SetParameters(const SavedProgress& progress, DateTime lastEnterGame);
     /// Wires the buttons and fills in the texts.

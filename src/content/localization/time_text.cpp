@@ -1,4 +1,4 @@
-#include "framework/time/time_text.hpp"
+#include "content/localization/time_text.hpp"
 
 #include "content/localization/localization.hpp"
 #include "framework/util/string_ex.hpp"

@@ -1,4 +1,4 @@
-#include "ui/effects/shine_circle_creator.hpp"
+#include "board/effects/shine_circle_creator.hpp"
 
 #include "board/merge/merge_effects.hpp"
 

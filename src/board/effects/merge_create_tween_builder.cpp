@@ -1,4 +1,4 @@
-#include "ui/effects/merge_create_tween_builder.hpp"
+#include "board/effects/merge_create_tween_builder.hpp"
 
 #include "board/field/game_item.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "board/effects/tweener_gi_fly.hpp"
 #include "framework/startup/controller.hpp"
 #include "ui/effects/drop_fog.hpp"
 #include "ui/effects/fade_frame.hpp"
-#include "ui/effects/tweener_gi_fly.hpp"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "ui/effects/tweener_master.hpp"
+#include "board/effects/tweener_master.hpp"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "economy/reminders/push_info.hpp"
+#include "services/notifications/push_info.hpp"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "ui/effects/new_item_hightlight.hpp"
+#include "board/effects/new_item_hightlight.hpp"
 
 #include "board/field/game_item.hpp"
 #include "framework/util/transform_ex.hpp"

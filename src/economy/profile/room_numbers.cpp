@@ -1,0 +1,12 @@
+#include "economy/profile/room_numbers.hpp"
+
+namespace qb {
+namespace {
+
+RunState<RoomNumbers> g_Rooms;
+
+} // namespace
+
+RoomNumbers& RoomNumbers::Current() { return *g_Rooms; }
+
+} // namespace qb
