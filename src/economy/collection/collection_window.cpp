@@ -2,9 +2,9 @@
 
 #include "board/field/icon_provider.hpp"
 #include "board/model/gi_config_provider.hpp"
+#include "board/model/special_spawn.hpp"
 #include "content/localization/localization.hpp"
 #include "economy/find_me/find_me_controller.hpp"
-#include "mechanics/click_spawn/click_spawn_controller.hpp"
 #include "ui/windows/ui_master.hpp"
 
 namespace qb {
@@ -26,7 +26,7 @@ std::vector<ItemPattern> HeaviestFirst(WeightedItems pool) {
 std::vector<ItemPattern> GivenOnTap(const GIConfig& config) {
     const auto module = config.GetModule<ModuleConfigs::ClickSpawn>();
     if (!module) return {};
-    if (module->spawnPool.empty()) return ClickSpawnController::GetListToSpawn(*module, config.key);
+    if (module->spawnPool.empty()) return SpecialLogicManager::ItemsToSpawn(*module, config.key);
     return HeaviestFirst(module->spawnPool);
 }
 

@@ -44,12 +44,6 @@ void Scatter(const WeightedItems& items, Point point, Vec2 position) {
 
 } // namespace
 
-std::vector<ItemPattern> ClickSpawnController::GetListToSpawn(const ModuleConfigs::ClickSpawn& config,
-                                                              const GIKey& key) {
-    const auto logic = SpecialLogicManager::GetLogicByKey(key.collection);
-    return logic ? logic->ItemsToSpawn(config, key) : std::vector<ItemPattern>{};
-}
-
 void ClickSpawnController::Preload() {
     Controller::Preload();
     m_RestoreIndex = BalanceMaster::GetFlagsConfig()->GetInt(ClickSpawnConstants::RestoreClickSpawnMethod);

@@ -29,9 +29,6 @@ public:
     /// With the producer and the item that it has given.
     Event<Ref<GameItem>, Ref<GameItem>> OnClickSpawn;
 
-    /// What a producer with a special spawn logic may give; nothing when its chain has none.
-    static std::vector<ItemPattern> GetListToSpawn(const ModuleConfigs::ClickSpawn& config, const GIKey& key);
-
     void Preload() override;
     void Init() override;
     int LoadOrder() const override { return 10; }

@@ -3,25 +3,9 @@
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 
 namespace qb {
-namespace {
-
-RunState<OrderedMap<std::string, std::shared_ptr<const ISpeshialClickSpawnLogic>>> g_Dictionary;
-
-} // namespace
-
-void SpecialLogicManager::Register(const std::shared_ptr<const ISpeshialClickSpawnLogic>& logic) {
-    g_Dictionary->Add(logic->GetKey(), logic);
-}
-
 void SpecialLogicManager::SetDict() {
-    g_Dictionary->clear();
+    Clear();
     Register(std::make_shared<MysteriousChestSpecialLogic>());
-}
-
-std::shared_ptr<const ISpeshialClickSpawnLogic> SpecialLogicManager::GetLogicByKey(const std::string& collection) {
-    if (const auto* logic = g_Dictionary->Find(collection)) return *logic;
-    Log::Error("Не найдена особая логика спавна объекта по коллекции:{}", collection);
-    return nullptr;
 }
 
 ItemPattern MysteriousChestSpecialLogic::TmpToSpawn(const Ref<GameItem>& producer) const {
