@@ -137,6 +137,7 @@ struct TableReader {
     std::shared_ptr<ShopModuleConfig> (*parse)(const CSVTable&);
     /// Leaves out the listings that name an item which does not exist, and gives them.
     std::vector<UnknownItem> (*leaveOut)(ShopModuleConfig&, std::string_view, const ListingItems::Exists&);
+    std::vector<std::string_view> (*fields)();
 };
 
 /// The table of this title, read by `Parse`; a table with a `Period` takes it from its title. Its config's first
@@ -152,6 +153,13 @@ constexpr TableReader Read(std::string_view title, ShopModuleType type) {
             },
             [](ShopModuleConfig& config, std::string_view table, const ListingItems::Exists& exists) {
                 return ListingItems::LeaveOutUnknown(dynamic_cast<Config&>(config).Nodes, table, exists, listings);
+            },
+            [] {
+                std::vector<std::string_view> fields;
+                using Members =
+                    boost::describe::describe_members<typename Config::Row, boost::describe::mod_any_access>;
+                boost::mp11::mp_for_each<Members>([&](auto member) { fields.emplace_back(member.name); });
+                return fields;
             }};
 }
 
@@ -191,6 +199,12 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseCSV(std::string_view text) {
             throw Error("The shop sheet has a second table \"{}\"", title);
     }
     return config;
+}
+
+std::vector<std::string_view> ShopParser::RowFields(std::string_view title) {
+    const auto reader = std::ranges::find(kReaders, title, &TableReader::title);
+    if (reader == std::end(kReaders)) return {};
+    return reader->fields();
 }
 
 std::optional<ShopModuleType> ShopParser::TypeOf(std::string_view title) {
