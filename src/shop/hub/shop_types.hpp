@@ -24,10 +24,11 @@ enum class ShopModuleType {
     Holiday,
     EventSpecial,
     EventBoosters,
-    EventFlash
+    EventFlash,
+    Seeds
 };
 DESCRIBE_ENUM(ShopModuleType, Daily, Boxes, Flash, Special, Hard, Soft, Energy, SmartInapp, Event, EventRewardShop,
-              FlashSale, Boosters, Holiday, EventSpecial, EventBoosters, EventFlash)
+              FlashSale, Boosters, Holiday, EventSpecial, EventBoosters, EventFlash, Seeds)
 
 /// A page of the shop window; the economy's shortage road also names one.
 enum class ShopBlockType { None, Main, Event, Box, Purchase };
