@@ -156,9 +156,11 @@ constexpr TableReader Read(std::string_view title, ShopModuleType type) {
             },
             [] {
                 std::vector<std::string_view> fields;
-                using Members =
-                    boost::describe::describe_members<typename Config::Row, boost::describe::mod_any_access>;
-                boost::mp11::mp_for_each<Members>([&](auto member) { fields.emplace_back(member.name); });
+                using Row = typename decltype(Config::Nodes)::value_type;
+                if constexpr (boost::describe::has_describe_members<Row>::value) {
+                    using Members = boost::describe::describe_members<Row, boost::describe::mod_any_access>;
+                    boost::mp11::mp_for_each<Members>([&](auto member) { fields.emplace_back(member.name); });
+                }
                 return fields;
             }};
 }
