@@ -24,11 +24,10 @@ enum class ShopModuleType {
     Holiday,
     EventSpecial,
     EventBoosters,
-    EventFlash,
-    Seeds
+    EventFlash
 };
 DESCRIBE_ENUM(ShopModuleType, Daily, Boxes, Flash, Special, Hard, Soft, Energy, SmartInapp, Event, EventRewardShop,
-              FlashSale, Boosters, Holiday, EventSpecial, EventBoosters, EventFlash, Seeds)
+              FlashSale, Boosters, Holiday, EventSpecial, EventBoosters, EventFlash)
 
 /// A page of the shop window; the economy's shortage road also names one.
 enum class ShopBlockType { None, Main, Event, Box, Purchase };

@@ -194,18 +194,4 @@ struct NodeConfig {
 using ModuleConfig = RowTable<ShopModuleType::Boosters, NodeConfig>;
 } // namespace ShopBoosters
 
-namespace ShopSeeds {
-struct NodeConfig {
-    int id = 0;
-    int price = 0;
-    /// Listings per period.
-    int amount = 0;
-    PurchaseCurrency currency = PurchaseCurrency::Soft;
-    std::shared_ptr<GIData> item;
-
-    DESCRIBE(NodeConfig, (), id, price, amount, currency, item)
-};
-using ModuleConfig = PeriodicTable<ShopModuleType::Seeds, NodeConfig>;
-} // namespace ShopSeeds
-
 } // namespace qb

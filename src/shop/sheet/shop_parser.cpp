@@ -176,7 +176,6 @@ const TableReader kReaders[] = {
     Read<ParseDaily, ShopDaily::kListings>("Daily", ShopModuleType::Daily),
     Read<ParseEvent>("Event", ShopModuleType::Event),
     Read<ParseSpecial>("Special", ShopModuleType::Special),
-    Read<ByField<ShopSeeds::ModuleConfig>>("Seeds", ShopModuleType::Seeds),
 };
 
 } // namespace
