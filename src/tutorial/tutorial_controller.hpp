@@ -49,6 +49,7 @@ public:
     bool IsCompliteClick() const { return Data().IsCompleted(); }
     bool IsLessonCompleted(std::string_view name) const override { return IsBlockCompleted(name); }
     bool IsSecondTaskCompleted() const override { return SecondTaskComplite(); }
+    void MarkLessonCompleted(std::string_view name) override { ClearEventData(name); }
 
     /// The board and the room ignore taps and drags while a step holds them. The last writer wins.
     bool BlocksClick() const override { return m_BlocksClick; }

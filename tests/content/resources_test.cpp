@@ -75,8 +75,8 @@ TEST_F(ResourcesTest, DownloadedSheetsReplaceTheBundlesAndAFailedDownloadReplace
     for (const char* sheet : {"QB Balance - EventProperties", "QB Balance - DailyReward"}) {
         Data().Write(fmt::format("TempCSV/{}", sheet), "");
     }
-    EXPECT_TRUE(EventPropertiesParser::Load()) << "event sheets always come from their bundles";
-    EXPECT_GT(DailyBonus::Load()->GetCohortsCount(), 0) << "and so does the login gift's";
+    EXPECT_TRUE(EventPropertiesParser::GetEventPropertiesConfigs()) << "event sheets always come from their bundles";
+    EXPECT_GT(DailyBonus::GetDailyBonusConfig()->GetCohortsCount(), 0) << "and so does the login gift's";
 
     server.Stop();
     update();
@@ -122,7 +122,7 @@ TEST_F(ResourcesTest, MilestonesComeFromTheHolidaysBundle) {
     content.Replace("xmas", "QB Balance - MileStone(xmas)",
                     "General,Item1,,Item2,\nAmountTask,Item,Amount,Item,Amount\n10,SOFT,500,GOLD,3\n20,,1,HARD,x\n");
     Boot();
-    const auto milestones = LoadMilestones(Holidays::xmas);
+    const auto milestones = GetHolidayMileStone(Holidays::xmas);
     ASSERT_TRUE(milestones && milestones->size() == 2);
     EXPECT_EQ(milestones->at(0).amountTask, 10);
     EXPECT_THAT(milestones->at(0).milestoneItems,
@@ -136,15 +136,15 @@ TEST_F(ResourcesTest, EventSheetsAreAnnouncedAndAMissingPassOrGiftSheetIsAnError
     content.Remove("event1", "QB Balance - BattlePassShort");
     content.Remove("balance", "QB Balance - DailyReward");
     Boot();
-    EXPECT_TRUE(BattlePassParser::Load(EventNumber::event1));
+    EXPECT_TRUE(BattlePassParser::GetBattlePassConfig(EventNumber::event1));
     EXPECT_EQ(Logged("Event >> Тяну BattlePass config"), 1);
     EXPECT_EQ(Logged("Buttle pass config >>> " + content.Read("event1", "QB Balance - BattlePass")), 1);
-    EXPECT_FALSE(BattlePassParser::LoadShort(EventNumber::event1));
+    EXPECT_FALSE(BattlePassParser::GetBattlePassShortConfig(EventNumber::event1));
     EXPECT_EQ(Logged("Event >> Тяну BattlePassShort config"), 1);
     EXPECT_EQ(Logged("Buttle pass text config is null"), 1);
     EXPECT_TRUE(ShopEventConfigParser::Load(EventNumber::event1));
     EXPECT_EQ(Logged("Event >> Тяну ShopEvent config"), 1);
-    EXPECT_FALSE(DailyBonus::Load());
+    EXPECT_FALSE(DailyBonus::GetDailyBonusConfig());
     EXPECT_EQ(Logged("can't find textAsset for QB Balance - DailyReward"), 1);
 }
 

@@ -184,7 +184,7 @@ TEST_F(EventsTest, DefinitionsPropertiesAndArtAreReadForTheCurrentEvent) {
     EXPECT_EQ(definition->GetTitle(EventStatus::inProgress), "Level");
     EXPECT_EQ(definition->GetTitle(EventStatus::inactive), "");
 
-    const EventPropertyConfig row = EventPropertiesParser::Load()->back();
+    const EventPropertyConfig row = EventPropertiesParser::GetEventPropertiesConfigs()->back();
     EXPECT_EQ(row.regularReward->key.ToString(), "Coin2");
     EventBox box(row, definition);
     box.UpdateAvaliable(16, 4);

@@ -202,7 +202,7 @@ TEST_F(ClickSpawnTest, ADailyChestDrawsFromItsCohorts) {
     content.Replace("balance", "QB Balance - CohortComposition",
                     "General,,\nCohortID,ItemKey,Weight\nA,Tea2,0\nA,Tea4,0\nB,Tea3,0\nB,Tree1,5\n");
     OpenBoard({"Dailychest1"});
-    const auto listed = SpecialLogicManager::ItemsToSpawn(Producer()->Config(), {1, "Dailychest"});
+    const auto listed = SpecialLogicManager::GetListToSpawn(Producer()->Config(), {1, "Dailychest"});
     ASSERT_EQ(listed.size(), 2);
     EXPECT_EQ(listed[0]->key.ToString() + listed[1]->key.ToString(), "Tree1Tea4");
 

@@ -4,6 +4,7 @@
 #include "framework/save/data_manager.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/views/battle_pass_info_window.hpp"
+#include "liveops/events/events_controller.hpp"
 #include "meta/decoration/room_object_bord.hpp"
 #include "support/story_lessons.hpp"
 #include "tutorial/lessons_test.hpp"
@@ -443,6 +444,25 @@ TEST_F(LessonsGameTest, MarkingALessonThatNeverStartedDoneKeepsItDone) {
     Start();
     EnterRoom();
     EXPECT_TRUE(TutorialController::IsBlockCompleted("Storage"));
+}
+
+// A festival closes its own lessons, and only those.
+TEST_F(LessonsGameTest, AFestivalClosesItsOwnLessonsAlone) {
+    const std::map<EventNumber, std::vector<std::string_view>> lessons{
+        {EventNumber::event0, {"0Event"}},
+        {EventNumber::event1, {"1EventGetMarble", "1EventGetSculpture", "1EventGetPicture"}},
+        {EventNumber::event2, {"2Event"}},
+    };
+    Start();
+    EnterRoom();
+    for (const auto& [closed, _] : lessons) {
+        EventsController::OFFTutorEvent(closed);
+        for (const auto& [event, names] : lessons) {
+            for (const std::string_view name : names)
+                EXPECT_EQ(TutorialController::IsBlockCompleted(name), event <= closed)
+                    << name << " once " << EnumName(closed) << " closed";
+        }
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void GeneralData::RemoveEventData(const std::string& eventName) {
 
 std::shared_ptr<BaseData> BoardDataController::CreateNewData() {
     const auto record = std::make_shared<GeneralData>();
-    record->datas = OrEmptyField(DefaultFieldParser::Load());
+    record->datas = OrEmptyField(DefaultFieldParser::GetDefaultFieldConfig());
     return record;
 }
 

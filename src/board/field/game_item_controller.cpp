@@ -39,13 +39,14 @@ void GameItemController::LoadEventData() {
     m_EventName = EnumName(World::Find<IEventSchedule>()->CurrentEvent());
     if (Data().HasEventData(m_EventName)) return;
     Log::Info("LoadEventData");
-    Data().SetEventGameItems(m_EventName, OrEmptyField(DefaultFieldParser::LoadEvent(m_EventName)));
+    Data().SetEventGameItems(m_EventName, OrEmptyField(DefaultFieldParser::GetDefaultFieldEventConfig(m_EventName)));
 }
 
 void GameItemController::LoadHolidayData() {
     if (Data().HasHolidayData()) return;
     Log::Info("LoadEventData");
-    Data().SetHolidayItem(OrEmptyField(DefaultFieldParser::LoadHoliday(PlayTypeMaster::CurrentHoliday())));
+    Data().SetHolidayItem(
+        OrEmptyField(DefaultFieldParser::GetDefaultFieldHolidayConfig(PlayTypeMaster::CurrentHoliday())));
 }
 
 GIDataList& GameItemController::ItemsDataList() const {

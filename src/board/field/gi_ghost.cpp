@@ -54,9 +54,9 @@ void GIGhost::Cover(Vec2 position, const SpriteRenderer& original) {
     icon->sortingOrder = original.sortingOrder;
 }
 
-Tween GIGhost::FlyCopyOf(const Ref<Node>& element, Vec2 target, bool hideOriginal) {
+Tween GIGhost::FlyCopyOf(const Ref<Node>& element, Vec2 target, bool setDeactive) {
     const Ref<Node> ghost = CreateGhost(element);
-    if (hideOriginal) element->SetActive(false);
+    if (setDeactive) element->SetActive(false);
     return EasyBezierTweener::DoBezier(ghost, ghost->Position(), target, 0.4f, 0.2f, 0.5f, 0)
         .SetEase(Ease::InSine)
         .OnComplete({kNoOwner, [ghost] {

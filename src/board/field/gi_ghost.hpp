@@ -20,7 +20,7 @@ public:
     static Ref<Node> CreateGhost(const Ref<Node>& element);
     /// Flies a copy of a piece of the interface to a world point, hiding the original if asked. The copy goes when it
     /// lands.
-    static Tween FlyCopyOf(const Ref<Node>& element, Vec2 target, bool hideOriginal);
+    static Tween FlyCopyOf(const Ref<Node>& element, Vec2 target, bool setDeactive);
 
     const Ref<SpriteRenderer>& IconRenderer() const { return icon; }
     void Destroy() { GetNode().Destroy(); }

@@ -28,7 +28,7 @@ const GIBigConfig& BigConfig() {
 
 void Reload() {
     // A sheet that cannot be read, or that holds no items, leaves the types in use.
-    auto config = GameItemsTableParser::Load();
+    auto config = GameItemsTableParser::GetGameItemsConfig();
     if (config && !config->allConfigs.empty()) {
         *g_Config = std::move(config);
     } else if (*g_Config) {

@@ -19,7 +19,8 @@ std::shared_ptr<const ISpeshialClickSpawnLogic> SpecialLogicManager::GetLogicByK
     return nullptr;
 }
 
-std::vector<ItemPattern> SpecialLogicManager::ItemsToSpawn(const ModuleConfigs::ClickSpawn& config, const GIKey& key) {
+std::vector<ItemPattern> SpecialLogicManager::GetListToSpawn(const ModuleConfigs::ClickSpawn& config,
+                                                             const GIKey& key) {
     const auto logic = GetLogicByKey(key.collection);
     return logic ? logic->ItemsToSpawn(config, key) : std::vector<ItemPattern>{};
 }

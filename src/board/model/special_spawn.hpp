@@ -29,7 +29,7 @@ void Register(const std::shared_ptr<const ISpeshialClickSpawnLogic>& logic);
 /// Logs an error and gives null for a chain that has none.
 std::shared_ptr<const ISpeshialClickSpawnLogic> GetLogicByKey(const std::string& collection);
 /// What a producer of that chain gives without a weighted pool; nothing for a chain without a special logic.
-std::vector<ItemPattern> ItemsToSpawn(const ModuleConfigs::ClickSpawn& config, const GIKey& key);
+std::vector<ItemPattern> GetListToSpawn(const ModuleConfigs::ClickSpawn& config, const GIKey& key);
 
 } // namespace SpecialLogicManager
 

@@ -33,12 +33,14 @@ const Sheet<GIDataList> kFieldSheet("DefaultField*", OnItsOwn(ParseCSV));
 
 } // namespace
 
-std::shared_ptr<GIDataList> Load() { return BalanceMaster::Read(kFieldSheet); }
+std::shared_ptr<GIDataList> GetDefaultFieldConfig() { return BalanceMaster::Read(kFieldSheet); }
 
-std::shared_ptr<GIDataList> LoadEvent(std::string_view eventName) {
+std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventName) {
     return BalanceMaster::ReadEvent(kFieldSheet, eventName, fmt::format("{} ({})", kFieldSheet.FileName(), eventName));
 }
 
-std::shared_ptr<GIDataList> LoadHoliday(Holidays holiday) { return BalanceMaster::ReadHoliday(kFieldSheet, holiday); }
+std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday) {
+    return BalanceMaster::ReadHoliday(kFieldSheet, holiday);
+}
 
 } // namespace qb::DefaultFieldParser

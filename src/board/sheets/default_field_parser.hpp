@@ -10,8 +10,8 @@ namespace qb::DefaultFieldParser {
 GIDataList ParseCSV(std::string_view csv);
 
 /// The story's board, a festival's and a holiday's, as new players find them; null without the sheet.
-std::shared_ptr<GIDataList> Load();
-std::shared_ptr<GIDataList> LoadEvent(std::string_view eventName);
-std::shared_ptr<GIDataList> LoadHoliday(Holidays holiday);
+std::shared_ptr<GIDataList> GetDefaultFieldConfig();
+std::shared_ptr<GIDataList> GetDefaultFieldEventConfig(std::string_view eventName);
+std::shared_ptr<GIDataList> GetDefaultFieldHolidayConfig(Holidays holiday);
 
 } // namespace qb::DefaultFieldParser

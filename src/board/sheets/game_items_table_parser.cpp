@@ -236,6 +236,6 @@ const Sheet<GIBigConfig> kItemsSheet("Items", [](std::string_view text, const Sh
 
 } // namespace
 
-std::shared_ptr<GIBigConfig> Load() { return BalanceMaster::Read(kItemsSheet); }
+std::shared_ptr<GIBigConfig> GetGameItemsConfig() { return BalanceMaster::Read(kItemsSheet); }
 
 } // namespace qb::GameItemsTableParser

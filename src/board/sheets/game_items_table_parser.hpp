@@ -10,6 +10,6 @@ namespace qb::GameItemsTableParser {
 GIBigConfig ParseCSV(std::string_view csv, const BubbleListConfig& bubbleList);
 /// The items sheet as the game has it, with its bubble list; throws without the bubble list, which is part of every
 /// merge.
-std::shared_ptr<GIBigConfig> Load();
+std::shared_ptr<GIBigConfig> GetGameItemsConfig();
 
 } // namespace qb::GameItemsTableParser

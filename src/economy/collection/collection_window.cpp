@@ -26,7 +26,7 @@ std::vector<ItemPattern> HeaviestFirst(WeightedItems pool) {
 std::vector<ItemPattern> GivenOnTap(const GIConfig& config) {
     const auto module = config.GetModule<ModuleConfigs::ClickSpawn>();
     if (!module) return {};
-    if (module->spawnPool.empty()) return SpecialLogicManager::ItemsToSpawn(*module, config.key);
+    if (module->spawnPool.empty()) return SpecialLogicManager::GetListToSpawn(*module, config.key);
     return HeaviestFirst(module->spawnPool);
 }
 

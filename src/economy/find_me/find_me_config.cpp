@@ -36,6 +36,6 @@ const Sheet<FindMeBigConfig> kFindMeSheet("FindMe", OnItsOwn(ParseFindMeBigConfi
 
 } // namespace
 
-std::shared_ptr<FindMeBigConfig> Load() { return BalanceMaster::Read(kFindMeSheet); }
+std::shared_ptr<FindMeBigConfig> GetFindMeConfig() { return BalanceMaster::Read(kFindMeSheet); }
 
 } // namespace qb::FindMeParser

@@ -36,7 +36,7 @@ FindMeBigConfig ParseFindMeBigConfig(std::string_view text);
 /// The first step with neither an item nor an action ends the route.
 FindMeConfig BuildFindMeConfig(const TableRow& row);
 /// Null without the sheet.
-std::shared_ptr<FindMeBigConfig> Load();
+std::shared_ptr<FindMeBigConfig> GetFindMeConfig();
 } // namespace FindMeParser
 
 } // namespace qb

@@ -37,7 +37,7 @@ void FindMeController::ShowWindow(const GIKey& key, const Ref<GameItem>& gameIte
 }
 
 void FindMeController::Init() {
-    if (const auto config = FindMeParser::Load()) m_Config = std::move(*config);
+    if (const auto config = FindMeParser::GetFindMeConfig()) m_Config = std::move(*config);
     window->Init();
 }
 

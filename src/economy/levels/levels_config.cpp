@@ -33,6 +33,6 @@ const Sheet<LevelsBigConfig> kLevelsSheet("Levels", OnItsOwn(LevelsBigConfig::Pa
 
 } // namespace
 
-std::shared_ptr<LevelsBigConfig> LevelsBigConfig::Load() { return BalanceMaster::Read(kLevelsSheet); }
+std::shared_ptr<LevelsBigConfig> LevelsBigConfig::GetLevelsConfig() { return BalanceMaster::Read(kLevelsSheet); }
 
 } // namespace qb

@@ -18,7 +18,7 @@ struct LevelsBigConfig {
     /// Throws for a sheet without rows.
     static LevelsBigConfig ParseCSV(std::string_view csvText);
     /// Null without the sheet.
-    static std::shared_ptr<LevelsBigConfig> Load();
+    static std::shared_ptr<LevelsBigConfig> GetLevelsConfig();
 
     int MaxLevel() const { return static_cast<int>(LevelConfigs.size()); }
     int GetLevelXp(int level) const { return Row(level).Xp; }

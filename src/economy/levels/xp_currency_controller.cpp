@@ -36,7 +36,7 @@ void XpCurrencyController::Preload() {
     Controller::Preload();
     clickTrigger->OnClick.Subscribe(this, &XpCurrencyController::ShowWindow);
     window->OnLevelUpClick.Subscribe(this, &XpCurrencyController::AtWindowLevelUp);
-    m_Config = Require(LevelsBigConfig::Load(), "the levels sheet");
+    m_Config = Require(LevelsBigConfig::GetLevelsConfig(), "the levels sheet");
 }
 
 void XpCurrencyController::RefreshIndicator() { indicator->DoSetAll(Value(), CurrentLevelTreshold(), Level()); }

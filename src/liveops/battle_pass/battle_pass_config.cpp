@@ -62,12 +62,12 @@ std::shared_ptr<EventBattlePassConfigs> LoadLevels(const Sheet<EventBattlePassCo
 
 } // namespace
 
-std::shared_ptr<EventBattlePassConfigs> BattlePassParser::Load(EventNumber number) {
+std::shared_ptr<EventBattlePassConfigs> BattlePassParser::GetBattlePassConfig(EventNumber number) {
     Log::Info("Event >> Тяну BattlePass config");
     return LoadLevels(kPassSheet, number);
 }
 
-std::shared_ptr<EventBattlePassConfigs> BattlePassParser::LoadShort(EventNumber number) {
+std::shared_ptr<EventBattlePassConfigs> BattlePassParser::GetBattlePassShortConfig(EventNumber number) {
     Log::Info("Event >> Тяну BattlePassShort config");
     return LoadLevels(kShortPassSheet, number);
 }

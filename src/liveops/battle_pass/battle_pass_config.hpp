@@ -74,8 +74,8 @@ namespace BattlePassParser {
 EventBattlePassConfigs ParseConfig(std::string_view csv);
 /// A festival's levels, from its own bundle: the long pass and the short one. Every festival's bundle brings its
 /// pass, so a missing one is an error.
-std::shared_ptr<EventBattlePassConfigs> Load(EventNumber number);
-std::shared_ptr<EventBattlePassConfigs> LoadShort(EventNumber number);
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassConfig(EventNumber number);
+std::shared_ptr<EventBattlePassConfigs> GetBattlePassShortConfig(EventNumber number);
 } // namespace BattlePassParser
 
 } // namespace qb

@@ -67,10 +67,11 @@ std::shared_ptr<IBattlePass> BattlePassDataManager::GenerateBattlePass() {
 void BattlePassDataManager::UpdateData() {
     const EventNumber number = m_EventData ? m_EventData->GetEventNumber() : EventNumber::event0;
     const bool isShort = m_EventData && m_EventData->GetEventType() == EventContentType::BattlePassShort;
-    m_BattlePassConfig = isShort ? BattlePassParser::LoadShort(number) : BattlePassParser::Load(number);
+    m_BattlePassConfig =
+        isShort ? BattlePassParser::GetBattlePassShortConfig(number) : BattlePassParser::GetBattlePassConfig(number);
     if (!m_BattlePassConfig) Log::Warning("Battle Pass config is null");
 
-    const auto properties = EventPropertiesParser::Load();
+    const auto properties = EventPropertiesParser::GetEventPropertiesConfigs();
     const auto row = properties ? std::ranges::find(*properties, number, &EventPropertyConfig::number)
                                 : std::vector<EventPropertyConfig>::iterator{};
     if (properties && row != properties->end()) {

@@ -34,9 +34,11 @@ const Sheet<DailyCohortCompositionConfig> kCohortsSheet("CohortComposition",
 
 } // namespace
 
-std::shared_ptr<DailyIDConfig> DailyChestCSVParser::LoadChests() { return BalanceMaster::Read(kChestsSheet); }
+std::shared_ptr<DailyIDConfig> DailyChestCSVParser::GetDailyCohortIDConfig() {
+    return BalanceMaster::Read(kChestsSheet);
+}
 
-std::shared_ptr<DailyCohortCompositionConfig> DailyChestCSVParser::LoadCohorts() {
+std::shared_ptr<DailyCohortCompositionConfig> DailyChestCSVParser::GetDailyCohortCompositionConfig() {
     return BalanceMaster::Read(kCohortsSheet);
 }
 

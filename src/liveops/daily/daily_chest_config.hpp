@@ -34,8 +34,8 @@ namespace DailyChestCSVParser {
 DailyIDConfig ParceCSVID(std::string_view sheet);
 DailyCohortCompositionConfig ParseCSVCohort(std::string_view sheet);
 /// Null without the sheet.
-std::shared_ptr<DailyIDConfig> LoadChests();
-std::shared_ptr<DailyCohortCompositionConfig> LoadCohorts();
+std::shared_ptr<DailyIDConfig> GetDailyCohortIDConfig();
+std::shared_ptr<DailyCohortCompositionConfig> GetDailyCohortCompositionConfig();
 
 } // namespace DailyChestCSVParser
 } // namespace qb

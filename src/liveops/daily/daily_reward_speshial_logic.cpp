@@ -45,8 +45,8 @@ GIDataList DrawDropList(const GIKey& chest) {
 
 void DailyRewardSpeshialLogic::SetMainConfig() {
     SpecialLogicManager::Register(std::make_shared<DailyRewardSpeshialLogic>());
-    const auto chests = DailyChestCSVParser::LoadChests();
-    const auto cohorts = DailyChestCSVParser::LoadCohorts();
+    const auto chests = DailyChestCSVParser::GetDailyCohortIDConfig();
+    const auto cohorts = DailyChestCSVParser::GetDailyCohortCompositionConfig();
     DailyRewardBigConfig config;
     for (const auto& [chest, rows] : Require(chests, "the daily chests' sheet").DailyChestCahort) {
         for (const auto& [amount, id] : rows) {

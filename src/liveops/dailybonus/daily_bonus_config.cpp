@@ -66,7 +66,7 @@ const Sheet<std::shared_ptr<DailyBonusConfig>> kRewardsSheet("DailyReward", OnIt
 
 } // namespace
 
-std::shared_ptr<DailyBonusConfig> Load() {
+std::shared_ptr<DailyBonusConfig> GetDailyBonusConfig() {
     const auto sheet = BalanceMaster::GetCSV(kRewardsSheet.FileName());
     if (!sheet) Log::Error("can't find textAsset for {}", kRewardsSheet.FileName());
     return kRewardsSheet.Read(sheet, BalanceMaster::ActiveSheets());

@@ -81,7 +81,7 @@ public:
 };
 
 /// The login bonus's cohorts, always from the "balance" bundle; a missing sheet is an error.
-std::shared_ptr<DailyBonusConfig> Load();
+std::shared_ptr<DailyBonusConfig> GetDailyBonusConfig();
 
 } // namespace DailyBonus
 } // namespace qb

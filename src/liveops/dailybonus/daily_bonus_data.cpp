@@ -11,7 +11,7 @@ REGISTER(DailyBonusDataController, Stage{PhaseM2, 510});
 
 void DailyBonusDataController::Init() {
     m_IsDailyBonusAvailable = BalanceMaster::GetFlagsConfig()->GetBool(kSwitch, false);
-    if (m_IsDailyBonusAvailable) m_DailyBonusConfig = DailyBonus::Load();
+    if (m_IsDailyBonusAvailable) m_DailyBonusConfig = DailyBonus::GetDailyBonusConfig();
 }
 
 void DailyBonusDataController::AtDataLoaded() {

@@ -164,7 +164,7 @@ void ShopEventModuleBase<Self, kType, Config>::Disable() {
 template <class Self, ShopModuleType kType, class Config>
 std::shared_ptr<const Config> ShopEventModuleBase<Self, kType, Config>::LoadConfig(bool report) const {
     Log::Info("Event >> Тяну StandartShopEvent config");
-    const auto sheet = ShopParser::LoadEvent(EnumName(MarketEventNumber(m_ModulesController)));
+    const auto sheet = ShopParser::GetEventShopConfig(EnumName(MarketEventNumber(m_ModulesController)));
     if (!sheet) {
         if (report) Log::Error("Lost eventShopConfig");
         return nullptr;

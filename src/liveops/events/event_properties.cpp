@@ -39,7 +39,7 @@ const Sheet<std::vector<EventPropertyConfig>> kPropertiesSheet("EventProperties"
 
 } // namespace
 
-std::shared_ptr<std::vector<EventPropertyConfig>> EventPropertiesParser::Load() {
+std::shared_ptr<std::vector<EventPropertyConfig>> EventPropertiesParser::GetEventPropertiesConfigs() {
     Log::Info("Event >> Тяну EventProperty config");
     return kPropertiesSheet.Read(BalanceMaster::GetCSV(kPropertiesSheet.FileName()), BalanceMaster::ActiveSheets());
 }

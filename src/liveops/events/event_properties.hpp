@@ -20,7 +20,7 @@ namespace EventPropertiesParser {
 /// In the sheet's order. A row with a malformed reward is logged and skipped.
 std::vector<EventPropertyConfig> ParseConfig(std::string_view csv);
 /// Always from the "balance" bundle; null without the sheet.
-std::shared_ptr<std::vector<EventPropertyConfig>> Load();
+std::shared_ptr<std::vector<EventPropertyConfig>> GetEventPropertiesConfigs();
 } // namespace EventPropertiesParser
 
 /// An event's definition, and whether the player has come far enough for it.

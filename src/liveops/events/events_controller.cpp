@@ -1,6 +1,7 @@
 #include "liveops/events/events_controller.hpp"
 
 #include "board/field/gi_master.hpp"
+#include "board/field/lesson_progress.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/bundles/bundles.hpp"
 #include "content/resources/balance_master.hpp"
@@ -105,6 +106,21 @@ void EventsController::ShowWindow() {
     if (!m_Window || (CurrentEventStatus() == EventStatus::inProgress && !PlayTypeMaster::IsEventsType())) return;
     m_Window->SetData(EventConfigs(), CurrentEventStatus(), CurrentEvent());
     m_Window->Show();
+}
+
+void EventsController::OFFTutorEvent(EventNumber number) {
+    static constexpr std::pair<EventNumber, std::string_view> kBlocks[]{
+        {EventNumber::event0, "0Event"},
+        {EventNumber::event1, "1EventGetMarble"},
+        {EventNumber::event1, "1EventGetSculpture"},
+        {EventNumber::event1, "1EventGetPicture"},
+        {EventNumber::event2, "2Event"},
+    };
+    const auto lessons = World::Find<ILessonProgress>(Search::All);
+    if (!lessons) return;
+    for (const auto& [event, block] : kBlocks) {
+        if (event == number) lessons->MarkLessonCompleted(block);
+    }
 }
 
 void EventsController::AddValue(int value, float delay) {

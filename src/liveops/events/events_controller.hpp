@@ -85,6 +85,8 @@ public:
     void SetPlayInEvent();
     /// An event in progress shows its window only on its own board.
     void ShowWindow();
+    /// Marks the event's lessons as done.
+    static void OFFTutorEvent(EventNumber number);
 
     // The wallet. Nothing here saves, and only AddValue tells the modules.
     CurrencyType Type() const override { return CurrencyType::Event; }

@@ -22,7 +22,7 @@ const Sheet<Offers> kOffersSheet("EventSmartInapp", OnItsOwn([](std::string_view
 
 /// A festival's own offers, from its bundle; null when it has none. An offer of an item that does not exist is left
 /// out.
-std::shared_ptr<Offers> LoadOffers(EventNumber number) {
+std::shared_ptr<Offers> GetEventSmartInappNodes(EventNumber number) {
     auto offers = BalanceMaster::ReadEvent(kOffersSheet, EnumName(number));
     if (!offers) return nullptr;
     for (const UnknownItem& row : ListingItems::LeaveOutUnknown(*offers, "offers", ListingItems::ExistsInGame)) {
@@ -107,7 +107,7 @@ void SmartInappEventModuleController::UpdateAvailable(EventStatus status, EventC
         m_IsAvailable = true;
         if (!m_Config && m_EventData) {
             Log::Info("Event >> Тяну SmartInappEvent config");
-            m_Config = LoadOffers(m_EventData->GetEventNumber());
+            m_Config = GetEventSmartInappNodes(m_EventData->GetEventNumber());
             const auto hub = ShopSmartIappsController::Instance();
             if (m_Config && hub && !m_WasSendConfig) {
                 m_WasSendConfig = true;

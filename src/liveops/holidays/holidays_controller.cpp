@@ -143,7 +143,7 @@ void HolidaysController::Init() {
 void HolidaysController::InitMilestones() {
     m_MilestoneBigBox.clear();
     const Holidays holiday = PlayTypeMaster::CurrentHoliday();
-    const auto configs = holiday == Holidays::None ? nullptr : LoadMilestones(holiday);
+    const auto configs = holiday == Holidays::None ? nullptr : GetHolidayMileStone(holiday);
     if (!configs) return;
     Data().SetData(*configs);
     for (const MilestoneConfig& config : *configs) {

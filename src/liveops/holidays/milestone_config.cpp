@@ -36,7 +36,7 @@ const Sheet<std::vector<MilestoneConfig>> kMilestonesSheet("MileStone*", OnItsOw
 
 } // namespace
 
-std::shared_ptr<std::vector<MilestoneConfig>> LoadMilestones(Holidays holiday) {
+std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday) {
     return BalanceMaster::ReadHoliday(kMilestonesSheet, holiday);
 }
 

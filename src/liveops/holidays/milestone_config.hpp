@@ -27,6 +27,6 @@ struct MilestoneConfig {
 /// One milestone for each row. A reward that is neither "SOFT" nor "HARD" is energy.
 std::vector<MilestoneConfig> ParseMilestoneConfig(std::string_view sheet);
 /// From the holiday's bundle; null without the sheet.
-std::shared_ptr<std::vector<MilestoneConfig>> LoadMilestones(Holidays holiday);
+std::shared_ptr<std::vector<MilestoneConfig>> GetHolidayMileStone(Holidays holiday);
 
 } // namespace qb

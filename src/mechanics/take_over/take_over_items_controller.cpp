@@ -31,7 +31,7 @@ void TakeOverItemsController::Init() {
 void TakeOverItemsController::AtItemCreated(Ref<GameItem> item) {
     const auto config = item->Config()->GetModule<ModuleConfigs::TakeOver>();
     if (!config) return;
-    if (!m_Recipes) m_Recipes = TakeOverRecipeConfig::Load();
+    if (!m_Recipes) m_Recipes = TakeOverRecipeConfig::GetTakeOverConfig();
     Require(m_Recipes, "the recipe sheet");
     const auto box =
         std::make_shared<GIBox::TakeOver>(item->Data()->GetOrAddModule<ModuleDatas::TakeOver>(), config, m_Recipes);

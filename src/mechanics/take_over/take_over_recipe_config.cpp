@@ -118,6 +118,8 @@ const Sheet<TakeOverRecipeConfig> kRecipesSheet("TakeOverRecipe", [](std::string
 
 } // namespace
 
-std::shared_ptr<TakeOverRecipeConfig> TakeOverRecipeConfig::Load() { return BalanceMaster::Read(kRecipesSheet); }
+std::shared_ptr<TakeOverRecipeConfig> TakeOverRecipeConfig::GetTakeOverConfig() {
+    return BalanceMaster::Read(kRecipesSheet);
+}
 
 } // namespace qb

@@ -19,7 +19,7 @@ struct TakeOverRecipeConfig {
     /// A row is one ingredient. A recipe whose rows have no type, or differ in it, is logged and left out.
     static TakeOverRecipeConfig ParseCSVRecipe(std::string_view csv, TakeOverIDConfig ids);
     /// With the sheet of ids, which it throws without; null without the recipes.
-    static std::shared_ptr<TakeOverRecipeConfig> Load();
+    static std::shared_ptr<TakeOverRecipeConfig> GetTakeOverConfig();
 
     std::optional<InfoDataRecipe> GetCurrentRecipe(const std::string& id) const;
     /// In the order of the id sheet.

@@ -39,7 +39,7 @@ std::shared_ptr<ShopModuleConfig> ShopController::GetConfigOf(ShopModuleType typ
 
 void ShopController::Preload() {
     Controller::Preload();
-    m_Config = ShopParser::Load();
+    m_Config = ShopParser::GetShopConfig();
 }
 
 void ShopController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {

@@ -242,9 +242,9 @@ const Sheet<std::shared_ptr<ShopBigConfig>> kShopSheet("Shop", OnItsOwn(ShopPars
 
 } // namespace
 
-std::shared_ptr<ShopBigConfig> ShopParser::Load() { return BalanceMaster::Read(kShopSheet); }
+std::shared_ptr<ShopBigConfig> ShopParser::GetShopConfig() { return BalanceMaster::Read(kShopSheet); }
 
-std::shared_ptr<ShopBigConfig> ShopParser::LoadEvent(std::string_view bundleName) {
+std::shared_ptr<ShopBigConfig> ShopParser::GetEventShopConfig(std::string_view bundleName) {
     return BalanceMaster::ReadEvent(kShopSheet, bundleName);
 }
 

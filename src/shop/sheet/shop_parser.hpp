@@ -22,8 +22,8 @@ std::optional<ShopModuleType> TypeOf(std::string_view title);
 /// logged, so that no listing takes a payment for nothing.
 std::shared_ptr<ShopBigConfig> ParseForSale(std::string_view text);
 /// The shop sheet as the game sells it, of the "balance" bundle or of a festival's; null without the sheet.
-std::shared_ptr<ShopBigConfig> Load();
-std::shared_ptr<ShopBigConfig> LoadEvent(std::string_view bundleName);
+std::shared_ptr<ShopBigConfig> GetShopConfig();
+std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName);
 } // namespace ShopParser
 
 /// Reads the contents of an offer row: groups `group`1 to `group``count`, stopping at the first empty item cell.

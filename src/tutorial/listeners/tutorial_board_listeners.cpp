@@ -238,7 +238,8 @@ void TutorialValidateFieldListenner::Init() {
 bool TutorialValidateFieldListenner::IsInitialBoard() const {
     const auto field = GIMaster::Field();
     if (!field) return false;
-    const auto initial = DefaultFieldParser::LoadEvent(EnumName(EventsOf(m_LinksHolder)->CurrentEvent()));
+    const auto initial =
+        DefaultFieldParser::GetDefaultFieldEventConfig(EnumName(EventsOf(m_LinksHolder)->CurrentEvent()));
     const GIDataList& items = field->ItemsDataList();
     if (!initial || initial->size() != items.size()) return false;
     return std::ranges::equal(*initial, items, [](const auto& a, const auto& b) { return a->key == b->key; });
