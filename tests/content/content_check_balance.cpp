@@ -344,34 +344,19 @@ void ContentCheck::CheckDailyChests(const File& drawSheet, const File& cohortShe
     }
 }
 
-namespace {
-
-/// The fields of a node type that the table's mapping rows do not name.
-template <class Node>
-std::vector<std::string> UnmappedFields(const CSVTable& table) {
-    std::vector<std::string> missing;
-    boost::mp11::mp_for_each<boost::describe::describe_members<Node, boost::describe::mod_any_access>>([&](auto m) {
-        if (table.HeaderValues().GetColumnIndexByMapping({m.name}) < 0) missing.emplace_back(m.name);
-    });
-    return missing;
-}
-
-} // namespace
-
 void ContentCheck::CheckShop(const File& sheet) {
     CheckListedItems(sheet, [&](const ListingItems::Exists& exists) {
         return ShopParser::LeaveOutUnknownItems(*ShopParser::ParseCSV(sheet.text), exists);
     });
     CheckListingViews(sheet);
     const auto shop = ShopParser::ParseCSV(sheet.text);
+    // A table with mapping rows is read by field: each field of its row type needs its column.
     for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet.text)) {
-        const std::string name = table.Name();
-        std::vector<std::string> unmapped;
-        if (name == "Boxes") unmapped = UnmappedFields<ShopBoxes::NodeConfig>(table);
-        if (name == "Hard" || name == "Soft") unmapped = UnmappedFields<SolidCurrency::NodeConfig>(table);
-        if (name == "Daily") unmapped = UnmappedFields<ShopDaily::NodeConfig>(table);
-        if (name == "Event" || name == "EventRewardShop") unmapped = UnmappedFields<ShopEvent::NodeConfig>(table);
-        for (const std::string& field : unmapped) Expect(false, sheet.At(name), "no mapping names the field " + field);
+        if (table.HeaderValues().Mapping().empty()) continue;
+        for (const std::string_view field : ShopParser::RowFields(table.Name())) {
+            Expect(table.HeaderValues().GetColumnIndexByMapping({std::string(field)}) >= 0, sheet.At(table.Name()),
+                   fmt::format("no mapping names the field {}", field));
+        }
     }
     const auto ids = [&](std::string_view table, const auto& nodes, auto idOf) {
         std::set<int> seen;

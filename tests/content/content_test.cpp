@@ -92,6 +92,9 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
         // Each festival that the schedule takes in turn needs its bundle.
         {"balance", "QB Balance - Const", "\nCountEvents,3", "\nCountEvents,4",
          "CountEvents takes in event3, which has no bundle"},
+        // A table read by its mapping rows needs a column for each field of its row, whichever table it is.
+        {"balance", "QB Balance - Shop", "\nBoxes,,,,\nid,startPrice,priceDelta,",
+         "\nBoxes,,,,\nid,startPrice,priceStep,", "no mapping names the field priceDelta"},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {

@@ -17,11 +17,21 @@ public:
 };
 
 /// The table of a module of one type: its rows in the sheet's order, and whatever the table's title adds.
-template <ShopModuleType kType, class Row>
+template <ShopModuleType kType, class RowType>
 struct RowTable : ShopModuleConfig {
+    using Row = RowType;
+
     std::vector<Row> Nodes;
 
     ShopModuleType Type() const override { return kType; }
+};
+
+/// The table of a module that renews with time: the reader takes `Period` from the table's title
+/// (`{Period:1d}`), a day where the title names none.
+template <ShopModuleType kType, class Row>
+struct PeriodicTable : RowTable<kType, Row> {
+    /// Seconds.
+    float Period = 0;
 };
 
 /// The whole shop sheet: at most one configuration per module type.
@@ -51,9 +61,7 @@ struct NodeConfig {
 
     DESCRIBE(NodeConfig, (), id, price, amount, currency, item)
 };
-struct ModuleConfig : RowTable<ShopModuleType::Daily, NodeConfig> {
-    /// Seconds.
-    float Period = 0;
+struct ModuleConfig : PeriodicTable<ShopModuleType::Daily, NodeConfig> {
     int BasePrice = 0;
     int PriceMul = 0;
 };
@@ -106,9 +114,7 @@ struct NodeConfig {
 
     DESCRIBE(NodeConfig, (), OfferID, Price, Sale, Items)
 };
-struct ModuleConfig : RowTable<ShopModuleType::Special, NodeConfig> {
-    float Period = 0;
-};
+using ModuleConfig = PeriodicTable<ShopModuleType::Special, NodeConfig>;
 } // namespace ShopSpecial
 
 /// The kinds of offer that raise themselves. The name is also the type text of the offer's key.
@@ -156,9 +162,7 @@ struct NodeConfig {
 
     DESCRIBE(NodeConfig, (), id, item, price, currency, amount, weight)
 };
-struct ModuleConfig : RowTable<ShopModuleType::Event, NodeConfig> {
-    float Period = 0;
-};
+using ModuleConfig = PeriodicTable<ShopModuleType::Event, NodeConfig>;
 } // namespace ShopEvent
 
 /// A pool drawn by weight from rows like the festival shop's, whose ids count from 1 in row order. Nothing in the sheet
@@ -172,8 +176,7 @@ struct ModuleConfig : RowTable<ShopModuleType::Flash, NodeConfig> {
 } // namespace ShopFlash
 
 namespace ShopEventRewardShop {
-struct ModuleConfig : RowTable<ShopModuleType::EventRewardShop, ShopEvent::NodeConfig> {
-    float Period = 0;
+struct ModuleConfig : PeriodicTable<ShopModuleType::EventRewardShop, ShopEvent::NodeConfig> {
     int BasePrice = 1;
     float PriceMul = 1;
 };

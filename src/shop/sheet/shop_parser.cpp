@@ -25,7 +25,6 @@ std::shared_ptr<Config> ByField(const CSVTable& table) {
 
 std::shared_ptr<ShopDaily::ModuleConfig> ParseDaily(const CSVTable& table) {
     auto config = ByField<ShopDaily::ModuleConfig>(table);
-    config->Period = PeriodOf(table);
     if (const auto constants = BalanceMaster::GetConstantsConfig()) {
         config->BasePrice = constants->GetInt("EnergyChestBase", 0);
         config->PriceMul = constants->GetInt("EnergyChestMul", 0);
@@ -44,14 +43,11 @@ std::shared_ptr<SolidCurrency::ModuleConfig> ParseSolidCurrency(const CSVTable& 
 }
 
 std::shared_ptr<ShopEvent::ModuleConfig> ParseEvent(const CSVTable& table) {
-    auto config = ByField<ShopEvent::ModuleConfig>(table);
-    config->Period = PeriodOf(table);
-    return config;
+    return ByField<ShopEvent::ModuleConfig>(table);
 }
 
 std::shared_ptr<ShopEventRewardShop::ModuleConfig> ParseEventRewardShop(const CSVTable& table) {
     auto config = ByField<ShopEventRewardShop::ModuleConfig>(table);
-    config->Period = PeriodOf(table);
     if (const auto& title = table.Title()) {
         config->BasePrice = title->GetValue<int>("PriceBase", 1);
         config->PriceMul = title->GetValue<float>("PriceMul", 1);
@@ -65,7 +61,6 @@ std::vector<OfferItem> Contents(const TableRow& row) {
 
 std::shared_ptr<ShopSpecial::ModuleConfig> ParseSpecial(const CSVTable& table) {
     auto config = std::make_shared<ShopSpecial::ModuleConfig>();
-    config->Period = PeriodOf(table);
     for (const TableRow& row : table.Rows()) {
         config->Nodes.push_back({.OfferID = row.GetValue<int>("General", "ID", 0),
                                  .Price = row.GetValue<float>("General", "Price", 0),
@@ -142,16 +137,31 @@ struct TableReader {
     std::shared_ptr<ShopModuleConfig> (*parse)(const CSVTable&);
     /// Leaves out the listings that name an item which does not exist, and gives them.
     std::vector<UnknownItem> (*leaveOut)(ShopModuleConfig&, std::string_view, const ListingItems::Exists&);
+    std::vector<std::string_view> (*fields)();
 };
 
-/// The table of this title, read by `Parse`. Its config's first `listings` rows are listings, whose items are found
-/// through their row type's description.
+/// The table of this title, read by `Parse`; a table with a `Period` takes it from its title. Its config's first
+/// `listings` rows are listings, whose items are found through their row type's description.
 template <auto Parse, std::size_t listings = SIZE_MAX>
 constexpr TableReader Read(std::string_view title, ShopModuleType type) {
     using Config = typename std::invoke_result_t<decltype(Parse), const CSVTable&>::element_type;
-    return {title, type, [](const CSVTable& table) -> std::shared_ptr<ShopModuleConfig> { return Parse(table); },
+    return {title, type,
+            [](const CSVTable& table) -> std::shared_ptr<ShopModuleConfig> {
+                auto config = Parse(table);
+                if constexpr (requires { config->Period; }) config->Period = PeriodOf(table);
+                return config;
+            },
             [](ShopModuleConfig& config, std::string_view table, const ListingItems::Exists& exists) {
                 return ListingItems::LeaveOutUnknown(dynamic_cast<Config&>(config).Nodes, table, exists, listings);
+            },
+            [] {
+                std::vector<std::string_view> fields;
+                using Row = typename decltype(Config::Nodes)::value_type;
+                if constexpr (boost::describe::has_describe_members<Row>::value) {
+                    using Members = boost::describe::describe_members<Row, boost::describe::mod_any_access>;
+                    boost::mp11::mp_for_each<Members>([&](auto member) { fields.emplace_back(member.name); });
+                }
+                return fields;
             }};
 }
 
@@ -191,6 +201,12 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseCSV(std::string_view text) {
             throw Error("The shop sheet has a second table \"{}\"", title);
     }
     return config;
+}
+
+std::vector<std::string_view> ShopParser::RowFields(std::string_view title) {
+    const auto reader = std::ranges::find(kReaders, title, &TableReader::title);
+    if (reader == std::end(kReaders)) return {};
+    return reader->fields();
 }
 
 std::optional<ShopModuleType> ShopParser::TypeOf(std::string_view title) {

@@ -13,6 +13,9 @@ std::shared_ptr<ShopBigConfig> ParseCSV(std::string_view text);
 /// Leaves out of every table that the parser reads each listing that names an item which does not exist, and gives
 /// them. The daily deals' ladder steps are no listings.
 std::vector<UnknownItem> LeaveOutUnknownItems(ShopBigConfig& shop, const ListingItems::Exists& exists);
+/// The fields of the row type of the table of this title, which a table read by its mapping rows names; none for a
+/// table that the parser leaves out.
+std::vector<std::string_view> RowFields(std::string_view title);
 /// The module that reads the table of this title; none for a table that the parser leaves out.
 std::optional<ShopModuleType> TypeOf(std::string_view title);
 /// The sheet as the game sells it: read, with each listing of an item that the item types do not hold left out and
