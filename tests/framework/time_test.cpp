@@ -178,6 +178,32 @@ TEST_F(TimeTest, ACountdownFollowsTheDevicesClockWhenItIsMovedEitherWay) {
     Tweens::KillAll();
 }
 
+// The shop's sections move their stored period on by one at each end themselves; the energy leaves its timer to the
+// countdown. Either way a move of the clock past several ends tells each of them once and keeps the schedule.
+TEST_F(TimeTest, ARepeatingCountdownKeepsItsScheduleWhetherOrNotItsListenerMovesTheTimerOn) {
+    const auto moveClock = [](double seconds) { Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds)); };
+    for (const bool listenerMoves : {false, true}) {
+        for (const auto& [move, ends] : {std::pair{140.0, 1}, {240.0, 2}, {340.0, 3}}) {
+            SCOPED_TRACE(fmt::format("{} s, the listener {}", move, listenerMoves ? "moves" : "stays"));
+            const auto timer = TimeMaster::GetRefTimer(100);
+            const DateTime begun = timer->StartTime();
+            int told = 0;
+            const auto atEnd = [&] {
+                ++told;
+                const DateTime next = timer->StartTime().AddSeconds(timer->TotalTime());
+                if (listenerMoves && next <= TimeMaster::Now()) timer->SetStartTime(next);
+            };
+            const auto countdown = TweenTimer::Create(timer, {kNoOwner, atEnd})->SetRepeat(true);
+            Play(10);
+            moveClock(move);
+            Frames(3);
+            EXPECT_EQ(told, ends);
+            EXPECT_NEAR((timer->StartTime() - begun).TotalSeconds(), ends * 100.0, 1) << "the schedule";
+            countdown->Kill();
+        }
+    }
+}
+
 TEST_F(TimeTest, DurationsAndBigNumbersAsText) {
     Localization::Init({"EN",
                         {{"time/d", "d"},

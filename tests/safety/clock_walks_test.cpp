@@ -6,13 +6,16 @@
 namespace qb {
 namespace {
 
-/// The device's clock moved by `span` and then moved right again, `back` first or forward first; in one run, with the
-/// game losing and regaining the focus after each move, or with the game closed in between.
+/// How the game meets each move of the clock: closed in between, losing and regaining the focus after it (the player
+/// went to the device's settings), or in front all along (the device slept, or set its own clock).
+enum class MoveSeen { AcrossStarts, FocusLost, InFront };
+
+/// The device's clock moved by `span` and then moved right again, `back` first or forward first.
 struct ClockWalk {
     std::string name;
     double span = 0;
     bool back = true;
-    bool acrossStarts = true;
+    MoveSeen seen = MoveSeen::AcrossStarts;
 };
 
 std::vector<ClockWalk> ClockWalks() {
@@ -20,10 +23,14 @@ std::vector<ClockWalk> ClockWalks() {
     for (const auto& [span, seconds] : std::vector<std::pair<const char*, double>>{
              {"an hour", 3'600}, {"a day", 86'400}, {"a week", 7 * 86'400.0}, {"a year", 365 * 86'400.0}}) {
         for (const bool back : {true, false}) {
-            for (const bool acrossStarts : {true, false}) {
-                all.push_back({fmt::format("{} {} then {}, {}", span, back ? "back" : "forward",
-                                           back ? "forward" : "back", acrossStarts ? "across starts" : "within a run"),
-                               seconds, back, acrossStarts});
+            for (const auto& [seen, how] : {std::pair{MoveSeen::AcrossStarts, "across starts"},
+                                            {MoveSeen::FocusLost, "within a run"},
+                                            {MoveSeen::InFront, "in front all along"}}) {
+                // In front, the longer spans only repeat what a day shows.
+                if (seen == MoveSeen::InFront && seconds > 86'400) continue;
+                all.push_back(
+                    {fmt::format("{} {} then {}, {}", span, back ? "back" : "forward", back ? "forward" : "back", how),
+                     seconds, back, seen});
             }
         }
     }
@@ -83,14 +90,16 @@ protected:
         std::vector<Renewals> seen{Look(visit)};
         std::vector<DateTime> furthest{Clock::LocalNow()};
         for (const double move : {walk.back ? -walk.span : walk.span, walk.back ? walk.span : -walk.span}) {
-            if (walk.acrossStarts) {
+            if (walk.seen == MoveSeen::AcrossStarts) {
                 visit.Quit();
                 visit.now = visit.now.AddSeconds(move);
                 visit.EnterBoard();
             } else {
                 Clock::SetVirtual(Clock::LocalNow().AddSeconds(move));
-                visit.Focus(false);
-                visit.Focus(true);
+                if (walk.seen == MoveSeen::FocusLost) {
+                    visit.Focus(false);
+                    visit.Focus(true);
+                }
                 visit.Play(2);
                 Bot(visit).ReturnToBoard();
             }
@@ -121,8 +130,9 @@ protected:
     }
 
     // Each grant's period never goes back, and begins no later than the furthest the clock has been; what the player
-    // has of a period changes only with the period. A walk back and forward again ends in the period that it began
-    // in, with the same stock; one forward and back again ends in the period that the clock ahead gave.
+    // has of a period changes only with the period, and one that keeps a schedule begins, in front, whole periods
+    // after the first. A walk back and forward again ends in the period that it began in, with the same stock; one
+    // forward and back again ends in the period that the clock ahead gave.
     static void ExpectNothingHadTwice(const ClockWalk& walk, const std::vector<Renewals>& seen,
                                       const std::vector<DateTime>& furthest) {
         ASSERT_EQ(seen.size(), 3U);
@@ -147,6 +157,12 @@ protected:
                     << ": a period had again after the move " << step;
                 if (later.period == earlier.period) {
                     EXPECT_EQ(WriteJson(later.stock), WriteJson(earlier.stock)) << "renewed after the move " << step;
+                }
+                if (first.every && walk.seen == MoveSeen::InFront) {
+                    const double periods = (later.period - first.period).TotalSeconds() / *first.every;
+                    EXPECT_NEAR(periods, std::round(periods), 1.0 / *first.every)
+                        << later.period.ToString() << " after " << first.period.ToString()
+                        << ": off the schedule after the move " << step;
                 }
             }
             const auto& end = *periods.back();

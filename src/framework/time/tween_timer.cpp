@@ -69,17 +69,21 @@ void TweenTimer::AtTick(float time) {
 }
 
 void TweenTimer::AtComplete() {
-    CompleteCallback();
+    // A timer that ran out before it was shown (while the game was closed) ends once and starts again now. One that
+    // this countdown saw run out well past its end went through a stall, the machine's sleep or a clock moved on, in
+    // which many periods may have ended: each of them is told once, and the schedule is kept.
+    const bool keepSchedule =
+        m_Repeating && !std::exchange(m_RanOutBefore, false) && m_Timer->OverTime() > kLongestOrdinaryFrame;
+    const int ended = keepSchedule ? std::max(m_Timer->PeriodsCount(), 1) : 1;
+    for (int period = 0; period < ended && !m_IsKilled; ++period) CompleteCallback();
     if (!m_Repeating || m_IsKilled) return;
-    // A timer that ran out before it was shown (while the game was closed) starts again now. One that this countdown
-    // saw run out well past its end went through a stall, the machine's sleep or a clock moved on, in which many
-    // periods may have ended: the schedule is kept, so that each of them counts once and none twice.
-    const bool keepSchedule = !std::exchange(m_RanOutBefore, false) && m_Timer->OverTime() > kLongestOrdinaryFrame;
-    const int periods = keepSchedule ? m_Timer->RemovePeriods() : 0;
-    for (int period = 1; period < periods && !m_IsKilled; ++period) CompleteCallback();
-    if (m_IsKilled) return;
-    if (periods <= 0) m_Timer->SetStartTime(TimeMaster::Now());
-    RunFrom(periods > 0 ? m_Timer->Passed() : 0);
+    if (!keepSchedule) {
+        m_Timer->SetStartTime(TimeMaster::Now());
+    } else if (m_Timer->OverTime() >= 0) {
+        // Unless the listener moved the stored timer on itself, as the shop's sections do a period at each end.
+        m_Timer->RemovePeriods();
+    }
+    RunFrom(m_Timer->Passed());
 }
 
 } // namespace qb

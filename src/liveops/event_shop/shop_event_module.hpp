@@ -168,6 +168,8 @@ protected:
     /// Only while the module is on.
     void FillWindow() final;
     bool FollowsPeriod() const override { return m_IsModuleEnable && Base::FollowsPeriod(); }
+    /// A period's end, a refresh and an advertisement start the next period from that moment.
+    bool KeepsSchedule() const override { return false; }
     /// A new day is seen when the event's phase is next read, not on a return to the game.
     void ValidateDay() override {}
 

@@ -117,7 +117,9 @@ public:
     /// The stored period, and all that the record holds of it.
     std::optional<Renewal> CurrentRenewal() const override {
         if (!this->HasData() || !this->Data().PeriodTimer) return std::nullopt;
-        return Renewal{this->Data().PeriodTimer->StartTime(), ToValue(this->Data())};
+        const auto& stored = *this->Data().PeriodTimer;
+        return Renewal{stored.StartTime(), ToValue(this->Data()),
+                       KeepsSchedule() ? std::optional<double>(stored.TotalTime()) : std::nullopt};
     }
 
 protected:
@@ -128,6 +130,8 @@ protected:
         return timer;
     }
 
+    /// Whether each period begins where the one before ended, so that the periods keep their schedule.
+    virtual bool KeepsSchedule() const { return true; }
     /// Whether there is a period to follow: the table and the record are there.
     virtual bool FollowsPeriod() const { return this->config && this->HasData(); }
     /// Full stock and a new offer: on a new day, and where the module's `AtPeriodEnd` asks for it.
