@@ -28,6 +28,13 @@ constexpr int kFindMeSteps = 12;
 
 std::string RowOf(const GIKey& key) { return fmt::format("\n{},{},", key.collection, key.id); }
 
+/// Every holiday that the game knows, each with its own bundle.
+std::vector<Holidays> KnownHolidays() {
+    std::vector<Holidays> holidays = EnumValues<Holidays>();
+    std::erase(holidays, Holidays::None);
+    return holidays;
+}
+
 } // namespace
 
 void ContentCheck::OpenBalance(std::string_view sheet, const std::function<void(const File&)>& check) {
@@ -84,7 +91,7 @@ void ContentCheck::CheckSaleItems() {
     const auto board = [&](const File& sheet) {
         for (const auto& item : DefaultFieldParser::ParseCSV(sheet.text)) elsewhere.insert(item->key);
     };
-    for (const Holidays holiday : {Holidays::xmas, Holidays::halloween}) {
+    for (const Holidays holiday : KnownHolidays()) {
         const std::string bundle(EnumName(holiday));
         Open(bundle, fmt::format("QB Balance - DefaultField({})", bundle), board);
         Open(bundle, fmt::format("QB Balance - TasksHoliday({})", bundle), [&](const File& sheet) {
@@ -424,7 +431,7 @@ void ContentCheck::CheckShop(const File& sheet) {
             }
         }
     }
-    for (const Holidays holiday : {Holidays::xmas, Holidays::halloween}) {
+    for (const Holidays holiday : KnownHolidays()) {
         Expect(holidayOffers[holiday] >= 2 && holidayOffers[holiday] <= 3, sheet.At("\nHoliday,"),
                fmt::format("{} needs two or three offers", EnumName(holiday)));
     }

@@ -75,11 +75,11 @@ void ContentCheck::CheckEvent(EventNumber event) {
                "the first offer, Id 0, is missing");
     });
     ExpectText(bundle + "/start/title", bundle);
+    bool specialTiles = false;
     Open(bundle, "Config", [&](const File& file) {
         const auto definition = BundleOf(bundle).Load<EventConfigAsset>("Config");
         Expect(definition->keyEvent == event, file.Line(1), "keyEvent must name its own bundle");
-        Expect(definition->needSpecialTiles == (event == EventNumber::event2), file.Line(1),
-               "only the third event's board has special tiles");
+        specialTiles = definition->needSpecialTiles;
         for (const EventConfig* page : {&definition->Start, &definition->Progress, &definition->Complete}) {
             ExpectText(page->title, file.At(page->title));
             ExpectText(page->description, file.At(page->description));
@@ -141,8 +141,14 @@ void ContentCheck::CheckEvent(EventNumber event) {
         });
     }
 
-    if (event != EventNumber::event2) return;
-    Open(bundle, "QB Balance - FieldSpecialTilesEvent2", [&](const File& sheet) {
+    // The board's special tiles are read where its Config asks for them, and only there.
+    const std::string tilesFile(SpecialTiles::kFile);
+    if (!specialTiles) {
+        Expect(!BundleOf(bundle).Contains(tilesFile), bundle + '/' + tilesFile,
+               "the Config has no needSpecialTiles, so the board's special tiles are never read");
+        return;
+    }
+    Open(bundle, tilesFile, [&](const File& sheet) {
         const SpecialTiles tiles = SpecialTiles::ParseCSV(sheet.text);
         Expect(tiles.tiles.size() == 60, sheet.name, "every cell of the board needs a tile");
         for (const SpecialTileLogic logic : {SpecialTileLogic::Freezer, SpecialTileLogic::Trashcan}) {

@@ -1,4 +1,5 @@
 #include "content/content_check.hpp"
+#include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 #include "shop/sheet/shop_parser.hpp"
 #include "support/game_test.hpp"
 
@@ -171,6 +172,24 @@ TEST_F(ContentTest, ATableIsHeldToTheViewsOfTheTemplateThatTheScenePlacesItsSect
     EXPECT_THAT(Faults(),
                 testing::Contains(testing::EndsWith(fmt::format(
                     "Boosters has {} rows and its section 2 listing views: the rest are never shown", rows))));
+}
+
+// Whichever festival it is, its Config says whether its board has special tiles, and its bundle holds their sheet
+// exactly then.
+TEST_F(ContentTest, AFestivalsSpecialTilesFollowItsConfig) {
+    for (const auto& [event, from, to] :
+         {std::tuple{"event0", "needSpecialTiles=\"false\"", "needSpecialTiles=\"true\""},
+          {"event2", "needSpecialTiles=\"true\"", "needSpecialTiles=\"false\""}}) {
+        std::string config = content.Read(event, "Config");
+        ASSERT_NE(config.find(from), config.npos) << event;
+        content.Replace(event, "Config", config.replace(config.find(from), std::string_view(from).size(), to));
+    }
+    const std::string tiles(SpecialTiles::kFile);
+    EXPECT_THAT(Faults(),
+                testing::IsSupersetOf({"event0/" + tiles + ": the file is missing",
+                                       "event2/" + tiles +
+                                           ": the Config has no needSpecialTiles, so the board's special tiles are "
+                                           "never read"}));
 }
 
 // The shipped sheet of guests' orders has no rows: this one names its items as every sheet must.

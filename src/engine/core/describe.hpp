@@ -7,6 +7,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 /// Lists a class's described bases and the fields that scenes set, clones copy and saves keep. It is the last line of
 /// the class, private fields included: `DESCRIBE(SellWindow, (Window), icon, m_SellButton)`.
@@ -30,6 +31,15 @@ concept DescribedEnum = boost::describe::has_describe_enumerators<E>::value;
 template <DescribedEnum E>
 std::string_view EnumName(E value) {
     return boost::describe::enum_to_string(value, "");
+}
+
+/// Every named value, in the order of the description.
+template <DescribedEnum E>
+std::vector<E> EnumValues() {
+    std::vector<E> values;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>(
+        [&](auto enumerator) { values.push_back(enumerator.value); });
+    return values;
 }
 
 template <DescribedEnum E>

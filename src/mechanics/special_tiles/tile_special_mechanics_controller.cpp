@@ -33,8 +33,6 @@ bool CheckModuleDraggItem(const GameItem& item, SpecialTileLogic logic) {
 }
 
 const Sheet<SpecialTiles> kTilesSheet("FieldSpecialTilesEvent*", OnItsOwn(SpecialTiles::ParseCSV));
-/// The one festival board with special tiles has its sheet under this name.
-constexpr std::string_view kTilesFile = "QB Balance - FieldSpecialTilesEvent2";
 
 } // namespace
 
@@ -57,7 +55,8 @@ std::shared_ptr<const SpecialTiles> TileSpecialMechanicsController::CurrentSpeci
     const EventNumber event = m_EventsController->CurrentEvent();
     if (!m_SpecialTiles.contains(event)) {
         const bool isNeeded = m_EventsController->NeedSpecialLogicTile();
-        m_SpecialTiles[event] = isNeeded ? BalanceMaster::ReadEvent(kTilesSheet, EnumName(event), kTilesFile) : nullptr;
+        m_SpecialTiles[event] =
+            isNeeded ? BalanceMaster::ReadEvent(kTilesSheet, EnumName(event), SpecialTiles::kFile) : nullptr;
         if (!m_SpecialTiles[event]) Log::Info("Не найден ключ для {}", EnumName(event));
     }
     return m_SpecialTiles[event];

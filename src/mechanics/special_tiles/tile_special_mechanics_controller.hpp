@@ -10,6 +10,10 @@ namespace qb {
 struct SpecialTiles {
     std::map<Point, SpecialTileLogic> tiles;
 
+    /// The sheet of a festival whose board has special tiles (its Config's `needSpecialTiles`), in its bundle under
+    /// this one name whichever festival it is.
+    static constexpr std::string_view kFile = "QB Balance - FieldSpecialTilesEvent2";
+
     /// The sheet shows the board as the player sees it, under the column names "1", "2" and so on.
     static SpecialTiles ParseCSV(std::string_view csv);
 };
