@@ -37,6 +37,7 @@ Tween DialogCharacter::DoBig(bool isBig) {
     return m_SizeTween = Tweens::NewSequence()
                              .Append(TweenHelper::TweenDoScale(image->GetNode(), isBig ? 1 : smallScale, sizeTime))
                              .Join(TweenHelper::TweenDOColor(image, tint, sizeTime))
+                             .Join(TweenHelper::TweenDOColor(nameBlock, tint, sizeTime))
                              .Join(TweenHelper::TweenDOFade(nameGroup, isBig ? 1 : listenerNameAlpha, sizeTime));
 }
 

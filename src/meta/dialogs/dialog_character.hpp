@@ -46,9 +46,10 @@ private:
     /// It lies over the text box, and so cannot be a child.
     Ref<Image> nameBlock;
     Ref<Text> nameText;
-    /// Fades the name of the one who listens, so that only the speaker's stands out.
+    /// Dims the name of the one who listens, with the portrait's tint and a little fade, so that only the speaker's
+    /// stands out and the listener's still reads.
     Ref<CanvasGroup> nameGroup;
-    float listenerNameAlpha = 0.35f;
+    float listenerNameAlpha = 0.8f;
 
     Tween m_VisibleTween;
     Tween m_SizeTween;
