@@ -183,9 +183,12 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     const bool fresh = data.Nodes.empty();
     if (fresh) data.PeriodTimer = Base::TodaysPeriod(Period());
     // A longer table than the record's gets its new rows in full; a shorter one leaves the rest of the record alone.
-    nodeBoxes = PairByPosition<NodeBox>(config->Nodes, data, [](const ShopEvent::NodeConfig& row, int index) {
-        return ShopEvent::NodeData{.LotID = index, .Amount = row.amount};
-    });
+    nodeBoxes = PairByPosition<NodeBox>(
+        config->Nodes, data,
+        [](const ShopEvent::NodeConfig& row, int index) {
+            return ShopEvent::NodeData{.LotID = index, .Amount = row.amount};
+        },
+        ShopEvent::kSource);
     if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
         SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
     // Any other day than the period's starts afresh: the day after an advertisement's refresh, too, gives way to today

@@ -20,7 +20,7 @@ using NodeData = PooledStock::NodeData;
 using ModuleData = PooledStock::ModuleData;
 /// The section's name in the purchase reports.
 inline constexpr std::string_view kSource = "Event";
-using NodeBox = PooledStock::NodeBox<NodeConfig, kSource>;
+using NodeBox = PooledStock::NodeBox<NodeConfig>;
 
 /// The draw: `count` rows by weight, none twice, or every row when there are no more; the ids in pick order. The
 /// rows' order is left as it is, and all weights 0 make every row as likely.

@@ -26,9 +26,12 @@ void ShopFlashController::AtDataLoaded() {
     if (!config) return;
     ModuleData& record = Data();
     // Paired by position, as the daily module does: rows that the record lacks get a node with full stock.
-    nodeBoxes = PairByPosition<NodeBox>(config->Nodes, record, [](const ShopFlash::NodeConfig& row, int index) {
-        return ShopFlash::NodeData{index, row.amount, 0};
-    });
+    nodeBoxes = PairByPosition<NodeBox>(
+        config->Nodes, record,
+        [](const ShopFlash::NodeConfig& row, int index) {
+            return ShopFlash::NodeData{index, row.amount, 0};
+        },
+        ShopFlash::kSource);
     if (!record.PeriodTimer) record.PeriodTimer = TodaysPeriod(config->Period);
     // A saved pool that names a row no longer there is drawn anew.
     if (record.SelectedItemsID.empty() || !SetSelectedBoxes(record.SelectedItemsID)) DrawPool();

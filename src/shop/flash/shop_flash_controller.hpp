@@ -14,7 +14,7 @@ using NodeData = PooledStock::NodeData;
 using ModuleData = PooledStock::ModuleData;
 /// The section's name in the purchase reports.
 inline constexpr std::string_view kSource = "ShopDaily";
-using NodeBox = PooledStock::NodeBox<NodeConfig, kSource>;
+using NodeBox = PooledStock::NodeBox<NodeConfig>;
 
 } // namespace ShopFlash
 

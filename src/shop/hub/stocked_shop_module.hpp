@@ -42,7 +42,7 @@ protected:
         this->StartCountdown();
     }
     void Restock() override {
-        for (const auto& box : nodeBoxes) box->Restock();
+        for (const auto& box : nodeBoxes) box->ResetPurchases();
     }
     void AtPeriodEnd() override {
         Restock();
@@ -62,7 +62,9 @@ protected:
 private:
     using Base = PeriodicShopModule<Self, kType, Config, StockedListing::ModuleData>;
 
-    static StockedListing::NodeData NewEntry(const typename Config::Row& row, int index) { return {index, row.amount}; }
+    static StockedListing::NodeData NewEntry(const typename Config::Row& row, int index) {
+        return {.LotID = index, .Amount = row.amount};
+    }
 
     DESCRIBE(StockedShopModule, (Base), windowUnit)
 };

@@ -37,12 +37,13 @@ void CountPurchase(NodeData& entry, PurchaseCurrency currency, float price, cons
 /// The shop window's report of the item bought.
 void ReportBuy(PurchaseCurrency currency, float price, const std::string& item);
 
-/// A row on sale with what is left of it, reported as bought in the section `kSource`. `Row` has an `item`, a
-/// `price`, a `currency`, a `weight` and an `amount`.
-template <class Row, const std::string_view& kSource>
-class NodeBox : public RowEntry<Row, ModuleData>, public ItemListing {
+/// A row on sale with what is left of it, reported as bought in the section `source`. `Row` has an `item`, a
+/// `price`, a `currency` and an `amount` (and a `weight` for a pool drawn by weight); `Record` holds the entries.
+template <class Row, class Record = ModuleData>
+class NodeBox : public RowEntry<Row, Record>, public ItemListing {
 public:
-    using RowEntry<Row, ModuleData>::RowEntry;
+    NodeBox(const Row& row, Record& record, std::size_t index, std::string_view source)
+        : RowEntry<Row, Record>(row, record, index), m_Source(source) {}
 
     float Weight() const { return this->Config().weight; }
     void ResetPurchases() const { this->Data().Amount = this->Config().amount; }
@@ -54,12 +55,14 @@ public:
     std::optional<int> Left() const override { return this->Data().Amount; }
     bool SoldOut() const override { return this->Data().Amount <= 0; }
     void CountPurchase() override {
-        PooledStock::CountPurchase(this->Data(), Currency(), this->Config().price, ItemKey(), kSource);
+        PooledStock::CountPurchase(this->Data(), Currency(), this->Config().price, ItemKey(), m_Source);
     }
     void ReportBuy() const override { PooledStock::ReportBuy(Currency(), this->Config().price, ItemKey()); }
 
 private:
     std::string ItemKey() const { return this->Config().item ? this->Config().item->key.ToString() : std::string(); }
+
+    std::string m_Source;
 };
 
 } // namespace qb::PooledStock
