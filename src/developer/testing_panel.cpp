@@ -265,7 +265,12 @@ void TestingPanel::PlaceItem(const GIKey& key) {
     Pocket::AddItemToQueue(GIData::Create(key), PlayTypeMaster::CurrentPlayType());
 }
 
-void TestingPanel::CreateOrderItems(const std::vector<std::pair<GIKey, int>>& needs) {
+void TestingPanel::PlaceOrderItems(
+    const std::function<void(std::vector<std::pair<GIKey, int>>&, TasksController&)>& gather) {
+    const auto tasks = TasksController::Instance();
+    if (!RequireBoard() || !tasks) return;
+    std::vector<std::pair<GIKey, int>> needs;
+    gather(needs, *tasks);
     for (const auto& [key, count] : needs) {
         for (int i = 0; i < count; ++i) PlaceItem(key);
     }
@@ -314,34 +319,23 @@ void TestingPanel::AtSpwanCompositionItems() {
 }
 
 void TestingPanel::AtCompeteTasks() {
-    const auto board = RequireBoard();
-    const auto tasks = TasksController::Instance();
-    if (!board || !tasks) return;
-    std::vector<std::pair<GIKey, int>> needs;
-    for (const auto& task : tasks->ActiveTasks()) AppendNeeds(needs, task->Objectives);
-    CreateOrderItems(needs);
+    PlaceOrderItems([](auto& needs, TasksController& tasks) {
+        for (const auto& task : tasks.ActiveTasks()) AppendNeeds(needs, task->Objectives);
+    });
 }
 
 void TestingPanel::AtCompeteDailyTasks() {
-    const auto board = RequireBoard();
-    const auto tasks = TasksController::Instance();
-    if (!board || !tasks) return;
-    std::vector<std::pair<GIKey, int>> needs;
-    AppendDailyNeeds(needs, *tasks);
-    CreateOrderItems(needs);
+    PlaceOrderItems([](auto& needs, TasksController& tasks) { AppendDailyNeeds(needs, tasks); });
 }
 
 void TestingPanel::AtCompeteAllTasks() {
-    const auto board = RequireBoard();
-    const auto tasks = TasksController::Instance();
-    if (!board || !tasks) return;
-    std::vector<std::pair<GIKey, int>> needs;
-    // In holiday play the controller's room is the holiday's, and there are no daily orders.
-    for (const auto& task : tasks->RoomBox().AllTaskBoxes()) {
-        if (!task->Data()->IsCompleted) AppendNeeds(needs, task->Objectives);
-    }
-    if (PlayTypeMaster::IsStoryType()) AppendDailyNeeds(needs, *tasks);
-    CreateOrderItems(needs);
+    PlaceOrderItems([](auto& needs, TasksController& tasks) {
+        // In holiday play the controller's room is the holiday's, and there are no daily orders.
+        for (const auto& task : tasks.RoomBox().AllTaskBoxes()) {
+            if (!task->Data()->IsCompleted) AppendNeeds(needs, task->Objectives);
+        }
+        if (PlayTypeMaster::IsStoryType()) AppendDailyNeeds(needs, tasks);
+    });
 }
 
 void TestingPanel::AtCompleteRoom() {

@@ -9,6 +9,8 @@
 
 namespace qb {
 
+class TasksController;
+
 /// A button that spawns one type of item.
 class TestingItemButton : public Component {
 public:
@@ -140,8 +142,9 @@ private:
     void SelectPanel(const CheatPanel& tab);
     /// On the board, or in the pocket of the current play type when the board is full or absent.
     static void PlaceItem(const GIKey& key);
-    /// The items that orders ask for, each as many times as asked.
-    static void CreateOrderItems(const std::vector<std::pair<GIKey, int>>& needs);
+    /// The items that the orders which `gather` takes ask for, each as many times as asked; only on the board.
+    static void PlaceOrderItems(
+        const std::function<void(std::vector<std::pair<GIKey, int>>&, TasksController&)>& gather);
     void AtConfirmedReset();
     void AtSheetsStored();
 

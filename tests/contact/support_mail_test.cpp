@@ -52,6 +52,20 @@ protected:
     int Hard() { return static_cast<int>(State()["hard"].AsInteger()); }
     int Pocket() { return static_cast<int>(State()["pocket"].AsInteger()); }
 
+    /// The mail window, with its first letter open.
+    void OpenMail() {
+        Tap("SupportMail/Button");
+        Wait("SupportMailWindow/Body/Collect");
+        Play(1);
+    }
+    /// Collects the open letters, which must come in this order.
+    void CollectInTurn(std::initializer_list<const char*> ids) {
+        for (const char* id : ids) {
+            WaitUntil([&] { return Mail()["letter"] == Value(std::string(id)); }, id);
+            Tap("SupportMailWindow/Body/Collect");
+            Play(1);
+        }
+    }
     /// The server offers these letters; the player's identity is obtained in a first run, and the room of the second
     /// asks for the letters.
     void EnterWithLetters(Value::List letters) {
@@ -288,9 +302,7 @@ TEST_F(SupportMailTest, TheLetterWindowShowsAndPaysTheRewardsThatTheGameKnows) {
         EnterWithLetters({test.letter});
         ASSERT_TRUE(Mail()["button"].AsBool());
         const int soft = Soft(), hard = Hard(), pocket = Pocket();
-        Tap("SupportMail/Button");
-        Wait("SupportMailWindow/Body/Collect");
-        Play(1);
+        OpenMail();
         EXPECT_TRUE(Shows(test.letter["m_Body"].AsText()));
         EXPECT_EQ(FindNode("SupportMailWindow/Body/Rewards")->GetComponentsInChildren<SupportMailWindowItem>().size(),
                   static_cast<std::size_t>(test.rows));
@@ -305,14 +317,8 @@ TEST_F(SupportMailTest, TheLetterWindowShowsAndPaysTheRewardsThatTheGameKnows) {
 
 TEST_F(SupportMailTest, ReadingTwoOfThreeReportsTheTwoAndKeepsTheButton) {
     EnterWithLetters({Letter("1"), Letter("2"), Letter("3")});
-    Tap("SupportMail/Button");
-    Wait("SupportMailWindow/Body/Collect");
-    Play(1);
-    for (const char* id : {"1", "2"}) {
-        WaitUntil([&] { return Mail()["letter"] == Value(std::string(id)); }, id);
-        Tap("SupportMailWindow/Body/Collect");
-        Play(1);
-    }
+    OpenMail();
+    CollectInTurn({"1", "2"});
     EXPECT_EQ(Mail()["letter"], Value(std::string("3")));
     Tap("SupportMailWindow/Body/Later");
     WaitUntil([this] { return !Reports().empty(); }, "the report");
@@ -326,9 +332,7 @@ TEST_F(SupportMailTest, ALetterIsPaidOnceThoughItsReportFailsAndTheGameIsKilled)
     EnterWithLetters({Letter("gift", Value::List{Reward("Gold", {250})})});
     server.On(kSeen, {"", 500});
     const int soft = Soft();
-    Tap("SupportMail/Button");
-    Wait("SupportMailWindow/Body/Collect");
-    Play(1);
+    OpenMail();
     Tap("SupportMailWindow/Body/Collect");
     WaitUntil([this] { return !Reports().empty(); }, "the report");
     Play(1);
@@ -374,9 +378,7 @@ TEST_F(SupportMailTest, ThePaidLettersThatAreRememberedAreBounded) {
     server.On(kLetters, Letters({Letter("0"), Letter("new")}));
     EnterRoom();
     WaitUntil([this] { return Mail()["button"].AsBool(); }, "the new letter");
-    Tap("SupportMail/Button");
-    Wait("SupportMailWindow/Body/Collect");
-    Play(1);
+    OpenMail();
     Tap("SupportMailWindow/Body/Collect");
     WaitGone("SupportMailWindow/Body/Collect");
     const auto& paid = Record().collectedLetters;
@@ -391,14 +393,8 @@ TEST_F(SupportMailTest, ALetterRepeatedWithinOneReplyIsOneLetterAndPaidOnce) {
     EnterWithLetters({gift, Letter("b"), gift, gift});
     const int soft = Soft();
     EXPECT_EQ(Mail()["unread"].AsInteger(), 2);
-    Tap("SupportMail/Button");
-    Wait("SupportMailWindow/Body/Collect");
-    Play(1);
-    for (const char* id : {"a", "b"}) {
-        WaitUntil([&] { return Mail()["letter"] == Value(std::string(id)); }, id);
-        Tap("SupportMailWindow/Body/Collect");
-        Play(1);
-    }
+    OpenMail();
+    CollectInTurn({"a", "b"});
     WaitGone("SupportMailWindow/Body/Collect");
     EXPECT_EQ(Soft(), soft + 100);
     EXPECT_EQ(Record().collectedLetters, (std::vector<std::string>{"a", "b"}));
