@@ -1,6 +1,8 @@
 #include "economy/profile/room_numbers.hpp"
 #include "framework/prelude.hpp"
 
+#include "framework/prelude.hpp"
+
 namespace qb {
 namespace {
 
