@@ -31,7 +31,7 @@ Value ListedRun() {
                           {"progress", run->progress}};
 }
 
-/// What the milestones pay.
+/// The balances that the milestones pay into.
 struct Balances {
     int soft = 0;
     int hard = 0;
@@ -64,8 +64,8 @@ protected:
         }
     }
 
-    /// Five days into the run, the player has started it and delivered `orders` of its orders (all of them without a
-    /// number), whose milestones a start has paid.
+    /// Five days into the run, the player has started it and delivered that many of its orders (all without a
+    /// number), whose milestones a start has paid; they are left in the holiday's room.
     void PlayInto(const HolidayRun& run, std::optional<int> delivered = std::nullopt) {
         now = run.start.AddSeconds(5 * kDay + 10 * 3600);
         EnterRoom();
@@ -109,7 +109,7 @@ protected:
     /// Seconds from the game clock to a date.
     static double Until(DateTime date) { return (date - Clock::LocalNow()).TotalSeconds(); }
 
-    /// In the story's room, with its ways to the board, the rooms and the holiday that runs.
+    /// In the story's room, with its ways to the board and the rooms.
     void ExpectTheStorysRoom() {
         EXPECT_TRUE(PlayTypeMaster::IsStoryType());
         EXPECT_TRUE(CanTap(kBoardButton));
