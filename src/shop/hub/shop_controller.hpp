@@ -87,7 +87,8 @@ public:
     static bool RefusesOffline(Vec2 button);
     bool IsBuyingInapp() const { return m_IsBuyingInapp; }
     /// Grants, once each, the purchases that the store still holds from an earlier run, in one pass with one save and
-    /// one acknowledgement, however many there are; a quit asked for on the way ends it early. At every scene's start.
+    /// one acknowledgement, however many there are; a quit asked for on the way ends it early. At every scene's start,
+    /// and again once a festival's bundle has opened, for its listings.
     void GrantPendingPurchases();
 
     const std::vector<Ref<IInappSeller>>& Sellers() const { return m_Sellers; }
