@@ -33,7 +33,7 @@ Value ToTheSecond(const Value& value) {
 
 /// Every record file of a data folder, by its name: its class, and its fields, less those that only tell whether and
 /// by which version it was saved. Read from the bytes, as no record is made outside a run.
-std::map<std::string, std::string> Records(const test::Files& files) {
+std::map<std::string, std::string> RecordsIn(const test::Files& files) {
     constexpr std::size_t kHeader = 8;
     std::map<std::string, std::string> records;
     for (const auto& [path, bytes] : files) {
@@ -89,9 +89,9 @@ TEST(LaterGameRestoreTest, EveryRecordComesBackAsItWas) {
         VisitBothScenes(visit, server);
     }
     // Of their own classes, as the later game wrote them without a whole save.
-    const auto original = Records(LateVisit::PlayedFiles());
+    const auto original = RecordsIn(LateVisit::PlayedFiles());
     const test::Files uploadedFiles = test::ReadFiles(played);
-    const auto uploaded = Records(uploadedFiles);
+    const auto uploaded = RecordsIn(uploadedFiles);
     ASSERT_FALSE(original.empty());
     for (const auto& [path, record] : original) {
         ASSERT_TRUE(uploaded.contains(path)) << path;
@@ -109,7 +109,7 @@ TEST(LaterGameRestoreTest, EveryRecordComesBackAsItWas) {
         visit.Start();
         VisitBothScenes(visit, server);
     }
-    const auto kept = Records(test::ReadFiles(twin));
+    const auto kept = RecordsIn(test::ReadFiles(twin));
 
     server.On(kGet, Reply(save));
     const TempFolder device;
@@ -127,7 +127,7 @@ TEST(LaterGameRestoreTest, EveryRecordComesBackAsItWas) {
         // Until the player answers, the start scene's records are new ones.
         const int made = visit.Logged("создаю новый");
         VisitBothScenes(visit, server);
-        const auto restored = Records(test::ReadFiles(device));
+        const auto restored = RecordsIn(test::ReadFiles(device));
         for (const auto& [path, record] : uploaded) {
             SCOPED_TRACE(path);
             ASSERT_TRUE(restored.contains(path));
