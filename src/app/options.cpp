@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/platform/file_system.hpp"
 
@@ -12,6 +13,12 @@ constexpr int kShortestSide = 200;
 constexpr int kLongestSide = 8192;
 
 Settings ReadSettings(const std::string& file) {
+    // A pipe or a device would keep the start waiting for bytes that may never come.
+    std::error_code failure;
+    const auto kind = std::filesystem::status(file, failure).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        throw Error("the settings file {} cannot be used: it is not a plain file", file);
+    }
     const auto text = FileSystem::Read(file);
     if (!text) throw Error("there is no settings file {}", file);
     try {

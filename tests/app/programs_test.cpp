@@ -39,6 +39,7 @@ TEST_F(ProgramsTest, ABadStartGivesOnePlainMessage) {
     m_Folder.Write("scheme.json", R"({"saveHost": "file:///"})");
     m_Folder.Write("version.json", R"({"appVersion": "1..2"})");
     m_Folder.CreateFolder("busy");
+    m_Folder.CreateFolder("folder.json");
     const FileSystem::FolderLock lock(m_Folder.PathOf("busy"));
     const std::pair<const char*, const char*> cases[] = {
         {"quillbrook --fast", "--fast"},
@@ -50,6 +51,9 @@ TEST_F(ProgramsTest, ABadStartGivesOnePlainMessage) {
         {"quillbrook --settings mistyped.json", "saveHost"},
         {"quillbrook --settings scheme.json", "saveHost"},
         {"quillbrook --settings version.json", "appVersion"},
+        {"quillbrook --settings folder.json", "folder.json"},
+        {"mkfifo pipe.json && timeout 20 quillbrook --settings pipe.json", "pipe.json"},
+        {"timeout 20 quillbrook-drive --settings /dev/zero", "/dev/zero"},
         {"quillbrook --data-dir broken.json/saves", "broken.json"},
         {"quillbrook --data-dir busy", "in use"},
         {"SDL_VIDEODRIVER=none quillbrook", "quillbrook: "},

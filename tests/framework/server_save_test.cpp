@@ -106,6 +106,46 @@ TEST_F(ServerSaveTest, APlayerOnANewDeviceContinuesWithTheServersSave) {
     EXPECT_EQ(State()["soft"], Value(4321));
 }
 
+// Whichever switches a deployment sets, a player who is offered the server's save and takes it plays it on, in the
+// room too and at the next start, and whatever goes up to the server after is that game, never a new one.
+TEST_F(ServerSaveTest, WhateverTheSwitchesTheChosenSaveIsTheGameThatGoesOn) {
+    constexpr std::array kSwitches{"GeneralSave", "GeneralLoad", "ServerSave", "ServerLoad"};
+    OfferVeteranSave();
+    for (unsigned on = 0; on < 1u << kSwitches.size(); ++on) {
+        std::string named = "on:";
+        for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+            const bool isOn = (on >> i) & 1;
+            SetFlag(kSwitches[i], isOn ? "1" : "0");
+            if (isOn) named += fmt::format(" {}", kSwitches[i]);
+        }
+        SCOPED_TRACE(named);
+        const bool isOffered = (on >> 3) & 1;
+        if (IsRunning()) Kill();
+        Data().Remove("Data");
+        const std::size_t uploadsBefore = server.Requests(kSet).size();
+        Start();
+        if (isOffered) {
+            Wait(kWindow);
+            Tap("LoadGame");
+        }
+        EnterRoom();
+        const std::int64_t coins = isOffered ? 4321 : 100;
+        EXPECT_EQ(State()["soft"].AsInteger(), coins);
+        MiniGameMaster::ForceSave(true, true);
+        Restart();
+        EnterRoom();
+        EXPECT_EQ(State()["soft"].AsInteger(), coins);
+        EXPECT_EQ(IsVeteran(), isOffered);
+        MiniGameMaster::ForceSave(true, true);
+        Frames(10);
+        const auto uploads = server.Requests(kSet);
+        for (std::size_t i = uploadsBefore; i < uploads.size(); ++i) {
+            const std::string sent = CompressedDataEncoder::Decode(ParseJson(uploads[i].body)["data"].AsText());
+            EXPECT_EQ(RecordIn(sent, "SoftCurrencyController")["value"].AsInteger(), coins);
+        }
+    }
+}
+
 TEST_F(ServerSaveTest, TheSavesAreWhatTheShellsToolsMakeAndRead) {
     const auto entry = [](const char* name, std::string_view json) {
         return Value::Members{{"ObjectType", name}, {"Object", test::ShellPack(json)}};

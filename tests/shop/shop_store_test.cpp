@@ -23,9 +23,11 @@ using Answer = LocalStore::Script::Answer;
 /// Sells one pack and counts what it grants, as a module would: with a full save.
 struct Seller : BaseController, IInappSeller {
     bool Sells(const InappKey& key) const override { return sells && key == InappKey(1, "Fixture"); }
-    void GrantPurchase(const InappKey&, bool isRestored) override {
+    std::vector<InappKey> Listings() const override { return {{1, "Fixture"}}; }
+    bool GrantPurchase(const InappKey&, bool isRestored) override {
         ++(isRestored ? restored : granted);
         MiniGameMaster::ForceSave();
+        return true;
     }
 
     bool sells = true;
@@ -120,6 +122,87 @@ TEST_F(ShopStoreTest, WithoutANetworkEveryButtonThatBuysForMoneySaysSoAndBuysNot
     EXPECT_EQ(SoftCurrencyController::Instance()->Value(), coins);
     EXPECT_EQ(HardCurrencyController::Instance()->Value(), crystals);
     EXPECT_EQ(Pending(), 0u);
+}
+
+/// The sheet with every amount of the tables of listings sold for money set to 0: each of those listings pays nothing.
+std::string WithPaidListingsPayingNothing(const std::string& sheet) {
+    constexpr std::array kPaidTables{"Soft", "Hard", "Special", "SmartInapp", "Holiday", "EventSmartInapp"};
+    std::string changed;
+    bool isPaid = false, isTitle = false;
+    std::vector<std::size_t> amounts;
+    for (const std::string_view line : SplitTrimmed(sheet, '\n')) {
+        std::vector<std::string> cells;
+        for (const auto cell : std::views::split(line, ',')) cells.emplace_back(cell.begin(), cell.end());
+        if (line.find("##Header") != line.npos) {
+            isTitle = true;
+            amounts.clear();
+        } else if (std::exchange(isTitle, false)) {
+            isPaid =
+                std::ranges::any_of(kPaidTables, [&](std::string_view table) { return cells[0].starts_with(table); });
+        } else if (amounts.empty()) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i] == "Amount" || cells[i] == "Value") amounts.push_back(i);
+            }
+        } else if (isPaid) {
+            for (const std::size_t i : amounts) {
+                if (i < cells.size() && !cells[i].empty()) cells[i] = "0";
+            }
+        }
+        changed += fmt::format("{}\n", fmt::join(cells, ","));
+    }
+    return changed;
+}
+
+// Each listing of each seller of the shop, the festival's bundles too, bought while the content has it pay nothing: the
+// purchase is not granted, says so in the log and stays with the store, and once the content pays again it is granted,
+// once, at the next start.
+TEST_F(ShopStoreTest, APurchaseThatCannotBeGrantedStaysWithTheStore) {
+    AllowError("could not be granted");
+    AllowError("ManagerIndicator оказался null");
+    SetConstant("StartEventsAfterTasksSum", "0");
+    SetFlag("ShowAllSmartInapps", "1");
+    const std::pair<const char*, const char*> sheets[]{{"balance", "QB Balance - Shop"},
+                                                       {"event0", "QB Balance - BattlePassShop"},
+                                                       {"event0", "QB Balance - EventSmartInapp"}};
+    std::vector<std::string> paying;
+    for (const auto& [bundle, sheet] : sheets) {
+        paying.push_back(content.Read(bundle, sheet));
+        content.Replace(bundle, sheet, WithPaidListingsPayingNothing(paying.back()));
+    }
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    Value::List purchases;
+    for (const Ref<IInappSeller>& seller : Hub().Sellers()) {
+        const auto listings = seller->Listings();
+        EXPECT_FALSE(listings.empty()) << ClassName(*seller.GetObject());
+        for (const InappKey& key : listings) {
+            purchases.push_back(ToValue(StorePurchase{fmt::format("p{}", purchases.size()), key}));
+        }
+    }
+    const auto owned = [this] {
+        const Value state = State();
+        return fmt::format("{} {} {} {}", WriteJson(state["soft"]), WriteJson(state["hard"]),
+                           WriteJson(state["energy"]), WriteJson(state["pocket"]));
+    };
+    const std::string before = owned();
+    Quit();
+    Data().Write("purchases.json", WriteJson(purchases));
+    Start();
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    Frames(2);
+    EXPECT_EQ(Pending(), purchases.size());
+    EXPECT_EQ(owned(), before);
+    EXPECT_TRUE(Hub().Data().grantedPurchases.empty());
+    EXPECT_GE(Logged("could not be granted"), std::ssize(purchases));
+
+    Quit();
+    for (std::size_t i = 0; i < std::size(sheets); ++i) content.Replace(sheets[i].first, sheets[i].second, paying[i]);
+    Start();
+    EnterRoom();
+    WaitUntil([] { return Pending() == 0; }, "the grants");
+    EXPECT_NE(owned(), before);
+    EXPECT_EQ(Hub().Data().grantedPurchases.size(), purchases.size());
 }
 
 TEST_F(ShopStoreTest, APurchaseThatNeverAnswersHoldsBackTheNext) {

@@ -138,9 +138,10 @@ void DataFullController::OnNewGameChoice() {
 
 void DataFullController::OnLoadGameChoice() {
     m_IsChoiceAsked = false;
-    m_Data = m_ServerData;
-    // First of all: once the player has a record file the question never returns, even after a kill.
-    if (m_GeneralSave) SaveInFile();
+    // The file, read again at a scene's start, gives back the chosen save and no entry of the one on the device.
+    m_Data = m_LocalData = m_ServerData;
+    // Whatever the switches: a kill after this point still finds the chosen save at the next start.
+    SaveInFile();
     // A restored player is not reported as a new one.
     Prefs::SetInt("FirstLaunchSend", 1);
     // The controllers were given new records while the question was open; the save must not store those.

@@ -86,15 +86,30 @@ std::shared_ptr<BaseData> Migrated(std::shared_ptr<BaseData> data, const IDataCo
     return data ? BrigeMaster::SetBrigeFromBinary(std::move(data), controller.AllBrigesConfig()) : nullptr;
 }
 
-std::shared_ptr<BaseData> FromWholeSave(const Ref<IDataController>& controller, const std::string& name) {
-    Log::Info("гружу из большого: {}", name);
-    const std::string json = WholeSaveEntry(name);
+/// Null for an entry that is missing, unreadable or of a class that the controller cannot take.
+std::shared_ptr<BaseData> ParseEntry(const Ref<IDataController>& controller, const std::string& json) {
     try {
-        return json.empty() ? nullptr : Migrated(controller->ParseData(json), *controller);
+        const auto data = json.empty() ? nullptr : controller->ParseData(json);
+        if (!data || controller->CanLoad(*data)) return Migrated(data, *controller);
+        Log::Error("The whole save's {} cannot be used: it holds a {}", DataManager::GetControllerName(*controller),
+                   ClassName(*data));
     } catch (const std::exception& failure) {
         Log::Error("Ошибка парсинга даты в {0}: {1}", ClassName(*controller.GetObject()), failure.what());
-        return nullptr;
     }
+    return nullptr;
+}
+
+std::shared_ptr<BaseData> FromWholeSave(const Ref<IDataController>& controller, const std::string& name) {
+    Log::Info("гружу из большого: {}", name);
+    return ParseEntry(controller, WholeSaveEntry(name));
+}
+
+/// For a record that has no file of its own: after a restore, or once its file was lost.
+std::shared_ptr<BaseData> FromWholeSaveInstead(const Ref<IDataController>& controller, const std::string& name) {
+    const std::string json = WholeSaveEntry(name);
+    if (json.empty()) return nullptr;
+    Log::Info("{} has no file: it comes from the whole save", name);
+    return ParseEntry(controller, json);
 }
 
 std::shared_ptr<BaseData> FromRecordFile(const IDataController& controller, const std::string& name) {
@@ -117,8 +132,10 @@ void LoadFromFile(const Ref<IDataController>& controller) {
     const std::string name = DataManager::GetControllerName(*controller);
     std::shared_ptr<BaseData> data = DataManager::TryGetData(name, false);
     if (!data) {
-        if (IsSwitchOn(&DataFullController::GeneralLoad)) data = FromWholeSave(controller, name);
+        const bool isWholeSaveFirst = IsSwitchOn(&DataFullController::GeneralLoad);
+        if (isWholeSaveFirst) data = FromWholeSave(controller, name);
         if (!data) data = FromRecordFile(*controller, name);
+        if (!data && !isWholeSaveFirst) data = FromWholeSaveInstead(controller, name);
         if (!data) data = NewRecord(*controller, name);
         (*g_AllDataNodes)[name] = {controller, data};
     }

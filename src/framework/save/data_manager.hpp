@@ -18,7 +18,8 @@ public:
     void AddDataControllers(const Controllers& controllers);
     /// Takes the controllers sorted by LoadOrder. A record comes from memory, the whole save or its file, or is new.
     void LoadAll(const Controllers& controllers);
-    /// Hands the controllers the whole save's records in place of those that they hold.
+    /// Hands the controllers the whole save's records in place of those that they hold. The other scenes' records come
+    /// from it as those scenes start, since they have no files yet, whatever GeneralLoad says.
     void ReloadFromWholeSave();
     /// Nothing may be saved before the run's first LoadAll.
     bool IsDataLoadedFirstTime() const { return m_IsDataLoadedFirstTime; }

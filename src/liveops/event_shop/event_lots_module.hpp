@@ -117,10 +117,11 @@ inline constexpr EventLotsParameters kEventFlash{ShopModuleType::EventFlash, 3, 
 /// the event's phase, and for the block's advertisement; a new draw never repeats the listings on show. Bought items
 /// wait in the event's pocket.
 template <class Self, class Record, const EventLotsParameters& kParameters>
-class ShopEventLotsController : public Controller<Self>, public DataController<EventLotsData>, public IEventShopModule {
+class ShopEventLotsController : public Controller<Self>, public DataController<Record>, public IEventShopModule {
 public:
-    std::shared_ptr<BaseData> CreateNewData() override { return std::make_shared<Record>(); }
-    bool CanLoad(const BaseData& data) const override { return dynamic_cast<const Record*>(&data) != nullptr; }
+    using DataController<Record>::Data;
+    using DataController<Record>::HasData;
+
     int LoadOrder() const override { return kParameters.loadOrder; }
 
     void Init(Ref<IShopModulesController> controller) override;
@@ -154,7 +155,7 @@ private:
     Ref<IShopModulesController> m_ModulesController;
     bool m_IsModuleEnable = false;
 
-    DESCRIBE(ShopEventLotsController, (DataController<EventLotsData>), m_ShopUnit)
+    DESCRIBE(ShopEventLotsController, (DataController<Record>), m_ShopUnit)
 };
 
 /// Four boosters: two for crystals and two for coins, drawn every 12 hours or as the table says.

@@ -237,10 +237,19 @@ bool ShopSpecialEventController::Sells(const InappKey& key) const {
     return config && config->FindLot(key);
 }
 
-void ShopSpecialEventController::GrantPurchase(const InappKey& key, bool isRestored) {
+std::vector<InappKey> ShopSpecialEventController::Listings() const {
+    const auto& config = m_ConfigsCollector ? m_ConfigsCollector->GetConfig() : nullptr;
+    std::vector<InappKey> keys;
+    if (config) {
+        for (const SpecialEventLotConfig& lot : config->GetAllLotConfigs()) keys.push_back(lot.Key());
+    }
+    return keys;
+}
+
+bool ShopSpecialEventController::GrantPurchase(const InappKey& key, bool isRestored) {
     const auto& config = m_ConfigsCollector ? m_ConfigsCollector->GetConfig() : nullptr;
     const SpecialEventLotConfig* lot = config ? config->FindLot(key) : nullptr;
-    if (!lot || !HasData()) return Log::Error("No event bundle {} to grant", key.ToString());
+    if (!lot || !HasData() || !PaysInFull(lot->m_Rewards)) return false;
     if (m_ShopUnit) m_ShopUnit->AtPurchaseComplete(*lot, !isRestored);
     for (const OfferItem& reward : lot->m_Rewards) Grant(reward);
 
@@ -265,6 +274,7 @@ void ShopSpecialEventController::GrantPurchase(const InappKey& key, bool isResto
     UpdateShopUnit();
     // What the player paid for is written at once, the sold mark with it.
     MiniGameMaster::ForceSave(true, true);
+    return true;
 }
 
 void ShopSpecialEventController::Grant(const OfferItem& reward) const {

@@ -112,7 +112,8 @@ public:
 
     bool Sells(const InappKey& key) const override;
     /// Grants the bought bundle's row, whatever is on show by now, marks it sold and saves everything at once.
-    void GrantPurchase(const InappKey& key, bool isRestored) override;
+    std::vector<InappKey> Listings() const override;
+    bool GrantPurchase(const InappKey& key, bool isRestored) override;
 
     /// The row on show, or null while the section hides.
     const SpecialEventLotConfig* ShownLot() const;

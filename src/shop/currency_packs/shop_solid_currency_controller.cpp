@@ -86,22 +86,32 @@ NodeBoxes ShopSolidCurrencyController<Self, kType>::GetActualNodes(const Shortag
 }
 
 template <class Self, ShopModuleType kType>
-void ShopSolidCurrencyController<Self, kType>::GrantPurchase(const InappKey& key, bool isRestored) {
+std::vector<InappKey> ShopSolidCurrencyController<Self, kType>::Listings() const {
+    std::vector<InappKey> keys;
+    for (const auto& box : m_Boxes) keys.push_back(box->InappKey());
+    return keys;
+}
+
+template <class Self, ShopModuleType kType>
+bool ShopSolidCurrencyController<Self, kType>::GrantPurchase(const InappKey& key, bool isRestored) {
     const auto box = Find(key);
-    if (!box) return Log::Error("No pack {} to grant", key.ToString());
+    if (!box) return false;
     const int amount = box->GetValue();
+    const auto wallet = m_CurrencyResolver->Resolve(box->RewardCurrencyType());
+    if (amount <= 0 || !wallet) return false;
     box->SuccessPurchase();
-    Require(m_CurrencyResolver->Resolve(box->RewardCurrencyType()), "the pack's wallet").AddValue(amount);
+    wallet->AddValue(amount);
     MiniGameMaster::ForceSave(true, true);
     if (box->ManagerIndicator()) box->ManagerIndicator()->AtPurchase();
 
     m_ShowedResult = false;
-    if (isRestored || !m_PurchaseAnimator) return;
+    if (isRestored || !m_PurchaseAnimator) return true;
     if (const auto card = m_AnimationViewGenerator->Generate(*box)) {
         // The card shows what was granted: the pack's amount is plain again once the bonus has ended.
         m_PurchaseAnimator->AnimatePurchase({std::make_shared<PurchaseLotViewSettings>(card->GetIcon(), amount)}, {});
         m_ShowedResult = true;
     }
+    return true;
 }
 
 template <class Self, ShopModuleType kType>

@@ -40,7 +40,8 @@ public:
     bool Sells(const InappKey& key) const override { return static_cast<bool>(Find(key)); }
     /// Takes the amount, counts the purchase (which may end the bonus), grants the amount and saves with an upload,
     /// so that a kill at any point neither forgets the purchase nor keeps a doubled amount twice.
-    void GrantPurchase(const InappKey& key, bool isRestored) override;
+    std::vector<InappKey> Listings() const override;
+    bool GrantPurchase(const InappKey& key, bool isRestored) override;
 
     /// The packs to offer for a shortage: bonus packs only, at most the flag's number, the cheapest of those that cover
     /// it, or else the largest.

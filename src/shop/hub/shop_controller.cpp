@@ -66,6 +66,13 @@ void ShopController::Init() {
     bind(button, [this] { ShowShopWindowAt(ShopBlockType::Event, "ShopButton"); });
     bind(coinsButton, [this] { ShowWindowAtCoins("HudSoft"); });
     bind(hardButton, [this] { ShowWindowAtHard("HudHard"); });
+    // A festival's listings are sold once its bundle is open, which may come after this start.
+    if (m_EventsController) {
+        m_EventsController->BundleLoaded().UnsubscribeAll(this);
+        m_EventsController->BundleLoaded().Subscribe(this, [this](bool isOpen) {
+            if (isOpen && !m_IsBuyingInapp) GrantPendingPurchases();
+        });
+    }
 }
 
 OperationStatus ShopController::PostInit() {
@@ -142,10 +149,7 @@ void ShopController::AtStoreAnswer(const std::optional<StorePurchase>& purchase)
 
 bool ShopController::Grant(const StorePurchase& purchase, bool isRestored) {
     const bool isGranted = std::ranges::find(Data().grantedPurchases, purchase.id) != Data().grantedPurchases.end();
-    if (!GrantOnce(purchase, isRestored, isGranted)) {
-        Log::Warning("Nothing here sells {}: the purchase waits for a scene that does", purchase.key.ToString());
-        return false;
-    }
+    if (!GrantOnce(purchase, isRestored, isGranted)) return false;
     Outside().store->Acknowledge({purchase.id});
     return true;
 }
@@ -154,11 +158,20 @@ bool ShopController::GrantOnce(const StorePurchase& purchase, bool isRestored, b
     if (isGranted) return true;
     const auto seller = std::ranges::find_if(
         m_Sellers, [&](const Ref<IInappSeller>& candidate) { return candidate && candidate->Sells(purchase.key); });
-    if (seller == m_Sellers.end()) return false;
+    if (seller == m_Sellers.end()) {
+        Log::Warning("Nothing here sells {}: the purchase waits for a scene that does", purchase.key.ToString());
+        return false;
+    }
     // Recorded before the grant, whose full save then writes both together.
-    Data().grantedPurchases.push_back(purchase.id);
-    (*seller)->GrantPurchase(purchase.key, isRestored);
-    return true;
+    std::vector<std::string>& granted = Data().grantedPurchases;
+    granted.push_back(purchase.id);
+    bool isDone = false;
+    RunIsolated([&] { isDone = (*seller)->GrantPurchase(purchase.key, isRestored); });
+    if (isDone) return true;
+    std::erase(granted, purchase.id);
+    Log::Error("The purchase {} of {} could not be granted: it stays with the store for a later start", purchase.id,
+               purchase.key.ToString());
+    return false;
 }
 
 void ShopController::GrantPendingPurchases() {
@@ -179,7 +192,7 @@ void ShopController::GrantPendingPurchases() {
         }
     }
     if (!done.empty()) Outside().store->Acknowledge(done);
-    if (waiting > 0) Log::Warning("Nothing here sells {} pending purchases: they wait for a scene that does", waiting);
+    if (waiting > 0) Log::Warning("{} pending purchases were not granted: they wait", waiting);
     std::unordered_set<std::string> held;
     for (const StorePurchase& purchase : Outside().store->PendingPurchases()) held.insert(purchase.id);
     std::vector<std::string>& remembered = Data().grantedPurchases;

@@ -19,9 +19,12 @@ class IInappSeller {
 public:
     /// Whether the key names one of its listings.
     virtual bool Sells(const InappKey& key) const = 0;
-    /// Grants a confirmed purchase and writes a full save. `isRestored` for one that an earlier run left pending, which
-    /// shows no result window.
-    virtual void GrantPurchase(const InappKey& key, bool isRestored) = 0;
+    /// The keys of the listings that it sells now.
+    virtual std::vector<InappKey> Listings() const = 0;
+    /// Grants a confirmed purchase in full and writes a full save. `isRestored` for one that an earlier run left
+    /// pending, which shows no result window. False, having granted nothing, when the key names no listing any more or
+    /// the listing pays nothing: the purchase then stays with the store.
+    virtual bool GrantPurchase(const InappKey& key, bool isRestored) = 0;
 
 protected:
     ~IInappSeller() = default;
@@ -84,9 +87,11 @@ public:
     static bool RefusesOffline(Vec2 button);
     bool IsBuyingInapp() const { return m_IsBuyingInapp; }
     /// Grants, once each, the purchases that the store still holds from an earlier run, in one pass with one save and
-    /// one acknowledgement, however many there are; a quit asked for on the way ends it early. At every scene's start.
+    /// one acknowledgement, however many there are; a quit asked for on the way ends it early. At every scene's start,
+    /// and again once a festival's bundle has opened, for its listings.
     void GrantPendingPurchases();
 
+    const std::vector<Ref<IInappSeller>>& Sellers() const { return m_Sellers; }
     const Ref<ShopWindow>& Window() const { return window; }
     const std::shared_ptr<ShopBigConfig>& Config() const { return m_Config; }
 
@@ -110,7 +115,7 @@ private:
     void AtStoreAnswer(const std::optional<StorePurchase>& purchase);
     /// Grants what the store confirmed and acknowledges it; once for each purchase id.
     bool Grant(const StorePurchase& purchase, bool isRestored);
-    /// Grants and records a purchase unless `isGranted`; false when nothing here sells it.
+    /// Grants and records a purchase unless `isGranted`; false when nothing here sells it or the grant failed.
     bool GrantOnce(const StorePurchase& purchase, bool isRestored, bool isGranted);
 
     Ref<ShopWindow> window;

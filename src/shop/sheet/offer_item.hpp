@@ -31,7 +31,16 @@ struct OfferItem {
         return ContainsSoft() ? CurrencyType::Soft : ContainsHard() ? CurrencyType::Hard : CurrencyType::Energy;
     }
 
+    /// Whether granting it gives the player something: an amount above 0, and for an item, an item.
+    bool PaysSomething() const { return Amount > 0 && (IsCurrency() || GameItem); }
+
     DESCRIBE(OfferItem, (), Contains, GameItem, Amount, Type)
 };
+
+/// Whether a listing of these rewards gives something for each one of them. A paid listing that does not is granted
+/// not at all, rather than in part.
+inline bool PaysInFull(const std::vector<OfferItem>& rewards) {
+    return !rewards.empty() && std::ranges::all_of(rewards, &OfferItem::PaysSomething);
+}
 
 } // namespace qb

@@ -363,9 +363,15 @@ bool ShopSmartIappsController::WasAnyPurchase() const {
     return std::ranges::any_of(Data().smartIappItems, [](const auto& item) { return item && item->wasBuy; });
 }
 
-void ShopSmartIappsController::GrantPurchase(const InappKey& key, bool isRestored) {
+std::vector<InappKey> ShopSmartIappsController::Listings() const {
+    std::vector<InappKey> keys;
+    for (const auto& box : boxSmartInapps) keys.push_back(box->Key());
+    return keys;
+}
+
+bool ShopSmartIappsController::GrantPurchase(const InappKey& key, bool isRestored) {
     const auto box = FindByKey(key);
-    if (!box) return;
+    if (!box || !box->nodeConfig || !PaysInFull(box->nodeConfig->Items)) return false;
     const auto cards = m_PurchaseLotViewSettingsConfigurator
                            ? m_PurchaseLotViewSettingsConfigurator->Configurate(&box->nodeConfig->Items)
                            : PurchaseLotViewSettingsList{};
@@ -386,8 +392,12 @@ void ShopSmartIappsController::GrantPurchase(const InappKey& key, bool isRestore
     // The grants saved as they went; this one keeps the purchase's marks and the bonus's end with them.
     MiniGameMaster::ForceSave(true, true);
     UpdateButtonStatus();
-    if (isRestored || !purchaseAnimator) return AtPurchaseWindowClosed();
-    purchaseAnimator->AnimatePurchase(cards, {this, &ShopSmartIappsController::AtPurchaseWindowClosed});
+    if (isRestored || !purchaseAnimator) {
+        AtPurchaseWindowClosed();
+    } else {
+        purchaseAnimator->AnimatePurchase(cards, {this, &ShopSmartIappsController::AtPurchaseWindowClosed});
+    }
+    return true;
 }
 
 void ShopSmartIappsController::CollectRewards(const BoxSmartInapp& box) {

@@ -83,7 +83,8 @@ public:
     bool WasAnyPurchase() const override;
     bool Sells(const InappKey& key) const override { return static_cast<bool>(FindByKey(key)); }
     /// Marks the offer bought, grants its contents with a full save after each, and shows what it gave.
-    void GrantPurchase(const InappKey& key, bool isRestored) override;
+    std::vector<InappKey> Listings() const override;
+    bool GrantPurchase(const InappKey& key, bool isRestored) override;
 
 private:
     Routine CRT_ShowAtStart();

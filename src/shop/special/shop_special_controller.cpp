@@ -269,9 +269,15 @@ void ShopSpecialController::AtStoreAnswer(bool /*granted*/) {
     if (windowUnit) windowUnit->SetBuying(false);
 }
 
-void ShopSpecialController::GrantPurchase(const InappKey& key, bool isRestored) {
+std::vector<InappKey> ShopSpecialController::Listings() const {
+    std::vector<InappKey> keys;
+    for (const auto& box : nodeBoxes) keys.push_back(box->InappKey());
+    return keys;
+}
+
+bool ShopSpecialController::GrantPurchase(const InappKey& key, bool isRestored) {
     const auto box = Find(key);
-    if (!box) return Log::Error("No bundle {} to grant", key.ToString());
+    if (!box || !PaysInFull(box->Config().Items)) return false;
     const auto& row = box->Config();
     for (const OfferItem& item : row.Items) {
         if (item.IsCurrency()) {
@@ -291,10 +297,13 @@ void ShopSpecialController::GrantPurchase(const InappKey& key, bool isRestored) 
     // The marks and the first-purchase bonus's count reach the disk with the contents.
     MiniGameMaster::ForceSave(true, true);
 
-    if (isRestored || !purchaseAnimator) return;
-    if (!m_Configurator)
-        return Log::Error("IPurchaseLotViewSettingsConfigurator is null at ShopSpecialController.PurchaseComplete");
-    purchaseAnimator->AnimatePurchase(m_Configurator->Configurate(&row.Items), {});
+    if (isRestored || !purchaseAnimator) return true;
+    if (m_Configurator) {
+        purchaseAnimator->AnimatePurchase(m_Configurator->Configurate(&row.Items), {});
+    } else {
+        Log::Error("IPurchaseLotViewSettingsConfigurator is null at ShopSpecialController.PurchaseComplete");
+    }
+    return true;
 }
 
 void ShopSpecialController::AtBuy() {

@@ -149,7 +149,8 @@ public:
     bool Sells(const InappKey& key) const override { return static_cast<bool>(Find(key)); }
     /// Grants the bundle's contents, marks it sold, moves the section on and saves with an upload, so that a kill keeps
     /// the bundle sold along with its contents.
-    void GrantPurchase(const InappKey& key, bool isRestored) override;
+    std::vector<InappKey> Listings() const override;
+    bool GrantPurchase(const InappKey& key, bool isRestored) override;
 
     std::shared_ptr<BaseData> CreateNewData() override;
     void Preload() override;
