@@ -1,5 +1,4 @@
 #include "economy/profile/room_numbers.hpp"
-#include "framework/prelude.hpp"
 
 #include "framework/prelude.hpp"
 
