@@ -256,7 +256,8 @@ bool EventsController::TakeRunBack(DateTime start) {
     }
     Log::Info("Event >> {} of {} taken back", EnumName(data.currentEvent), start.ToString());
     // The room shows the run once its own bundle is open.
-    if (SceneController::IsMetaNow()) m_HasBundle = false;
+    if (SceneController::IsMetaNow() && !RoomMaster::HaveEventRoom(static_cast<int>(CurrentEvent()), Bundles::kEvent))
+        m_HasBundle = false;
     if (m_ModulesManager) m_ModulesManager->SendChangeEventStatus(GetEventStatus());
     return true;
 }
