@@ -105,9 +105,9 @@ protected:
         Start();
         EnterRoom();
     }
-    /// The kept save, played on at the date where the walk is now without a move of the clock, in the same place.
-    Value Twin(Place place) {
-        const DateTime at = Clock::LocalNow();
+    /// The kept save, played on at the date where the walk is (or was) without a move of the clock, in the same place.
+    /// It takes the walk's place.
+    Value Twin(Place place, DateTime at = Clock::LocalNow()) {
         Quit();
         std::filesystem::remove_all(Data().Root());
         std::filesystem::copy(m_Kept.Root() / "data", Data().Root(), std::filesystem::copy_options::recursive);
@@ -183,14 +183,14 @@ TEST_F(FestivalClockTest, ThreeMovesInARowLeaveEachFestivalAsATwinHasIt) {
         MoveClock(7 * kDay);
         ToRoom();
         const Value ahead = Standing();
+        const DateTime aheadAt = Clock::LocalNow();
         EXPECT_EQ(ahead["tokens"].AsInteger(), 0) << "the festival ahead starts empty";
         EXPECT_EQ(ahead["taken"].AsInteger(), 0);
-        EXPECT_EQ(Json(ahead), Json(Twin(Place::Room)));
 
-        Restart(-7 * kDay);
-        EnterRoom();
+        MoveClock(-7 * kDay);
         EXPECT_EQ(Standing()["tokens"].AsInteger(), entered["tokens"].AsInteger());
         EXPECT_EQ(Standing()["taken"].AsInteger(), entered["taken"].AsInteger());
+        EXPECT_EQ(Json(ahead), Json(Twin(Place::Room, aheadAt)));
         Restart();
         EnterRoom();
     }
@@ -207,13 +207,14 @@ TEST_F(FestivalClockTest, AFestivalThatEndsForRealLeavesTheNextOneEmpty) {
         const Value idle = Standing();
         PlayFestival();
         // A glimpse of the next one changes nothing either.
-        MoveClock(4 * kDay);
+        const double pastEnd = Events().GetEventTimeLeft() + Events().GetCompletePeriodTime() + 60;
+        MoveClock(pastEnd);
         ToRoom();
-        MoveClock(-4 * kDay);
+        MoveClock(-pastEnd);
         const int soft = SoftCurrencyController::Instance()->Value();
         const int hard = HardCurrencyController::Instance()->Value();
 
-        Restart(4 * kDay);
+        Restart(pastEnd);
         EnterRoom();
         Value next = Standing();
         ASSERT_NE(next["number"], idle["number"]);
