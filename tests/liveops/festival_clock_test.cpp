@@ -205,9 +205,17 @@ TEST_F(FestivalClockTest, AFestivalThatEndsForRealLeavesTheNextOneEmpty) {
         ReachFestival(number);
         KeepSave();
         const Value idle = Standing();
+        Go(Place::Board);
         PlayFestival();
-        // A glimpse of the next one changes nothing either.
+        // A glimpse past the end on the board, put right before the room opens, and another that the room saw start
+        // the next one, change nothing.
         const double pastEnd = Events().GetEventTimeLeft() + Events().GetCompletePeriodTime() + 60;
+        Focus(false);
+        Clock::SetVirtual(Clock::LocalNow().AddSeconds(pastEnd));
+        Focus(true);
+        Frames(2);
+        MoveClock(-pastEnd);
+        ToRoom();
         MoveClock(pastEnd);
         ToRoom();
         MoveClock(-pastEnd);
