@@ -6,6 +6,7 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "framework/time/runs.hpp"
+#include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "liveops/events/events_managers.hpp"
@@ -39,14 +40,25 @@ protected:
     static EventsController& Events() { return *EventsController::Instance(); }
     static std::vector<EventNumber> Schedule() { return ScheduledEvents(*BalanceMaster::GetConstantsConfig()); }
 
-    /// What the player has of the festivals, and the balances that their levels pay into.
+    /// What the player has of the festivals, and the balances that their levels pay into; and each run in time as it
+    /// tells itself.
     Value Standing() {
         Value state = State();
         const Value& event = state["event"];
         const Value& pass = state["pass"];
+        Value::List runs;
+        for (const IRunsInTime* runner : IRunsInTime::All()) {
+            if (const auto run = runner->CurrentRun()) {
+                runs.emplace_back(Value::Members{{"name", run->name},
+                                                 {"start", TimeMaster::FormatDateTime(run->start)},
+                                                 {"end", TimeMaster::FormatDateTime(run->end)},
+                                                 {"progress", run->progress}});
+            }
+        }
         return Value::Members{{"number", event["number"]}, {"status", event["status"]}, {"tokens", event["tokens"]},
                               {"start", event["start"]},   {"level", pass["level"]},    {"taken", pass["taken"]},
-                              {"price", pass["price"]},    {"soft", state["soft"]},     {"hard", state["hard"]}};
+                              {"price", pass["price"]},    {"soft", state["soft"]},     {"hard", state["hard"]},
+                              {"runs", std::move(runs)}};
     }
 
     /// From the room, comes back every day until that festival runs.
@@ -138,6 +150,11 @@ TEST_P(FestivalClockMovesTest, AJumpPastTheEndAndBackKeepsTheFestivalThatRan) {
         Go(place);
         const Value before = Standing();
         ASSERT_GT(before["taken"].AsInteger(), 0);
+        const auto runs = before["runs"].AsList();
+        EXPECT_EQ(std::ranges::count_if(
+                      runs, [&](const Value& run) { return run["name"].AsText().starts_with(EnumName(number)); }),
+                  2)
+            << "the festival and its track tell their run";
 
         MoveClock(seconds);
         ToRoom();
