@@ -228,7 +228,9 @@ void ShopEventLotsController<Self, Record, kParameters>::RefreshLots() {
 template <class Self, class Record, const EventLotsParameters& kParameters>
 void ShopEventLotsController<Self, Record, kParameters>::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
-    if (hasFocus) return ProcessingData();
+    // A festival whose time ran out meanwhile is the events controller's to end, with its draw as it stands.
+    const auto& festival = m_ConfigCollector ? m_ConfigCollector->GetEventTimer() : nullptr;
+    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData();
     m_Countdown.Stop();
 }
 

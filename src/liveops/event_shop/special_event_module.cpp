@@ -301,7 +301,9 @@ void ShopSpecialEventController::Grant(const OfferItem& reward) const {
 
 void ShopSpecialEventController::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
-    if (hasFocus) return ProcessingData();
+    // A festival whose time ran out meanwhile is the events controller's to end, with its sales as they stand.
+    const auto& festival = m_ConfigsCollector ? m_ConfigsCollector->GetEventTimer() : nullptr;
+    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData();
     m_Countdown.Stop();
 }
 
