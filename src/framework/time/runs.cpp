@@ -3,19 +3,19 @@
 namespace qb {
 namespace {
 
-std::vector<const IRunsInTime*>& Living() {
-    static std::vector<const IRunsInTime*> s_Living;
-    return s_Living;
+std::vector<const IRunsInTime*>& LivingRuns() {
+    static std::vector<const IRunsInTime*> s_Runs;
+    return s_Runs;
 }
 
 } // namespace
 
-const std::vector<const IRunsInTime*>& IRunsInTime::All() { return Living(); }
+const std::vector<const IRunsInTime*>& IRunsInTime::All() { return LivingRuns(); }
 
-IRunsInTime::IRunsInTime() { Living().push_back(this); }
+IRunsInTime::IRunsInTime() { LivingRuns().push_back(this); }
 
 IRunsInTime::IRunsInTime(const IRunsInTime&) : IRunsInTime() {}
 
-IRunsInTime::~IRunsInTime() { std::erase(Living(), this); }
+IRunsInTime::~IRunsInTime() { std::erase(LivingRuns(), this); }
 
 } // namespace qb
