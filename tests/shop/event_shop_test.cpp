@@ -211,7 +211,9 @@ TEST_F(EventShopTest, AClockSetPastTheEndAndBackSellsNothingAgain) {
         }
         ASSERT_EQ(State()["window"], Value());
         OpenEventPage();
-        if (seconds > 0) EXPECT_NE(Shown("boosters"), boosters) << "the next festival's own page";
+        if (seconds > 0) {
+            EXPECT_NE(Shown("boosters"), boosters) << "the next festival's own page";
+        }
     }
     EXPECT_EQ(Shown("boosters"), boosters);
     EXPECT_EQ(Shown("flash"), flash);
