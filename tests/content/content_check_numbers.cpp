@@ -1,5 +1,8 @@
 #include <regex>
 
+#include "content/bundles/bundle_check.hpp"
+#include "content/csv/sheet_notes.hpp"
+
 #include "content/content_check.hpp"
 
 namespace qb {
@@ -28,6 +31,22 @@ void ContentCheck::CheckNoNegativeNumbers() {
                 at = end + 1;
             }
         }
+    }
+}
+
+// Every sheet reads with its feature's reader, as the bundle check reads a served copy, so the ranges of its numbers
+// are the same here. What the readers take in their stride, a key twice or a byte-order mark before a row, is named
+// too.
+void ContentCheck::CheckSheetsRead() {
+    for (const auto& entry : std::filesystem::directory_iterator(m_Content.BundlesFolder() / "Android")) {
+        const std::string bundle = entry.path().filename();
+        const SheetNotes::Scope notes(bundle);
+        if (const auto fault = BundleCheck::FirstFault(BundleOf(bundle))) {
+            const std::size_t colon = fault->find(": ");
+            Expect(false, bundle + '/' + fault->substr(0, colon), fault->substr(colon + 2));
+        }
+        for (const std::string& note : notes.Taken())
+            Expect(false, bundle + '/' + note.substr(0, note.find(": ")), note.substr(note.find(": ") + 2));
     }
 }
 

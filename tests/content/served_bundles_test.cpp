@@ -9,6 +9,28 @@ namespace {
 
 constexpr char kItems[] = "QB Balance - Items";
 
+/// The packaged bundle of this name, with one sheet changed.
+std::shared_ptr<Bundle> PackagedWith(const std::string& bundleName, const std::string& sheet,
+                                     const std::function<std::string(std::string)>& change) {
+    const auto packaged =
+        Bundle::FromFile(Application::ContentFolder() / "bundles" / ContentServer::kPlatformName / bundleName);
+    if (!packaged) return nullptr;
+    std::map<std::string, std::string> files;
+    for (const std::string& name : packaged->Names()) files[name] = packaged->Read(name).value();
+    const std::string file = sheet + ".csv";
+    files[file] = change(files.at(file));
+    return Bundle::FromMemory(ZipOf(files));
+}
+
+/// The text with `sound` in place of the first `broken`.
+std::function<std::string(std::string)> Replacing(std::string sound, std::string broken) {
+    return [=](std::string text) {
+        const std::size_t at = text.find(sound);
+        if (at == text.npos) ADD_FAILURE() << "no " << sound;
+        return at == text.npos ? text : text.replace(at, sound.size(), broken);
+    };
+}
+
 // A later game with a bad bundle already in its cache, as a game before the bundle check would have kept it.
 TEST(ServedBundleAttackTest, ACachedBundleWithABadSheetIsSetAsideAndThePackagedCopyPlays) {
     Log::SetPrintedLevel(LogLevel::Exception);
@@ -54,6 +76,49 @@ TEST(BundleCheckTest, EachBadSheetIsNamedWithItsLine) {
         EXPECT_THAT(BundleCheck::FirstFault(*bundle), testing::Optional(testing::HasSubstr(served.logged)));
     }
     EXPECT_GT(sheets, 0) << "no row serves a bad sheet";
+}
+
+// Each number that a sheet gives has its range, and a served bundle with one out of it is refused whole, named by its
+// sheet, line and column: a coin pack that would take coins or pay nothing, a start below nothing, an energy that
+// drains or never refills, a chest that pays the player.
+TEST(BundleCheckTest, ANumberOutOfItsRangeIsRefusedByItsSheetLineAndColumn) {
+    constexpr char kShop[] = "QB Balance - Shop", kConst[] = "QB Balance - Const";
+    constexpr char kPack[] = "\n1,Real,0.99,500,", kChest[] = "\n1,250,50,Soft,Chest1";
+    const struct {
+        std::string sheet, sound, broken, fault;
+    } cases[] = {
+        {kShop, kPack, "\n1,Real,0.99,-500,", "Shop: CSV line 33, column value: -500 is not at least 0"},
+        {kShop, kPack, "\n1,Real,0.99,NaN,", "Shop: CSV line 33, column value: \"NaN\" is no whole number"},
+        {kShop, kPack, "\n1,Real,0.99,1e308,", "Shop: CSV line 33, column value: \"1e308\" is no whole number"},
+        {kShop, kPack, "\n1,Real,0.99,9223372036854775808,",
+         "Shop: CSV line 33, column value: \"9223372036854775808\""},
+        {kShop, kPack, "\n1,Real,0.99,2147483648,", "Shop: CSV line 33, column value: \"2147483648\" is no whole"},
+        {kShop, kPack, "\n1,Real,NaN,500,", "Shop: CSV line 33, column price: \"NaN\" is no finite number"},
+        {kShop, kPack, "\n1,Real,1e308,500,", "Shop: CSV line 33, column price: \"1e308\" is no finite number"},
+        {kShop, kChest, "\n1,-250,50,Soft,Chest1", "Shop: CSV line 5, column startPrice: -250 is not at least 0"},
+        {kShop, kChest, "\n1,NaN,50,Soft,Chest1", "Shop: CSV line 5, column startPrice: \"NaN\" is no whole number"},
+        {kShop, "\nRewind1,8", "\nRewind1,-8", "Shop: CSV line 13, column General/Price: -8 is not at least 0"},
+        {kConst, "\nStartSoft,100", "\nStartSoft,-100", "Const: CSV line 1, column StartSoft: -100 is not at least 0"},
+        {kConst, "\nEnergyRechargeTime,120", "\nEnergyRechargeTime,-120",
+         "Const: CSV line 12, column EnergyRechargeTime: -120 is not above 0"},
+        {kConst, "\nEnergyRechargeTime,120", "\nEnergyRechargeTime,0",
+         "Const: CSV line 12, column EnergyRechargeTime: 0 is not above 0"},
+        {kConst, "\nEnergyRechargeAmount,1", "\nEnergyRechargeAmount,-5",
+         "Const: CSV line 13, column EnergyRechargeAmount: -5 is not above 0"},
+        {kConst, "\nMaxEnergy,100", "\nMaxEnergy,0", "Const: CSV line 11, column MaxEnergy: 0 is not above 0"},
+        {kItems, "TRUE,TRUE,24,,1,", "TRUE,TRUE,24,,-1,", "Items: CSV line"},
+        {"QB Balance - DefaultField", "Seedbox1{#Locked|BlockVisible:1|Price:26}",
+         "Seedbox1{#Locked|BlockVisible:1|Price:-26}", "DefaultField: CSV line 7, column "},
+    };
+    for (const auto& [sheet, sound, broken, fault] : cases) {
+        SCOPED_TRACE(broken);
+        // The constants' first key stands on the first line, with no line break before it.
+        const auto change = Replacing(sound, broken);
+        const auto bundle =
+            PackagedWith("balance", sheet, [&](std::string text) { return change('\n' + text).substr(1); });
+        ASSERT_TRUE(bundle);
+        EXPECT_THAT(BundleCheck::FirstFault(*bundle), testing::Optional(testing::HasSubstr(fault)));
+    }
 }
 
 TEST(BundleCheckTest, EveryPackagedBundleReadsWhole) {
