@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include "content/bundles/bundle_check.hpp"
 #include "content/bundles/content_server.hpp"
 #include "content/bundles/manifest_loader.hpp"
+#include "content/csv/sheet_notes.hpp"
 #include "content/resources/sheets.hpp"
 #include "safety/visit.hpp"
 
@@ -119,6 +122,73 @@ TEST(BundleCheckTest, ANumberOutOfItsRangeIsRefusedByItsSheetLineAndColumn) {
         ASSERT_TRUE(bundle);
         EXPECT_THAT(BundleCheck::FirstFault(*bundle), testing::Optional(testing::HasSubstr(fault)));
     }
+}
+
+// What a reader takes in its stride is named, by sheet and line, and the bundle is taken: a key twice keeps its first
+// row, and a row after a byte-order mark is read without it.
+TEST(BundleCheckTest, AKeyTwiceOrAByteOrderMarkBeforeARowIsNamed) {
+    constexpr char kTea2[] = "\nTea,2,15,";
+    const std::string kMark = "\xEF\xBB\xBF";
+    std::string items;
+    const auto bundle = PackagedWith("balance", kItems, [&](std::string text) {
+        const std::size_t row = text.find(kTea2) + 1;
+        const std::string copy = text.substr(row, text.find('\n', row) - row);
+        items = text.insert(text.find("\nTea,3,") + 1, kMark) + "Tea,2,999," + copy.substr(std::size(kTea2) - 2) + '\n';
+        return items;
+    });
+    ASSERT_TRUE(bundle);
+    const auto lineOf = [&](std::string_view part) {
+        return std::count(items.begin(), items.begin() + items.find(part), '\n') + 1;
+    };
+    const SheetNotes::Scope notes("balance");
+    EXPECT_EQ(BundleCheck::FirstFault(*bundle), std::nullopt);
+    EXPECT_THAT(notes.Taken(),
+                testing::IsSupersetOf({
+                    fmt::format("QB Balance - Items: CSV line {}: a byte-order mark stands before the row; it is read "
+                                "without it",
+                                lineOf(kMark)),
+                    fmt::format("QB Balance - Items: CSV line {}: the key Tea2 is that of line {}; the first is kept",
+                                lineOf("\nTea,2,999,") + 1, lineOf(kTea2) + 1),
+                }));
+}
+
+/// The most that the process has held at once, in bytes.
+std::size_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// An empty line costs no row, so a sheet that is small in bytes is small to read, however wide its table: each sheet
+// that a feature's reader reads, padded with a million empty lines, reads as it did, within 100 MB of what the
+// process held before.
+TEST(BundleCheckTest, AMillionEmptyLinesCostNoRows) {
+    const auto folder = Application::ContentFolder() / "bundles" / ContentServer::kPlatformName;
+    std::set<std::string_view> read;
+    const std::size_t before = PeakMemory();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto packaged = Bundle::FromFile(entry.path());
+        ASSERT_TRUE(packaged);
+        for (const std::string& name : packaged->Names()) {
+            const std::string stem = std::filesystem::path(name).stem().string();
+            if (!stem.starts_with(SheetReaders::kPrefix)) continue;
+            const std::string_view reader = stem;
+            const auto registered = SheetReaders::Names();
+            const auto found = std::ranges::find_if(registered, [&](std::string_view pattern) {
+                const std::string_view sheet = reader.substr(SheetReaders::kPrefix.size());
+                return pattern.ends_with('*') ? sheet.starts_with(pattern.substr(0, pattern.size() - 1))
+                                              : sheet == pattern;
+            });
+            if (found == registered.end() || !read.insert(*found).second) continue;
+            SCOPED_TRACE(stem);
+            const auto padded = PackagedWith(entry.path().filename().string(), stem,
+                                             [](std::string text) { return text + std::string(1'000'000, '\n'); });
+            ASSERT_TRUE(padded);
+            EXPECT_EQ(BundleCheck::FirstFault(*padded), std::nullopt);
+            EXPECT_LT(PeakMemory(), before + (100 << 20));
+        }
+    }
+    EXPECT_EQ(read.size(), SheetReaders::Names().size()) << "a reader has no sheet to pad";
 }
 
 TEST(BundleCheckTest, EveryPackagedBundleReadsWhole) {

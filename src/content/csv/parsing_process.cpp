@@ -68,7 +68,9 @@ CSVTable ParsingProcess::ParseTable() {
 
     CSVCells row;
     int index = 0;
-    for (int line = StartRow(); FillRow(row); line = StartRow()) {
+    while (PassEmptyLines(index)) {
+        const int line = StartRow();
+        if (!FillRow(row)) break;
         DispatchRow(std::exchange(row, {}), index++, line);
         if (AtEnd() || m_SkipInfo.breackFactor <= 0 || (m_ParsingMultiTable && AtLayoutCell())) break;
     }
@@ -133,6 +135,20 @@ bool ParsingProcess::FillRow(CSVCells& row) {
         auto [text, endsRow] = NextCell();
         row.emplace_back(std::move(text));
         if (endsRow) return true;
+    }
+    return false;
+}
+
+// Empty lines among the data rows are no rows, and are passed at once; a skip rule counts each as a row that it drops.
+// False when the text or the skip budget has ended.
+bool ParsingProcess::PassEmptyLines(int& index) {
+    if (index < m_CurrentLayout.StartIndex()) return true;
+    while (!AtEnd()) {
+        const std::size_t length = m_Input[m_Pointer] == '\n' ? 1 : m_Input.compare(m_Pointer, 2, "\r\n") == 0 ? 2 : 0;
+        if (length == 0) return true;
+        m_Pointer += length;
+        ++index;
+        if (m_SkipInfo.skipCheck && --m_SkipInfo.breackFactor <= 0) return false;
     }
     return false;
 }

@@ -66,6 +66,7 @@ private:
 
     void DispatchRow(CSVCells row, int index, int line);
     int StartRow();
+    bool PassEmptyLines(int& index);
     int LineAt(std::size_t position);
     bool IsInRequestedRegion(const CSVCells& row);
     [[noreturn]] void Fail(std::size_t position, std::string_view problem) const;
