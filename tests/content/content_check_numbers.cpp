@@ -45,8 +45,16 @@ void ContentCheck::CheckSheetsRead() {
             const std::size_t colon = fault->find(": ");
             Expect(false, bundle + '/' + fault->substr(0, colon), fault->substr(colon + 2));
         }
-        for (const std::string& note : notes.Taken())
-            Expect(false, bundle + '/' + note.substr(0, note.find(": ")), note.substr(note.find(": ") + 2));
+        // "sheet: CSV line 5: what" is named at the sheet's line 5.
+        static const std::regex kNote(R"(^(.*): CSV line (\d+): (.*)$)");
+        for (const std::string& note : notes.Taken()) {
+            std::smatch parts;
+            if (std::regex_match(note, parts, kNote)) {
+                Expect(false, fmt::format("{}/{}:{}", bundle, parts[1].str(), parts[2].str()), parts[3].str());
+            } else {
+                Expect(false, bundle, note);
+            }
+        }
     }
 }
 

@@ -76,6 +76,11 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "the item Tree has no level: Tree1 is its first"},
         {"story0", "TasksCSV", "\n0,room0/task0,Crates,,,,,,Washtub1,", "\n0,room0/task0,Crates,,,,,,Washtub,",
          "the item Washtub has no level: Washtub1 is its first"},
+        // A row that a pasted file has brought its byte-order mark, and a key twice.
+        {"balance", "QB Balance - Items", "\nTea,2,15,", "\n\xEF\xBB\xBFTea,2,15,",
+         "a byte-order mark stands before the row; it is read without it"},
+        {"balance", "QB Balance - BubbleList", "\nTea3,", "\nTea2,",
+         "the key Tea2 is that of line 31; the first is kept"},
         {"balance", "QB Balance - Const", "\nStartHard,", "\nStartHrad,",
          "StartHrad is read by no part of the game: declare its range in ConstantRanges"},
         // Each festival that the schedule takes in turn needs its bundle.
@@ -137,6 +142,8 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
             1));
 
     AllowError("PigBang");
+    AllowError("a byte-order mark stands before the row");
+    AllowError("the first is kept");
     const auto faults = Faults();
     for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(fault));
 }

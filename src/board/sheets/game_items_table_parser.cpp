@@ -203,7 +203,9 @@ std::vector<ModulePtr> BuildModules(const TableRow& row, WeightedItems bubbles) 
 GIConfigPtr BuildConfig(const TableRow& row, const BubbleListConfig& bubbleList) {
     const Cells key{row, "Key"}, value{row, "Value"}, base{row, "Base"};
     const auto config = std::make_shared<GIConfig>();
-    config->key = {key.Number("ID", kAtLeast0, 0), key.Text("Collection")};
+    // A row whose level is no number names no item, and is passed over; a level below 0 is a fault of the sheet.
+    config->key = {ParseValue::Int(row.GetValue("Key", "ID"), 0), key.Text("Collection")};
+    if (config->key.id < 0) throw Error("CSV line {}, column Key/ID: {} is not at least 0", row.Line(), config->key.id);
     if (config->key.id == 0 || config->key.collection.empty()) return nullptr;
 
     config->valueGIConfig = {value.Number("Soft", kAtLeast0, 0), value.Number("Hard", kAtLeast0, 0),
@@ -240,7 +242,11 @@ GIBigConfig ParseCSV(std::string_view csv, const BubbleListConfig& bubbleList) {
 namespace {
 
 const Sheet<GIBigConfig> kItemsSheet("Items", [](std::string_view text, const SheetOf& sheetOf) {
-    return ParseCSV(text, BubbleListConfig::ParceBubbleList(sheetOf("BubbleList")));
+    const auto bubbles = [&] {
+        const SheetNotes::Scope notes(fmt::format("{}BubbleList", SheetReaders::kPrefix));
+        return BubbleListConfig::ParceBubbleList(sheetOf("BubbleList"));
+    }();
+    return ParseCSV(text, bubbles);
 });
 
 } // namespace

@@ -15,9 +15,10 @@ constexpr int kDefaultPrice = 5;
 constexpr int kLongestQueue = 10000;
 constexpr std::string_view kPause = "pause";
 
-/// The fallback is for a missing parameter; every number of an item's states is at least 0.
+/// The fallback is for a missing parameter, and one without a value is 0; every number of an item's states is at least
+/// 0, and a value that is none is a fault.
 int Number(const ScriptedBlock& block, std::string_view name, int fallback) {
-    return block.Number<int>(name, Ranges::kAtLeast0, fallback);
+    return block.Number<int>(name, Ranges::kAtLeast0, block.HasKey(name) ? 0 : fallback);
 }
 
 State ParseLocked(const ScriptedBlock& block) {
