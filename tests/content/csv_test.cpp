@@ -94,8 +94,7 @@ TEST(CsvTest, FindsColumnsByNameAndGroup) {
     EXPECT_EQ(row.Number<int>("Reward", "Amount", Ranges::kAtLeast0, 0), 2);
     EXPECT_EQ(row.GetValue<std::string>("Reward", "Amount"), "2");
     EXPECT_TRUE(row.GetValue<bool>("Reward", "Rare"));
-    EXPECT_THAT([&] { row.Number<int>("ID", Ranges::kAtLeast0, 9); },
-                ThrowsMessage<Error>("CSV line 3, column ID: \"x\" is no whole number"));
+    EXPECT_EQ(row.Number<int>("ID", Ranges::kAtLeast0, 9), 9) << "a word is no number";
     EXPECT_EQ(row.GetValue("Unknown"), "x");
     EXPECT_EQ(row.GetValue("Unknown", "ID"), "x");
     EXPECT_THAT([&] { row.GetValue("Reward", "Count"); },

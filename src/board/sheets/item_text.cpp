@@ -25,7 +25,8 @@ State ParseLocked(const ScriptedBlock& block) {
     const auto locked = std::make_shared<ModuleDatas::Locked>();
     locked->strength = Number(block, "Strength", 1);
     locked->blocksWisible = Number(block, "BlockVisible", 0) > 0;
-    locked->unlockPrice = Number(block, "Price", kDefaultPrice);
+    // -1: the web is not for sale.
+    locked->unlockPrice = block.Number<int>("Price", Range::AtLeast(-1), block.HasKey("Price") ? 0 : kDefaultPrice);
     return locked;
 }
 

@@ -107,6 +107,13 @@ T Number(CellText text, Range range, T fallback) {
     if (!text || Trim(*text, kBlanks).empty()) return fallback;
     const std::optional<T> number = std::is_integral_v<T> ? ReadNumber<T>(*text) : ReadFraction<T>(text);
     if (!number) {
+        // A word is no number, and gives the fallback; a number that the field cannot hold is a fault.
+        std::string digits(Trim(*text, kBlanks));
+        std::ranges::replace(digits, ',', '.');
+        double any = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), any).ptr != digits.data() + digits.size()) {
+            return fallback;
+        }
         throw Error("\"{}\" is no {} number", *text, std::is_integral_v<T> ? "whole" : "finite");
     }
     if (!range.Holds(static_cast<double>(*number))) throw Error("{} is not {}", *text, range.Name());

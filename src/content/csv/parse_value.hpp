@@ -90,8 +90,9 @@ WeightList<T> GenericWeightList(CellText text, const T& elementDefault = {}) {
 /// The text of a cell that must be present.
 std::string Required(CellText text);
 
-/// A number of a sheet: the fallback for an absent or empty text, else the text read as a `T` ("2,5" as 2.5), which
-/// must be finite, within `T` and within its range. Throws, naming the text and what it should be, where it is not.
+/// A number of a sheet: the fallback for an absent or empty text and for a word, else the text read as a `T` ("2,5" as
+/// 2.5), which must be finite, within `T` and within its range: "NaN", "1e308" or "-500" for a count throws, naming the
+/// text and what it should be.
 template <SupportedTypes::SheetNumber T>
 T Number(CellText text, Range range, T fallback);
 

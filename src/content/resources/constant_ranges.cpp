@@ -82,9 +82,10 @@ constexpr ConstantRange kRanges[] = {
     {"ServerLoad", Kind::Whole, kSwitch},
     {"ServerSaveCountdown", Kind::Whole, kAbove0},
     {"BundleLoaderTimeout", Kind::Whole, kAbove0},
-    {"BundleLoaderMaxTries", Kind::Whole, kAbove0},
+    {"BundleLoaderMaxTries"},
     {"WebManagerTimeout", Kind::Whole, kAbove0},
-    {"WebManagerMaxTries", Kind::Whole, kAbove0},
+    // With no try allowed, a request fails at once.
+    {"WebManagerMaxTries"},
     // Advertisements and the bug report.
     {"AllowEnergyAds", Kind::Whole, kSwitch},
     {"AdsInterstitialEnabled", Kind::Whole, kSwitch},
@@ -100,12 +101,14 @@ constexpr ConstantRange kRanges[] = {
     {"IsDailyBonusAvailable", Kind::Flag},
     {"ReplaceDailyAds", Kind::Flag},
     {"AmountTasksHoliday"},
-    {"CountActualNotEnouthOffers"},
+    // Below 1, no pack is offered.
+    {"CountActualNotEnouthOffers", Kind::Whole, Range::Any()},
     {"ShowAllSmartInapps", Kind::Whole, kSwitch},
     {"HideAllSmartInapps", Kind::Whole, kSwitch},
     {"CurrentHoliday", Kind::Text},
     {"DateStartHoliday", Kind::Text},
-    {"DurationHoliday"},
+    // Its reader takes any text: hours beyond what seconds hold are the longest holiday, below 0 none.
+    {"DurationHoliday", Kind::Text},
 };
 
 } // namespace

@@ -47,7 +47,8 @@ ClientTaskConfigCollector Parse(std::string_view sheet) {
                                 .m_TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
         if (config.m_TaskIconName.empty()) config.m_TaskIconName = "Box";
         for (const char* column : {"1", "2", "3", "4"}) {
-            const int required = row.Number<int>("RequeredTasks", column, Ranges::kAtLeast0, -1);
+            // -1: none.
+            const int required = row.Number<int>("RequeredTasks", column, Range::AtLeast(-1), -1);
             if (required >= 0) config.m_RequiredTasks.push_back(required);
         }
         for (const char* column : {"1", "2", "3"}) {

@@ -23,7 +23,8 @@ TaskConfig BuildTaskConfig(const TableRow& row, int room) {
                     .TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
     if (task.TaskIconName.empty()) task.TaskIconName = "Box";
     for (int column = 1; column <= kMaxRequiredTasks; ++column) {
-        const int id = row.Number<int>("RequeredTasks", std::to_string(column), Ranges::kAtLeast0, -1);
+        // -1: none.
+        const int id = row.Number<int>("RequeredTasks", std::to_string(column), Range::AtLeast(-1), -1);
         if (id >= 0) task.RequiredTasks.push_back({room, id});
     }
     for (int column = 1; column <= kMaxRewards; ++column) {
