@@ -195,13 +195,17 @@ void ParsingProcess::ReadLayoutCell() {
 
 void ParsingProcess::DispatchRow(CSVCells row, int index, int line) {
     const TableLayout& layout = m_CurrentLayout;
-    if (index < layout.StartIndex()) row.resize(CurrentWidth());
+    // The header's rows are as wide as the table.
+    const auto whole = [&] {
+        row.resize(CurrentWidth());
+        return std::move(row);
+    };
     if (layout.HasGroups() && index == layout.GroupsIndex()) {
-        m_CurrentSource.groupsArr = std::move(row);
+        m_CurrentSource.groupsArr = whole();
     } else if (layout.HasColumns() && index == layout.ColumnsIndex()) {
-        m_CurrentSource.namesArr = std::move(row);
+        m_CurrentSource.namesArr = whole();
     } else if (layout.HasMapping() && index >= layout.MappingStartIndex() && index <= layout.MappingEndIndex()) {
-        m_CurrentSource.mapping.push_back(std::move(row));
+        m_CurrentSource.mapping.push_back(whole());
     } else if (layout.HasTitle() && index == layout.TitleIndex()) {
         m_CurrentSource.title = ParseValue::Auto<ScriptedCell>(row.front());
     } else if (index >= layout.StartIndex() && IsInRequestedRegion(row)) {
