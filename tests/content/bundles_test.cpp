@@ -246,6 +246,35 @@ TEST_F(BundlesTest, AManifestWithMissingGroupsAndHostileNamesStartsTheGame) {
     EXPECT_THAT(BundleCache::Versions("flags"), ElementsAre(VersionHash()));
 }
 
+// A bundle is downloaded and cached by its name: a manifest that names one twice keeps its first entry, so that no
+// bundle's bytes are cached under the hash of another entry and read from there offline.
+TEST_F(BundlesTest, AManifestThatNamesABundleTwiceKeepsItsFirstEntry) {
+    AllowError("twice");
+    Publish();
+    published.SetValue("balance", "QB Balance - Const", "Edition", "1");
+    const std::string first = published.BundleBytes("balance");
+    published.SetValue("balance", "QB Balance - Const", "Edition", "2");
+    server.On("/flags", {published.BundleBytes("flags")});
+    server.On("/first", {first});
+    server.On("/second", {published.BundleBytes("balance")});
+    constexpr char kFirstHash[] = "11111111111111111111111111111111";
+    server.On(kManifestApi, {fmt::format(R"({{"data": {{"content": [
+        {{"name": "flags", "file": "flags", "AssetFileHash": "33333333333333333333333333333333"}},
+        {{"name": "balance", "file": "first", "AssetFileHash": "{}"}},
+        {{"name": "balance", "file": "second", "AssetFileHash": "22222222222222222222222222222222"}}]}}}})",
+                                         kFirstHash)});
+    Boot();
+    EXPECT_EQ(Logged("The manifest names the bundle \"balance\" twice; its first entry is kept"), 1);
+    EXPECT_EQ(Edition(), 1);
+    EXPECT_THAT(BundleCache::Versions("balance"), ElementsAre(VersionHash::Parse(kFirstHash)));
+    EXPECT_EQ(Data().Read(fmt::format("Bundles/balance/{}/__data", kFirstHash)), first);
+
+    AllowError("SERVER MANAGER ERROR");
+    server.Stop();
+    Boot();
+    EXPECT_EQ(Edition(), 1);
+}
+
 // Whatever else it holds, such a reply changes neither the manifest that the start goes by nor its copy.
 TEST_F(BundlesTest, AManifestReplyThatRefusesOrHoldsNoManifestChangesNothing) {
     PublishEdition(1);

@@ -64,6 +64,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
     for (const std::string& name : Resources().NamesWithExtension(".xml")) CheckTemplate(name);
     CheckBalance();
     CheckNoNegativeNumbers();
+    CheckSheetsRead();
     CheckFeatureWords();
     CheckEvents();
     CheckSources();

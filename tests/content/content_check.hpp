@@ -88,6 +88,8 @@ private:
     void CheckListingViews(const File& sheet);
     /// Every sheet of every bundle.
     void CheckNoNegativeNumbers();
+    void CheckSheetsRead();
+    void CheckKeysDeclared(const File& sheet);
     void CheckFeatureWords();
 
     // The festivals: their sheets, definitions, boards and art.

@@ -4,6 +4,7 @@
 #include "content/content_check.hpp"
 #include "content/csv/csv_master.hpp"
 #include "content/csv/smart_formatter.hpp"
+#include "content/resources/constant_ranges.hpp"
 #include "content/resources/game_constants_config.hpp"
 #include "economy/levels/levels_config.hpp"
 #include "engine/scene/templates.hpp"
@@ -58,7 +59,7 @@ void ContentCheck::CheckBalance() {
     OpenBalance("DailyTasks", std::bind_front(&ContentCheck::CheckDailyTasks, this));
     OpenBalance("Tasks", std::bind_front(&ContentCheck::CheckGuestOrders, this));
     OpenBalance("EventProperties", [](const File& sheet) { EventPropertiesParser::ParseConfig(sheet.text); });
-    Open("flags", "QB Balance - Flags", [](const File& sheet) { GameConstantsConfig{sheet.text}; });
+    Open("flags", "QB Balance - Flags", [this](const File& sheet) { CheckKeysDeclared(sheet); });
 }
 
 void ContentCheck::CheckItems(const File& sheet) {
@@ -208,7 +209,19 @@ void ContentCheck::CheckTimedModules(const GIConfig& item, const Place& place) {
            place, "an item can be only one of Chest, Tesla, TakeOver and Transformation");
 }
 
+// A key that the game reads has its range declared, so that a served value out of it is refused; one that it does not
+// read is a slip of its name.
+void ContentCheck::CheckKeysDeclared(const File& sheet) {
+    const GameConstantsConfig constants(sheet.text);
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet.text, TableLayout::Empty(), SkipInfo::NoEmpty(3)).Rows()) {
+        const std::string key = row[0].value_or("");
+        Expect(ConstantRanges::Find(key) != nullptr, sheet.Line(row.Line()),
+               key + " is read by no part of the game: declare its range in ConstantRanges");
+    }
+}
+
 void ContentCheck::CheckConstants(const File& sheet) {
+    CheckKeysDeclared(sheet);
     const GameConstantsConfig constants(sheet.text);
     for (const std::string key :
          {"MaxEnergy", "EnergyRechargeTime", "EnergyRechargeAmount", "CountAdsPerDay", "EnergyForHardPriceBase",
@@ -256,8 +269,8 @@ void ContentCheck::CheckGuestOrders(const File& sheet) {
     ClientTasks::Parse(sheet.text);
     // The parser leaves the rows' items in their orders without saying where.
     for (const TableRow& row : CSVMaster::ParseCSV(sheet.text, TableLayout::WithColumnGroups()).Rows()) {
-        const Place place =
-            sheet.At(fmt::format("\n{},{},", row.GetValue<int>("Main", "Room"), row.GetValue<int>("Main", "Task")));
+        const Place place = sheet.At(fmt::format("\n{},{},", row.GetValue<std::string>("Main", "Room"),
+                                                 row.GetValue<std::string>("Main", "Task")));
         for (const auto& [group, column] : {std::pair{"Rewards", "1"},
                                             {"Rewards", "2"},
                                             {"Rewards", "3"},

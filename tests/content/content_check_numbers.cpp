@@ -1,5 +1,8 @@
 #include <regex>
 
+#include "content/bundles/bundle_check.hpp"
+#include "content/csv/sheet_notes.hpp"
+
 #include "content/content_check.hpp"
 
 namespace qb {
@@ -26,6 +29,30 @@ void ContentCheck::CheckNoNegativeNumbers() {
                 Expect(!std::regex_search(sheet.text.begin() + at, sheet.text.begin() + end, kNegative),
                        sheet.Line(line), "a price, an amount or a period below 0");
                 at = end + 1;
+            }
+        }
+    }
+}
+
+// Every sheet reads with its feature's reader, as the bundle check reads a served copy, so the ranges of its numbers
+// are the same here. What the readers take in their stride, a key twice or a byte-order mark before a row, is named
+// too.
+void ContentCheck::CheckSheetsRead() {
+    for (const auto& entry : std::filesystem::directory_iterator(m_Content.BundlesFolder() / "Android")) {
+        const std::string bundle = entry.path().filename();
+        const SheetNotes::Scope notes(bundle);
+        if (const auto fault = BundleCheck::FirstFault(BundleOf(bundle))) {
+            const std::size_t colon = fault->find(": ");
+            Expect(false, bundle + '/' + fault->substr(0, colon), fault->substr(colon + 2));
+        }
+        // "sheet: CSV line 5: what" is named at the sheet's line 5.
+        static const std::regex kNote(R"(^(.*): CSV line (\d+): (.*)$)");
+        for (const std::string& note : notes.Taken()) {
+            std::smatch parts;
+            if (std::regex_match(note, parts, kNote)) {
+                Expect(false, fmt::format("{}/{}:{}", bundle, parts[1].str(), parts[2].str()), parts[3].str());
+            } else {
+                Expect(false, bundle, note);
             }
         }
     }

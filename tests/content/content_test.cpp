@@ -19,7 +19,6 @@ TEST_F(ContentTest, IsSound) {
 }
 
 TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
-    constexpr const char* kNegative = "a price, an amount or a period below 0";
     const struct {
         std::string bundle, file, sound, broken, fault;
     } mistakes[] = {
@@ -29,7 +28,6 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "Hard has 7 rows and its section 6 listing views: the rest are never shown"},
         {"balance", "QB Balance - Items", "[Tools1:", "[Tolls1:", "unknown item Tolls1"},
         {"balance", "QB Balance - Items", "\nPigBank,1,", "\nPigBang,1,", "no asset GIIcons/PigBang/PigBang1"},
-        {"balance", "QB Balance - Const", "\nMaxEnergy,", "\nMaxEnergy,-", "MaxEnergy must be a whole number above 0"},
         {"balance", "QB Balance - DefaultField", "Mailbox1", "Mailbox9", "unknown item Mailbox9"},
         {"balance", "QB Balance - DailyTasks", ",Tea7,", ",Tea9,", "Tea9 is no common item"},
         {"balance", "QB Balance - DailyReward", "\n7,,1,Chest2", "\n7,Soft,1,", "the seventh day must be an item"},
@@ -51,20 +49,8 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "battlepass/results names the festival: its Russian text needs \"фестиваль\", not the holidays' word"},
         {"xmas", "QB Balance - LocaleHoliday(xmas)", "если устроить праздник", "если устроить фестиваль",
          "holiday_xmas/intro/2 uses the festival's Russian word for something else"},
-        // Below 0, a price pays the player and a period never ends, wherever it stands.
-        {"balance", "QB Balance - Items", "TRUE,TRUE,24,,1,", "TRUE,TRUE,24,,-1,", kNegative},
-        {"balance", "QB Balance - Items", "\nTools,1,8,1,1,Bolt,,,Story,TRUE,TRUE,Tools2,,,TRUE,,TRUE,,,,TRUE,1,",
-         "\nTools,1,8,1,1,Bolt,,,Story,TRUE,TRUE,Tools2,,,TRUE,,TRUE,,,,TRUE,-1,", kNegative},
-        {"balance", "QB Balance - Shop", "\n2,5,1,Hard,EnergyChest1", "\n2,-5,1,Hard,EnergyChest1", kNegative},
-        {"balance", "QB Balance - Shop", "\nOngoing,0,2.99,8.99,172800,", "\nOngoing,0,2.99,8.99,-172800,", kNegative},
-        {"balance", "QB Balance - Shop", "Special{Period:1d}", "Special{Period:-1d}", kNegative},
-        {"balance", "QB Balance - DailyTasks", "\neasy,Tools2,1,", "\neasy,Tools2,-1,", kNegative},
         {"balance", "QB Balance - DailyTasks", "\nhard,Tree7,1,Paint6,1,Cloth5,1", "\nhard,Tree7,1,Paint6,1,,",
          "a hard row has 2 of its 3 objectives"},
-        {"balance", "QB Balance - DefaultField", "Seedbox1{#Locked|BlockVisible:1|Price:26}",
-         "Seedbox1{#Locked|BlockVisible:1|Price: -26}", kNegative},
-        {"event1", "QB Balance - BattlePassShop", "\nB1,Rewind1,6,Hard,2,", "\nB1,Rewind1,6,Hard,-2,", kNegative},
-        {"xmas", "QB Balance - MileStone(xmas)", "\n4,HARD,5,", "\n4,HARD,-5,", kNegative},
         {"balance", "QB Balance - Items", "\nSpooky,4,0,0,", "\nSpooky,4,55,5,",
          "the story's flash sale would sell Spooky4, of a chain that only a holiday or a festival uses"},
         {"balance", "QB Balance - Items", "\nSleigh,1,0,0,", "\nSleigh,1,0,0,1",
@@ -90,12 +76,22 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "the item Tree has no level: Tree1 is its first"},
         {"story0", "TasksCSV", "\n0,room0/task0,Crates,,,,,,Washtub1,", "\n0,room0/task0,Crates,,,,,,Washtub,",
          "the item Washtub has no level: Washtub1 is its first"},
+        // A row that a pasted file has brought its byte-order mark, and a key twice.
+        {"balance", "QB Balance - Items", "\nTea,2,15,", "\n\xEF\xBB\xBFTea,2,15,",
+         "a byte-order mark stands before the row; it is read without it"},
+        {"balance", "QB Balance - BubbleList", "\nTea3,", "\nTea2,",
+         "the key Tea2 is that of line 31; the first is kept"},
+        {"balance", "QB Balance - Const", "\nStartHard,", "\nStartHrad,",
+         "StartHrad is read by no part of the game: declare its range in ConstantRanges"},
         // Each festival that the schedule takes in turn needs its bundle.
         {"balance", "QB Balance - Const", "\nCountEvents,3", "\nCountEvents,4",
          "CountEvents takes in event3, which has no bundle"},
         // A table read by its mapping rows needs a column for each field of its row, whichever table it is.
         {"balance", "QB Balance - Shop", "\nBoxes,,,,\nid,startPrice,priceDelta,",
          "\nBoxes,,,,\nid,startPrice,priceStep,", "no mapping names the field priceDelta"},
+        // Below 0, a period never ends, wherever it stands.
+        {"balance", "QB Balance - Shop", "Special{Period:1d}", "Special{Period:-1d}",
+         "a price, an amount or a period below 0"},
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {
@@ -146,8 +142,42 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
             1));
 
     AllowError("PigBang");
+    AllowError("a byte-order mark stands before the row");
+    AllowError("the first is kept");
     const auto faults = Faults();
     for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(fault));
+}
+
+// A number out of its range fails its sheet's reader, which names the line and the column; the walk of the sheets' text
+// names each number below 0 at its row as well.
+TEST_F(ContentTest, ANumberOutOfItsRangeIsNamedWithItsSheetLineAndColumn) {
+    constexpr const char* kNegative = "a price, an amount or a period below 0";
+    const struct {
+        std::string bundle, file, sound, broken, fault;
+    } mistakes[] = {
+        // The items, the shop and the constants are read by the bundle check's own table of numbers out of range: a
+        // broken one here would leave the sheets that need it unread.
+        {"balance", "QB Balance - DailyTasks", "\neasy,Tools2,1,", "\neasy,Tools2,-1,", kNegative},
+        {"balance", "QB Balance - DefaultField", "Seedbox1{#Locked|BlockVisible:1|Price:26}",
+         "Seedbox1{#Locked|BlockVisible:1|Price: -26}", kNegative},
+        {"event1", "QB Balance - BattlePassShop", "\nB1,Rewind1,6,Hard,2,", "\nB1,Rewind1,6,Hard,-2,", kNegative},
+        {"xmas", "QB Balance - MileStone(xmas)", "\n4,HARD,5,", "\n4,HARD,-5,", kNegative},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [bundle, file, sound, broken, fault] : mistakes) {
+        std::string text = content.Read(bundle, file);
+        const std::size_t at = text.find(sound);
+        ASSERT_NE(at, text.npos) << sound;
+        const auto row = std::count(text.begin(), text.begin() + at + 1, '\n') + 1;
+        expected.push_back(fault == kNegative ? fmt::format("{}/{}:{}: {}", bundle, file, row, fault)
+                                              : fmt::format("{}/{}: {}", bundle, file, fault));
+        // The first mistake of a sheet stops its reader there, naming it.
+        const std::string named = fmt::format("{}/{}: CSV line ", bundle, file);
+        if (std::ranges::find(expected, named) == expected.end()) expected.push_back(named);
+        content.Replace(bundle, file, text.replace(at, sound.size(), broken));
+    }
+    const auto faults = Faults();
+    for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(fault)));
 }
 
 // A section's room is that of the template that the scene places it from, whichever the module: the boosters placed

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/csv/csv_master.hpp"
+#include "content/csv/sheet_notes.hpp"
 #include "content/csv/smart_formatter.hpp"
 #include "content/resources/game_constants_config.hpp"
 
@@ -19,7 +20,7 @@ using testing::ThrowsMessage;
 std::string Show(const CSVTable& table) {
     std::string text;
     for (const TableRow& row : table.Rows()) {
-        for (const CSVCell& cell : row.Values()) text += cell.value_or("~") + '|';
+        for (int column = 0; column < table.Width(); ++column) text += row[column].value_or("~") + '|';
         text.back() = '/';
     }
     return text.substr(0, text.size() - 1);
@@ -28,7 +29,8 @@ std::string Show(const CSVTable& table) {
 TEST(CsvTest, ReadsTheDialect) {
     const std::pair<const char*, const char*> cases[] = {
         {"a,b\r\nc,d\r\n", "a|b/c|d"},
-        {"a,,c\n\nd\n", "a||c/|~|~/d|~|~"},
+        // An empty line is no row.
+        {"a,,c\n\nd\n", "a||c/d|~|~"},
         {"a,b,\nc", "a|b|/c|~|~"},
         {"\"a,\n\"\"b\"\"\",\"\"\nc\"d,\"e\"", "a,\n\"b\"|/c\"d|e"},
         {"a,b,", "a|b|"},
@@ -80,7 +82,7 @@ TEST(CsvTest, ReadsTablesThatStateTheirOwnLayout) {
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(tables[0].Name(), "Boxes");
     EXPECT_EQ(tables[0].Title()->GetValue<int>("Price"), 7);
-    EXPECT_EQ(tables[0].GetValue<int>("Count", 0), 2);
+    EXPECT_EQ(tables[0].GetRow(0).Number<int>("Count", Ranges::kAtLeast0, 0), 2);
     EXPECT_EQ(tables[1].Name(), "");
     EXPECT_EQ(Show(tables[1]), "1|2|~");
 }
@@ -88,11 +90,11 @@ TEST(CsvTest, ReadsTablesThatStateTheirOwnLayout) {
 TEST(CsvTest, FindsColumnsByNameAndGroup) {
     const TableRow row =
         ParseCSV(",Cost,Reward,\nID,Amount,Amount,Rare\nx,1,2,TRUE\n", TableLayout::WithColumnGroups()).GetRow(0);
-    EXPECT_EQ(row.GetValue<int>("Amount"), 1);
-    EXPECT_EQ(row.GetValue<int>("Reward", "Amount"), 2);
+    EXPECT_EQ(row.Number<int>("Amount", Ranges::kAtLeast0, 0), 1);
+    EXPECT_EQ(row.Number<int>("Reward", "Amount", Ranges::kAtLeast0, 0), 2);
     EXPECT_EQ(row.GetValue<std::string>("Reward", "Amount"), "2");
     EXPECT_TRUE(row.GetValue<bool>("Reward", "Rare"));
-    EXPECT_EQ(row.GetValue<int>("ID", 9), 9);
+    EXPECT_EQ(row.Number<int>("ID", Ranges::kAtLeast0, 9), 9) << "a word is no number";
     EXPECT_EQ(row.GetValue("Unknown"), "x");
     EXPECT_EQ(row.GetValue("Unknown", "ID"), "x");
     EXPECT_THAT([&] { row.GetValue("Reward", "Count"); },
@@ -158,11 +160,13 @@ struct Item {
 struct Price {
     int Amount = -1;
     Period Reset = Period::Never;
+    static constexpr FieldRange kRanges[] = {{"Amount", Ranges::kAtLeast0}};
     DESCRIBE(Price, (), Amount, Reset)
 };
 
 struct Offer {
     static constexpr CSVTagAttribute kCSVTags[] = {{"id", "ID", "General"}};
+    static constexpr FieldRange kRanges[] = {{"id", Ranges::kAtLeast0}, {"Weight", Ranges::kShare}};
 
     Price Cost;
     std::shared_ptr<Item> Goods;
@@ -186,6 +190,73 @@ TEST(CsvTest, FillsRecordsByMappingThenTagThenName) {
     EXPECT_EQ(offers[0].Goods->key, "item chest");
     EXPECT_EQ(offers[0].id, 2);
     EXPECT_EQ(offers[0].Weight, 0.5f);
+}
+
+// A number is read with its range, so a field added later is checked by being declared: a record's numeric field
+// without its range does not compile, and a row's number cannot be read without one.
+template <class T>
+concept ReadsWithoutItsRange = requires(const TableRow& row) {
+    row.GetValue<T>("Count");
+};
+static_assert(ReadsWithoutItsRange<std::string> && ReadsWithoutItsRange<bool>);
+static_assert(!ReadsWithoutItsRange<int> && !ReadsWithoutItsRange<float> && !ReadsWithoutItsRange<double>);
+
+struct Undeclared {
+    int added = 0;
+    DESCRIBE(Undeclared, (), added)
+};
+struct Nesting {
+    Undeclared inner;
+    DESCRIBE(Nesting, (), inner)
+};
+struct Added {
+    static constexpr FieldRange kRanges[] = {{"added", Ranges::kAbove0}, {"share", Ranges::kShare}};
+    int added = 0;
+    float share = 0;
+    DESCRIBE(Added, (), added, share)
+};
+static_assert(!SmartFormatter::AllNumbersRanged<Undeclared>() && !SmartFormatter::AllNumbersRanged<Nesting>());
+static_assert(SmartFormatter::AllNumbersRanged<Added>() && SmartFormatter::AllNumbersRanged<Offer>());
+
+TEST(CsvTest, ANumberOutOfItsRangeIsNamedByItsLineAndColumn) {
+    const auto read = [](std::string_view rows) {
+        return ParseCSV(fmt::format("added,share\n{}", rows), TableLayout::WithColumnNames()).ConvertAll<Added>();
+    };
+    EXPECT_EQ(read("\n3,0.5\n,\n").size(), 2u);
+    for (const auto& [rows, fault] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"1,0.5\n0,0.5", "CSV line 3, column added: 0 is not above 0"},
+             {"1,1.5", "CSV line 2, column share: 1.5 is not from 0 to 1"},
+             {"1,nan", "CSV line 2, column share: \"nan\" is no finite number"},
+             {"1,inf", "CSV line 2, column share: \"inf\" is no finite number"},
+             {"1,1e39", "CSV line 2, column share: \"1e39\" is no finite number"},
+             {"2147483648,0", "CSV line 2, column added: \"2147483648\" is no whole number"},
+             {"1.5,0", "CSV line 2, column added: \"1.5\" is no whole number"},
+         }) {
+        EXPECT_THAT([&] { read(rows); }, ThrowsMessage<Error>(fault)) << rows;
+    }
+}
+
+// An empty line is no row, however wide its table: what a sheet costs is bounded by its bytes.
+TEST(CsvTest, AnEmptyLineCostsNoRow) {
+    const std::string header = "##Header{Columns:2|Start:3}!##" + std::string(900, ',') + '\n' + std::string(900, ',');
+    const CSVTable table = ParseCSV(header + "\nx" + std::string(100'000, '\n') + "y\n\r\nz,\n");
+    ASSERT_EQ(table.RowsCount(), 3);
+    EXPECT_EQ(table.GetRow(1).Line(), 100'003);
+    EXPECT_EQ(table.GetRow(2).Values().size(), 2u);
+    EXPECT_EQ(table.GetRow(2)[900], std::nullopt);
+}
+
+// A row that a file pasted in has brought its byte-order mark is read without it, and named.
+TEST(CsvTest, AByteOrderMarkBeforeARowIsNamed) {
+    const SheetNotes::Scope notes("QB Balance - Items");
+    EXPECT_EQ(Show(ParseCSV("\xEF\xBB\xBF"
+                            "a,b\nc,d\n\xEF\xBB\xBF"
+                            "e,f\n")),
+              "a|b/c|d/e|f");
+    EXPECT_THAT(notes.Taken(),
+                testing::ElementsAre(
+                    "QB Balance - Items: CSV line 1: a byte-order mark stands before the row; it is read without it",
+                    "QB Balance - Items: CSV line 3: a byte-order mark stands before the row; it is read without it"));
 }
 
 TEST(GameConstantsTest, EndsAtTheThirdBlankRowAndFallsBackToDefaults) {

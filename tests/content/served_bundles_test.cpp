@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include "content/bundles/bundle_check.hpp"
 #include "content/bundles/content_server.hpp"
 #include "content/bundles/manifest_loader.hpp"
+#include "content/csv/sheet_notes.hpp"
 #include "content/resources/sheets.hpp"
 #include "safety/visit.hpp"
 
@@ -8,6 +11,28 @@ namespace qb {
 namespace {
 
 constexpr char kItems[] = "QB Balance - Items";
+
+/// The packaged bundle of this name, with one sheet changed.
+std::shared_ptr<Bundle> PackagedWith(const std::string& bundleName, const std::string& sheet,
+                                     const std::function<std::string(std::string)>& change) {
+    const auto packaged =
+        Bundle::FromFile(Application::ContentFolder() / "bundles" / ContentServer::kPlatformName / bundleName);
+    if (!packaged) return nullptr;
+    std::map<std::string, std::string> files;
+    for (const std::string& name : packaged->Names()) files[name] = packaged->Read(name).value();
+    const std::string file = sheet + ".csv";
+    files[file] = change(files.at(file));
+    return Bundle::FromMemory(ZipOf(files));
+}
+
+/// The text with `sound` in place of the first `broken`.
+std::function<std::string(std::string)> Replacing(std::string sound, std::string broken) {
+    return [=](std::string text) {
+        const std::size_t at = text.find(sound);
+        if (at == text.npos) ADD_FAILURE() << "no " << sound;
+        return at == text.npos ? text : text.replace(at, sound.size(), broken);
+    };
+}
 
 // A later game with a bad bundle already in its cache, as a game before the bundle check would have kept it.
 TEST(ServedBundleAttackTest, ACachedBundleWithABadSheetIsSetAsideAndThePackagedCopyPlays) {
@@ -54,6 +79,116 @@ TEST(BundleCheckTest, EachBadSheetIsNamedWithItsLine) {
         EXPECT_THAT(BundleCheck::FirstFault(*bundle), testing::Optional(testing::HasSubstr(served.logged)));
     }
     EXPECT_GT(sheets, 0) << "no row serves a bad sheet";
+}
+
+// Each number that a sheet gives has its range, and a served bundle with one out of it is refused whole, named by its
+// sheet, line and column: a coin pack that would take coins or pay nothing, a start below nothing, an energy that
+// drains or never refills, a chest that pays the player.
+TEST(BundleCheckTest, ANumberOutOfItsRangeIsRefusedByItsSheetLineAndColumn) {
+    constexpr char kShop[] = "QB Balance - Shop", kConst[] = "QB Balance - Const";
+    constexpr char kPack[] = "\n1,Real,0.99,500,", kChest[] = "\n1,250,50,Soft,Chest1";
+    const struct {
+        std::string sheet, sound, broken, fault;
+    } cases[] = {
+        {kShop, kPack, "\n1,Real,0.99,-500,", "Shop: CSV line 33, column value: -500 is not at least 0"},
+        {kShop, kPack, "\n1,Real,0.99,NaN,", "Shop: CSV line 33, column value: \"NaN\" is no whole number"},
+        {kShop, kPack, "\n1,Real,0.99,1e308,", "Shop: CSV line 33, column value: \"1e308\" is no whole number"},
+        {kShop, kPack, "\n1,Real,0.99,9223372036854775808,",
+         "Shop: CSV line 33, column value: \"9223372036854775808\""},
+        {kShop, kPack, "\n1,Real,0.99,2147483648,", "Shop: CSV line 33, column value: \"2147483648\" is no whole"},
+        {kShop, kPack, "\n1,Real,NaN,500,", "Shop: CSV line 33, column price: \"NaN\" is no finite number"},
+        {kShop, kPack, "\n1,Real,1e308,500,", "Shop: CSV line 33, column price: \"1e308\" is no finite number"},
+        {kShop, kChest, "\n1,-250,50,Soft,Chest1", "Shop: CSV line 5, column startPrice: -250 is not at least 0"},
+        {kShop, kChest, "\n1,NaN,50,Soft,Chest1", "Shop: CSV line 5, column startPrice: \"NaN\" is no whole number"},
+        {kShop, "\nRewind1,8", "\nRewind1,-8", "Shop: CSV line 13, column General/Price: -8 is not at least 0"},
+        {kConst, "\nStartSoft,100", "\nStartSoft,-100", "Const: CSV line 1, column StartSoft: -100 is not at least 0"},
+        {kConst, "\nEnergyRechargeTime,120", "\nEnergyRechargeTime,-120",
+         "Const: CSV line 12, column EnergyRechargeTime: -120 is not above 0"},
+        {kConst, "\nEnergyRechargeTime,120", "\nEnergyRechargeTime,0",
+         "Const: CSV line 12, column EnergyRechargeTime: 0 is not above 0"},
+        {kConst, "\nEnergyRechargeAmount,1", "\nEnergyRechargeAmount,-5",
+         "Const: CSV line 13, column EnergyRechargeAmount: -5 is not above 0"},
+        {kConst, "\nMaxEnergy,100", "\nMaxEnergy,0", "Const: CSV line 11, column MaxEnergy: 0 is not above 0"},
+        {kItems, "TRUE,TRUE,24,,1,", "TRUE,TRUE,24,,-1,", "Items: CSV line"},
+        {"QB Balance - DefaultField", "Seedbox1{#Locked|BlockVisible:1|Price:26}",
+         "Seedbox1{#Locked|BlockVisible:1|Price:-26}", "DefaultField: CSV line 7, column "},
+    };
+    for (const auto& [sheet, sound, broken, fault] : cases) {
+        SCOPED_TRACE(broken);
+        // The constants' first key stands on the first line, with no line break before it.
+        const auto change = Replacing(sound, broken);
+        const auto bundle =
+            PackagedWith("balance", sheet, [&](std::string text) { return change('\n' + text).substr(1); });
+        ASSERT_TRUE(bundle);
+        EXPECT_THAT(BundleCheck::FirstFault(*bundle), testing::Optional(testing::HasSubstr(fault)));
+    }
+}
+
+// What a reader takes in its stride is named, by sheet and line, and the bundle is taken: a key twice keeps its first
+// row, and a row after a byte-order mark is read without it.
+TEST(BundleCheckTest, AKeyTwiceOrAByteOrderMarkBeforeARowIsNamed) {
+    constexpr char kTea2[] = "\nTea,2,15,";
+    const std::string kMark = "\xEF\xBB\xBF";
+    std::string items;
+    const auto bundle = PackagedWith("balance", kItems, [&](std::string text) {
+        const std::size_t row = text.find(kTea2) + 1;
+        const std::string copy = text.substr(row, text.find('\n', row) - row);
+        items = text.insert(text.find("\nTea,3,") + 1, kMark) + "Tea,2,999," + copy.substr(std::size(kTea2) - 2) + '\n';
+        return items;
+    });
+    ASSERT_TRUE(bundle);
+    const auto lineOf = [&](std::string_view part) {
+        return std::count(items.begin(), items.begin() + items.find(part), '\n') + 1;
+    };
+    const SheetNotes::Scope notes("balance");
+    EXPECT_EQ(BundleCheck::FirstFault(*bundle), std::nullopt);
+    EXPECT_THAT(notes.Taken(),
+                testing::IsSupersetOf({
+                    fmt::format("QB Balance - Items: CSV line {}: a byte-order mark stands before the row; it is read "
+                                "without it",
+                                lineOf(kMark)),
+                    fmt::format("QB Balance - Items: CSV line {}: the key Tea2 is that of line {}; the first is kept",
+                                lineOf("\nTea,2,999,") + 1, lineOf(kTea2) + 1),
+                }));
+}
+
+/// The most that the process has held at once, in bytes.
+std::size_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// An empty line costs no row, so a sheet that is small in bytes is small to read, however wide its table: each sheet
+// that a feature's reader reads, padded with a million empty lines, reads as it did, within 100 MB of what the
+// process held before.
+TEST(BundleCheckTest, AMillionEmptyLinesCostNoRows) {
+    const auto folder = Application::ContentFolder() / "bundles" / ContentServer::kPlatformName;
+    std::set<std::string_view> read;
+    const std::size_t before = PeakMemory();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto packaged = Bundle::FromFile(entry.path());
+        ASSERT_TRUE(packaged);
+        for (const std::string& name : packaged->Names()) {
+            const std::string stem = std::filesystem::path(name).stem().string();
+            if (!stem.starts_with(SheetReaders::kPrefix)) continue;
+            const std::string_view reader = stem;
+            const auto registered = SheetReaders::Names();
+            const auto found = std::ranges::find_if(registered, [&](std::string_view pattern) {
+                const std::string_view sheet = reader.substr(SheetReaders::kPrefix.size());
+                return pattern.ends_with('*') ? sheet.starts_with(pattern.substr(0, pattern.size() - 1))
+                                              : sheet == pattern;
+            });
+            if (found == registered.end() || !read.insert(*found).second) continue;
+            SCOPED_TRACE(stem);
+            const auto padded = PackagedWith(entry.path().filename().string(), stem,
+                                             [](std::string text) { return text + std::string(1'000'000, '\n'); });
+            ASSERT_TRUE(padded);
+            EXPECT_EQ(BundleCheck::FirstFault(*padded), std::nullopt);
+            EXPECT_LT(PeakMemory(), before + (100 << 20));
+        }
+    }
+    EXPECT_EQ(read.size(), SheetReaders::Names().size()) << "a reader has no sheet to pad";
 }
 
 TEST(BundleCheckTest, EveryPackagedBundleReadsWhole) {

@@ -20,17 +20,17 @@ std::vector<BubbleContainer> ParseCandidates(const TableRow& row) {
     std::vector<BubbleContainer> candidates;
     for (int index = 0; index < kMostCandidates; ++index) {
         const std::string group = fmt::format("Item{}", index);
-        const int weight = row.GetValue<int>(group, "Weight");
+        const int weight = row.Number<int>(group, "Weight", Ranges::kAtLeast0, 0);
         const auto item = ParseGIData(row, group, "KeyItem");
         if (weight == 0 && item->Empty()) break;
 
         const auto rest = ParseGIData(row, group, "Rest");
         candidates.push_back({
             .weight = weight,
-            .price = row.GetValue<int>(group, "Price"),
+            .price = row.Number<int>(group, "Price", Ranges::kAtLeast0, 0),
             .key = item->key,
             .keyAfterBubble = rest->Empty() ? GIKey{3, "Coin"} : rest->key,
-            .time = row.GetValue<int>(group, "Time", 60),
+            .time = row.Number<int>(group, "Time", Ranges::kAtLeast0, 60),
         });
     }
     return candidates;
@@ -41,11 +41,12 @@ std::vector<BubbleContainer> ParseCandidates(const TableRow& row) {
 BubbleListConfig BubbleListConfig::ParceBubbleList(std::string_view csv) {
     BubbleListConfig list;
     int emptyRows = 0;
+    FirstRows keys;
     for (const TableRow& row : CSVMaster::ParseCSV(csv, TableLayout::WithColumnGroups()).Rows()) {
         const GIKey key = ParseGIData(row, "Key", "Key")->key;
         if (key.id == 0) {
             if (++emptyRows == kEmptyRowsAtEnd) break;
-        } else if (row.GetValue<int>("Key", "Chance", -1) > 0 && !list.bubbles.contains(key)) {
+        } else if (row.Number<int>("Key", "Chance", Ranges::kPercent, -1) > 0 && keys.Take(row, key.ToString())) {
             list.bubbles[key] = ParseCandidates(row);
             emptyRows = 0;
         }

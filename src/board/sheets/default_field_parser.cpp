@@ -15,10 +15,11 @@ GIDataList ParseCSV(std::string_view csv) {
     int y = table.RowsCount();
     for (const TableRow& row : table.Rows()) {
         --y;
-        for (int x = 0; x < std::ssize(row.Values()); ++x) {
-            const auto text = row.GetValue<std::string>(std::to_string(x + 1));
+        for (int x = 0; x < table.Width(); ++x) {
+            const std::string column = std::to_string(x + 1);
+            const auto text = row.GetValue<std::string>(column);
             if (text == kFreeCell) continue;
-            const auto item = ParsingExtentions::ParseGIData(text);
+            const auto item = row.Named(column, [&] { return ParsingExtentions::ParseGIData(text); });
             item->coordinates = {x, y};
             if (!item->Empty()) items.push_back(item);
         }

@@ -12,6 +12,8 @@ namespace qb::GameItemsTableParser {
 namespace {
 
 using ModulePtr = std::shared_ptr<const ModuleConfigs::Base>;
+using Ranges::kAtLeast0;
+using Ranges::kPercent;
 
 constexpr float kDefaultSecPrice = 0.015f;
 constexpr int kHour = 3600;
@@ -25,6 +27,10 @@ struct Cells {
     T Get(std::string_view column, T fallback = {}) const {
         return row.GetValue<T>(group, column, fallback);
     }
+    template <class T>
+    T Number(std::string_view column, Range range, T fallback) const {
+        return row.Number<T>(group, column, range, fallback);
+    }
     bool Flag(std::string_view column) const { return Get<bool>(column); }
     std::string Text(std::string_view column) const { return Get<std::string>(column); }
     ItemPattern Item(std::string_view column) const { return TableRowExtentions::ParseGIData(row, group, column); }
@@ -34,10 +40,10 @@ struct Cells {
 };
 
 void ReadProducer(const Cells& cells, ModuleConfigs::Producer& producer) {
-    producer.maxAmount = cells.Get("MaxAmount", 1);
+    producer.maxAmount = cells.Number("MaxAmount", kAtLeast0, 1);
     producer.spawnPool = cells.Pool("SpawnList");
-    producer.restoreAmount = cells.Get("RestoreAmount", 1);
-    producer.restoreTime = cells.Get("RestoreTime", 60.0f);
+    producer.restoreAmount = cells.Number("RestoreAmount", kAtLeast0, 1);
+    producer.restoreTime = cells.Number("RestoreTime", Ranges::kAbove0, 60.0f);
     producer.destroyType = cells.Get("DestroyType", GIDestroyType::None);
     producer.ignoreRewindMerge = cells.Flag("IgnoreRewindMerge");
 }
@@ -55,17 +61,17 @@ ModulePtr TryBuildCollectModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::Collect>({row, "Collect"}, [](const Cells& cells, auto& collect) {
         using Collect = ModuleConfigs::Collect;
         if (cells.Text("Currency") == "SpeedUp") {
-            collect.parametres = Collect::SpeedUpParams{cells.Get("Count", float{kHour})};
+            collect.parametres = Collect::SpeedUpParams{cells.Number("Count", kAtLeast0, float{kHour})};
         } else {
             collect.parametres =
-                Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Get("Count", 1)};
+                Collect::CurrencyParams{cells.Get("Currency", CurrencyType::Soft), cells.Number("Count", kAtLeast0, 1)};
         }
     });
 }
 
 ModulePtr TryBuildSellModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::Sell>({row, "Sell"}, [](const Cells& cells, auto& sell) {
-        sell.price = cells.Get("Price", 1);
+        sell.price = cells.Number("Price", kAtLeast0, 1);
         sell.cantBeSoldAtHighLevel = cells.Flag("CantBeSoldAtHighLevel");
     });
 }
@@ -73,24 +79,24 @@ ModulePtr TryBuildSellModule(const TableRow& row) {
 ModulePtr TryBuildClickSpawnModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::ClickSpawn>({row, "ClickSpawn"}, [](const Cells& cells, auto& producer) {
         ReadProducer(cells, producer);
-        producer.startAmount = cells.Get("StartAmount", producer.maxAmount);
-        producer.energyPrice = cells.Get("Energy", 1);
+        producer.startAmount = cells.Number("StartAmount", kAtLeast0, producer.maxAmount);
+        producer.energyPrice = cells.Number("Energy", kAtLeast0, 1);
         producer.canRestore = cells.Flag("Restores");
-        producer.speedUpMul = cells.Get("SecPrice", kDefaultSecPrice);
+        producer.speedUpMul = cells.Number("SecPrice", kAtLeast0, kDefaultSecPrice);
         producer.destroyResult = cells.Pool("DestroyResult");
         producer.spawnOrder = cells.Flag("SpawnOrder");
-        producer.resetPrice = cells.Get("RestPrice", 0);
-        producer.resetCount = cells.Get("RestCount", 0);
-        producer.resetAmountAds = cells.Get("RestAmAds", 0);
-        producer.resetAdsCharge = cells.Get("RestAdsCharge", 0);
+        producer.resetPrice = cells.Number("RestPrice", kAtLeast0, 0);
+        producer.resetCount = cells.Number("RestCount", kAtLeast0, 0);
+        producer.resetAmountAds = cells.Number("RestAmAds", kAtLeast0, 0);
+        producer.resetAdsCharge = cells.Number("RestAdsCharge", kAtLeast0, 0);
     });
 }
 
 ModulePtr TryBuildAutoSpawnModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::AutoSpawn>({row, "AutoSpawn"}, [](const Cells& cells, auto& producer) {
         ReadProducer(cells, producer);
-        producer.startAmount = cells.Get("StartAmount", 0);
-        producer.secPrice = cells.Get("SecPrice", kDefaultSecPrice);
+        producer.startAmount = cells.Number("StartAmount", kAtLeast0, 0);
+        producer.secPrice = cells.Number("SecPrice", kAtLeast0, kDefaultSecPrice);
         producer.destroyResult = cells.Item("DestroyResult");
     });
 }
@@ -98,16 +104,16 @@ ModulePtr TryBuildAutoSpawnModule(const TableRow& row) {
 ModulePtr TryBuildChestModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::Chest>({row, "Chest"}, [](const Cells& cells, auto& chest) {
         chest.openable = cells.Flag("Openable");
-        chest.timeToOpen = cells.Get("Time", 0.0f);
-        chest.priceMul = cells.Get("SecPrice", kDefaultSecPrice);
+        chest.timeToOpen = cells.Number("Time", kAtLeast0, 0.0f);
+        chest.priceMul = cells.Number("SecPrice", kAtLeast0, kDefaultSecPrice);
         chest.ignoreRewind = cells.Flag("IgnoreRewindMerge");
     });
 }
 
 ModulePtr TryBuildTeslaModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::Tesla>({row, "Tesla"}, [](const Cells& cells, auto& tesla) {
-        tesla.multiplier = cells.Get("Multiplier", 1.0f);
-        tesla.lifeTime = cells.Get("Time", 0.0f);
+        tesla.multiplier = cells.Number("Multiplier", kAtLeast0, 1.0f);
+        tesla.lifeTime = cells.Number("Time", kAtLeast0, 0.0f);
         tesla.destroyType = cells.Get("DestroyType", GIDestroyType::None);
         tesla.destroyResult = cells.Item("DestroyResult");
     });
@@ -117,7 +123,7 @@ ModulePtr TryBuildJokerModule(const TableRow& row) { return TryBuild<ModuleConfi
 
 ModulePtr TryBuildRewindModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::Rewind>({row, "Rewind"}, [](const Cells& cells, auto& rewind) {
-        rewind.maxTimeRewind = cells.Get("ValueRewind", 0.0f);
+        rewind.maxTimeRewind = cells.Number("ValueRewind", kAtLeast0, 0.0f);
     });
 }
 
@@ -134,16 +140,17 @@ ModulePtr TryBuildDoublerModule(const TableRow& row) { return TryBuild<ModuleCon
 ModulePtr TryBuildTransformModule(const TableRow& row) {
     return TryBuild<ModuleConfigs::Transformation>(
         {row, "Transformation"}, [](const Cells& cells, auto& transformation) {
-            transformation.secPrice = cells.Get("PriceSec", 0.04f);
+            transformation.secPrice = cells.Number("PriceSec", kAtLeast0, 0.04f);
             transformation.typeTransformation = cells.Get("Type", TypeTransformation::None);
-            transformation.transformationTime = cells.Get("TransformTime", 0);
+            transformation.transformationTime = cells.Number("TransformTime", kAtLeast0, 0);
             transformation.destroyResult = cells.Item("DestroyResult");
         });
 }
 
 ModulePtr TryBuildSpeedUpBiisterModule(const TableRow& row) {
-    return TryBuild<ModuleConfigs::WatchSpeedUp>(
-        {row, "WatchSpeedUp"}, [](const Cells& cells, auto& watch) { watch.timeSpeedUp = cells.Get("Value", kHour); });
+    return TryBuild<ModuleConfigs::WatchSpeedUp>({row, "WatchSpeedUp"}, [](const Cells& cells, auto& watch) {
+        watch.timeSpeedUp = cells.Number("Value", kAtLeast0, kHour);
+    });
 }
 
 WeightedItems BubblesOf(const GIKey& key, const BubbleListConfig& bubbleList) {
@@ -163,7 +170,7 @@ ModulePtr TryBuildMergeModule(const TableRow& row, WeightedItems bubbles) {
     merge->mergeResult = cells.Item("MergeResult");
     const GIDataList bonus = TableRowExtentions::ParseGIDataList(cells.row, cells.group, "Bonus");
     merge->bonus.assign(bonus.begin(), bonus.end());
-    merge->bonusChance = cells.Get("BubbleChance", 0.0f) / 100;
+    merge->bonusChance = cells.Number("BubbleChance", kPercent, 0.0f) / 100;
     merge->bonusMergeResult = std::move(bubbles);
     merge->allowJokerMerge = cells.Flag("AllowJokerMerge");
     merge->allowSplitterMerge = cells.Flag("AllowSplitterMerge");
@@ -196,10 +203,13 @@ std::vector<ModulePtr> BuildModules(const TableRow& row, WeightedItems bubbles) 
 GIConfigPtr BuildConfig(const TableRow& row, const BubbleListConfig& bubbleList) {
     const Cells key{row, "Key"}, value{row, "Value"}, base{row, "Base"};
     const auto config = std::make_shared<GIConfig>();
-    config->key = {key.Get("ID", 0), key.Text("Collection")};
+    // A row whose level is no number names no item, and is passed over; a level below 0 is a fault of the sheet.
+    config->key = {ParseValue::Int(row.GetValue("Key", "ID"), 0), key.Text("Collection")};
+    if (config->key.id < 0) throw Error("CSV line {}, column Key/ID: {} is not at least 0", row.Line(), config->key.id);
     if (config->key.id == 0 || config->key.collection.empty()) return nullptr;
 
-    config->valueGIConfig = {value.Get("Soft", 0), value.Get("Hard", 0), value.Get("ViewingAds", 0)};
+    config->valueGIConfig = {value.Number("Soft", kAtLeast0, 0), value.Number("Hard", kAtLeast0, 0),
+                             value.Number("ViewingAds", kAtLeast0, 0)};
     config->gameItemName = base.Text("Name");
     config->gameItemDescription = base.Text("Description");
     config->isImportant = base.Flag("IsImportant");
@@ -214,9 +224,10 @@ GIConfigPtr BuildConfig(const TableRow& row, const BubbleListConfig& bubbleList)
 
 GIBigConfig ParseCSV(std::string_view csv, const BubbleListConfig& bubbleList) {
     GIBigConfig all;
+    FirstRows keys;
     for (const TableRow& row : CSVMaster::ParseCSV(csv, TableLayout::WithColumnGroups()).Rows()) {
         const GIConfigPtr config = BuildConfig(row, bubbleList);
-        if (!config) continue;
+        if (!config || !keys.Take(row, config->key.ToString())) continue;
         all.allConfigs[config->key.collection].push_back(config);
         // A missing icon is reported now, not when a player first makes the item.
         IconProvider::GetGISprite(config->key);
@@ -231,7 +242,11 @@ GIBigConfig ParseCSV(std::string_view csv, const BubbleListConfig& bubbleList) {
 namespace {
 
 const Sheet<GIBigConfig> kItemsSheet("Items", [](std::string_view text, const SheetOf& sheetOf) {
-    return ParseCSV(text, BubbleListConfig::ParceBubbleList(sheetOf("BubbleList")));
+    const auto bubbles = [&] {
+        const SheetNotes::Scope notes(fmt::format("{}BubbleList", SheetReaders::kPrefix));
+        return BubbleListConfig::ParceBubbleList(sheetOf("BubbleList"));
+    }();
+    return ParseCSV(text, bubbles);
 });
 
 } // namespace

@@ -15,16 +15,18 @@ constexpr int kDefaultPrice = 5;
 constexpr int kLongestQueue = 10000;
 constexpr std::string_view kPause = "pause";
 
-/// The fallback is for a missing parameter; one that cannot be read is 0.
+/// The fallback is for a missing parameter, and one without a value is 0; every number of an item's states is at least
+/// 0, and a value that is none is a fault.
 int Number(const ScriptedBlock& block, std::string_view name, int fallback) {
-    return block.TryGetValue<int>(name).value_or(fallback);
+    return block.Number<int>(name, Ranges::kAtLeast0, block.HasKey(name) ? 0 : fallback);
 }
 
 State ParseLocked(const ScriptedBlock& block) {
     const auto locked = std::make_shared<ModuleDatas::Locked>();
     locked->strength = Number(block, "Strength", 1);
     locked->blocksWisible = Number(block, "BlockVisible", 0) > 0;
-    locked->unlockPrice = Number(block, "Price", kDefaultPrice);
+    // -1: the web is not for sale.
+    locked->unlockPrice = block.Number<int>("Price", Range::AtLeast(-1), block.HasKey("Price") ? 0 : kDefaultPrice);
     return locked;
 }
 
@@ -107,8 +109,19 @@ GIDataList ParseGIDataList(const std::vector<std::string>& keys) {
 
 WeightedItems ParseGIDataWeightList(const WeightList<std::string>& texts) {
     WeightedItems items;
-    for (const auto& [text, weight] : texts) items.push_back({ParseGIData(text), weight});
+    for (const auto& [text, weight] : texts) {
+        if (!Ranges::kAtLeast0.Holds(weight)) throw Error("the weight of {} is not {}", text, Ranges::kAtLeast0.Name());
+        items.push_back({ParseGIData(text), weight});
+    }
     return items;
 }
 
 } // namespace qb::ParsingExtentions
+
+namespace qb::TableRowExtentions {
+
+std::string ColumnName(std::string_view column) { return std::string(column); }
+
+std::string ColumnName(std::string_view group, std::string_view column) { return fmt::format("{}/{}", group, column); }
+
+} // namespace qb::TableRowExtentions

@@ -21,17 +21,26 @@ WeightedItems ParseGIDataWeightList(const WeightList<std::string>& texts);
 /// The same for a row's cells, by column or by group and column: `ParseGIData(row, "Merge", "MergeResult")`.
 namespace TableRowExtentions {
 
+// A fault of the text names the row's line and the column.
+std::string ColumnName(std::string_view column);
+std::string ColumnName(std::string_view group, std::string_view column);
+
 GIKey ParseGIKey(const TableRow& row, const auto&... place) {
-    return GIKey::Parse(row.GetValue<std::string>(place...));
+    return row.Named(ColumnName(place...), [&] { return GIKey::Parse(row.GetValue<std::string>(place...)); });
 }
 std::shared_ptr<GIData> ParseGIData(const TableRow& row, const auto&... place) {
-    return ParsingExtentions::ParseGIData(row.GetValue<std::string>(place...));
+    return row.Named(ColumnName(place...),
+                     [&] { return ParsingExtentions::ParseGIData(row.GetValue<std::string>(place...)); });
 }
 GIDataList ParseGIDataList(const TableRow& row, const auto&... place) {
-    return ParsingExtentions::ParseGIDataList(row.GetValue<std::vector<std::string>>(place...));
+    return row.Named(ColumnName(place...), [&] {
+        return ParsingExtentions::ParseGIDataList(row.GetValue<std::vector<std::string>>(place...));
+    });
 }
 WeightedItems ParseGIDataWeightList(const TableRow& row, const auto&... place) {
-    return ParsingExtentions::ParseGIDataWeightList(row.GetValue<WeightList<std::string>>(place...));
+    return row.Named(ColumnName(place...), [&] {
+        return ParsingExtentions::ParseGIDataWeightList(row.GetValue<WeightList<std::string>>(place...));
+    });
 }
 
 } // namespace TableRowExtentions

@@ -1,6 +1,7 @@
 #include "content/bundles/bundle_check.hpp"
 
 #include "content/csv/csv_master.hpp"
+#include "content/csv/sheet_notes.hpp"
 #include "content/resources/sheets.hpp"
 #include "engine/core/unicode.hpp"
 
@@ -51,6 +52,7 @@ std::optional<std::string> FirstFault(const Bundle& bundle) {
     for (const std::string& path : bundle.Names()) {
         if (!IsSheet(path)) continue;
         const std::string_view sheet = Stem(path);
+        const SheetNotes::Scope scope{std::string(sheet)};
         try {
             const auto text = bundle.Read(path);
             if (!text) throw Error("it cannot be unpacked");

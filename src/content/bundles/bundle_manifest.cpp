@@ -14,10 +14,19 @@ bool IsRejected(const OVAssetBundleObject& entry) {
 } // namespace
 
 OVAssetBundleManifest::OVAssetBundleManifest(const Value& json) {
+    // A bundle is downloaded and cached by its name, under the hash that its entry gives: a name given twice keeps its
+    // first entry, so that no bundle is cached under another entry's hash.
+    std::set<std::string, std::less<>> names;
+    const auto isRepeated = [&names](const OVAssetBundleObject& entry) {
+        if (names.insert(entry.name).second) return false;
+        Log::Error("The manifest names the bundle \"{}\" twice; its first entry is kept", entry.name);
+        return true;
+    };
     for (const auto& [name, entries] : json.AsObject()) {
         Group& group = m_Groups[name];
         if (!entries.IsNull()) group = FromValue<Group>(entries);
         std::erase_if(group, IsRejected);
+        std::erase_if(group, isRepeated);
     }
 }
 

@@ -1,14 +1,17 @@
 #include "content/csv/csv_table.hpp"
 
+#include "content/csv/sheet_notes.hpp"
+
 namespace qb {
 
-TableRow::TableRow(std::shared_ptr<const TableHeaderValues> header, CSVCells values)
-    : m_Header(std::move(header)), m_Values(std::move(values)) {}
+TableRow::TableRow(std::shared_ptr<const TableHeaderValues> header, CSVCells values, int line)
+    : m_Header(std::move(header)), m_Values(std::move(values)), m_Line(line) {}
 
 const CSVCell& TableRow::operator[](int column) const {
-    if (column < 0 || column >= std::ssize(m_Values))
-        throw Error("There is no column {} in a table of width {}", column, m_Values.size());
-    return m_Values[column];
+    static const CSVCell kAbsent;
+    if (column < 0 || column >= m_Header->Width())
+        throw Error("There is no column {} in a table of width {}", column, m_Header->Width());
+    return column < std::ssize(m_Values) ? m_Values[column] : kAbsent;
 }
 
 const CSVCell& TableRow::GetValue(std::string_view columnName) const {
@@ -19,15 +22,26 @@ const CSVCell& TableRow::GetValue(std::string_view groupName, std::string_view c
     return (*this)[m_Header->GetColumnIndex(groupName, columnName)];
 }
 
-CSVTable::CSVTable(const HeaderValuesSource& header, std::vector<CSVCells> rows)
+CSVTable::CSVTable(const HeaderValuesSource& header, std::vector<CSVCells> rows, const std::vector<int>& lines)
     : m_Header(std::make_shared<TableHeaderValues>(header)) {
     m_Rows.reserve(rows.size());
-    for (CSVCells& values : rows) m_Rows.emplace_back(m_Header, std::move(values));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        m_Rows.emplace_back(m_Header, std::move(rows[row]), row < lines.size() ? lines[row] : 0);
+    }
 }
 
 const TableRow& CSVTable::GetRow(int row) const {
     if (row < 0 || row >= RowsCount()) throw Error("There is no row {} in a table of {} rows", row, RowsCount());
     return m_Rows[row];
+}
+
+bool FirstRows::Take(const TableRow& row, const std::string& key) {
+    const auto [earlier, added] = m_Lines.emplace(key, row.Line());
+    if (!added) {
+        SheetNotes::Note(fmt::format("CSV line {}: the key {} is that of line {}; the first is kept", row.Line(), key,
+                                     earlier->second));
+    }
+    return added;
 }
 
 } // namespace qb

@@ -34,10 +34,10 @@ std::optional<Number> ReadNumber(std::string_view text) {
 }
 
 template <class Number>
-Number ReadFraction(CellText text, Number defaultValue) {
+std::optional<Number> ReadFraction(CellText text) {
     std::string digits = String(text);
     std::ranges::replace(digits, ',', '.');
-    return ReadNumber<Number>(digits).value_or(defaultValue);
+    return ReadNumber<Number>(digits);
 }
 
 std::optional<int> SecondsInUnit(char unit) {
@@ -54,9 +54,9 @@ std::optional<int> SecondsInUnit(char unit) {
 
 int Int(CellText text, int defaultValue) { return ReadNumber<int>(text.value_or("")).value_or(defaultValue); }
 
-float Float(CellText text, float defaultValue) { return ReadFraction(text, defaultValue); }
+float Float(CellText text, float defaultValue) { return ReadFraction<float>(text).value_or(defaultValue); }
 
-double Double(CellText text, double defaultValue) { return ReadFraction(text, defaultValue); }
+double Double(CellText text, double defaultValue) { return ReadFraction<double>(text).value_or(defaultValue); }
 
 bool Bool(CellText text, bool defaultValue) {
     if (!text || text->empty()) return defaultValue;
@@ -101,6 +101,28 @@ std::string Required(CellText text) {
     if (!text) throw Error("The row ends before a cell that it must have");
     return std::string(*text);
 }
+
+template <SupportedTypes::SheetNumber T>
+T Number(CellText text, Range range, T fallback) {
+    if (!text || Trim(*text, kBlanks).empty()) return fallback;
+    const std::optional<T> number = std::is_integral_v<T> ? ReadNumber<T>(*text) : ReadFraction<T>(text);
+    if (!number) {
+        // A word is no number, and gives the fallback; a number that the field cannot hold is a fault.
+        std::string digits(Trim(*text, kBlanks));
+        std::ranges::replace(digits, ',', '.');
+        double any = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), any).ptr != digits.data() + digits.size()) {
+            return fallback;
+        }
+        throw Error("\"{}\" is no {} number", *text, std::is_integral_v<T> ? "whole" : "finite");
+    }
+    if (!range.Holds(static_cast<double>(*number))) throw Error("{} is not {}", *text, range.Name());
+    return *number;
+}
+
+template int Number(CellText, Range, int);
+template float Number(CellText, Range, float);
+template double Number(CellText, Range, double);
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/csv/number_range.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/core/describe.hpp"
 #include "framework/prelude.hpp"
@@ -36,6 +37,10 @@ constexpr bool kIsWeightList<WeightList<T>> = kIsSingle<T>;
 
 template <class T>
 concept IsTypeSupported = std::is_enum_v<T> || kIsSingle<T> || kIsList<T> || kIsWeightList<T>;
+
+/// A number that a sheet gives, which is read with its range (`ParseValue::Number`).
+template <class T>
+concept SheetNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
 } // namespace SupportedTypes
 
@@ -84,6 +89,12 @@ WeightList<T> GenericWeightList(CellText text, const T& elementDefault = {}) {
 
 /// The text of a cell that must be present.
 std::string Required(CellText text);
+
+/// A number of a sheet: the fallback for an absent or empty text and for a word, else the text read as a `T` ("2,5" as
+/// 2.5), which must be finite, within `T` and within its range: "NaN", "1e308" or "-500" for a count throws, naming the
+/// text and what it should be.
+template <SupportedTypes::SheetNumber T>
+T Number(CellText text, Range range, T fallback);
 
 template <class T>
 T Auto(CellText text, const T& defaultValue) {

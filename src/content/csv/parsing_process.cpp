@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "content/csv/sheet_notes.hpp"
+
 namespace qb {
 namespace {
 
 using namespace CSVConst;
 
 constexpr char kQuote = '"';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparators = ",\n\r";
 constexpr int kMaxWidth = 1000;
 constexpr std::size_t kShortestLayoutCell = 10;
@@ -63,18 +66,21 @@ CSVTable ParsingProcess::ParseTable() {
     m_CurrentSource.info = m_CurrentLayout;
     m_CurrentSource.width = CountWidth();
 
-    CSVCells row(CurrentWidth());
+    CSVCells row;
     int index = 0;
-    while (FillRow(row)) {
-        DispatchRow(std::exchange(row, CSVCells(CurrentWidth())), index++);
+    while (PassEmptyLines(index)) {
+        const int line = StartRow();
+        if (!FillRow(row)) break;
+        DispatchRow(std::exchange(row, {}), index++, line);
         if (AtEnd() || m_SkipInfo.breackFactor <= 0 || (m_ParsingMultiTable && AtLayoutCell())) break;
     }
     // A final comma leaves the last line open.
     if (m_Input.ends_with(DEFAULT_CELL_SEPARATOR) && !m_ParsingMultiTable) {
+        row.resize(CurrentWidth());
         row.back() = "";
-        DispatchRow(std::move(row), index);
+        DispatchRow(std::move(row), index, LineAt(m_Input.size()));
     }
-    return CSVTable(m_CurrentSource, std::exchange(m_CurrentRows, {}));
+    return CSVTable(m_CurrentSource, std::exchange(m_CurrentRows, {}), std::exchange(m_CurrentLines, {}));
 }
 
 std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
@@ -122,15 +128,49 @@ bool ParsingProcess::PassSeparatorAt(std::size_t position) {
     return separator != DEFAULT_CELL_SEPARATOR;
 }
 
-// False when the text ends in the middle of the row.
+// False when the text ends in the middle of the row. The row gets the cells that the text has, and no more.
 bool ParsingProcess::FillRow(CSVCells& row) {
-    for (std::size_t column = 0; !AtEnd(); ++column) {
-        if (column == row.size()) Fail(m_Pointer, "the row has more cells than the table's first row");
+    while (!AtEnd()) {
+        if (std::ssize(row) == CurrentWidth()) Fail(m_Pointer, "the row has more cells than the table's first row");
         auto [text, endsRow] = NextCell();
-        row[column] = std::move(text);
+        row.emplace_back(std::move(text));
         if (endsRow) return true;
     }
     return false;
+}
+
+// Empty lines among the data rows are no rows, and are passed at once; a skip rule counts each as a row that it drops.
+// False when the text or the skip budget has ended.
+bool ParsingProcess::PassEmptyLines(int& index) {
+    if (index < m_CurrentLayout.StartIndex()) return true;
+    while (!AtEnd()) {
+        const std::size_t length = m_Input[m_Pointer] == '\n' ? 1 : m_Input.compare(m_Pointer, 2, "\r\n") == 0 ? 2 : 0;
+        if (length == 0) return true;
+        m_Pointer += length;
+        ++index;
+        if (m_SkipInfo.skipCheck && --m_SkipInfo.breackFactor <= 0) return false;
+    }
+    return false;
+}
+
+// A byte-order mark is the start of a file that was pasted in: the row is read without it, and named.
+int ParsingProcess::StartRow() {
+    const int line = LineAt(m_Pointer);
+    if (std::string_view(m_Input).substr(m_Pointer).starts_with(kByteOrderMark)) {
+        SheetNotes::Note(
+            fmt::format("CSV line {}: a byte-order mark stands before the row; it is read without it", line));
+        m_Pointer += kByteOrderMark.size();
+    }
+    return line;
+}
+
+// Counts on from the last position asked for, so that a whole text costs one pass.
+int ParsingProcess::LineAt(std::size_t position) {
+    if (position < m_LinePosition) m_LinePosition = 0, m_Line = 1;
+    const auto end = m_Input.begin() + static_cast<std::ptrdiff_t>(std::min(position, m_Input.size()));
+    m_Line += static_cast<int>(std::count(m_Input.begin() + static_cast<std::ptrdiff_t>(m_LinePosition), end, '\n'));
+    m_LinePosition = position;
+    return m_Line;
 }
 
 int ParsingProcess::CountWidth() {
@@ -153,21 +193,30 @@ void ParsingProcess::ReadLayoutCell() {
     SetCurrentLayout(TableLayout::FromScriptedCell(ScriptedCell(m_Input.substr(m_Pointer, end - m_Pointer))));
 }
 
-void ParsingProcess::DispatchRow(CSVCells row, int index) {
+void ParsingProcess::DispatchRow(CSVCells row, int index, int line) {
     const TableLayout& layout = m_CurrentLayout;
+    // The header's rows are as wide as the table.
+    const auto whole = [&] {
+        row.resize(CurrentWidth());
+        return std::move(row);
+    };
     if (layout.HasGroups() && index == layout.GroupsIndex()) {
-        m_CurrentSource.groupsArr = std::move(row);
+        m_CurrentSource.groupsArr = whole();
     } else if (layout.HasColumns() && index == layout.ColumnsIndex()) {
-        m_CurrentSource.namesArr = std::move(row);
+        m_CurrentSource.namesArr = whole();
     } else if (layout.HasMapping() && index >= layout.MappingStartIndex() && index <= layout.MappingEndIndex()) {
-        m_CurrentSource.mapping.push_back(std::move(row));
+        m_CurrentSource.mapping.push_back(whole());
     } else if (layout.HasTitle() && index == layout.TitleIndex()) {
         m_CurrentSource.title = ParseValue::Auto<ScriptedCell>(row.front());
     } else if (index >= layout.StartIndex() && IsInRequestedRegion(row)) {
-        if (m_SkipInfo.skipCheck && m_SkipInfo.skipCheck(row))
+        // An empty line is no row, whatever the width of the table.
+        const bool emptyLine = row.size() == 1 && row.front()->empty();
+        if (m_SkipInfo.skipCheck && m_SkipInfo.skipCheck(row)) {
             --m_SkipInfo.breackFactor;
-        else
+        } else if (!emptyLine) {
             m_CurrentRows.push_back(std::move(row));
+            m_CurrentLines.push_back(line);
+        }
     }
 }
 

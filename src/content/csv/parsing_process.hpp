@@ -28,7 +28,8 @@ struct SkipInfo {
     static bool SimpleCheck(const CSVCells& row) { return !row.front() || row.front()->empty(); }
 };
 
-/// One pass over one CSV text. A table is as wide as its first row. Malformed text throws, naming the line.
+/// One pass over one CSV text. A table is as wide as its first row; a row keeps the cells that its text has, and an
+/// empty line is no row. Malformed text throws, naming the line.
 class ParsingProcess {
 public:
     // Set-up; the calls chain.
@@ -63,7 +64,10 @@ private:
     bool AtLayoutCell() const;
     void ReadLayoutCell();
 
-    void DispatchRow(CSVCells row, int index);
+    void DispatchRow(CSVCells row, int index, int line);
+    int StartRow();
+    bool PassEmptyLines(int& index);
+    int LineAt(std::size_t position);
     bool IsInRequestedRegion(const CSVCells& row);
     [[noreturn]] void Fail(std::size_t position, std::string_view problem) const;
 
@@ -79,6 +83,9 @@ private:
     bool m_LayoutParsed = false;
     HeaderValuesSource m_CurrentSource;
     std::vector<CSVCells> m_CurrentRows;
+    std::vector<int> m_CurrentLines;
+    std::size_t m_LinePosition = 0;
+    int m_Line = 1;
 };
 
 } // namespace qb

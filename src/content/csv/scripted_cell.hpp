@@ -20,6 +20,18 @@ public:
         return text ? ParseValue::Auto<T>(*text, defaultValue) : defaultValue;
     }
 
+    /// A number that a sheet gives, with its range: the fallback for a missing key or an empty value; a value that is
+    /// no number within its range throws, naming the key.
+    template <SupportedTypes::SheetNumber T>
+    T Number(std::string_view key, Range range, T fallback) const {
+        const std::string* text = Find(key);
+        try {
+            return ParseValue::Number<T>(text ? ParseValue::CellText(*text) : std::nullopt, range, fallback);
+        } catch (const std::exception& exception) {
+            throw Error("{}: {}", key, exception.what());
+        }
+    }
+
     /// Nothing for a missing key; an unreadable value is zero.
     template <class T>
     std::optional<T> TryGetValue(std::string_view key) const {

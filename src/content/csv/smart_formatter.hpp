@@ -15,6 +15,16 @@ struct CSVTagAttribute {
     std::string_view columnGroup = {};
 };
 
+/// The range of a record's field (`FieldRange`); a numeric field without one does not compile.
+template <class Record>
+constexpr std::optional<Range> RangeOf(std::string_view field) {
+    if constexpr (requires { Record::kRanges; }) {
+        for (const FieldRange& entry : Record::kRanges)
+            if (entry.field == field) return entry.range;
+    }
+    return std::nullopt;
+}
+
 /// A type that reads itself from one cell has `static T Parse(text)`; for a `shared_ptr<T>` field, `T::Parse` gives
 /// the pointer.
 template <class T>
@@ -52,9 +62,31 @@ int GetMemberColumn(const TableHeaderValues& header, const MappingStack& path) {
 template <class Record>
 Record ParseCSVGridObject(const TableRow& row, const MappingStack& outerPath);
 
+/// Whether each numeric field of the record has its range, those of its nested records included.
+template <class Record>
+constexpr bool AllNumbersRanged() {
+    namespace describe = boost::describe;
+    using Members = describe::describe_members<Record, describe::mod_any_access | describe::mod_inherited>;
+    bool ranged = true;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        using Field = std::remove_cvref_t<decltype(std::declval<Record>().*member.pointer)>;
+        if constexpr (SupportedTypes::SheetNumber<Field>) {
+            ranged = ranged && RangeOf<Record>(decltype(member)::name).has_value();
+        } else if constexpr (!SupportedTypes::IsTypeSupported<Field> && !CSVParsingMethod<Field> &&
+                             boost::describe::has_describe_members<Field>::value) {
+            ranged = ranged && AllNumbersRanged<Field>();
+        }
+    });
+    return ranged;
+}
+
 template <class Record, class Field>
-Field ParseCSVGridMember(const TableRow& row, const MappingStack& path) {
-    if constexpr (SupportedTypes::IsTypeSupported<Field>)
+Field ParseCSVGridMember(const TableRow& row, const MappingStack& path, std::optional<Range> range) {
+    if constexpr (SupportedTypes::SheetNumber<Field>)
+        return row.Named(path.front(), [&] {
+            return ParseValue::Number(row[GetMemberColumn<Record>(row.HeaderValues(), path)], *range, Field{});
+        });
+    else if constexpr (SupportedTypes::IsTypeSupported<Field>)
         return ParseValue::Auto<Field>(row[GetMemberColumn<Record>(row.HeaderValues(), path)]);
     else if constexpr (CSVParsingMethod<Field>)
         return CSVParsingClass<Field>::Type::Parse(row[GetMemberColumn<Record>(row.HeaderValues(), path)].value_or(""));
@@ -71,7 +103,9 @@ Record ParseCSVGridObject(const TableRow& row, const MappingStack& outerPath) {
         MappingStack path = outerPath;
         path.insert(path.begin(), member.name);
         auto& field = record.*member.pointer;
-        field = ParseCSVGridMember<Record, std::remove_cvref_t<decltype(field)>>(row, path);
+        using Field = std::remove_cvref_t<decltype(field)>;
+        static_assert(AllNumbersRanged<Record>(), "Declare the range of each number of the record in its kRanges.");
+        field = ParseCSVGridMember<Record, Field>(row, path, RangeOf<Record>(decltype(member)::name));
     });
     return record;
 }

@@ -22,21 +22,8 @@ RunState<Registry> g_Registry;
 
 GameConstantsConfig ParseConstants(std::string_view text) { return GameConstantsConfig(text); }
 
-/// The game refuses a key that repeats, but without saying where: the bundle check names the line.
-void CheckConstants(std::string_view text, const SheetOf&) {
-    std::set<std::string_view> keys;
-    std::size_t line = 1;
-    for (std::size_t start = 0; start < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view row = text.substr(start, end - start);
-        const std::string_view key = row.substr(0, row.find(','));
-        if (!key.empty() && key != "\r" && !keys.insert(key).second) {
-            throw Error("CSV line {}: the key {} is that of an earlier row", line, key);
-        }
-        start = end + 1;
-    }
-    ParseConstants(text);
-}
+/// A repeated key and a value out of its range are refused, naming the line.
+void CheckConstants(std::string_view text, const SheetOf&) { ParseConstants(text); }
 
 // Read here and kept, rather than by a `Sheet` at each call.
 [[maybe_unused]] const bool kConstantsChecked = [] {

@@ -1,13 +1,40 @@
 #include "content/resources/game_constants_config.hpp"
 
 #include "content/csv/csv_master.hpp"
+#include "content/resources/constant_ranges.hpp"
 
 namespace qb {
+namespace {
 
-GameConstantsConfig::GameConstantsConfig(std::string_view sheet)
-    : m_Dict(CSVMaster::ParseCSV(sheet, TableLayout::Empty(), SkipInfo::NoEmpty(3))
-                 .ToDictionary<std::string, std::string>([](const TableRow& row) { return row[0].value(); },
-                                                         [](const TableRow& row) { return row[1].value_or(""); })) {}
+/// A value that the game reads as a number must be one within its key's range.
+void ExpectInRange(const TableRow& row, std::string_view key) {
+    const ConstantRange* declared = ConstantRanges::Find(key);
+    if (!declared) return;
+    const CSVCell& value = row[1];
+    row.Named(key, [&] {
+        switch (declared->kind) {
+            case ConstantRange::Kind::Whole: return static_cast<void>(ParseValue::Number(value, declared->range, 0));
+            case ConstantRange::Kind::Fraction:
+                return static_cast<void>(ParseValue::Number(value, declared->range, 0.0f));
+            case ConstantRange::Kind::Flag:
+            case ConstantRange::Kind::Text: return;
+        }
+    });
+}
+
+} // namespace
+
+GameConstantsConfig::GameConstantsConfig(std::string_view sheet) {
+    std::map<std::string, int, std::less<>> lines;
+    for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::Empty(), SkipInfo::NoEmpty(3)).Rows()) {
+        const std::string& key = row[0].value();
+        if (const auto [earlier, added] = lines.emplace(key, row.Line()); !added) {
+            throw Error("CSV line {}: the key {} is that of line {}", row.Line(), key, earlier->second);
+        }
+        ExpectInRange(row, key);
+        m_Dict.emplace(key, row[1].value_or(""));
+    }
+}
 
 std::string GameConstantsConfig::GetString(std::string_view key, std::string_view def) const {
     return std::string(Find(key).value_or(def));

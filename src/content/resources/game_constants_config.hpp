@@ -11,7 +11,8 @@ namespace qb {
 /// unreadable value gives the caller's default.
 class GameConstantsConfig {
 public:
-    /// The third row without a key ends the table. Throws on a repeated key and on a sheet of one column.
+    /// The third row without a key ends the table. Throws on a repeated key, on a sheet of one column and on a value
+    /// that the game reads as a number and is none within its key's range (`ConstantRanges`).
     explicit GameConstantsConfig(std::string_view sheet);
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }

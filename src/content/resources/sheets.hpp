@@ -55,6 +55,12 @@ public:
                 name, [parse = m_Parse](std::string_view text, const SheetOf& sheetOf) { parse(text, sheetOf); });
         }
     }
+    /// For a reader that touches what the game keeps for the run: the bundle check reads a served copy with `check`,
+    /// which reads all that the sheet gives without it.
+    template <class Check>
+    Sheet(std::string_view name, Parse parse, Check check) : Sheet(name, std::move(parse), SheetCheck::AsPlainCSV) {
+        SheetReaders::Add(name, [check](std::string_view text, const SheetOf& sheetOf) { check(text, sheetOf); });
+    }
 
     /// "QB Balance - Levels"; of a name that covers longer ones, the part before the "*".
     std::string FileName() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/csv/sheet_notes.hpp"
 #include "framework/prelude.hpp"
 
 namespace qb {
@@ -35,6 +36,7 @@ template <class Parser>
 auto ParseSheet(const std::shared_ptr<TextAsset>& sheet, Parser parser)
     -> decltype(detail::Shared(parser(sheet->text))) {
     if (!sheet) return nullptr;
+    const SheetNotes::Scope scope(sheet->name);
     try {
         return detail::Shared(parser(sheet->text));
     } catch (const std::exception& exception) {

@@ -10,7 +10,10 @@ namespace {
 constexpr int kRewardColumns = 3;
 
 LevelConfig ParseLevel(const TableRow& row) {
-    LevelConfig level{row.GetValue<int>("Level"), row.GetValue<int>("XpDelta"), row.GetValue<int>("XpTotal"), {}};
+    LevelConfig level{row.Number<int>("Level", Ranges::kAtLeast0, 0),
+                      row.Number<int>("XpDelta", Ranges::kAtLeast0, 0),
+                      row.Number<int>("XpTotal", Ranges::kAtLeast0, 0),
+                      {}};
     for (int column = 1; column <= kRewardColumns; ++column) {
         const auto reward = TableRowExtentions::ParseGIData(row, fmt::format("Reward{0}", column));
         if (!reward->Empty()) level.Rewards.push_back(reward);

@@ -2,6 +2,8 @@
 
 #include "framework/prelude.hpp"
 
+#include "framework/prelude.hpp"
+
 namespace qb {
 namespace {
 

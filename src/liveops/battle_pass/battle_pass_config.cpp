@@ -9,21 +9,21 @@ namespace {
 
 std::shared_ptr<const BattlePassLevelConfig> ParseLevel(const TableRow& row) {
     auto level = std::make_shared<BattlePassLevelConfig>();
-    const ItemPattern item = ParsingExtentions::ParseGIData(row.GetValue<std::string>("Item"));
+    const ItemPattern item = TableRowExtentions::ParseGIData(row, "Item");
     if (item->key.id != 0) {
         const PlayType playType = row.GetValue<bool>("Get", false) ? PlayType::events : PlayType::story;
-        level->m_RewardItem.emplace(item, row.GetValue<int>("Amount", 0), playType);
+        level->m_RewardItem.emplace(item, row.Number<int>("Amount", Ranges::kAtLeast0, 0), playType);
     }
     for (const int column : {1, 2}) {
         const auto type = EnumFromName<CurrencyType>(row.GetValue<std::string>(fmt::format("Type{}", column)));
-        const int amount = row.GetValue<int>(fmt::format("Amount{}", column), 0);
+        const int amount = row.Number<int>(fmt::format("Amount{}", column), Ranges::kAtLeast0, 0);
         if (type && amount > 0) level->m_RewardCurrency.push_back({*type, amount});
     }
-    level->m_Milestone = row.GetValue<int>("Milestone", 0);
+    level->m_Milestone = row.Number<int>("Milestone", Ranges::kAtLeast0, 0);
     level->m_IsImportant = row.GetValue<bool>("Important", false);
-    level->m_XpDelta = row.GetValue<int>("XpDelta", 0);
-    level->m_XpTotal = row.GetValue<int>("XpTotal", 0);
-    level->m_Price = row.GetValue<int>("Price", 0);
+    level->m_XpDelta = row.Number<int>("XpDelta", Ranges::kAtLeast0, 0);
+    level->m_XpTotal = row.Number<int>("XpTotal", Ranges::kAtLeast0, 0);
+    level->m_Price = row.Number<int>("Price", Ranges::kAtLeast0, 0);
     return level;
 }
 

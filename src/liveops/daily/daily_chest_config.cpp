@@ -12,7 +12,8 @@ DailyIDConfig DailyChestCSVParser::ParceCSVID(std::string_view sheet) {
     DailyIDConfig config;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
         config.DailyChestCahort[ParseGIData(row, "General", "Spawner")->key].push_back(
-            {row.GetValue<int>("General", "Amount"), row.GetValue<std::string>("General", "CohortID")});
+            {row.Number<int>("General", "Amount", Ranges::kAtLeast0, 0),
+             row.GetValue<std::string>("General", "CohortID")});
     }
     return config;
 }
@@ -21,7 +22,7 @@ DailyCohortCompositionConfig DailyChestCSVParser::ParseCSVCohort(std::string_vie
     DailyCohortCompositionConfig config;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
         config.CohortComposition[row.GetValue<std::string>("General", "CohortID")].push_back(
-            {ParseGIData(row, "General", "ItemKey"), row.GetValue<int>("Weight")});
+            {ParseGIData(row, "General", "ItemKey"), row.Number<int>("Weight", Ranges::kAtLeast0, 0)});
     }
     return config;
 }

@@ -72,8 +72,8 @@ DailyDefaults DailyTasksParser::Parse(std::string_view sheet) {
         auto& columns = defaults[row.GetValue<DailyTaskDifficulty>("Difficulty", "")];
         for (int column = 0; column < 3; ++column) {
             const std::string group = fmt::format("Objective{}", column + 1);
-            DailyObjective objective =
-                DailyObjective::FromCell(row.GetValue<std::string>(group, "Item"), row.GetValue<int>(group, "Cnt"));
+            DailyObjective objective = DailyObjective::FromCell(row.GetValue<std::string>(group, "Item"),
+                                                                row.Number<int>(group, "Cnt", Ranges::kAtLeast0, 0));
             // A row with fewer objectives than columns leaves the rest out: an order for no chain can never be met.
             auto& items = columns[column];
             if (!objective.Name.empty()) items.push_back(std::move(objective));

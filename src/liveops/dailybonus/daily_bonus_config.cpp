@@ -7,9 +7,10 @@
 namespace qb::DailyBonus {
 namespace {
 
+/// A text that is no number within its range is a fault of the sheet; an empty one is logged and read as 0.
 int ReadInt(const TableRow& row, std::string_view column) {
     constexpr int kUnread = std::numeric_limits<int>::min();
-    const int value = ParseValue::Int(row.GetValue(column), kUnread);
+    const int value = row.Number<int>(column, Ranges::kAtLeast0, kUnread);
     if (value != kUnread) return value;
     Log::Error("DailyReward int parse faild");
     return 0;
@@ -44,8 +45,7 @@ DailyRewardConfig DailyRewardParser::Parse(const TableRow& row) {
     if (const auto currency = ReadCurrency(row.GetValue("m_Currency"))) {
         return {day, nullptr, amount, *currency, DailyRewardType::Currency};
     }
-    return {day, ParsingExtentions::ParseGIData(row.GetValue<std::string>("m_Item")), amount, CurrencyType{},
-            DailyRewardType::GameItem};
+    return {day, TableRowExtentions::ParseGIData(row, "m_Item"), amount, CurrencyType{}, DailyRewardType::GameItem};
 }
 
 std::shared_ptr<DailyBonusConfig> DailyBonusParser::Parse(std::string_view sheet) const {

@@ -28,9 +28,9 @@ std::shared_ptr<const IShopEventConfig> ParseSpecial(const CSVTable& table) {
     for (const TableRow& row : table.Rows()) {
         lots.push_back(
             {.m_Type = row.GetValue<std::string>("Type"),
-             .m_ID = row.GetValue<int>("General", "ID", 0),
-             .m_Price = row.GetValue<float>("General", "Price", 0),
-             .m_Sale = row.GetValue<float>("General", "Sale (%)", 0),
+             .m_ID = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0),
+             .m_Price = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0),
+             .m_Sale = row.Number<float>("General", "Sale (%)", Ranges::kPercent, 0),
              .m_Rewards = OfferItemsParser::ParseOfferItems(row, PlayType::events, 3, "Item", "Item", "Amount")});
     }
     return std::make_shared<SpecialEventConfig>(std::move(lots), PeriodOf(table));
@@ -40,11 +40,11 @@ std::shared_ptr<const IShopEventConfig> ParseLots(const CSVTable& table) {
     std::vector<WeightNode<EventLotConfig>> lots;
     for (const TableRow& row : table.Rows()) {
         EventLotConfig lot{.m_ID = row.GetValue<std::string>("ID"),
-                           .m_GameItem = ParsingExtentions::ParseGIData(row.GetValue<std::string>("Item")),
-                           .m_Price = row.GetValue<int>("Price", 0),
+                           .m_GameItem = TableRowExtentions::ParseGIData(row, "Item"),
+                           .m_Price = row.Number<int>("Price", Ranges::kAtLeast0, 0),
                            .m_Currency = CurrencyOf(row.GetValue<std::string>("PriceType")),
-                           .m_Amount = row.GetValue<int>("Amount", 0)};
-        lots.push_back({std::move(lot), static_cast<float>(row.GetValue<int>("Weight", 0))});
+                           .m_Amount = row.Number<int>("Amount", Ranges::kAtLeast0, 0)};
+        lots.push_back({std::move(lot), static_cast<float>(row.Number<int>("Weight", Ranges::kAtLeast0, 0))});
     }
     return std::make_shared<EventLotsConfig>(std::move(lots), PeriodOf(table));
 }

@@ -7,14 +7,19 @@
 namespace qb {
 namespace {
 
-EventPropertyConfig ParseRow(const TableRow& row) {
+/// The numbers first: one out of its range is no row to leave out, but a fault of the sheet.
+EventPropertyConfig ParseNumbers(const TableRow& row) {
     return {
-        .number = row.GetValue<EventNumber>("ID", EventNumber::event0),
-        .requiredLevel = row.GetValue<int>("RequiredLevel", 0),
-        .requiredTask = row.GetValue<int>("RequiredTask", 0),
-        .regularReward = ParsingExtentions::ParseGIData(row.GetValue<std::string>("RegularReward")),
-        .rewardDelta = row.GetValue<int>("RewardDelta", 0),
+        .requiredLevel = row.Number<int>("RequiredLevel", Ranges::kAtLeast0, 0),
+        .requiredTask = row.Number<int>("RequiredTask", Ranges::kAtLeast0, 0),
+        .rewardDelta = row.Number<int>("RewardDelta", Ranges::kAtLeast0, 0),
     };
+}
+
+EventPropertyConfig ParseRow(const TableRow& row, EventPropertyConfig config) {
+    config.number = row.GetValue<EventNumber>("ID", EventNumber::event0);
+    config.regularReward = TableRowExtentions::ParseGIData(row, "RegularReward");
+    return config;
 }
 
 } // namespace
@@ -23,8 +28,9 @@ std::vector<EventPropertyConfig> EventPropertiesParser::ParseConfig(std::string_
     const CSVTable table = CSVMaster::ParseCSV(csv);
     std::vector<EventPropertyConfig> configs;
     for (int index = 0; index < table.RowsCount(); ++index) {
+        const EventPropertyConfig numbers = ParseNumbers(table.GetRow(index));
         try {
-            configs.push_back(ParseRow(table.GetRow(index)));
+            configs.push_back(ParseRow(table.GetRow(index), numbers));
         } catch (const std::exception&) {
             Log::Info("Can't parse row (index [{}])", index);
         }

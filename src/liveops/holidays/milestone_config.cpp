@@ -15,7 +15,7 @@ std::optional<MilestoneItem> ParseReward(const TableRow& row, std::string_view g
     const CurrencyType type = kind == "SOFT"   ? CurrencyType::Soft
                               : kind == "HARD" ? CurrencyType::Hard
                                                : CurrencyType::Energy;
-    return MilestoneItem{type, row.GetValue<int>(group, "Amount")};
+    return MilestoneItem{type, row.Number<int>(group, "Amount", Ranges::kAtLeast0, 0)};
 }
 
 } // namespace
@@ -23,8 +23,8 @@ std::optional<MilestoneItem> ParseReward(const TableRow& row, std::string_view g
 std::vector<MilestoneConfig> ParseMilestoneConfig(std::string_view sheet) {
     std::vector<MilestoneConfig> milestones;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
-        milestones.push_back(
-            {row.GetValue<int>("General", "AmountTask"), {ParseReward(row, "Item1"), ParseReward(row, "Item2")}});
+        milestones.push_back({row.Number<int>("General", "AmountTask", Ranges::kAtLeast0, 0),
+                              {ParseReward(row, "Item1"), ParseReward(row, "Item2")}});
     }
     return milestones;
 }

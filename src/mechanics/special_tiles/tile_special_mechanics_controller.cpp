@@ -42,7 +42,7 @@ SpecialTiles SpecialTiles::ParseCSV(std::string_view csv) {
     int y = table.RowsCount();
     for (const TableRow& row : table.Rows()) {
         --y;
-        for (int x = 0; x < std::ssize(row.Values()); ++x) {
+        for (int x = 0; x < table.Width(); ++x) {
             const auto logic = ParseValue::NameOrNumber<SpecialTileLogic>(row.GetValue(std::to_string(x + 1)));
             board.tiles[{x, y}] = logic.value_or(SpecialTileLogic::None);
         }

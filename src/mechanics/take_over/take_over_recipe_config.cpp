@@ -43,7 +43,7 @@ bool TryAddIngredient(InfoDataRecipe& recipe, const TableRow& row) {
         return false;
     }
     recipe.typeRecipe = *type;
-    recipe.itemsRecipe.push_back({KeyIn(row, "KeyItem"), row.GetValue<int>("Amount")});
+    recipe.itemsRecipe.push_back({KeyIn(row, "KeyItem"), row.Number<int>("Amount", Ranges::kAtLeast0, 0)});
     return true;
 }
 

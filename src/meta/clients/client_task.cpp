@@ -40,14 +40,15 @@ ClientTaskConfigCollector Parse(std::string_view sheet) {
     using TableRowExtentions::ParseGIData;
     ClientTaskConfigCollector collector;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
-        ClientTaskConfig config{.m_Room = row.GetValue<int>("Main", "Room"),
-                                .m_Id = row.GetValue<int>("Main", "Task"),
+        ClientTaskConfig config{.m_Room = row.Number<int>("Main", "Room", Ranges::kAtLeast0, 0),
+                                .m_Id = row.Number<int>("Main", "Task", Ranges::kAtLeast0, 0),
                                 .m_Name = row.GetValue<std::string>("Main", "Name"),
                                 .m_RoomObject = row.GetValue<std::string>("Main", "RoomObj"),
                                 .m_TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
         if (config.m_TaskIconName.empty()) config.m_TaskIconName = "Box";
         for (const char* column : {"1", "2", "3", "4"}) {
-            const int required = row.GetValue<int>("RequeredTasks", column, -1);
+            // -1: none.
+            const int required = row.Number<int>("RequeredTasks", column, Range::AtLeast(-1), -1);
             if (required >= 0) config.m_RequiredTasks.push_back(required);
         }
         for (const char* column : {"1", "2", "3"}) {
@@ -59,7 +60,7 @@ ClientTaskConfigCollector Parse(std::string_view sheet) {
         }
         for (const char* group : {"Objective1", "Objective2", "Objective3"}) {
             const auto item = ParseGIData(row, group, "Item");
-            const int count = row.GetValue<int>(group, "Cnt");
+            const int count = row.Number<int>(group, "Cnt", Ranges::kAtLeast0, 0);
             if (count != 0 && !item->Empty()) {
                 config.m_Objectives.push_back(std::make_shared<Objective>(Objective{item->key, count}));
             }

@@ -13,7 +13,7 @@ Enum ReadEnum(const TableRow& row, std::string_view group, std::string_view colu
 
 CharacterState BuildCharacterState(const TableRow& row, std::string_view group, int room) {
     return {.characterKey = {ReadEnum<CharacterType>(row, group, "Name"), room},
-            .emotion = row.GetValue<int>(group, "Emotion"),
+            .emotion = row.Number<int>(group, "Emotion", Ranges::kAtLeast0, 0),
             .isBig = row.GetValue<bool>(group, "Big"),
             .motion = ReadEnum<CharacterMotion>(row, group, "Motion")};
 }

@@ -17,13 +17,14 @@ ContentCache<int, const TasksRoomConfig> g_CachedConfigs;
 ContentCache<Holidays, const TasksHolidayConfig> g_CachedHolidayConfigs;
 
 TaskConfig BuildTaskConfig(const TableRow& row, int room) {
-    TaskConfig task{.Key = {room, row.GetValue<int>("Main", "Task")},
+    TaskConfig task{.Key = {room, row.Number<int>("Main", "Task", Ranges::kAtLeast0, 0)},
                     .Name = row.GetValue<std::string>("Main", "Name"),
                     .RoomObject = row.GetValue<std::string>("Main", "RoomObj"),
                     .TaskIconName = row.GetValue<std::string>("Main", "TaskIcon")};
     if (task.TaskIconName.empty()) task.TaskIconName = "Box";
     for (int column = 1; column <= kMaxRequiredTasks; ++column) {
-        const int id = row.GetValue<int>("RequeredTasks", std::to_string(column), -1);
+        // -1: none.
+        const int id = row.Number<int>("RequeredTasks", std::to_string(column), Range::AtLeast(-1), -1);
         if (id >= 0) task.RequiredTasks.push_back({room, id});
     }
     for (int column = 1; column <= kMaxRewards; ++column) {
@@ -33,14 +34,14 @@ TaskConfig BuildTaskConfig(const TableRow& row, int room) {
     for (int number = 1; number <= kMaxObjectives; ++number) {
         const std::string group = fmt::format("Objective{}", number);
         const auto item = TableRowExtentions::ParseGIData(row, group, "Item");
-        const int count = row.GetValue<int>(group, "Cnt");
+        const int count = row.Number<int>(group, "Cnt", Ranges::kAtLeast0, 0);
         if (count != 0 && !item->Empty()) task.ObjectivesInfo.push_back({item->key, count});
     }
     return task;
 }
 
 HolidayTaskConfig BuildHolidayTaskConfig(const TableRow& row, int holiday) {
-    return {BuildTaskConfig(row, holiday), row.GetValue<int>("Main", "HardPrice", kDefaultHardPrice)};
+    return {BuildTaskConfig(row, holiday), row.Number<int>("Main", "HardPrice", Ranges::kAtLeast0, kDefaultHardPrice)};
 }
 
 template <class Config>

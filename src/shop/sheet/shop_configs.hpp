@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board/model/currency_type.hpp"
+#include "content/csv/number_range.hpp"
 #include "shop/hub/shop_types.hpp"
 #include "shop/sheet/offer_item.hpp"
 
@@ -59,6 +60,9 @@ struct NodeConfig {
     PurchaseCurrency currency = PurchaseCurrency::Soft;
     std::shared_ptr<GIData> item;
 
+    static constexpr FieldRange kRanges[] = {
+        {"id", Ranges::kAtLeast0}, {"price", Ranges::kAtLeast0}, {"amount", Ranges::kAtLeast0}};
+
     DESCRIBE(NodeConfig, (), id, price, amount, currency, item)
 };
 struct ModuleConfig : PeriodicTable<ShopModuleType::Daily, NodeConfig> {
@@ -74,6 +78,9 @@ struct NodeConfig {
     int priceDelta = 0;
     PurchaseCurrency currency = PurchaseCurrency::Soft;
     std::shared_ptr<GIData> item;
+
+    static constexpr FieldRange kRanges[] = {
+        {"id", Ranges::kAtLeast0}, {"startPrice", Ranges::kAtLeast0}, {"priceDelta", Ranges::kAtLeast0}};
 
     DESCRIBE(NodeConfig, (), id, startPrice, priceDelta, currency, item)
 };
@@ -93,6 +100,11 @@ struct NodeConfig {
     bool useBonus = false;
     bool isBestSeller = false;
 
+    static constexpr FieldRange kRanges[] = {{"id", Ranges::kAtLeast0},
+                                             {"price", Ranges::kAtLeast0},
+                                             {"value", Ranges::kAtLeast0},
+                                             {"bonus", Ranges::kAtLeast0}};
+
     DESCRIBE(NodeConfig, (), id, currency, price, value, bonus, useBonus, isBestSeller)
 };
 struct ModuleConfig : ShopModuleConfig {
@@ -111,6 +123,9 @@ struct NodeConfig {
     /// Percent.
     float Sale = 0;
     std::vector<OfferItem> Items;
+
+    static constexpr FieldRange kRanges[] = {
+        {"OfferID", Ranges::kAtLeast0}, {"Price", Ranges::kAtLeast0}, {"Sale", Ranges::kPercent}};
 
     DESCRIBE(NodeConfig, (), OfferID, Price, Sale, Items)
 };
@@ -133,6 +148,12 @@ struct NodeConfig {
     float TimeCooldown = 0;
     float TimeActive = 3600;
     std::vector<OfferItem> Items;
+
+    static constexpr FieldRange kRanges[] = {{"Id", Ranges::kAtLeast0},
+                                             {"PriceFact", Ranges::kAtLeast0},
+                                             {"PriceOriginal", Ranges::kAtLeast0},
+                                             {"TimeCooldown", Ranges::kAtLeast0},
+                                             {"TimeActive", Ranges::kAbove0}};
 
     DESCRIBE(NodeConfig, (), Type, Id, PriceFact, PriceOriginal, TimeCooldown, TimeActive, Items)
 };
@@ -159,6 +180,11 @@ struct NodeConfig {
     float weight = 0;
 
     float Weight() const { return weight; }
+
+    static constexpr FieldRange kRanges[] = {{"id", Ranges::kAtLeast0},
+                                             {"price", Ranges::kAtLeast0},
+                                             {"amount", Ranges::kAtLeast0},
+                                             {"weight", Ranges::kAtLeast0}};
 
     DESCRIBE(NodeConfig, (), id, item, price, currency, amount, weight)
 };
@@ -188,6 +214,8 @@ struct NodeConfig {
     std::shared_ptr<GIData> Item;
     /// Crystals.
     int Price = 0;
+
+    static constexpr FieldRange kRanges[] = {{"Price", Ranges::kAtLeast0}};
 
     DESCRIBE(NodeConfig, (), Item, Price)
 };

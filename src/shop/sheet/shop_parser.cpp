@@ -13,7 +13,9 @@ constexpr float kDay = 86'400;
 float PeriodOf(const CSVTable& table, std::string_view key = "Period") {
     const auto& title = table.Title();
     if (!title || !title->HasKey(key)) return kDay;
-    return static_cast<float>(title->GetValue<TimeSpan>(key, TimeSpan::FromDays(1)).TotalSeconds());
+    const auto seconds = static_cast<float>(title->GetValue<TimeSpan>(key, TimeSpan::FromDays(1)).TotalSeconds());
+    if (seconds <= 0) throw Error("The table {} has a {} of {}, which is not above 0", table.Name(), key, seconds);
+    return seconds;
 }
 
 template <class Config>
@@ -24,12 +26,18 @@ std::shared_ptr<Config> ByField(const CSVTable& table) {
 }
 
 std::shared_ptr<ShopDaily::ModuleConfig> ParseDaily(const CSVTable& table) {
-    auto config = ByField<ShopDaily::ModuleConfig>(table);
-    if (const auto constants = BalanceMaster::GetConstantsConfig()) {
-        config->BasePrice = constants->GetInt("EnergyChestBase", 0);
-        config->PriceMul = constants->GetInt("EnergyChestMul", 0);
-    }
-    return config;
+    return ByField<ShopDaily::ModuleConfig>(table);
+}
+
+/// The energy chest's prices are constants, which the game keeps for the run from their first reading: a sheet that is
+/// only being checked must not be that reading.
+void PriceEnergyChest(ShopBigConfig& shop) {
+    const auto daily = shop.configs.find(ShopModuleType::Daily);
+    const auto constants = BalanceMaster::GetConstantsConfig();
+    if (daily == shop.configs.end() || !constants) return;
+    auto& config = dynamic_cast<ShopDaily::ModuleConfig&>(*daily->second);
+    config.BasePrice = constants->GetInt("EnergyChestBase", 0);
+    config.PriceMul = constants->GetInt("EnergyChestMul", 0);
 }
 
 std::shared_ptr<ShopBoxes::ModuleConfig> ParseBoxes(const CSVTable& table) {
@@ -49,8 +57,8 @@ std::shared_ptr<ShopEvent::ModuleConfig> ParseEvent(const CSVTable& table) {
 std::shared_ptr<ShopEventRewardShop::ModuleConfig> ParseEventRewardShop(const CSVTable& table) {
     auto config = ByField<ShopEventRewardShop::ModuleConfig>(table);
     if (const auto& title = table.Title()) {
-        config->BasePrice = title->GetValue<int>("PriceBase", 1);
-        config->PriceMul = title->GetValue<float>("PriceMul", 1);
+        config->BasePrice = title->Number<int>("PriceBase", Ranges::kAtLeast0, 1);
+        config->PriceMul = title->Number<float>("PriceMul", Ranges::kAtLeast0, 1);
     }
     return config;
 }
@@ -62,21 +70,12 @@ std::vector<OfferItem> Contents(const TableRow& row) {
 std::shared_ptr<ShopSpecial::ModuleConfig> ParseSpecial(const CSVTable& table) {
     auto config = std::make_shared<ShopSpecial::ModuleConfig>();
     for (const TableRow& row : table.Rows()) {
-        config->Nodes.push_back({.OfferID = row.GetValue<int>("General", "ID", 0),
-                                 .Price = row.GetValue<float>("General", "Price", 0),
-                                 .Sale = row.GetValue<float>("General", "Sale (%)", 0),
+        config->Nodes.push_back({.OfferID = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0),
+                                 .Price = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0),
+                                 .Sale = row.Number<float>("General", "Sale (%)", Ranges::kPercent, 0),
                                  .Items = Contents(row)});
     }
     return config;
-}
-
-void ReadSmartInapp(const TableRow& row, ShopSmartIapps::NodeConfig& node) {
-    node.Id = row.GetValue<int>("General", "ID", 0);
-    node.PriceFact = row.GetValue<float>("General", "Price", 0);
-    node.PriceOriginal = row.GetValue<float>("General", "PriceOriginal", 0);
-    node.TimeCooldown = row.GetValue<float>("General", "TimeCooldown", 0);
-    node.TimeActive = row.GetValue<float>("General", "TimeActive", 3600);
-    node.Items = Contents(row);
 }
 
 SmartIappType SmartTypeOf(const TableRow& row) {
@@ -89,7 +88,7 @@ std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseSmartInapps(const CSVTable& t
     for (const TableRow& row : table.Rows()) {
         auto node = std::make_shared<ShopSmartIapps::NodeConfig>();
         node->Type = SmartTypeOf(row);
-        ReadSmartInapp(row, *node);
+        ShopParser::ReadOffer(row, *node, PlayType::story);
         config->Nodes.push_back(std::move(node));
     }
     return config;
@@ -106,7 +105,7 @@ std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseHolidaySmartIapps(const CSVTa
         }
         auto node = std::make_shared<ShopSmartIapps::NodeHolidayConfig>();
         node->Type = type;
-        ReadSmartInapp(row, *node);
+        ShopParser::ReadOffer(row, *node, PlayType::story);
         node->purchaseResult = ParseValue::Auto<PlayType>(row.GetValue("General", "PurchaseResult"), PlayType::story);
         config->Nodes.push_back(std::move(node));
     }
@@ -118,7 +117,8 @@ std::shared_ptr<ShopBoosters::ModuleConfig> ParseBoost(const CSVTable& table) {
     for (const TableRow& row : table.Rows()) {
         const auto item = row.GetValue<std::string>("General", "Item");
         if (item.empty()) break;
-        config->Nodes.push_back({ParsingExtentions::ParseGIData(item), row.GetValue<int>("General", "Price", 0)});
+        config->Nodes.push_back(
+            {ParsingExtentions::ParseGIData(item), row.Number<int>("General", "Price", Ranges::kAtLeast0, 0)});
     }
     return config;
 }
@@ -227,18 +227,27 @@ std::vector<UnknownItem> ShopParser::LeaveOutUnknownItems(ShopBigConfig& shop, c
 
 std::shared_ptr<ShopBigConfig> ShopParser::ParseForSale(std::string_view text) {
     auto shop = ParseCSV(text);
+    PriceEnergyChest(*shop);
     for (const UnknownItem& row : LeaveOutUnknownItems(*shop, ListingItems::ExistsInGame)) {
         Log::Error("The shop's table {} sells {}, which is no item: that listing is left out", row.table, row.key);
     }
     return shop;
 }
 
+void ShopParser::ReadOffer(const TableRow& row, ShopSmartIapps::NodeConfig& node, PlayType playType) {
+    node.Id = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0);
+    node.PriceFact = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0);
+    node.PriceOriginal = row.Number<float>("General", "PriceOriginal", Ranges::kAtLeast0, 0);
+    node.TimeCooldown = row.Number<float>("General", "TimeCooldown", Ranges::kAtLeast0, 0);
+    node.TimeActive = row.Number<float>("General", "TimeActive", Ranges::kAbove0, 3600);
+    node.Items = OfferItemsParser::ParseOfferItems(row, playType, 3, "Item", "Item", "Amount");
+}
+
 namespace {
 
-// The bundle check reads a served copy as plain CSV: this reader reads the constants, which the game keeps for the run
-// from their first reading, and the check must not be that reading.
+// The bundle check reads a served copy without the constants and the item types, which are the game's for the run.
 const Sheet<std::shared_ptr<ShopBigConfig>> kShopSheet("Shop", OnItsOwn(ShopParser::ParseForSale),
-                                                       SheetCheck::AsPlainCSV);
+                                                       OnItsOwn(ShopParser::ParseCSV));
 
 } // namespace
 
@@ -256,7 +265,7 @@ std::vector<OfferItem> OfferItemsParser::ParseOfferItems(const TableRow& row, Pl
         const std::string groupName = std::string(group) + std::to_string(i);
         const auto text = row.GetValue<std::string>(groupName, itemCol);
         if (text.empty()) break;
-        const int amount = row.GetValue<int>(groupName, amountItems, 0);
+        const int amount = row.Number<int>(groupName, amountItems, Ranges::kAtLeast0, 0);
         if (text == "SOFT") {
             items.emplace_back(OfferItemType::Soft, nullptr, amount, playType);
         } else if (text == "HARD") {

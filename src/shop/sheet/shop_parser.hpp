@@ -21,6 +21,8 @@ std::optional<ShopModuleType> TypeOf(std::string_view title);
 /// The sheet as the game sells it: read, with each listing of an item that the item types do not hold left out and
 /// logged, so that no listing takes a payment for nothing.
 std::shared_ptr<ShopBigConfig> ParseForSale(std::string_view text);
+/// The numbers and contents of an offer's row, whose items go to `playType`.
+void ReadOffer(const TableRow& row, ShopSmartIapps::NodeConfig& node, PlayType playType);
 /// The shop sheet as the game sells it, of the "balance" bundle or of a festival's; null without the sheet.
 std::shared_ptr<ShopBigConfig> GetShopConfig();
 std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName);
