@@ -1,5 +1,6 @@
 #include "content/content_check.hpp"
 #include "content/resources/holidays.hpp"
+#include "engine/render/sprite.hpp"
 #include "meta/decoration/room_objects_config.hpp"
 #include "meta/dialogs/dialog_config.hpp"
 #include "meta/orders/task_config.hpp"
@@ -44,6 +45,7 @@ void ContentCheck::CheckRoom(int room) {
             CheckObject(*object, place);
         }
         CheckDressing(objects, file.name);
+        CheckReach(bundle, objects, file.name);
     });
     TasksRoomConfig orders;
     Open(bundle, "TasksCSV", [&](const File& sheet) {
@@ -63,24 +65,31 @@ void ContentCheck::CheckHolidayRooms() {
         Open(bundle, "_RoomConfig", [&](const File& file) {
             const auto objects = BundleOf(bundle).Load<RoomObjectsConfig>("_RoomConfig");
             CheckDressing(*objects, file.name);
-            // What is always there, walls and floor, reaches the sides of the widest screen.
-            float left = 0, right = 0;
-            for (const auto& object : objects->configs) {
-                if (!object->StaticBehaviour() && !object->PresetBehaviour()) continue;
-                for (const RoomObjectViewInfo& view : object->views) {
-                    const auto sprite = view.GetSpriteName(RoomObjectSkin::Default);
-                    if (!sprite) continue;
-                    const Rect bounds =
-                        Require(RoomMaster::GetRoomObject(object->room, *sprite, Bundles::kStory), *sprite).Bounds();
-                    left = std::min(left, view.position.x + bounds.min.x);
-                    right = std::max(right, view.position.x + bounds.max.x);
-                }
-            }
-            Expect(-left >= kWidestHalfWidth && right >= kWidestHalfWidth, file.name,
-                   fmt::format("the room reaches {:.2f} and {:.2f} units from its middle, and the widest screen shows "
-                               "{:.2f} to each side",
-                               left, right, kWidestHalfWidth));
+            CheckReach(bundle, *objects, file.name);
         });
+    }
+}
+
+void ContentCheck::CheckReach(const std::string& bundle, const RoomObjectsConfig& objects, const Place& place) {
+    // What is always there, walls and floor, reaches the sides of the widest screen in each of its looks.
+    for (const RoomObjectSkin look : EnumValues<RoomObjectSkin>()) {
+        float left = 0, right = 0;
+        for (const auto& object : objects.configs) {
+            if (!object->StaticBehaviour() && !object->PresetBehaviour()) continue;
+            for (const RoomObjectViewInfo& view : object->views) {
+                const auto sprite = view.GetSpriteName(look);
+                if (!sprite || sprite->empty()) continue;
+                std::shared_ptr<Sprite> picture = BundleOf(bundle).Load<Sprite>(*sprite);
+                if (!picture) picture = RoomMaster::GetRoomObject(object->room, *sprite, Bundles::kStory);
+                const Rect bounds = Require(picture, *sprite).Bounds();
+                left = std::min(left, view.position.x + bounds.min.x);
+                right = std::max(right, view.position.x + bounds.max.x);
+            }
+        }
+        Expect(-left >= kWidestHalfWidth && right >= kWidestHalfWidth, place,
+               fmt::format("in the look {} the room reaches {:.2f} and {:.2f} units from its middle, and the widest "
+                           "screen shows {:.2f} to each side",
+                           EnumName(look), left, right, kWidestHalfWidth));
     }
 }
 

@@ -223,7 +223,7 @@ TEST_F(ContentTest, AFestivalsSpecialTilesFollowItsConfig) {
 }
 
 // The shipped sheet of guests' orders has no rows: this one names its items as every sheet must.
-TEST_F(ContentTest, EveryRoomIsFurnishedFromTheStartAndAHolidaysReachesTheSidesOfTheWidestScreen) {
+TEST_F(ContentTest, EveryRoomIsFurnishedFromTheStartAndReachesTheSidesOfTheWidestScreen) {
     const auto breakRoom = [&](const std::string& bundle, std::string_view from, std::string_view to) {
         std::string room = content.Read(bundle, "_RoomConfig");
         for (std::size_t at = room.find(from); at != room.npos; at = room.find(from, at + to.size()))
@@ -232,6 +232,7 @@ TEST_F(ContentTest, EveryRoomIsFurnishedFromTheStartAndAHolidaysReachesTheSidesO
     };
     breakRoom("story1", "behaviour=\"Preset\"", "behaviour=\"Normal\"");
     breakRoom("halloween", "position=\"0 0\"", "position=\"1 0\"");
+    breakRoom("story2", "position=\"0 ", "position=\"-1 ");
     const auto faults = Faults();
     const auto has = [&](std::string_view room, std::string_view fault) {
         return std::ranges::any_of(
@@ -239,7 +240,9 @@ TEST_F(ContentTest, EveryRoomIsFurnishedFromTheStartAndAHolidaysReachesTheSidesO
     };
     EXPECT_TRUE(has("story1/_RoomConfig", "0 objects stand in the room from the start"));
     EXPECT_TRUE(has("halloween/_RoomConfig", "the widest screen shows"));
+    EXPECT_TRUE(has("story2/_RoomConfig", "in the look State3 the room reaches"));
     EXPECT_FALSE(has("xmas/_RoomConfig", "")) << "the rooms left alone are sound";
+    EXPECT_FALSE(has("story0/_RoomConfig", ""));
 }
 
 TEST_F(ContentTest, AGuestsOrderNamesEachItemWithItsLevel) {

@@ -94,6 +94,32 @@ TEST_F(CollectionTest, TappingALevelOfTheChainTellsOfItAndAChainAloneTakesLessRo
     EXPECT_LT(chainAlone, Wait("CollectionWindow")->Size().y) << "a chain alone leaves the window half empty";
 }
 
+// A gift has no chain to show: what it gives takes the shorter window, not one half empty, and every card writes its
+// level on one line at a readable size, in both languages.
+class GiftCollectionTest : public CollectionTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(GiftCollectionTest, AGiftsContentsAloneTakeTheShortWindowAndEachLevelIsOneLine) {
+    device->language = std::string(GetParam());
+    OpenBoard({"Tools3,Dailychest1"});
+    AskAbout({0, 0});
+    const float chainAlone = Wait("CollectionWindow")->Size().y;
+    TapAndWait("CollectionWindow/Close");
+    AskAbout({1, 0});
+    ASSERT_FALSE(FindNode("CollectionWindow/Body/Scroll/Content/Chain"));
+    EXPECT_EQ(Wait("CollectionWindow")->Size().y, chainAlone);
+    int cards = 0;
+    for (const Ref<Node>& card : Wait("Produced/Grid")->Children()) {
+        if (!card->IsActive()) continue;
+        const Text& level = *card->Find("Level")->GetComponent<Text>();
+        EXPECT_EQ(level.Layout().lines.size(), 1u) << level.text;
+        EXPECT_GE(level.fontSize * level.Layout().scale, 28.0f) << level.text;
+        ++cards;
+    }
+    EXPECT_GE(cards, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GiftCollectionTest, testing::Values("en", "ru"));
+
 TEST_F(CollectionTest, TheFirstRouteIsToldStepByStep) {
     content.Replace("balance", "QB Balance - FindMe",
                     FindMeSheet({"Tools2,Tools1,merge,Toolbox1,spawn,,,Tools8,merge", ",Tools1,merge", "Tools2,,market",

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "liveops/event_shop/event_lots_module.hpp"
 #include "shop/hub/shop_controller.hpp"
@@ -76,6 +77,38 @@ TEST_P(ShopLayoutTest, EveryLabelFitsItsFrameAndNoMarkerCoversItsLetters) {
         }
         EXPECT_GE(named, 10) << "the festival's boosters and flash listings";
     }
+}
+// A page whose column goes on below its view says so with an arrow at its foot, clear of every label, until its end
+// is in sight; a page that fits has none.
+TEST_P(ShopLayoutTest, APageThatGoesOnBelowSaysSoUntilItsEnd) {
+    test::UseShape(*this, GetParam());
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    ShopController& hub = *ShopController::Instance();
+    int scrolling = 0;
+    for (const Ref<ShopBlock>& page : hub.Window()->Blocks()->ShopBlocks()) {
+        hub.ShowShopWindowAt(page->GetShopBlockType(), "Test");
+        Play(1);
+        const std::string where(EnumName(page->GetShopBlockType()));
+        const auto scroll = page->GetNode().Find("Scroll")->GetComponent<ShopPageScroll>();
+        const Node& hint = *page->GetNode().Find("More");
+        const auto shown = [&] { return hint.GetComponent<CanvasGroup>()->alpha; };
+        const bool goesOn = scroll->content->WorldRect().Height() > scroll->viewport->WorldRect().Height() * 1.1f;
+        scrolling += goesOn;
+        EXPECT_EQ(shown(), goesOn ? 1.0f : 0.0f) << where << " at its top";
+        if (goesOn) {
+            for (const Ref<Text>& label : page->GetNode().GetComponentsInChildren<Text>()) {
+                if (label->text.find_first_not_of(" \n") == std::string::npos) continue;
+                EXPECT_FALSE(hint.WorldRect().Overlaps(test::Ink(*label)))
+                    << where << ": the arrow covers \"" << label->text << "\" in " << label->GetNode().Path();
+            }
+        }
+        scroll->SetVerticalNormalizedPosition(0);
+        Play(0.5);
+        EXPECT_EQ(shown(), 0.0f) << where << " at its end";
+    }
+    EXPECT_GE(scrolling, 2) << "the chests and the daily deals go on below their view at every shape";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest, test::EveryShapeInBothLanguages(), test::ShapeName);

@@ -1,5 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <regex>
+
+#include "content/csv/parse_value.hpp"
+#include "content/localization/time_text.hpp"
+#include "engine/ui/text.hpp"
+#include "shop/hub/shop_controller.hpp"
+#include "shop/window/container_shop_blocks.hpp"
+#include "shop/window/shop_window.hpp"
+
 #include "services/store/inapp_key.hpp"
 #include "shop/lots/price.hpp"
 #include "shop/lots/shop_utils.hpp"
@@ -37,8 +47,24 @@ TEST(ShopPricesTest, AmountsAreReadFromTheFrontOfAPriceText) {
     EXPECT_EQ(PriceGenerator::ReadAmount("4.99 USD"), 4.99f);
     EXPECT_EQ(PriceGenerator::ReadAmount("12,50 долл."), 12.5f);
     EXPECT_EQ(PriceGenerator::ReadAmount("USD 4.99"), 0);
-    EXPECT_EQ(ShopUtils::FormatNumber(12.7f), "12.7");
-    EXPECT_EQ(ShopUtils::FormatNumber(250), "250");
+}
+
+// From a hundredth to a billion, whole and with a fraction, in both languages: written out in full, and read back.
+TEST_F(ShopTest, AnAmountOfAnySizeIsWrittenInFullAndReadsBack) {
+    for (const std::string_view language : {"en", "ru"}) {
+        device->language = std::string(language);
+        Restart();
+        Wait("PlayButton");
+        for (float value = 0.01f; value <= 1e9f; value *= 10) {
+            for (const float amount : {value, value * 2.5f, value + 0.5f}) {
+                const std::string text = TextLib::ToFullNumber(amount);
+                EXPECT_EQ(text.find_first_not_of("0123456789.,"), std::string::npos) << language << ": " << text;
+                EXPECT_EQ(PriceGenerator::ReadAmount(text + " USD"), amount) << language << ": " << text;
+            }
+        }
+        EXPECT_EQ(TextLib::ToFullNumber(100'000), "100000");
+        EXPECT_EQ(TextLib::ToFullNumber(12.7f), language == "ru" ? "12,7" : "12.7");
+    }
 }
 
 // The store's price, the old price beside it and a sheet's price all write the language's decimal mark, and read back.
@@ -53,7 +79,7 @@ TEST_F(ShopTest, RussianPricesWriteADecimalCommaThatReadsBack) {
     EXPECT_EQ(ShopUtils::GetRevertDiscount(PriceGenerator::ReadAmount("9,99 долл."), 0), "9,99");
     EXPECT_EQ(ShopUtils::GetRevertDiscount(1.99f, 20), "2,49");
     EXPECT_EQ(ShopUtils::GetRevertDiscount(10, 50), "20");
-    EXPECT_EQ(ShopUtils::FormatNumber(12.7f), "12,7");
+    EXPECT_EQ(TextLib::ToFullNumber(12.7f), "12,7");
     EXPECT_EQ(PriceGenerator::GeneratePrice(InappKey(1, "Offer"), 4.99f, 50).GetOldPrice(), "9,99 долл.");
 }
 
@@ -65,6 +91,62 @@ TEST_F(ShopTest, TheOldPriceOfABundleIsInTheMoneyOfItsPrice) {
     Tap("ShopButton");
     Play(1);
     EXPECT_TRUE(Shows("9.99 USD")) << "the special bundle's";
+}
+
+/// The sheet with every price of its tables, the store's included, made 100,000 times larger; a price of ads stays
+/// the step that it is.
+std::string WithHugePrices(const std::string& sheet) {
+    std::string result;
+    std::vector<std::size_t> priceColumns;
+    for (const auto line : std::views::split(sheet, '\n')) {
+        std::vector<std::string> cells;
+        for (const auto cell : std::views::split(line, ',')) cells.emplace_back(cell.begin(), cell.end());
+        const auto lower = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        if (std::ranges::any_of(cells, [&](const std::string& cell) { return lower(cell) == "id"; })) {
+            priceColumns.clear();
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                if (lower(cells[i]).find("price") != std::string::npos) priceColumns.push_back(i);
+        } else if (std::ranges::find(cells, "Ads") == cells.end()) {
+            for (const std::size_t i : priceColumns) {
+                if (i >= cells.size()) continue;
+                if (const float price = ParseValue::Float(cells[i], 0); price > 0)
+                    cells[i] = fmt::format("{}", std::round(price * 100) * 1000);
+            }
+        }
+        result += fmt::format("{}\n", fmt::join(cells, ","));
+    }
+    result.pop_back();
+    return result;
+}
+
+// Every price of every page of the shop, the festival's among them, at a hundred thousand and more: none reads as an
+// exponent.
+TEST_F(ShopTest, EveryPriceOfAHundredThousandOrMoreReadsInFull) {
+    for (const auto& [bundle, sheet] :
+         {std::pair{"balance", "QB Balance - Shop"}, {"event0", "QB Balance - BattlePassShop"}})
+        content.Replace(bundle, sheet, WithHugePrices(content.Read(bundle, sheet)));
+    SetConstant("StartEventsAfterTasksSum", "0");
+    EnterRoom();
+    WaitUntil([this] { return State()["event"]["status"] == Value("inProgress"); }, "the festival");
+    ShopController& hub = *ShopController::Instance();
+    int prices = 0;
+    bool chest = false;
+    for (const Ref<ShopBlock>& page : hub.Window()->Blocks()->ShopBlocks()) {
+        hub.ShowShopWindowAt(page->GetShopBlockType(), "Test");
+        Play(1);
+        for (const Ref<Text>& label : page->GetNode().GetComponentsInChildren<Text>()) {
+            const std::string& text = label->text;
+            EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]e[+-]?[0-9]")))
+                << label->GetNode().Path() << ": " << text;
+            if (std::regex_search(text, std::regex("[0-9]{6}"))) ++prices;
+            chest |= text == "25000000";
+        }
+    }
+    EXPECT_GE(prices, 12) << "the chests, the boosters, the packs, the daily deals and the festival's listings";
+    EXPECT_TRUE(chest) << "the first chest";
 }
 
 TEST(ShopPricesTest, KeysAreEqualWhenIdAndTypeAre) {

@@ -5,12 +5,25 @@
 #include "services/outside_services.hpp"
 #include "services/store/local_store.hpp"
 #include "shop/hub/shop_controller.hpp"
+#include "shop/window/container_shop_blocks.hpp"
 #include "shop/window/shop_window.hpp"
+#include "ui/widgets/scroll_helpers.hpp"
 
 namespace qb {
 namespace {
 
-/// Whether the shop shows and at which page, where it was opened from, and the purchases under way or pending.
+/// Whether the page on show says that it goes on below.
+bool ShowsMore(const ShopWindow& window) {
+    for (const Ref<ShopBlock>& page : window.Blocks()->ShopBlocks()) {
+        if (page->GetShopBlockType() != window.Blocks()->CurrentType()) continue;
+        const Ref<Node> hint = page->GetNode().Find("More");
+        return hint && hint->GetComponent<ScrollMoreHint>()->MoreBelow();
+    }
+    return false;
+}
+
+/// Whether the shop shows and at which page, whether that page says that it goes on below, where it was opened from,
+/// and the purchases under way or pending.
 const StateField kShop("shop", []() -> Value {
     const Ref<ShopController> shop = ShopController::Instance();
     if (!shop || !shop->Window()) return {};
@@ -19,6 +32,7 @@ const StateField kShop("shop", []() -> Value {
     return Value::Members{
         {"open", open},
         {"page", open ? Value(EnumName(window.Blocks()->CurrentType())) : Value()},
+        {"more", open && ShowsMore(window)},
         {"source", shop->InvokeWindowSource()},
         {"buying", shop->IsBuyingInapp()},
         {"pending", Outside().store->PendingPurchases().size()},

@@ -1,5 +1,7 @@
 #include "content/localization/time_text.hpp"
 
+#include <charconv>
+
 #include "content/localization/localization.hpp"
 #include "framework/util/string_ex.hpp"
 
@@ -81,6 +83,13 @@ std::string ToBigValue(double value) {
         return i < static_cast<int>(kBigWords.size()) ? LocalizeFormat(kBigWords[i], digits) : digits + BigLetters(i);
     }
     throw Error("{} is too large to be shown", value);
+}
+
+std::string ToFullNumber(float value) {
+    // The shortest form alone turns to an exponent once it is shorter: 100000 would read "1e+05".
+    char buffer[64];
+    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed).ptr;
+    return LocalizeDecimals(std::string(buffer, end));
 }
 
 double SmartRound(double value) {

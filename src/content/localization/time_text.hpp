@@ -25,6 +25,9 @@ namespace TextLib {
 /// "999", "1.5k", "2.5M", and after "B" and "T" from "aa" to "bz". Throws beyond those. The decimal mark and the
 /// words for thousands to trillions are the language's: "1.5k" reads "1,5 тыс." in Russian.
 std::string ToBigValue(double value);
+/// A price or an amount written out in full, in the shortest form that reads back, with the language's decimal mark:
+/// "100000", "12.7", never "1e+05". Every price that the player reads from a number goes through it.
+std::string ToFullNumber(float value);
 /// Keeps three digits of a number under 100, and no fraction of a larger one.
 double SmartRound(double value);
 /// A green "TRUE" or a red "FALSE".

@@ -106,8 +106,10 @@ void CollectionWindow::FillProducedItems(const GIConfig& config) {
     grid->SetActive(count > 0);
     grid->SetSizeByItemsCount(count);
     if (m_ChainOnlyHeight > 0) {
+        // One row of either list, a chain alone or a gift's contents alone, takes the shorter window.
+        const bool oneList = count == 0 || !m_ChainSection->IsActiveSelf();
         GetNode().SetSize(
-            {GetNode().Size().x, count > 0 || !m_ChainSection->IsActiveSelf() ? m_FullHeight : m_ChainOnlyHeight});
+            {GetNode().Size().x, oneList && count <= m_ProducedPerRow ? m_ChainOnlyHeight : m_FullHeight});
     }
     m_ProducedPool.ReturnAllItems();
     for (const ItemPattern& item : onTap) m_ProducedPool.Pop()->SetItem(*item, false);

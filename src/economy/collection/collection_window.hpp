@@ -52,6 +52,8 @@ private:
     Ref<Node> parentContainer;
     /// The window's height when it shows a chain alone, with nothing produced below it; 0 keeps the height it has.
     float m_ChainOnlyHeight = 0;
+    /// How many of the produced items' cards stand in one row.
+    int m_ProducedPerRow = 4;
     float m_FullHeight = 0;
 
     Ref<ScrollRect> scrollRect;
@@ -66,7 +68,7 @@ private:
 
     DESCRIBE(CollectionWindow, (PopupWindow), iconItem, namelbl, levelLbl, findMeButton, buttonFindMeLabel,
              m_ChainItemTemplate, m_ChainSection, parent, columns, m_ProducedItemTemplate, grid, parentContainer,
-             scrollRect, m_CloseButton, m_FindMeController, m_ChainOnlyHeight)
+             scrollRect, m_CloseButton, m_FindMeController, m_ChainOnlyHeight, m_ProducedPerRow)
 };
 
 } // namespace qb

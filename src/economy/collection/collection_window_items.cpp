@@ -42,7 +42,7 @@ void ContainerWindowItem::SetItem(const GIData& data, bool clock) {
     const bool isLocked = lock && lock->strength > 0;
     m_Key = data.key;
     nameLabel->text = m_Key.LocalizedName();
-    levelLabel->text = fmt::format("{}\n{}", Localize("Level"), m_Key.id);
+    levelLabel->text = fmt::format("{}\u00a0{}", Localize("Level"), m_Key.id);
     icon->sprite = IconProvider::GetGISprite(m_Key);
     icon->material = isLocked ? Resources().Load<Material>("Materials/LockedMat") : nullptr;
     lockedIcon->SetActive(isLocked);

@@ -1,5 +1,6 @@
 #include "meta/orders/daily_task_item.hpp"
 
+#include "content/localization/localization.hpp"
 #include "content/localization/time_text.hpp"
 #include "framework/time/tween_timer.hpp"
 
@@ -22,7 +23,9 @@ void DailyTimerItem::AtTick(const TimerStatus& status) { Show(status.TimeLeft())
 void DailyTimerItem::Show(float secondsLeft) {
     const int seconds = std::max(CeilToInt(secondsLeft), 0);
     if (seconds == std::exchange(m_Shown, seconds)) return;
-    labelTimer->text = SecondsText::ToLabeledString(static_cast<float>(seconds), true, true);
+    // The word says whose countdown it is: it stands under the order's gift, which has none.
+    labelTimer->text =
+        LocalizeFormat("dailytask/next", SecondsText::ToLabeledString(static_cast<float>(seconds), true, true));
 }
 
 void DailyRefreshByAdsButton::SetClickCallback(Callback<> callback) {

@@ -1,6 +1,5 @@
 #include "shop/lots/shop_utils.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "content/localization/localization.hpp"
@@ -53,14 +52,8 @@ void ShopUtils::ShowTimeLeft(const Ref<Text>& label, float seconds) {
     if (label->text != text) label->text = std::move(text);
 }
 
-std::string ShopUtils::FormatNumber(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value).ptr;
-    return LocalizeDecimals(std::string(buffer, end));
-}
-
 std::string ShopUtils::GetRevertDiscount(float price, float discount) {
-    if (discount == 0 || discount >= 100) return FormatNumber(price);
+    if (discount == 0 || discount >= 100) return TextLib::ToFullNumber(price);
     const float old = price / ((100 - discount) / 100);
     if (price == RoundHalfToEven(price)) {
         float whole = RoundHalfToEven(old);

@@ -21,9 +21,6 @@ void ShowTimeLeft(const Ref<Text>& label, float seconds);
 void ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, int price);
 void ReportItemBuy(const std::string& itemId, PurchaseCurrency currency, float price);
 
-/// A number in the shortest form that reads back, with the language's decimal mark: 12.7, not 12.700000.
-std::string FormatNumber(float value);
-
 } // namespace ShopUtils
 
 } // namespace qb

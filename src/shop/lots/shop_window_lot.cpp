@@ -1,6 +1,7 @@
 #include "shop/lots/shop_window_lot.hpp"
 
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "engine/core/unicode.hpp"
 #include "engine/ui/layout.hpp"
 #include "shop/lots/shop_utils.hpp"
@@ -75,7 +76,7 @@ ShopWindowLot& ShopWindowLot::SetLevelOnlyNumbers(int level) {
 }
 
 ShopWindowLot& ShopWindowLot::SetPrice(PurchaseCurrency currency, float price) {
-    return SetPrice(currency, ShopUtils::FormatNumber(price));
+    return SetPrice(currency, TextLib::ToFullNumber(price));
 }
 
 ShopWindowLot& ShopWindowLot::SetPrice(PurchaseCurrency currency, std::string_view price) {

@@ -286,7 +286,7 @@ void SmartInappsWindow::SetInappItem(const BoxSmartInapp& box, const std::string
     const std::string sign = blank == std::string::npos ? "" : priceText.substr(blank + 1);
     const auto& node = *box.nodeConfig;
     const float sale = ShopSmartIapps::Sale(node.PriceFact, node.PriceOriginal);
-    const std::string price = fmt::format("{} {}", ShopUtils::FormatNumber(ParseValue::Float(amountText, 0)), sign);
+    const std::string price = fmt::format("{} {}", TextLib::ToFullNumber(ParseValue::Float(amountText, 0)), sign);
     // Nothing is crossed out where nothing is off, nor where the old price cannot be told.
     const std::string oldPrice =
         sale > 0 && sale < 100

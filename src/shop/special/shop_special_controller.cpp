@@ -2,6 +2,7 @@
 
 #include "board/field/icon_provider.hpp"
 #include "content/localization/localization.hpp"
+#include "content/localization/time_text.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
@@ -117,7 +118,7 @@ void ShopWindowUnitSpecial::SetValues(const std::shared_ptr<ShopSpecial::NodeBox
     }
     Follow(countdown);
     if (saleRoot) saleRoot->SetActive(row.Sale > 0);
-    Write(saleLabel, fmt::format("{}%\n{}", ShopUtils::FormatNumber(row.Sale), Localize("shop/off")));
+    Write(saleLabel, fmt::format("{}%\n{}", TextLib::ToFullNumber(row.Sale), Localize("shop/off")));
 }
 
 void ShopWindowUnitSpecial::SwapValue(const std::shared_ptr<ShopSpecial::NodeBox>& box,

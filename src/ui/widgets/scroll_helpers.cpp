@@ -1,5 +1,8 @@
 #include "ui/widgets/scroll_helpers.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/unicode.hpp"
 
 namespace qb {
@@ -7,6 +10,7 @@ namespace qb {
 REGISTER(DescriptionScrollSelector);
 REGISTER(ScrollValidator);
 REGISTER(SizeControlVerticalScrollRect);
+REGISTER(ScrollMoreHint);
 
 void DescriptionScrollSelector::Init() {
     const float bulk = static_cast<float>(CharacterCount(m_Description->text)) * m_Description->fontSize;
@@ -24,6 +28,31 @@ Routine ScrollValidator::EnableLater() {
 void SizeControlVerticalScrollRect::LateUpdate() {
     ScrollRect::LateUpdate();
     if (verticalScrollbar && verticalScrollbar->Size() > m_MaxSize) verticalScrollbar->SetSize(m_MaxSize);
+}
+
+bool ScrollMoreHint::MoreBelow() const {
+    if (!view || !view->content || !view->viewport) return false;
+    const Rect shown = view->viewport->WorldRect(), content = view->content->WorldRect();
+    // A sliver under the fold, such as the column's own padding, is no more to see.
+    return shown.min.y - content.min.y > 0.06f * shown.Height();
+}
+
+void ScrollMoreHint::OnEnable() {
+    if (mark) m_Rest = mark->AnchoredPosition();
+    if (group) group->alpha = MoreBelow() ? 1.0f : 0.0f;
+}
+
+void ScrollMoreHint::LateUpdate() {
+    constexpr float kFadeSeconds = 0.2f;
+    if (group) {
+        const float target = MoreBelow() ? 1.0f : 0.0f;
+        const float step = Time::Delta() / kFadeSeconds;
+        group->alpha =
+            group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
+    }
+    if (!mark) return;
+    m_Clock = std::fmod(m_Clock + Time::Delta() * rate, 1.0f);
+    mark->SetAnchoredPosition(m_Rest + Vec2(0, -bob * std::abs(std::sin(m_Clock * std::numbers::pi_v<float>))));
 }
 
 void HorScaleAnchors::ValidateItem(Node& item) const {

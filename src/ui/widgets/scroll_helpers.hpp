@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/prelude.hpp"
@@ -39,6 +40,30 @@ class SizeControlVerticalScrollRect : public ScrollRect {
     float m_MaxSize = 0.45f;
 
     DESCRIBE(SizeControlVerticalScrollRect, (ScrollRect), m_MaxSize)
+};
+
+/// A mark at the foot of a scroll view that shows while more of its content lies below the view, and bobs to say
+/// so; it fades out once the end is in sight.
+class ScrollMoreHint : public Component {
+public:
+    /// Whether more of the content lies below the view than the hint lets pass.
+    bool MoreBelow() const;
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    Ref<ScrollRect> view;
+    Ref<CanvasGroup> group;
+    /// What bobs: the arrow.
+    Ref<Node> mark;
+    /// How far the mark bobs, in its parent's units, and how many times a second.
+    float bob = 8;
+    float rate = 1.6f;
+    Vec2 m_Rest;
+    float m_Clock = 0;
+
+    DESCRIBE(ScrollMoreHint, (Component), view, group, mark, bob, rate)
 };
 
 /// Shrinks a list's items towards its ends. The four marks stand from left to right as `minLeft`, `maxLeft`,
