@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ServerReply;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -69,6 +70,30 @@ protected:
         WaitUntil([this] { return CanTap("PlayButton"); }, "the play button");
     }
 
+    /// What a first start downloads, in order, by the published manifest: the flags first, then the content, the rooms'
+    /// shared bundle and the festivals, leaving out what the project settings hold back for later.
+    std::vector<std::string> StartBundles() const {
+        const auto read = [this](std::string_view api) {
+            const auto path = fmt::format("api/{}/quillbrook/android/{}", api, kVersion);
+            return ParseJson(Require(Folder(site.Root()).Read(path), "the published reply"))["data"];
+        };
+        const Value manifest = read("bundles"), settings = read("manifest");
+        const auto isHeldBack = [&](const std::string& name) {
+            return std::ranges::any_of(settings["versionBundles"].AsList(), [&](const Value& entry) {
+                return entry["bundleName"].AsText() == name && !entry["downloadOnStart"].AsBool();
+            });
+        };
+        std::vector<std::string> names{"flags"};
+        for (const char* group : {"content", "rooms", "events"}) {
+            for (const Value& entry : manifest[group].AsList()) {
+                const std::string name = entry["name"].AsText();
+                if (name == "flags" || (std::string_view(group) == "rooms" && name != "common")) continue;
+                if (!isHeldBack(name)) names.push_back(name);
+            }
+        }
+        return names;
+    }
+
     /// The bundles asked for since the last call, in order.
     std::vector<std::string> Downloads() {
         const auto requests = server.Requests(kFiles);
@@ -99,7 +124,8 @@ TEST_F(BundlesTest, DownloadsOnceThenOnlyWhatChangedAndStartsFromTheCacheWhileTh
     PublishEdition(1);
     Boot();
     EXPECT_EQ(Edition(), 1);
-    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization", "common", "event0", "event1", "event2"));
+    EXPECT_THAT(Downloads(), ElementsAreArray(StartBundles()));
+    EXPECT_THAT(StartBundles(), testing::Contains("common"));
     const auto manifest = server.Requests(kManifestApi).at(0);
     EXPECT_EQ(manifest.path, "/api/bundles/quillbrook/android/1.7.0");
     EXPECT_THAT(manifest.query, UnorderedElementsAre(testing::Pair("cohort", ""), testing::Pair("test", "0")));
@@ -220,7 +246,8 @@ TEST_F(BundlesTest, RetryingWhileTheQueueStillRunsStartsNoSecondLoading) {
 TEST_F(BundlesTest, TheProjectSettingsCanHoldADownloadBack) {
     PublishEdition(1, "--on-demand common");
     Boot();
-    EXPECT_THAT(Downloads(), ElementsAre("flags", "balance", "localization", "event0", "event1", "event2"));
+    EXPECT_THAT(Downloads(), ElementsAreArray(StartBundles()));
+    EXPECT_THAT(StartBundles(), testing::Not(testing::Contains("common")));
 
     // The manifest moves on, while the settings still accept what is cached.
     server.On(kSettingsApi, ServeFile({.path = server.Requests(kSettingsApi).at(0).path}));
