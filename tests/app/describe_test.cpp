@@ -5,6 +5,7 @@
 #include "drive/describe.hpp"
 #include "engine/core/class_info.hpp"
 #include "engine/scene/component.hpp"
+#include "support/game_test.hpp"
 
 namespace qb {
 namespace {
@@ -19,13 +20,17 @@ std::map<std::string, std::string> ComponentsOfTheSceneFiles() {
         const std::string text{std::istreambuf_iterator<char>(file), {}};
         for (std::sregex_iterator tag(text.begin(), text.end(), element), end; tag != end; ++tag) {
             const engine::ClassInfo* info = engine::ClassInfo::Find((*tag)[1].str());
-            if (info && info->IsKindOf(typeid(engine::Component))) used.emplace(info->name, entry.path().string());
+            if (info && info->create && std::dynamic_pointer_cast<engine::Component>(info->create())) {
+                used.emplace(info->name, entry.path().string());
+            }
         }
     }
     return used;
 }
 
-TEST(DescribeTest, NamesEveryComponentOfTheSceneFilesWithItsCommentAndFields) {
+// Components are made as a scene file's are, in a game that runs.
+TEST_F(GameTest, DescribeNamesEveryComponentOfTheSceneFilesWithItsCommentAndFields) {
+    Start();
     const std::string described = DescribeComponents();
     const auto used = ComponentsOfTheSceneFiles();
     ASSERT_GT(used.size(), 100u);

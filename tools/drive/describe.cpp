@@ -6,6 +6,7 @@
 
 #include "engine/core/class_info.hpp"
 #include "engine/scene/component.hpp"
+#include "framework/startup/control_entity.hpp"
 
 namespace qb {
 namespace {
@@ -51,6 +52,13 @@ std::type_index KindOf(const ClassInfo& info) {
 
 /// A class registered from inside a namespace of its own may leave the namespace out of its name: then the one comment
 /// of a class of that name in any namespace is its own.
+/// A class that is described only in part (a controller whose description starts below its bases) may not list
+/// `Component` among its bases: one made is asked.
+bool IsComponent(const ClassInfo& info) {
+    if (!info.create) return false;
+    return info.IsKindOf(typeid(engine::Component)) || std::dynamic_pointer_cast<engine::Component>(info.create());
+}
+
 std::string_view CommentOf(std::string_view name) {
     if (const auto found = ClassComments().find(name); found != ClassComments().end()) return found->second;
     std::string_view only;
@@ -83,7 +91,7 @@ void AppendFields(std::string& text, const ClassInfo& info, int depth) {
 std::string DescribeComponents() {
     std::map<std::string, std::vector<const ClassInfo*>> kinds;
     for (const ClassInfo* info : ClassInfo::All()) {
-        if (!info->create || !info->IsKindOf(typeid(engine::Component))) continue;
+        if (!IsComponent(*info)) continue;
         kinds[SimpleName(KindOf(*info))].push_back(info);
     }
     // A family of one is listed with the others that stand alone.
@@ -106,11 +114,25 @@ std::string DescribeComponents() {
         for (const ClassInfo* info : members) {
             const std::string_view what = CommentOf(info->name);
             text += fmt::format("\n{}{}{}\n", info->name, what.empty() ? "" : ": ", what);
+            for (const Stage* stage : info->Markers<Stage>()) {
+                text += fmt::format("    (starts in {} at {})\n", stage->name, stage->order);
+            }
             AppendFields(text, *info, 0);
         }
     };
     for (const auto& [kind, members] : kinds) appendKind(kind, CommentOf(kind), members);
     appendKind("Others", "", alone);
+
+    // Each phase of the scenes' start-ups with its controllers in their order, where a new one finds a free place.
+    std::map<std::string_view, std::multimap<int, std::string_view>> phases;
+    for (const ClassInfo* info : ClassInfo::All()) {
+        for (const Stage* stage : info->Markers<Stage>()) phases[stage->name].emplace(stage->order, info->name);
+    }
+    text += "\n## The start-up's phases, each with its controllers in their order\n";
+    for (const auto& [phase, controllers] : phases) {
+        text += fmt::format("\n{}\n", phase);
+        for (const auto& [order, name] : controllers) text += fmt::format("    {} {}\n", order, name);
+    }
     return text;
 }
 

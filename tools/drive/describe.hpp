@@ -7,7 +7,8 @@ namespace qb {
 
 /// What a scene file may name: every registered component, by its kind (the family it derives from, such as the
 /// lessons' activators or the windows), with the fields that a file sets, their types, and the first sentence of the
-/// class's comment. `quillbrook-drive --describe` prints it.
+/// class's comment. `quillbrook-drive --describe` prints it. It makes one of each registered class, so the game must
+/// run.
 std::string DescribeComponents();
 
 /// The first sentence of each class's comment in the sources, by its registered name. Made by the build.

@@ -62,12 +62,14 @@ bool Drive(int argc, const char* const* argv) {
     };
     Log::SetPrintedLevel(LogLevel::Info);
     if (!ParseOptions(argc, argv, kDescription, game.options, extras)) return true;
-    if (describe) {
-        std::cout << DescribeComponents();
-        return true;
-    }
     Process::CatchQuitSignals();
     game.Start();
+    if (describe) {
+        // With the game running, as a scene file's component is made.
+        std::cout << DescribeComponents();
+        game.Quit();
+        return true;
+    }
     return RunScript(game, file.is_open() ? file : std::cin, isStrict);
 }
 

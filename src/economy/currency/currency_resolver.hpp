@@ -16,6 +16,7 @@ protected:
     ~ICurrencyResolver() = default;
 };
 
+/// Answers with the scene's controller of each currency.
 class CurrencyResolver : public Component, public ICurrencyResolver {
 public:
     /// Gathers the scene's currency controllers.

@@ -14,10 +14,12 @@ private:
     void Refresh() override { this->SetPrice(this->Box().SpeedUpPrice()); }
 };
 
+/// The info panel's button that refills a tapped producer for crystals.
 class ClickSpawnActionOperator : public RefillOperator<GIBox::ClickSpawn, GIModuleType::ClickSpawn> {
     DESCRIBE(ClickSpawnActionOperator, (ModuleActionOperatorSimple))
 };
 
+/// The info panel's button that refills a producer that spawns by itself, for crystals.
 class AutoSpawnActionOperator : public RefillOperator<GIBox::AutoSpawn, GIModuleType::AutoSpawn> {
     DESCRIBE(AutoSpawnActionOperator, (ModuleActionOperatorSimple))
 };

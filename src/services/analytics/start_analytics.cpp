@@ -45,15 +45,19 @@ class Checkpoint : public Component, public IControlEntity {
     }
 };
 
+/// Reports that the start screen's second stage has begun.
 class StartPhase2 : public Checkpoint {
     DESCRIBE(StartPhase2, (Checkpoint))
 };
+/// Reports that the stage of the saved data has begun.
 class StartPhase2p5 : public Checkpoint {
     DESCRIBE(StartPhase2p5, (Checkpoint))
 };
+/// Reports that the stage of the bundles has begun.
 class StartPhase3 : public Checkpoint {
     DESCRIBE(StartPhase3, (Checkpoint))
 };
+/// Reports that the stage of the remaining controllers has begun.
 class StartPhase4 : public Checkpoint {
     DESCRIBE(StartPhase4, (Checkpoint))
 };
