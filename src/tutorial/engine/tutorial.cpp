@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/orders/tasks_window_item.hpp"
 #include "meta/rooms/select_room_window.hpp"
@@ -119,6 +120,18 @@ Ref<Node> TutorialSercherFirstTaskCompleteButton::Serch() {
         if (row->GetNode().IsActive() && row->Value()) return Ref(row->CompleteButton()->GetNode());
     }
     return nullptr;
+}
+
+std::vector<GIKey> TutorialSercherFirstTaskCompleteButton::UsedKeys() const {
+    const auto tasks = TasksController::Instance();
+    if (!tasks) return {};
+    for (const auto& task : tasks->ActiveTasks()) {
+        if (!task->ReadyToComplete()) continue;
+        std::vector<GIKey> keys;
+        for (const Objective& objective : task->Objectives) keys.push_back(objective.ItemKey());
+        return keys;
+    }
+    return {};
 }
 
 Ref<Node> TutorialSercherCompletedTaskBord::Serch() {
