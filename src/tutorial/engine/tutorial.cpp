@@ -16,6 +16,7 @@
 #include "tutorial/parts/tutorial_arrow_click.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "ui/windows/ui_master.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -132,6 +133,16 @@ std::vector<GIKey> TutorialSercherFirstTaskCompleteButton::UsedKeys() const {
         return keys;
     }
     return {};
+}
+
+bool Tutorial::IsUnderWindow(const Node& node) {
+    const auto windows = WindowsController::Instance();
+    if (!windows || !windows->HasActiveWindow()) return false;
+    const Node& window = windows->ActiveWindow()->GetNode();
+    for (Ref<Node> each(const_cast<Node&>(node)); each; each = each->Parent()) {
+        if (each.Get() == &window) return false;
+    }
+    return true;
 }
 
 Ref<Node> TutorialSercherCompletedTaskBord::Serch() {

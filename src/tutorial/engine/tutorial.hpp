@@ -29,6 +29,8 @@ Ref<Node> Recognize(const Ref<Node>& link);
 Ref<Node> Overlay();
 /// In front of the rest of the overlay.
 void BringToFront(Node& node);
+/// Whether a window that does not hold the node covers it: a lesson's hand on it waits meanwhile.
+bool IsUnderWindow(const Node& node);
 
 /// Where a target is drawn: by its own sprite; else by the canvas whose sorting applies to it; else by the nearest
 /// sprite above it; else by the first sprite below it. A target with none of them is drawn on the default layer.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "tutorial/engine/tutorial.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
@@ -149,7 +150,8 @@ void TutorialArrowClick::RemoveGlows() {
 void TutorialArrowClick::LateUpdate() {
     if (!m_Target) return;
     Node& hand = arrow->GetNode();
-    if (m_Following.listenActive && hand.IsActiveSelf() != m_Target->IsActive()) hand.SetActive(m_Target->IsActive());
+    const bool shown = (!m_Following.listenActive || m_Target->IsActive()) && !Tutorial::IsUnderWindow(*m_Target);
+    if (hand.IsActiveSelf() != shown) hand.SetActive(shown);
     if (m_Following.listenPosition || m_Following.listenPositionX) FollowTarget();
     if (m_Following.listenAlpha) {
         const float alpha = AlphaOf(*m_Target);
@@ -173,6 +175,29 @@ void TutorialArrowClick::FollowTarget() {
     } else {
         node.SetLocalPosition(place);
     }
+    KeepClearOfLabels();
+}
+
+void TutorialArrowClick::KeepClearOfLabels() {
+    Node& node = GetNode();
+    node.SetLocalScale(1);
+    if (!CoveredLabel()) return;
+    // From above, for a label under the fingertip's spot; else beside the label, whose button it still touches.
+    node.SetLocalScale({1, -1});
+    if (!CoveredLabel()) return;
+    node.SetLocalScale(1);
+    const Ref<Node> label = CoveredLabel();
+    const float aside = label->WorldRect().max.x - arrow->GetNode().WorldRect().min.x + 1;
+    node.SetPosition(node.Position() + Vec2{aside, 0});
+}
+
+Ref<Node> TutorialArrowClick::CoveredLabel() const {
+    const Rect hand = arrow->GetNode().WorldRect();
+    for (const auto& label : m_Target->GetComponentsInChildren<Text>()) {
+        const Ref<Node> node(label->GetNode());
+        if (node->IsActive() && !label->text.empty() && hand.Overlaps(node->WorldRect())) return node;
+    }
+    return nullptr;
 }
 
 float TutorialArrowClick::AlphaOf(const Node& target) {
@@ -188,6 +213,7 @@ void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 
     m_Tween.Kill();
     Node& node = GetNode();
     const Ref<Node> hand(arrow->GetNode());
+    m_Over = from;
     m_From = node.Parent()->ToLocal(from->Position()) + offsetFrom;
     m_To = node.Parent()->ToLocal(to->Position()) + offsetTo;
     node.SetLocalPosition(m_From);
@@ -226,6 +252,12 @@ void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 
                   .SetLoops(-1)
                   .SetLink(this)
                   .Play();
+}
+
+void TutorialArrowDrag::LateUpdate() {
+    const bool covered = IsCovered();
+    if (arrow->GetNode().IsActiveSelf() == covered) arrow->GetNode().SetActive(!covered);
+    if (covered && m_Trail) m_Trail->SetActive(false);
 }
 
 void TutorialArrowDrag::SetTrail(float share) {
