@@ -76,23 +76,25 @@ TEST_F(LessonsUnderWindowsTest, EveryWindowOverTheWayToTheOrdersHidesItsHandAndH
 
 class LessonHandLabelTest : public LessonsTest, public testing::WithParamInterface<test::WindowShape> {
 protected:
-    /// The labels of the hand's target that the hand lies over.
+    /// The labels of the hand's target, and the lines of its window, that the hand lies over.
     std::vector<std::string> CoveredLabels() {
         Play(1);
         const Ref<TutorialArrowClick> click = World::Find<TutorialArrowClick>();
         if (!click || !click->Target()) return {"no hand"};
         const Rect hand = click->View()->GetNode().WorldRect();
         std::vector<std::string> covered;
-        for (const auto& label : click->Target()->GetComponentsInChildren<Text>()) {
-            if (label->GetNode().IsActive() && !label->text.empty() && hand.Overlaps(label->GetNode().WorldRect()))
+        const Ref<Window> window = click->Target()->GetComponentInParent<Window>();
+        const Node& around = window ? window->GetNode() : *click->Target();
+        for (const auto& label : around.GetComponentsInChildren<Text>()) {
+            if (label->GetNode().IsActive() && !label->text.empty() && hand.Overlaps(Tutorial::InkOf(*label)))
                 covered.push_back(label->text);
         }
         return covered;
     }
 };
 
-// The hand's fingertip is on the button and the rest of it clear of the button's label, at every shape and in both
-// languages: Play in the room, Orders on the board and Deliver in the orders window.
+// The hand's fingertip is on the button and the rest of it clear of the button's label and of its window's lines, at
+// every shape and in both languages: Play in the room, Orders on the board and Deliver in the orders window.
 TEST_P(LessonHandLabelTest, TheHandLeavesTheLabelOfPlayInSight) {
     test::UseShape(*this, GetParam());
     lessonsDone = false;

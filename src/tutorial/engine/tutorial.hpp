@@ -3,6 +3,10 @@
 #include "engine/render/visual.hpp"
 #include "framework/prelude.hpp"
 
+namespace engine {
+class Text;
+}
+
 namespace qb {
 
 class TutorialArrowClick;
@@ -29,6 +33,8 @@ Ref<Node> Recognize(const Ref<Node>& link);
 Ref<Node> Overlay();
 /// In front of the rest of the overlay.
 void BringToFront(Node& node);
+/// Where a label's letters stand on the screen: its box, as wide as its line within it.
+Rect InkOf(const Text& label);
 /// Whether a window that does not hold the node covers it: a lesson's hand on it waits meanwhile.
 bool IsUnderWindow(const Node& node);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.hpp"
 #include "tutorial/engine/tutorial.hpp"
 #include "ui/tweens/tween_helper.hpp"
+#include "ui/windows/window.hpp"
 
 namespace qb {
 
@@ -181,21 +182,38 @@ void TutorialArrowClick::FollowTarget() {
 void TutorialArrowClick::KeepClearOfLabels() {
     Node& node = GetNode();
     node.SetLocalScale(1);
-    if (!CoveredLabel()) return;
-    // From above, for a label under the fingertip's spot; else beside the label, whose button it still touches.
-    node.SetLocalScale({1, -1});
-    if (!CoveredLabel()) return;
-    node.SetLocalScale(1);
+    node.SetLocalRotation(0);
     const Ref<Node> label = CoveredLabel();
-    const float aside = label->WorldRect().max.x - arrow->GetNode().WorldRect().min.x + 1;
-    node.SetPosition(node.Position() + Vec2{aside, 0});
+    if (!label) return;
+    // The fingertip where it was, then at the end of the label's line; the hand from below, from above, or from
+    // either side. The first way that covers no text stays; with none, the first.
+    struct Way {
+        float flip, degrees;
+    };
+    constexpr Way kWays[]{{1, 0}, {-1, 0}, {1, 90}, {-1, 90}, {1, -90}, {-1, -90}};
+    const Vec2 place = node.Position();
+    const Vec2 aside{Tutorial::InkOf(*label->GetComponent<Text>()).max.x - place.x + 1, 0};
+    for (const Vec2 shift : {Vec2{}, aside}) {
+        for (const Way& way : kWays) {
+            node.SetPosition(place + shift);
+            node.SetLocalScale({1, way.flip});
+            node.SetLocalRotation(way.degrees);
+            if (!CoveredLabel()) return;
+        }
+    }
+    node.SetPosition(place);
+    node.SetLocalScale(1);
+    node.SetLocalRotation(0);
 }
 
 Ref<Node> TutorialArrowClick::CoveredLabel() const {
     const Rect hand = arrow->GetNode().WorldRect();
-    for (const auto& label : m_Target->GetComponentsInChildren<Text>()) {
+    // The target's own labels, and the lines of the window that holds it.
+    const Ref<Window> window = m_Target->GetComponentInParent<Window>();
+    const Node& around = window ? window->GetNode() : *m_Target;
+    for (const auto& label : around.GetComponentsInChildren<Text>()) {
         const Ref<Node> node(label->GetNode());
-        if (node->IsActive() && !label->text.empty() && hand.Overlaps(node->WorldRect())) return node;
+        if (node->IsActive() && !label->text.empty() && hand.Overlaps(Tutorial::InkOf(*label))) return node;
     }
     return nullptr;
 }

@@ -90,7 +90,7 @@ private:
     void FollowTarget();
     /// Where the hand would lie over a label of its target, it comes from above instead, or stands beside the label.
     void KeepClearOfLabels();
-    /// A label of the target that the hand lies over.
+    /// A label of the target, or a line of the window that holds it, that the hand lies over.
     Ref<Node> CoveredLabel() const;
     static float AlphaOf(const Node& target);
 
