@@ -23,7 +23,7 @@ class SceneSwitchDress : public Object, public ISceneSwitchDress {
         if (const auto ui = UIMaster::Instance()) host.StartRoutine(ui->HideObjects());
     }
 
-    bool Covers() const override { return ChangeScreenRoll::IsClosed(); }
+    bool Covers() const override { return ChangeScreenRoll::HasClosed(); }
 
     Inject<SoundController> m_SoundController;
     Inject<InterstitialController> m_InterstitialController;

@@ -17,12 +17,12 @@ protected:
             const Ref<ChangeScreenRoll> roll = World::Find<ChangeScreenRoll>();
             const Ref<Node> backdrop = roll ? roll->GetNode().Find("BackGround") : nullptr;
             const std::string scene = World::SceneName();
-            if (backdrop && backdrop->IsActive() && !ChangeScreenRoll::IsClosed())
+            if (backdrop && backdrop->IsActive() && !ChangeScreenRoll::HasClosed())
                 m_Faults.push_back("the backdrop over " + scene + " while the curtain closes");
             if (!m_Scene.empty() && scene != m_Scene && !m_WasClosed)
                 m_Faults.push_back(m_Scene + " gave way to " + scene + " before the curtain had closed");
             m_Scene = scene;
-            m_WasClosed = ChangeScreenRoll::IsClosed();
+            m_WasClosed = ChangeScreenRoll::HasClosed();
         };
     }
     void Switch(std::string_view button, std::string_view scene) {

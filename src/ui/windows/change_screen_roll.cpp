@@ -25,7 +25,7 @@ void ChangeScreenRoll::DoRollIn(bool changeRoom, bool overTheScene) {
     roll.m_CurrentAnimationIndex = Random::Range(0, static_cast<int>(kRollAnimations.size()));
     roll.m_OpensWhenClosed = changeRoom;
     roll.m_BackdropWhenClosed = overTheScene;
-    roll.m_IsClosed = false;
+    roll.m_HasClosed = false;
     roll.SetBackGroundActive(!overTheScene);
     roll.m_Root->SetActive(true);
     roll.m_Anim->Play(kRollAnimations.at(roll.m_CurrentAnimationIndex).AnimationIn);
@@ -43,9 +43,9 @@ bool ChangeScreenRoll::IsDrawn() {
     return roll && roll->m_Root && roll->m_Root->IsActive();
 }
 
-bool ChangeScreenRoll::IsClosed() {
+bool ChangeScreenRoll::HasClosed() {
     const Ref<ChangeScreenRoll> roll = g_Curtain ? g_Curtain : World::Find<ChangeScreenRoll>();
-    return roll && roll->m_IsClosed;
+    return roll && roll->m_HasClosed;
 }
 
 Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
@@ -56,7 +56,7 @@ Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
 
 void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {
     if (name == "_AnimInEnd") {
-        m_IsClosed = true;
+        m_HasClosed = true;
         if (m_BackdropWhenClosed) SetBackGroundActive(true);
         if (m_OpensWhenClosed) RollOut();
     }
@@ -64,7 +64,6 @@ void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {
 }
 
 void ChangeScreenRoll::RollOut() {
-    m_IsClosed = false;
     m_Anim->Play(kRollAnimations.at(m_CurrentAnimationIndex).AnimationOut);
     SetBackGroundActive(false);
 }

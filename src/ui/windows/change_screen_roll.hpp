@@ -16,8 +16,8 @@ public:
     static void DoRollOut();
     /// Whether the curtain is over the screen or on its way, taking the taps that it passes over.
     static bool IsDrawn();
-    /// Whether it covers the whole screen, closed and not yet opening.
-    static bool IsClosed();
+    /// Whether it has closed over the whole screen since it began to close; so it stays while it opens again.
+    static bool HasClosed();
     /// Made on first use, unless the scene has one.
     static Ref<ChangeScreenRoll> GetInstance();
 
@@ -40,7 +40,7 @@ private:
     bool m_OpensWhenClosed = false;
     /// The backdrop comes once the curtain has closed.
     bool m_BackdropWhenClosed = false;
-    bool m_IsClosed = false;
+    bool m_HasClosed = false;
 
     DESCRIBE(ChangeScreenRoll, (Component), m_Root, m_Anim, m_BackGround)
 };
