@@ -193,7 +193,7 @@ void TutorialArrowClick::KeepClearOfLabels() {
     constexpr Way kWays[]{{1, 0}, {-1, 0}, {1, 90}, {-1, 90}, {1, -90}, {-1, -90}};
     const Vec2 place = node.Position();
     const Vec2 aside{Tutorial::InkOf(*label->GetComponent<Text>()).max.x - place.x + 1, 0};
-    for (const Vec2 shift : {Vec2{}, aside}) {
+    for (const Vec2& shift : {Vec2{}, aside}) {
         for (const Way& way : kWays) {
             node.SetPosition(place + shift);
             node.SetLocalScale({1, way.flip});
