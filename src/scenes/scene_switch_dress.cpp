@@ -19,9 +19,11 @@ class SceneSwitchDress : public Object, public ISceneSwitchDress {
 
     void AtSwitch(Component& host) override {
         m_SoundController->PlaySound("Switch_Screen");
-        ChangeScreenRoll::DoRollIn(false);
+        ChangeScreenRoll::DoRollIn(false, true);
         if (const auto ui = UIMaster::Instance()) host.StartRoutine(ui->HideObjects());
     }
+
+    bool Covers() const override { return ChangeScreenRoll::HasClosed(); }
 
     Inject<SoundController> m_SoundController;
     Inject<InterstitialController> m_InterstitialController;

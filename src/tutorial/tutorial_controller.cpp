@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_controller.hpp"
 
+#include "board/field/game_item.hpp"
 #include "board/field/play_type_master.hpp"
 #include "framework/save/data_manager.hpp"
 #include "liveops/events/events_controller.hpp"
@@ -73,7 +74,28 @@ bool TutorialController::KeepsItem(const GameItem& item) const {
             if (pointed.Get() == &item) return true;
         }
     }
+    // A step that sends the player elsewhere, as to the orders, keeps what the step after it will use there.
+    for (const auto& block : Blocks()) {
+        const Ref<TutorialState>& running = block->ActiveState();
+        if (block->GetBlockState() != BlockState::InProgress || !running) continue;
+        for (const auto& step : block->States()) {
+            if (step != running && step->ID() != running->ID() + 1) continue;
+            const std::vector<GIKey> keys = UsedKeys(*step);
+            if (std::ranges::find(keys, item.Key()) != keys.end()) return true;
+        }
+    }
     return false;
+}
+
+std::vector<GIKey> TutorialController::UsedKeys(const TutorialState& step) {
+    std::vector<GIKey> keys;
+    for (const auto& pointer : step.GetNode().GetComponentsInChildren<ITutorialItemPointer>()) {
+        if (const GIKey key = pointer->PointedKey(); !key.collection.empty()) keys.push_back(key);
+    }
+    for (const auto& user : step.GetNode().GetComponentsInChildren<ITutorialItemUser>()) {
+        std::ranges::copy(user->UsedKeys(), std::back_inserter(keys));
+    }
+    return keys;
 }
 
 std::vector<Ref<TutorialBlock>> TutorialController::Blocks() const {

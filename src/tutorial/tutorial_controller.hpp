@@ -54,7 +54,10 @@ public:
     /// The board and the room ignore taps and drags while a step holds them. The last writer wins.
     bool BlocksClick() const override { return m_BlocksClick; }
     void SetBlocksClick(bool blocks) { m_BlocksClick = blocks; }
+    /// What its running steps point at, and the kinds that they and the steps after them will use.
     bool KeepsItem(const GameItem& item) const override;
+    /// The kinds of board items that a step points at or will use.
+    static std::vector<GIKey> UsedKeys(const TutorialState& step);
 
     // The one click arrow. A clicker of lower order takes the place of the arrow on screen; others get none.
     Ref<TutorialArrowClick> CreateArrowClick(ITutorialArrowClicker& clicker);

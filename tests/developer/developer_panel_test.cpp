@@ -198,7 +198,8 @@ const ActionCase kActions[] = {
      [](auto&) { EXPECT_EQ(EventsController::Instance()->Value(), 1000); }},
     {"UpdateDailyTasks", Scenes::Core, nullptr,
      [](DeveloperTest& game) {
-         EXPECT_FALSE(game.Panel()) << "the board was loaded again";
+         // Once the curtain has closed over the board.
+         game.WaitUntil([&game] { return !game.Panel(); }, "the board to be loaded again");
          game.WaitScene("Core");
      },
      true},

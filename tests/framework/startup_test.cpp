@@ -75,7 +75,8 @@ TEST_F(StartupTest, EveryControllerStartsInItsPlace) {
 TEST_F(StartupTest, TheBackKeyLeadsFromTheBoardToTheRoomAndThenOut) {
     EnterBoard();
     Input::SetBackHeld(true);
-    Frames(10);
+    // Past the curtain's close, over which the room takes the board's place.
+    Frames(45);
     Input::SetBackHeld(false);
     EXPECT_TRUE(SceneController::IsMetaNow());
     EXPECT_EQ(Logged("preload stage: DataManager loading stage (MetaScene)"), 2)

@@ -47,7 +47,7 @@ protected:
         std::optional<Vec2> arrow;
         int tapsLeft = 0;
         for (int step = 0; step < 5000 && (Delivered() < 3 || World::SceneName() != "Core"); ++step) {
-            if (const auto dialogs = DialogController::Instance(); dialogs && dialogs->BlocksClick()) {
+            if (const auto dialogs = DialogController::Instance(); dialogs && dialogs->CurrentDialog()) {
                 if (const Ref<Node> next = FindNode("Dialog/Field/NextLine"))
                     arrow = PixelOf(next->WorldRect().Center());
                 tapsLeft = kTapsAfterTheEnd;
@@ -55,7 +55,7 @@ protected:
             if (arrow && tapsLeft > 0) {
                 Tap(*arrow);
                 Frames(kFastest + phase++ % kPaces);
-                if (!DialogController::Instance() || !DialogController::Instance()->BlocksClick()) --tapsLeft;
+                if (!DialogController::Instance() || !DialogController::Instance()->CurrentDialog()) --tapsLeft;
             } else {
                 bot.Step();
             }
@@ -73,7 +73,7 @@ protected:
     static bool IsStoryOnScreen() {
         const auto dialogs = DialogController::Instance();
         const auto celebration = Celebration();
-        return (dialogs && dialogs->BlocksClick()) || (celebration && celebration->FullVisible());
+        return (dialogs && dialogs->CurrentDialog()) || (celebration && celebration->FullVisible());
     }
 
     static std::string Story() {
@@ -125,7 +125,7 @@ TEST_F(WindowsAfterTheStoryTest, APromptDueAsADialogStartsWaitsForItsEndAndOpens
     int shown = 0;
     const auto prompt = WindowsController::Instance()->TryGetWindow<RateUsWindow>();
     prompt->OnBecomeShow.Subscribe(kNoOwner, [&](const Ref<Window>&, bool) { ++shown; });
-    WaitUntil([this] { return !DialogController::Instance()->BlocksClick(); }, "the dialog to end");
+    WaitUntil([this] { return !DialogController::Instance()->CurrentDialog(); }, "the dialog to end");
     Play(2);
     EXPECT_TRUE(FindNode("RateUsWindow"));
     EXPECT_EQ(shown, 1);

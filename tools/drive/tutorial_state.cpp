@@ -3,6 +3,7 @@
 #include "drive/lessons.hpp"
 #include "framework/save/record_files.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
+#include "tutorial/engine/tutorial.hpp"
 #include "tutorial/parts/tutorial_arrow_clicker.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -69,6 +70,16 @@ Value Drag(const TutorialController& controller) {
     return {};
 }
 
+/// Whether a window covers what the hand points at, so that the hand waits under it.
+bool Covered(const TutorialController& controller) {
+    const auto& arrow = controller.CurrentArrow();
+    if (arrow && arrow->Target() && Tutorial::IsUnderWindow(*arrow->Target())) return true;
+    for (const auto& dragger : controller.GetNode().GetComponentsInChildren<TutorialArrowDraggerGIPair>()) {
+        if (dragger->Arrow() && dragger->Arrow()->IsCovered()) return true;
+    }
+    return false;
+}
+
 Value Hint() {
     const auto& hint = TutorialHintController::Instance().Hint();
     if (!hint || !hint->IsShown()) return {};
@@ -105,6 +116,7 @@ const StateField kTutorial("tutorial", []() -> Value {
         {"arrow", arrow ? Place(arrow->Target()) : Value()},
         {"drag", Drag(*controller)},
         {"hint", Hint()},
+        {"covered", Covered(*controller)},
         {"held", controller->BlocksClick()},
         {"done", done},
     };

@@ -7,6 +7,9 @@
 namespace qb {
 namespace {
 
+/// Longer than the curtain takes to close: a switch never waits for a curtain that does not move.
+constexpr double kCurtainWait = 2;
+
 /// Covers the room scene until its start-up has ended.
 class BlackScreen : public Component, public IControlEntity {
     OperationStatus PostInit() override {
@@ -56,6 +59,10 @@ Routine SceneController::CRT_Load(std::string sceneName) {
     co_await NextFrame{};
     const auto load = World::LoadScene(std::move(sceneName), false);
     while (load->progress < SceneLoad::kReadyProgress) co_await NextFrame{};
+    // The scene that was shown stays until the curtain is over it.
+    for (double waited = 0; !m_Dress->Covers() && waited < kCurtainWait; waited += Time::Delta()) {
+        co_await NextFrame{};
+    }
     m_IsLoadingNow = false;
     load->allowSceneActivation = true;
 }

@@ -20,6 +20,8 @@ public:
     /// Everything is saved and the next scene is about to load: the switch sounds, the curtain closes and the
     /// interface goes. `host` runs the routines, until the scene ends.
     virtual void AtSwitch(Component& host) = 0;
+    /// Whether the curtain has closed over the scene that was shown, so that the next may take its place.
+    virtual bool Covers() const = 0;
 };
 
 /// Switches between the start, room (Meta) and board (Core) scenes behind the curtain. One serves one switch.

@@ -7,11 +7,14 @@
 #include "meta/dialogs/dialog_skip_soft_button.hpp"
 #include "meta/dialogs/dialog_utils.hpp"
 #include "ui/windows/interface_hider.hpp"
+#include "ui/windows/tap_guard.hpp"
 
 namespace qb {
 namespace {
 
 constexpr float kShadeTime = 0.4f;
+/// A player who taps through a dialog quickly taps about three times a second.
+constexpr float kTapsAfterTheClose = 0.4f;
 
 const DialogConfig* FindDialog(int room, std::string_view dialogName) {
     std::shared_ptr<DialogsRoomConfig> sheet;
@@ -116,7 +119,7 @@ void DialogController::AtScrumbleComplete() {
 }
 
 void DialogController::HardSkip() {
-    if (m_IsClosing || !BlocksClick()) return;
+    if (m_IsClosing || !IsOpen()) return;
     hardSkip->interactable = false;
     m_MainTween.Kill();
     m_DialogSkipSoftButton->KillAnimation();
@@ -136,7 +139,10 @@ void DialogController::CompleteDialog() {
     TellListeners(false);
 }
 
+bool DialogController::BlocksClick() const { return IsOpen() || tapGuard->IsHolding(); }
+
 void DialogController::AtClosed() {
+    tapGuard->Hold(kTapsAfterTheClose);
     panel->SetActive(false);
     if (const auto ui = panel->GetComponent<DialogPanel>()) ui->OnHideComplete();
     OnDialogComplete(m_CurrentDialogConfig);

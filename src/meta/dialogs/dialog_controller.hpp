@@ -18,6 +18,7 @@ class DialogCharacter;
 class DialogField;
 class DialogSkipSoftButton;
 class IDialogActiveListener;
+class TapGuard;
 
 /// The dialog's panel, which says when it has closed.
 class DialogPanel : public Component, public IHideCompletableUI {
@@ -41,10 +42,11 @@ public:
     void HardSkip();
 
     /// The dialog on the screen, if any.
-    const DialogConfig* CurrentDialog() const { return BlocksClick() ? &m_CurrentDialogConfig : nullptr; }
-    bool BlocksClick() const override { return panel->IsActiveSelf(); }
+    const DialogConfig* CurrentDialog() const { return IsOpen() ? &m_CurrentDialogConfig : nullptr; }
+    /// Also for a moment after the dialog has closed, whose hurried taps were meant for it.
+    bool BlocksClick() const override;
     /// A window that opens by itself waits for the dialog's end.
-    bool HoldsWindows() const override { return BlocksClick(); }
+    bool HoldsWindows() const override { return IsOpen(); }
 
     /// Once for every dialog, after the panel has closed. A handler may start the next dialog.
     Event<DialogConfig> OnDialogComplete;
@@ -53,6 +55,7 @@ public:
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
 
 private:
+    bool IsOpen() const { return panel->IsActiveSelf(); }
     void StartPhrase(std::size_t id);
     void WritePhrase();
     void AtScrumbleComplete();
@@ -69,6 +72,8 @@ private:
     Ref<Button> skipArea;
     Ref<Button> hardSkip;
     Ref<DialogSkipSoftButton> m_DialogSkipSoftButton;
+    /// Takes the taps that come just after the close, over whatever lay behind the dialog.
+    Ref<TapGuard> tapGuard;
 
     std::vector<Ref<IDialogActiveListener>> m_DialogActiveListeners;
     DialogConfig m_CurrentDialogConfig;
@@ -79,7 +84,7 @@ private:
     bool m_IsClosing = false;
 
     DESCRIBE(DialogController, (), panel, shade, leftCharacter, rightCharacter, dialogField, skipArea, hardSkip,
-             m_DialogSkipSoftButton)
+             m_DialogSkipSoftButton, tapGuard)
 };
 
 } // namespace qb

@@ -4,8 +4,10 @@
 #include "engine/render/visual.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/text.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
+#include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_window.hpp"
 #include "meta/orders/tasks_window_item.hpp"
 #include "meta/rooms/select_room_window.hpp"
@@ -15,6 +17,7 @@
 #include "tutorial/parts/tutorial_arrow_click.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
 #include "ui/windows/ui_master.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 
@@ -119,6 +122,64 @@ Ref<Node> TutorialSercherFirstTaskCompleteButton::Serch() {
         if (row->GetNode().IsActive() && row->Value()) return Ref(row->CompleteButton()->GetNode());
     }
     return nullptr;
+}
+
+std::vector<GIKey> TutorialSercherFirstTaskCompleteButton::UsedKeys() const {
+    const auto tasks = TasksController::Instance();
+    if (!tasks) return {};
+    for (const auto& task : tasks->ActiveTasks()) {
+        if (!task->ReadyToComplete()) continue;
+        std::vector<GIKey> keys;
+        for (const Objective& objective : task->Objectives) keys.push_back(objective.ItemKey());
+        return keys;
+    }
+    return {};
+}
+
+namespace {
+
+constexpr float kLineRoom = 0.15f;
+
+} // namespace
+
+Rect Tutorial::InkOf(const Text& label) {
+    const Node& node = label.GetNode();
+    Rect box = node.WorldRect();
+    const Vec2 size = node.Size();
+    if (size.x <= 0 || size.y <= 0) return box;
+    const Vec2 ink = box.Size() * Vec2{std::min(1.0f, label.PreferredWidth() / size.x),
+                                       std::min(1.0f, label.PreferredHeight(size.x) / size.y)};
+    // The anchors run from the top left, row by row.
+    const int anchor = static_cast<int>(label.alignment);
+    const auto fit = [](float& low, float& high, float length, int at) {
+        if (at == 0) {
+            high = low + length;
+        } else if (at == 2) {
+            low = high - length;
+        } else {
+            const float middle = (low + high) / 2;
+            low = middle - length / 2;
+            high = middle + length / 2;
+        }
+    };
+    fit(box.min.x, box.max.x, ink.x, anchor % 3);
+    // World y grows upwards: the top row is the high end.
+    fit(box.min.y, box.max.y, ink.y, 2 - anchor / 3);
+    // A line's height holds room above and below its letters.
+    const float room = ink.y * kLineRoom;
+    box.min.y += room;
+    box.max.y -= room;
+    return box;
+}
+
+bool Tutorial::IsUnderWindow(const Node& node) {
+    const auto windows = WindowsController::Instance();
+    if (!windows || !windows->HasActiveWindow()) return false;
+    const Node& window = windows->ActiveWindow()->GetNode();
+    for (Ref<Node> each(const_cast<Node&>(node)); each; each = each->Parent()) {
+        if (each.Get() == &window) return false;
+    }
+    return true;
 }
 
 Ref<Node> TutorialSercherCompletedTaskBord::Serch() {

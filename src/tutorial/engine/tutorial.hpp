@@ -3,6 +3,10 @@
 #include "engine/render/visual.hpp"
 #include "framework/prelude.hpp"
 
+namespace engine {
+class Text;
+}
+
 namespace qb {
 
 class TutorialArrowClick;
@@ -29,6 +33,10 @@ Ref<Node> Recognize(const Ref<Node>& link);
 Ref<Node> Overlay();
 /// In front of the rest of the overlay.
 void BringToFront(Node& node);
+/// Where a label's letters stand on the screen: its box, as wide as its line within it.
+Rect InkOf(const Text& label);
+/// Whether a window that does not hold the node covers it: a lesson's hand on it waits meanwhile.
+bool IsUnderWindow(const Node& node);
 
 /// Where a target is drawn: by its own sprite; else by the canvas whose sorting applies to it; else by the nearest
 /// sprite above it; else by the first sprite below it. A target with none of them is drawn on the default layer.

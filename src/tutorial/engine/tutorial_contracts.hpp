@@ -33,6 +33,17 @@ protected:
     ~ITutorialItemPointer() = default;
 };
 
+/// A step's part that will use board items, such as the deliver button that takes an order's items. While its step
+/// runs, and while the step before it does, the lesson keeps the items of those kinds on the board.
+class ITutorialItemUser {
+public:
+    /// The kinds as things stand now, also before its step runs.
+    virtual std::vector<GIKey> UsedKeys() const = 0;
+
+protected:
+    ~ITutorialItemUser() = default;
+};
+
 /// What a lesson may ask of its scene.
 class ILinksHolder {
 public:

@@ -2,16 +2,18 @@
 
 #include "board/model/module_types.hpp"
 #include "tutorial/engine/tutorial.hpp"
+#include "tutorial/engine/tutorial_contracts.hpp"
 
 namespace qb {
 
 class SelectRoomWindow;
 class TasksWindow;
 
-/// The deliver button of the first order in the orders window.
-class TutorialSercherFirstTaskCompleteButton : public TutorialSercher {
+/// The deliver button of the first order in the orders window, which uses the items of the first ready order.
+class TutorialSercherFirstTaskCompleteButton : public TutorialSercher, public ITutorialItemUser {
 public:
     Ref<Node> Serch() override;
+    std::vector<GIKey> UsedKeys() const override;
 
 private:
     Ref<TasksWindow> window;

@@ -2,8 +2,10 @@
 
 #include "engine/scene/templates.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "tutorial/engine/tutorial.hpp"
 #include "ui/tweens/tween_helper.hpp"
+#include "ui/windows/window.hpp"
 
 namespace qb {
 
@@ -149,7 +151,8 @@ void TutorialArrowClick::RemoveGlows() {
 void TutorialArrowClick::LateUpdate() {
     if (!m_Target) return;
     Node& hand = arrow->GetNode();
-    if (m_Following.listenActive && hand.IsActiveSelf() != m_Target->IsActive()) hand.SetActive(m_Target->IsActive());
+    const bool shown = (!m_Following.listenActive || m_Target->IsActive()) && !Tutorial::IsUnderWindow(*m_Target);
+    if (hand.IsActiveSelf() != shown) hand.SetActive(shown);
     if (m_Following.listenPosition || m_Following.listenPositionX) FollowTarget();
     if (m_Following.listenAlpha) {
         const float alpha = AlphaOf(*m_Target);
@@ -173,6 +176,46 @@ void TutorialArrowClick::FollowTarget() {
     } else {
         node.SetLocalPosition(place);
     }
+    KeepClearOfLabels();
+}
+
+void TutorialArrowClick::KeepClearOfLabels() {
+    Node& node = GetNode();
+    node.SetLocalScale(1);
+    node.SetLocalRotation(0);
+    const Ref<Node> label = CoveredLabel();
+    if (!label) return;
+    // The fingertip where it was, then at the end of the label's line; the hand from below, from above, or from
+    // either side. The first way that covers no text stays; with none, the first.
+    struct Way {
+        float flip, degrees;
+    };
+    constexpr Way kWays[]{{1, 0}, {-1, 0}, {1, 90}, {-1, 90}, {1, -90}, {-1, -90}};
+    const Vec2 place = node.Position();
+    const Vec2 aside{Tutorial::InkOf(*label->GetComponent<Text>()).max.x - place.x + 1, 0};
+    for (const Vec2& shift : {Vec2{}, aside}) {
+        for (const Way& way : kWays) {
+            node.SetPosition(place + shift);
+            node.SetLocalScale({1, way.flip});
+            node.SetLocalRotation(way.degrees);
+            if (!CoveredLabel()) return;
+        }
+    }
+    node.SetPosition(place);
+    node.SetLocalScale(1);
+    node.SetLocalRotation(0);
+}
+
+Ref<Node> TutorialArrowClick::CoveredLabel() const {
+    const Rect hand = arrow->GetNode().WorldRect();
+    // The target's own labels, and the lines of the window that holds it.
+    const Ref<Window> window = m_Target->GetComponentInParent<Window>();
+    const Node& around = window ? window->GetNode() : *m_Target;
+    for (const auto& label : around.GetComponentsInChildren<Text>()) {
+        const Ref<Node> node(label->GetNode());
+        if (node->IsActive() && !label->text.empty() && hand.Overlaps(Tutorial::InkOf(*label))) return node;
+    }
+    return nullptr;
 }
 
 float TutorialArrowClick::AlphaOf(const Node& target) {
@@ -188,6 +231,7 @@ void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 
     m_Tween.Kill();
     Node& node = GetNode();
     const Ref<Node> hand(arrow->GetNode());
+    m_Over = from;
     m_From = node.Parent()->ToLocal(from->Position()) + offsetFrom;
     m_To = node.Parent()->ToLocal(to->Position()) + offsetTo;
     node.SetLocalPosition(m_From);
@@ -226,6 +270,12 @@ void TutorialArrowDrag::Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 
                   .SetLoops(-1)
                   .SetLink(this)
                   .Play();
+}
+
+void TutorialArrowDrag::LateUpdate() {
+    const bool covered = IsCovered();
+    if (arrow->GetNode().IsActiveSelf() == covered) arrow->GetNode().SetActive(!covered);
+    if (covered && m_Trail) m_Trail->SetActive(false);
 }
 
 void TutorialArrowDrag::SetTrail(float share) {

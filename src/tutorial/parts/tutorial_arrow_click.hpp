@@ -3,6 +3,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/util/smart_pool.hpp"
+#include "tutorial/engine/tutorial.hpp"
 
 namespace qb {
 
@@ -87,6 +88,10 @@ private:
     void Lift();
     void Press();
     void FollowTarget();
+    /// Where the hand would lie over a label of its target, it comes from above instead, or stands beside the label.
+    void KeepClearOfLabels();
+    /// A label of the target, or a line of the window that holds it, that the hand lies over.
+    Ref<Node> CoveredLabel() const;
     static float AlphaOf(const Node& target);
 
     Ref<Image> arrow;
@@ -119,6 +124,8 @@ public:
     void Attach(const Ref<Node>& from, const Ref<Node>& to, Vec2 offsetFrom, Vec2 offsetTo, int orderOffset);
     void Enable() { SetActive(true); }
     void Disable() { SetActive(false); }
+    /// Whether a window covers the items that it shows, so that the hand waits.
+    bool IsCovered() const { return m_Over && Tutorial::IsUnderWindow(*m_Over); }
 
     const Ref<Image>& View() const { return arrow; }
     Vec2 From() const { return m_From; }
@@ -126,6 +133,7 @@ public:
 
 private:
     void OnDestroy() override { m_Tween.Kill(); }
+    void LateUpdate() override;
     void SetTrail(float share);
 
     Ref<Image> arrow;
@@ -140,6 +148,7 @@ private:
     Tween m_Tween;
     Vec2 m_From;
     Vec2 m_To;
+    Ref<Node> m_Over;
 
     DESCRIBE(TutorialArrowDrag, (Component), arrow, m_Trail, m_ArrowSpriteFree, m_ArrowClick, bigScale, sizeTime,
              moveTime, ease)

@@ -1,5 +1,6 @@
 #include "tutorial/parts/tutorial_hand.hpp"
 
+#include "tutorial/engine/tutorial.hpp"
 #include "ui/tweens/tween_helper.hpp"
 
 namespace qb {
@@ -33,6 +34,13 @@ void TutorialHand::OnEnable() {
                   .Append(TweenDOFade(handsr, 0, kFadeTime))
                   .SetLink(this)
                   .Play();
+}
+
+void TutorialHand::LateUpdate() {
+    if (!hand || !ellipse || !target) return;
+    const bool shown = !Tutorial::IsUnderWindow(*target);
+    if (hand->IsActiveSelf() != shown) hand->SetActive(shown);
+    if (ellipse->IsActiveSelf() != shown) ellipse->SetActive(shown);
 }
 
 } // namespace qb

@@ -15,6 +15,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Out of sight while a window covers its target.
+    void LateUpdate() override;
     void OnDestroy() override { m_Tween.Kill(); }
 
     Ref<Node> hand;

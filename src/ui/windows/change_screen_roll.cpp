@@ -20,11 +20,13 @@ REGISTER(ChangeScreenRoll);
 REGISTER(AnimationRollOutController, Stage{PhaseM3, 1000}, Stage{PhaseC3, 1000});
 REGISTER(RollEffect);
 
-void ChangeScreenRoll::DoRollIn(bool changeRoom) {
+void ChangeScreenRoll::DoRollIn(bool changeRoom, bool overTheScene) {
     ChangeScreenRoll& roll = *GetInstance();
     roll.m_CurrentAnimationIndex = Random::Range(0, static_cast<int>(kRollAnimations.size()));
     roll.m_OpensWhenClosed = changeRoom;
-    roll.SetBackGroundActive(true);
+    roll.m_BackdropWhenClosed = overTheScene;
+    roll.m_HasClosed = false;
+    roll.SetBackGroundActive(!overTheScene);
     roll.m_Root->SetActive(true);
     roll.m_Anim->Play(kRollAnimations.at(roll.m_CurrentAnimationIndex).AnimationIn);
 }
@@ -41,6 +43,11 @@ bool ChangeScreenRoll::IsDrawn() {
     return roll && roll->m_Root && roll->m_Root->IsActive();
 }
 
+bool ChangeScreenRoll::HasClosed() {
+    const Ref<ChangeScreenRoll> roll = g_Curtain ? g_Curtain : World::Find<ChangeScreenRoll>();
+    return roll && roll->m_HasClosed;
+}
+
 Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
     if (!g_Curtain) g_Curtain = World::Find<ChangeScreenRoll>();
     if (!g_Curtain) g_Curtain = Instantiate<ChangeScreenRoll>(kPath);
@@ -48,7 +55,11 @@ Ref<ChangeScreenRoll> ChangeScreenRoll::GetInstance() {
 }
 
 void ChangeScreenRoll::OnAnimationEvent(std::string_view name) {
-    if (name == "_AnimInEnd" && m_OpensWhenClosed) RollOut();
+    if (name == "_AnimInEnd") {
+        m_HasClosed = true;
+        if (m_BackdropWhenClosed) SetBackGroundActive(true);
+        if (m_OpensWhenClosed) RollOut();
+    }
     if (name == "_AnimOutEnd") m_Root->SetActive(false);
 }
 

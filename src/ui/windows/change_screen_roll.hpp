@@ -9,12 +9,15 @@ namespace qb {
 /// outlives scenes; an animator moves it, because a scene switch kills all tweens.
 class ChangeScreenRoll : public Component, public IAnimationListener {
 public:
-    /// Covers the screen. For a room change it opens again by itself.
-    static void DoRollIn(bool changeRoom = false);
+    /// Covers the screen. For a room change it opens again by itself. Over the scene, it closes over what is shown and
+    /// the backdrop waits behind it until it has closed: for a switch that waits for that.
+    static void DoRollIn(bool changeRoom = false, bool overTheScene = false);
     /// A curtain that is still closing finishes that first.
     static void DoRollOut();
     /// Whether the curtain is over the screen or on its way, taking the taps that it passes over.
     static bool IsDrawn();
+    /// Whether it has closed over the whole screen since it began to close; so it stays while it opens again.
+    static bool HasClosed();
     /// Made on first use, unless the scene has one.
     static Ref<ChangeScreenRoll> GetInstance();
 
@@ -35,6 +38,9 @@ private:
     int m_CurrentAnimationIndex = 0;
     /// For a room change, and for a scene that was ready before the curtain had closed.
     bool m_OpensWhenClosed = false;
+    /// The backdrop comes once the curtain has closed.
+    bool m_BackdropWhenClosed = false;
+    bool m_HasClosed = false;
 
     DESCRIBE(ChangeScreenRoll, (Component), m_Root, m_Anim, m_BackGround)
 };

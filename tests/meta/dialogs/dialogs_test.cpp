@@ -1,10 +1,15 @@
+#include "board/field/play_type_master.hpp"
+#include "board/model/point.hpp"
 #include "content/localization/localization_master.hpp"
+#include "content/resources/kestrune_resource_manager.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "liveops/holidays/holiday_schedule.hpp"
 #include "meta/dialogs/dialog_utils.hpp"
 #include "meta/dialogs/string_tag_info.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "support/room_test.hpp"
+#include "ui/windows/windows_controller.hpp"
 
 namespace qb {
 namespace {
@@ -169,6 +174,107 @@ TEST_F(DialogsTest, EveryLineOfTheStoryIsTranslatedFitsTheBoxAndHasItsSpeakers) 
         }
     }
 }
+
+/// A player who taps through the story's dialogs as fast as the lines come, in each holiday, at each screen shape.
+class DialogTapsTest : public DialogsTest, public testing::WithParamInterface<Point> {
+protected:
+    /// A morning inside each holiday of the shipped calendar.
+    std::vector<DateTime> HolidayMornings() {
+        EnterRoom();
+        const std::string calendar =
+            Require(KestruneResourceManager::GetFlagsTextAsset(HolidaySchedule::kCalendarSheet), "the calendar").text;
+        std::vector<DateTime> mornings;
+        std::set<Holidays> seen;
+        for (int day = 0; day < 366; ++day) {
+            const DateTime morning = DateTime::From({2026, 1, 1, 10}).AddDays(day);
+            const HolidayRun run = HolidaySchedule::FromCalendar(calendar, morning);
+            if (HolidaySchedule::GetStatus(run, morning) == HolidayStatus::InProgress &&
+                seen.insert(run.holiday).second)
+                mornings.push_back(morning);
+        }
+        Quit();
+        return mornings;
+    }
+
+    /// Shows the dialog's last line, taps its arrow until the dialog has closed, then at once and again within a third
+    /// of a second. Answers what took those taps, or nothing.
+    std::string TapThroughTheClose(const DialogConfig& dialog) {
+        DialogConfig last = dialog;
+        last.phrases = {dialog.phrases.back()};
+        DialogController& controller = *DialogController::Instance();
+        controller.ShowDialog(last);
+        const Ref<Node> arrow = Wait("Dialog/Field/NextLine");
+        const Vec2 pixel = PixelOf(arrow->WorldRect().Center());
+        for (int tap = 0; controller.CurrentDialog(); ++tap) {
+            if (tap == 30) return "nothing: the dialog stays";
+            Tap(pixel);
+            for (int frame = 0; frame < 18 && controller.CurrentDialog(); ++frame) Frames(1);
+        }
+        Tap(pixel);
+        Play(0.3);
+        Tap(pixel);
+        Play(1);
+        return Taken();
+    }
+
+    std::string Taken() {
+        if (World::SceneName() != "Meta" || World::Find<SceneController>()->IsLoadingNow()) return "a switch of scenes";
+        if (PlayTypeMaster::IsHolidaysType() != m_InHoliday) return "a switch of play";
+        if (const auto window = WindowsController::Instance()->ActiveWindow()) return window->GetNode().Name();
+        if (RoomObjectsController::Instance()->BlocksClick()) return "the look chooser";
+        if (DialogController::Instance()->CurrentDialog()) return "another dialog";
+        return "";
+    }
+
+    void TapThroughEach(const DialogsRoomConfig& sheet, std::string_view where) {
+        EXPECT_FALSE(sheet.dialogs.empty()) << where;
+        for (const DialogConfig& dialog : sheet.dialogs) {
+            if (dialog.phrases.empty()) continue;
+            EXPECT_EQ(TapThroughTheClose(dialog), "") << where << " " << dialog.dialogName;
+        }
+    }
+
+    bool m_InHoliday = false;
+};
+
+// The dialog's arrow lies over the room's buttons, which differ by shape and by holiday: the taps that close a dialog
+// and the hurried ones after reach none of them.
+TEST_P(DialogTapsTest, TheTapsThatCloseADialogAndComeWithinAThirdOfASecondAfterReachNothingBehindIt) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
+    const std::vector<DateTime> mornings = HolidayMornings();
+    ASSERT_EQ(mornings.size(), EnumValues<Holidays>().size() - 1) << "a morning in each holiday";
+    for (std::size_t each = 0; each < mornings.size(); ++each) {
+        now = mornings[each];
+        m_InHoliday = false;
+        EnterRoom();
+        Play(1);
+        if (!Dialog().empty()) SkipDialog(Dialog());
+        if (each == 0) {
+            for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
+                TapThroughEach(*DialogUtils::GetRoomDialogsConfig(room), fmt::format("room {}", room));
+            }
+        }
+        Tap("HolidayButton/Button");
+        WaitUntil([this] { return CanTap("Start/Open"); }, "the holiday window");
+        Tap("Start/Open");
+        WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && DialogController::Instance(); }, "the holiday");
+        WaitUntil([this] { return CanTap("SkipDialog") || CanTap("SwitchSceneButton"); }, "the holiday's room");
+        if (CanTap("SkipDialog")) Tap("SkipDialog");
+        WaitUntil([this] { return CanTap("SwitchSceneButton"); }, "the introduction to end");
+        Play(1);
+        m_InHoliday = true;
+        const Holidays holiday = PlayTypeMaster::CurrentHoliday();
+        TapThroughEach(*DialogUtils::GetHolidayDialogsConfig(holiday), EnumName(holiday));
+        Quit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogTapsTest,
+                         testing::Values(Point{1440, 1080}, Point{1920, 1080}, Point{2520, 1080}),
+                         [](const testing::TestParamInfo<Point>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 } // namespace
 } // namespace qb
