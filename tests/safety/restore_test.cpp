@@ -132,7 +132,9 @@ TEST(LaterGameRestoreTest, EveryRecordComesBackAsItWas) {
             SCOPED_TRACE(path);
             ASSERT_TRUE(restored.contains(path));
             EXPECT_EQ(ClassOf(restored.at(path)), ClassOf(original.at(path)));
-            if (isRestoring && kept.at(path) == record) EXPECT_EQ(restored.at(path), record);
+            if (isRestoring && kept.at(path) == record) {
+                EXPECT_EQ(restored.at(path), record);
+            }
         }
         EXPECT_EQ(visit.Logged("создаю новый"), made);
         EXPECT_EQ(visit.Logged("cannot be read"), 0);
