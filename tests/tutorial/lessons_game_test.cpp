@@ -14,7 +14,6 @@
 namespace qb {
 namespace {
 
-constexpr std::string_view kFirstOrder = "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n";
 /// The first delivery's look and rewards, the story line after it, and the way back to the board.
 constexpr std::string_view kFromTheLookToTheRewards = R"(until tutorial.arrow has Accept
         tap Accept

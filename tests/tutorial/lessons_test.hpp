@@ -7,6 +7,9 @@
 
 namespace qb {
 
+/// The story's first order, as the orders sheet has it: the wrench for the crates.
+inline constexpr std::string_view kFirstOrder = "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n";
+
 /// From the room to the first merge's drag: the bolt by the caddy selected, the lesson at its second step.
 inline constexpr std::string_view kToTheFirstMergeDrag = R"(tap SwitchSceneButton
     until tutorial.lesson == FirstMerge

@@ -8,7 +8,6 @@
 namespace qb {
 namespace {
 
-constexpr std::string_view kFirstOrder = "0,room0/task0,Crates,,,,,,Washtub1,XpStar2,,Tools3,1,,,,\n";
 /// A delivery's celebration, which opens only as the story goes on from the lesson, and whose close takes it on.
 constexpr std::string_view kCelebration = "TaskCompleteWindow";
 
