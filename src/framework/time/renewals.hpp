@@ -11,8 +11,9 @@ class IRenewsWithTime {
 public:
     /// The period that the player is in, and what they have of it.
     struct Renewal {
-        /// When the period began. It never goes back: a period that the player has had is never had again, and a
-        /// clock set back only delays the next one.
+        /// When the period began. A period that the player has had is never had again: a clock set back, or one that
+        /// reaches for real a period that a clock set ahead gave, finds it with what the player had of it. Nothing is
+        /// withheld: once the clock is right again, the next period comes when the clock reaches it.
         DateTime period;
         /// What the player has taken, or may still take, in that period: it changes with the period or the player's
         /// own doing, never with the clock alone.

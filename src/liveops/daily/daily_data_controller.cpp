@@ -22,7 +22,7 @@ std::optional<IRenewsWithTime::Renewal> DailyDataController::CurrentRenewal() co
     if (!HasData()) return std::nullopt;
     // The time of the last check moves at every check; the rest is the set and what was done of it.
     Value::Members stock = ToValue(Data()).AsObject();
-    std::erase_if(stock, [](const auto& member) { return member.first == "Time"; });
+    std::erase_if(stock, [](const auto& member) { return member.first == "Time" || member.first == "PeriodsHad"; });
     return Renewal{Daily::TimeManager::HalfDayFloor(Data().Time.Value()), std::move(stock)};
 }
 

@@ -27,6 +27,7 @@ public:
         Log::Info("Daily: time saved");
         m_Data->Data().Time.SetValue(date);
     }
+    HadPeriods* Had() override { return &m_Data->Data().PeriodsHad; }
 
 private:
     Ref<DailyDataController> m_Data;

@@ -22,7 +22,11 @@ std::optional<IRenewsWithTime::Renewal> DailyBonusDataController::CurrentRenewal
     if (!HasData()) return std::nullopt;
     const DailyBonusBaseData& record = Data();
     const DateTime start = TimeMaster::TryParseDateTime(record.m_StartDate).value_or(DateTime());
-    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex), ToValue(record)};
+    // What the player has of the week, without the record's note of when.
+    Value::Members stock = ToValue(record).AsObject();
+    std::erase_if(stock,
+                  [](const auto& member) { return member.first == "m_StartDate" || member.first == "m_DaysHad"; });
+    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex), std::move(stock)};
 }
 
 std::shared_ptr<BaseData> DailyBonusDataController::ParseData(const std::string& json) {

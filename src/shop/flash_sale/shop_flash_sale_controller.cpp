@@ -105,9 +105,8 @@ void ShopFlashSaleController::AtDataLoaded() {
 }
 
 void ShopFlashSaleController::AtPeriodEnd() {
-    AdvancePeriod();
+    if (!AdvancePeriod()) return;
     OnGotNotify();
-    Restock();
     if (const auto shop = ShopController::Instance()) shop->RefreshWindow();
     if (Started()) FillWindow();
 }
@@ -122,10 +121,9 @@ void ShopFlashSaleController::AtInit() {
         refrashButton->GetNode().SetActive(Constant("status_reset_market_ads", 1) == 1);
     }
     ModuleData& record = Data();
-    if (TimeMaster::IsNewDay(record.DayToday.Value())) {
+    if (record.DaysHad.EnterToday(record.DayToday)) {
         record.amountByDay = 0;
         record.amountBuyItemByAds = 0;
-        record.DayToday = RefDateTime(TimeMaster::StartOfDay());
     }
 }
 
