@@ -19,10 +19,7 @@ const TimeSpan kHalfDay = TimeSpan::FromHours(12);
 
 int TimeManager::SecondsPassedCount() {
     DateTime since = HalfDayFloor(m_DateSaver->Load());
-    if (HadPeriods* had = m_DateSaver->Had()) {
-        had->KnowUpTo(since);
-        since = had->LatestHad(HalfDayFloor(Today()));
-    }
+    if (const HadPeriods* had = m_DateSaver->Had(); had && had->Known()) since = had->LatestHad(HalfDayFloor(Today()));
     const TimeSpan passed = Today() - since;
     return static_cast<int>(passed.ticks / TimeSpan::kTicksPerSecond);
 }
@@ -30,7 +27,7 @@ int TimeManager::SecondsPassedCount() {
 void TimeManager::SetResetDayToToday() {
     const DateTime today = DateTime::FromTicks(Today().Ticks() - Today().Ticks() % TimeSpan::kTicksPerSecond);
     if (HadPeriods* had = m_DateSaver->Had()) {
-        had->Enter(HalfDayFloor(today), kHalfDay, HalfDayFloor(m_DateSaver->Load()));
+        had->Enter(HalfDayFloor(today), kHalfDay);
         return m_DateSaver->Save(today);
     }
     if (m_DateSaver->Load() <= today) m_DateSaver->Save(today);

@@ -25,6 +25,7 @@ public:
     virtual void Save(DateTime date) = 0;
     virtual DateTime Load() = 0;
     /// The half-days checked, where the store keeps them; without them a clock set back only delays the next period.
+    /// A store of a record that knew only its last check counts every half-day up to that one as checked.
     virtual HadPeriods* Had() { return nullptr; }
 };
 

@@ -18,9 +18,8 @@ public:
         /// What the player has taken, or may still take, in that period: it changes with the period or the player's
         /// own doing, never with the clock alone.
         Value stock;
-        /// Seconds from one period to the next, for a grant whose countdown keeps a schedule: while the game is in
-        /// front, its periods begin whole periods apart however the clock moves. A period that ran out while the game
-        /// was away, or on a new day, begins the schedule anew.
+        /// Seconds from one period to the next, for a grant whose countdown keeps a schedule: its periods begin whole
+        /// periods apart, counted from midnight, however the clock moves.
         std::optional<double> every;
     };
 
