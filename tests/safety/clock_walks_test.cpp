@@ -122,8 +122,10 @@ const Twin& TheTwin() {
         const TempFolder data;
         auto visit = Begin(data);
         Twin made{Clock::LocalNow(), Look(*visit), {}};
+        // Quitting puts the device's clock back to the machine's.
+        const DateTime later = Clock::LocalNow().AddSeconds(kLater);
         visit->Quit();
-        visit->now = Clock::LocalNow().AddSeconds(kLater);
+        visit->now = later;
         visit->EnterBoard();
         made.later = Look(*visit);
         visit->Quit();
@@ -174,8 +176,9 @@ protected:
         const double played = (Clock::LocalNow() - start).TotalSeconds();
         const Value after = visit.Belongings();
         // Nothing withheld: a day later on the right clock, the grants are where the twin's are.
+        const DateTime day = Clock::LocalNow().AddSeconds(kLater);
         visit.Quit();
-        visit.now = Clock::LocalNow().AddSeconds(kLater);
+        visit.now = day;
         visit.EnterBoard();
         const Renewals later = Look(visit);
         visit.Quit();
@@ -311,15 +314,17 @@ protected:
         if (place == Place::Shop && visit.CanTap("ShopWindow/Frame/Close")) visit.Tap("ShopWindow/Frame/Close");
         Bot(visit).ReturnToBoard();
         std::vector<Renewals> looks{Look(visit)};
+        const DateTime restart = Clock::LocalNow();
         visit.Quit();
-        visit.now = Clock::LocalNow();
+        visit.now = restart;
         visit.EnterBoard();
         looks.push_back(Look(visit));
+        const DateTime end = Clock::LocalNow();
         visit.Quit();
         EXPECT_THAT(visit.Unexpected(LogLevel::Exception), testing::IsEmpty());
 
         const TempFolder twinData;
-        auto twinGame = Begin(twinData, Clock::LocalNow());
+        auto twinGame = Begin(twinData, end);
         const Renewals twin = Look(*twinGame);
         twinGame->Quit();
 
@@ -356,7 +361,12 @@ TEST_P(ClockCrossingTest, ARealBoundaryWithTheGameOpenRenewsEachGrantOnce) {
     for (const DateTime boundary : Boundaries(twin.now, twin.at)) Cross(GetParam(), boundary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, ClockCrossingTest, testing::Values(Place::Board, Place::Room, Place::Shop));
+std::string PlaceName(const testing::TestParamInfo<Place>& info) {
+    constexpr std::array kNames{"OnTheBoard", "InTheRoom", "OverTheShop"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ClockCrossingTest, testing::Values(Place::Board, Place::Room, Place::Shop), PlaceName);
 
 // Each row walks the clock of a later game that has all that renews with time in play (the shop's daily listings
 // and its ladder of advertisements, the flash sale, the special offer, the daily orders and their swaps, the day's

@@ -30,6 +30,9 @@ public:
     static const std::vector<const IRenewsWithTime*>& All();
 
 protected:
+    /// A record's members but those that say when rather than what (`dates`), and the save's own marks.
+    static Value StockOf(const Value& record, std::initializer_list<std::string_view> dates = {});
+
     IRenewsWithTime();
     IRenewsWithTime(const IRenewsWithTime&);
     IRenewsWithTime& operator=(const IRenewsWithTime&) = default;

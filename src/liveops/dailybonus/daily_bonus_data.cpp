@@ -22,11 +22,8 @@ std::optional<IRenewsWithTime::Renewal> DailyBonusDataController::CurrentRenewal
     if (!HasData()) return std::nullopt;
     const DailyBonusBaseData& record = Data();
     const DateTime start = TimeMaster::TryParseDateTime(record.m_StartDate).value_or(DateTime());
-    // What the player has of the week, without the record's note of when.
-    Value::Members stock = ToValue(record).AsObject();
-    std::erase_if(stock,
-                  [](const auto& member) { return member.first == "m_StartDate" || member.first == "m_DaysHad"; });
-    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex), std::move(stock)};
+    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex),
+                   StockOf(ToValue(record), {"m_StartDate", "m_DaysHad"})};
 }
 
 std::shared_ptr<BaseData> DailyBonusDataController::ParseData(const std::string& json) {

@@ -119,13 +119,8 @@ public:
     std::optional<Renewal> CurrentRenewal() const override {
         if (!this->HasData() || !this->Data().PeriodTimer) return std::nullopt;
         const auto& stored = *this->Data().PeriodTimer;
-        // What the player has, without the record's note of when.
-        Value::Members stock = ToValue(this->Data()).AsObject();
-        std::erase_if(stock, [](const auto& member) {
-            return member.first == "PeriodTimer" || member.first == "PeriodsHad" || member.first == "DayToday" ||
-                   member.first == "DaysHad";
-        });
-        return Renewal{stored.StartTime(), std::move(stock),
+        return Renewal{stored.StartTime(),
+                       StockOf(ToValue(this->Data()), {"PeriodTimer", "PeriodsHad", "DayToday", "DaysHad"}),
                        KeepsSchedule() ? std::optional<double>(stored.TotalTime()) : std::nullopt};
     }
 
