@@ -12,6 +12,7 @@
 #include "services/testing/testing_flags.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
+#include "shop/window/shop_window.hpp"
 
 namespace qb {
 
@@ -197,7 +198,10 @@ void ShopFlashSaleController::AtRefreshWatched(bool success) {
 }
 
 void ShopFlashSaleController::FillWindow() {
-    if (Data().SelectedItemsKey.empty()) SelectGIkey();
+    // A new set is drawn from what the board holds when the shop shows it, not when the game merely looks again.
+    const auto shop = ShopController::Instance();
+    const bool shown = shop && shop->Window() && shop->Window()->GetNode().IsActiveSelf();
+    if (Data().SelectedItemsKey.empty() && shown) SelectGIkey();
     if (windowUnit) windowUnit->Show(nodeBoxes, Countdown());
 }
 
