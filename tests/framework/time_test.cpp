@@ -1,5 +1,6 @@
 #include "content/localization/localization.hpp"
 #include "content/localization/time_text.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/stopwatch_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "framework/time/tween_timer.hpp"
@@ -202,6 +203,53 @@ TEST_F(TimeTest, ARepeatingCountdownKeepsItsScheduleWhetherOrNotItsListenerMoves
             countdown->Kill();
         }
     }
+}
+
+// Days entered in the order that a moved clock shows them: what each entry gives, and what is still to come after.
+TEST(HadPeriodsTest, EachDayIsHadOnceAndAJumpAheadWithholdsNoneOfTheDaysBetween) {
+    const TimeSpan day = TimeSpan::FromDays(1);
+    const auto on = [](int d) { return DateTime::From({2025, 3, 1}).AddDays(d); };
+    struct Step {
+        int day;
+        bool fresh;
+    };
+    const std::vector<std::pair<const char*, std::vector<Step>>> walks{
+        {"day by day", {{0, true}, {0, false}, {1, true}, {2, true}}},
+        {"set back, then on", {{10, true}, {3, false}, {9, false}, {10, false}, {11, true}}},
+        {"a year ahead and right again",
+         {{0, true}, {365, true}, {0, false}, {1, true}, {2, true}, {364, true}, {365, false}, {366, true}}},
+        {"three moves in a row", {{0, true}, {7, true}, {1, true}, {7, false}, {2, true}, {8, true}, {8, false}}},
+        {"back into the gap", {{0, true}, {30, true}, {20, true}, {5, true}, {21, true}, {5, false}, {29, true}}},
+        {"away for days", {{0, true}, {4, true}, {5, true}, {4, false}}},
+    };
+    for (const auto& [name, steps] : walks) {
+        SCOPED_TRACE(name);
+        HadPeriods had;
+        for (const auto& [d, fresh] : steps) EXPECT_EQ(had.Enter(on(d), day), fresh) << "day " << d;
+    }
+
+    HadPeriods had;
+    had.Enter(on(0), day);
+    had.Enter(on(365), day);
+    EXPECT_EQ(had.LatestHad(on(3)), on(0));
+    EXPECT_EQ(had.FirstToCome(on(1), day), on(1));
+    EXPECT_EQ(had.FirstToCome(on(365), day), on(366));
+    // A record of an older game knew its latest day alone: everything up to it counts as had.
+    HadPeriods older;
+    EXPECT_FALSE(older.Enter(on(5), day, on(9)));
+    EXPECT_TRUE(older.Enter(on(10), day, on(9)));
+    // However the clock jumps, the record keeps a few gaps, the latest ones.
+    HadPeriods jumpy;
+    for (int jump = 1; jump <= 20; ++jump) jumpy.Enter(on(10 * jump), day);
+    EXPECT_EQ(jumpy.spans.size(), HadPeriods::kMostSpans);
+    EXPECT_FALSE(jumpy.Had(on(195)));
+    EXPECT_TRUE(jumpy.Had(on(15)));
+}
+
+TEST_F(TimeTest, APeriodBeginsAtItsLengthFromMidnight) {
+    EXPECT_EQ(TimeMaster::PeriodStart(TimeSpan::FromHours(8), At(17, 5)), At(16));
+    EXPECT_EQ(TimeMaster::PeriodStart(TimeSpan::FromHours(8), At(7, 59, 59)), At(0));
+    EXPECT_EQ(TimeMaster::PeriodStart(TimeSpan::FromDays(2), At(23)), At(0));
 }
 
 TEST_F(TimeTest, DurationsAndBigNumbersAsText) {

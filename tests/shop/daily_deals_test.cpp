@@ -80,6 +80,34 @@ TEST_F(DailyDealsTest, EachAdvertisementPaysTheNextStepUntilTheLadderIsDone) {
     EXPECT_TRUE(CanWatch());
 }
 
+// Midnight passes with the shop open: the first watch of the new day pays the ladder's first step and counts on that
+// day, and the piggy bank, taken after midnight, stays taken whatever follows.
+TEST_F(DailyDealsTest, AMidnightPassedWithTheShopOpenRenewsTheDayOnce) {
+    now = DateTime::From({2025, 3, 12, 23, 59, 30});
+    OpenDeals();
+    Watch();
+    Watch();
+    Play(20);
+    ASSERT_EQ(TimeMaster::Now().Date(), DateTime::From({2025, 3, 13}));
+    const int coins = SoftCurrencyController::Instance()->Value();
+    Watch();
+    EXPECT_EQ(SoftCurrencyController::Instance()->Value(), coins + 50);
+    EXPECT_EQ(Count(), "1/5");
+
+    Tap("Daily/Lots/Lot1/Buy");
+    Play(0.5);
+    ASSERT_EQ(Daily().IsFreeListingSoldOut(), true);
+    EXPECT_EQ(Daily().CurrentRenewal()->period, DateTime::From({2025, 3, 13}));
+    Focus(false);
+    Focus(true);
+    Play(1);
+    EXPECT_EQ(Daily().IsFreeListingSoldOut(), true);
+    Restart(0);
+    OpenDeals();
+    EXPECT_EQ(Daily().IsFreeListingSoldOut(), true);
+    EXPECT_EQ(Count(), "1/5");
+}
+
 TEST_F(DailyDealsTest, WithMoreStepViewsThanStepsTheButtonRestsAfterTheLastStep) {
     SetSheet(DailyTable({"1,0,1,Free,PigBank1", "2,5,1,Hard,EnergyChest1", "3,1,3,Ads,soft", "4,2,1,Ads,Chest_2",
                          "5,3,9,Ads,NoLevel"}));

@@ -145,7 +145,9 @@ TEST_F(FlashSaleTest, ARefreshKeepsTheCountdownAndThePeriodEndBringsANewSet) {
     Script("focus off\nclock 28800\nfocus on");
     Play(1);
     EXPECT_EQ(Sale().Data().SelectedItemsKey.at(0).Amount, ShopFlashSale::kStock);
-    EXPECT_GT(Sale().TimeLeft(), 28'000);
+    // The new set runs to the end of its period of the schedule from midnight.
+    const DateTime end = TimeMaster::PeriodStart(TimeSpan::FromHours(8)) + TimeSpan::FromHours(8);
+    EXPECT_NEAR(Sale().TimeLeft(), (end - TimeMaster::Now()).TotalSeconds(), 2);
 }
 
 TEST_F(FlashSaleTest, ASetShorterThanTheViewsHidesTheViewsLeftOver) {

@@ -217,6 +217,29 @@ TEST_F(SmartOffersTest, RepeatingOffersStaggerFromTheirLevelAndComeBackACooldown
     EXPECT_EQ(shownAfter(2.5), (Keys{"Ongoing1", "Ongoing0"})) << "the next cycle clears the purchase";
 }
 
+// A clock set ahead past a repeating offer's end and then right again finds the run that it ended, with its time
+// left and its purchase, and the next window a cooldown after its real end.
+TEST_F(SmartOffersTest, ARepeatingOfferThatAClockAheadEndedIsBackWhenTheClockIsRight) {
+    SetSheet(OffersSheet({"Ongoing,0,4.99,9.99,7200,3600,SOFT,100"}));
+    AllowError("Не найден нужный smartIappItem");
+    EnterRoom();
+    ReachLevel(10);
+    using Keys = std::vector<std::string>;
+    ASSERT_EQ(Shown(), Keys{"Ongoing0"});
+    for (const double year : {365 * 24 * kHour, -365 * 24 * kHour}) {
+        Restart(year);
+        OpenRoom();
+    }
+    EXPECT_EQ(Shown(), Keys{"Ongoing0"});
+    // It ends at its own end, an hour after it began, and comes back a cooldown later.
+    Restart(1.5 * kHour);
+    OpenRoom();
+    EXPECT_EQ(Shown(), Keys{});
+    Restart(1.75 * kHour);
+    OpenRoom();
+    EXPECT_EQ(Shown(), Keys{"Ongoing0"});
+}
+
 TEST_F(SmartOffersTest, TheFlagsShowEveryOfferOrNoneAndHidingWins) {
     const struct {
         std::string showAll, hideAll;

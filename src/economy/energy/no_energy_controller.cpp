@@ -48,8 +48,7 @@ std::optional<IRenewsWithTime::Renewal> NoEnergyController::CurrentRenewal() con
 
 void NoEnergyController::AtDataLoaded() {
     EnergyRestoreData& data = Data();
-    if (TimeMaster::IsNewDay(data.savedDay.Value())) {
-        data.savedDay = RefDateTime::Now();
+    if (data.daysHad.EnterToday(data.savedDay)) {
         data.adsWatched = 0;
         data.restores = 0;
     }

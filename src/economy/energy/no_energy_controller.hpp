@@ -4,6 +4,7 @@
 #include "framework/injection/markers.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/ref_date_time.hpp"
 #include "framework/time/renewals.hpp"
 
@@ -22,7 +23,10 @@ struct EnergyRestoreData : BaseData {
     int restores = 0;
     std::shared_ptr<RestoreEnergyDataByAds> m_RestoreDataByAds;
 
-    DESCRIBE(EnergyRestoreData, (BaseData), adsWatched, savedDay, totalResores, restores, m_RestoreDataByAds)
+    /// The days had, so that a moved clock gives no day's count twice and withholds none.
+    HadPeriods daysHad;
+
+    DESCRIBE(EnergyRestoreData, (BaseData), adsWatched, savedDay, totalResores, restores, m_RestoreDataByAds, daysHad)
 };
 
 /// Runs the window that sells energy: for crystals, dearer with each purchase of the day, or for a few advertisements a

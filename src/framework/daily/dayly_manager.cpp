@@ -11,13 +11,25 @@ DateTime TimeManager::HalfDayFloor(DateTime date) {
     return date.Split().hour < 12 ? date.Date() : date.Date() + TimeSpan::FromHours(12);
 }
 
+namespace {
+
+const TimeSpan kHalfDay = TimeSpan::FromHours(12);
+
+} // namespace
+
 int TimeManager::SecondsPassedCount() {
-    const TimeSpan passed = Today() - HalfDayFloor(m_DateSaver->Load());
+    DateTime since = HalfDayFloor(m_DateSaver->Load());
+    if (const HadPeriods* had = m_DateSaver->Had(); had && had->Known()) since = had->LatestHad(HalfDayFloor(Today()));
+    const TimeSpan passed = Today() - since;
     return static_cast<int>(passed.ticks / TimeSpan::kTicksPerSecond);
 }
 
 void TimeManager::SetResetDayToToday() {
     const DateTime today = DateTime::FromTicks(Today().Ticks() - Today().Ticks() % TimeSpan::kTicksPerSecond);
+    if (HadPeriods* had = m_DateSaver->Had()) {
+        had->Enter(HalfDayFloor(today), kHalfDay);
+        return m_DateSaver->Save(today);
+    }
     if (m_DateSaver->Load() <= today) m_DateSaver->Save(today);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/daily/daily_info.hpp"
+#include "framework/time/had_periods.hpp"
 
 /// A set of dailies that a new one replaces whenever a period has passed since the last check. It knows nothing of the
 /// game: the clock, the stored start of the period, the stored dailies and the making of new ones are its seams.
@@ -23,6 +24,9 @@ public:
     virtual ~IDateSaver() = default;
     virtual void Save(DateTime date) = 0;
     virtual DateTime Load() = 0;
+    /// The half-days checked, where the store keeps them; without them a clock set back only delays the next period.
+    /// A store of a record that knew only its last check counts every half-day up to that one as checked.
+    virtual HadPeriods* Had() { return nullptr; }
 };
 
 class IDailySaver {
@@ -41,7 +45,9 @@ public:
 class ITimeManager {
 public:
     virtual ~ITimeManager() = default;
-    /// From the start of the half-day of the stored date to now; negative while that date lies ahead.
+    /// From the start of the half-day of the stored date to now; negative while that date lies ahead. With a store of
+    /// the half-days, from the latest half-day had at now or before it: a clock set back, or put right after a jump
+    /// ahead, makes the next set when it reaches a half-day still to come, and none in one had.
     virtual int SecondsPassedCount() = 0;
     virtual void SetResetDayToToday() = 0;
 };
@@ -53,7 +59,8 @@ public:
         : m_TimeRequest(std::move(timeRequest)), m_DateSaver(std::move(dateSaver)) {}
 
     int SecondsPassedCount() override;
-    /// Stores now, to the second. A stored date ahead of now is kept: a clock set back only delays the next period.
+    /// Stores now, to the second, and counts its half-day as had. Without a store of the half-days, a stored date
+    /// ahead of now is kept: a clock set back only delays the next period.
     void SetResetDayToToday() override;
 
     DateTime Today();

@@ -11,15 +11,15 @@ class IRenewsWithTime {
 public:
     /// The period that the player is in, and what they have of it.
     struct Renewal {
-        /// When the period began. It never goes back: a period that the player has had is never had again, and a
-        /// clock set back only delays the next one.
+        /// When the period began. A period that the player has had is never had again: a clock set back, or one that
+        /// reaches for real a period that a clock set ahead gave, finds it with what the player had of it. Nothing is
+        /// withheld: once the clock is right again, the next period comes when the clock reaches it.
         DateTime period;
         /// What the player has taken, or may still take, in that period: it changes with the period or the player's
         /// own doing, never with the clock alone.
         Value stock;
-        /// Seconds from one period to the next, for a grant whose countdown keeps a schedule: while the game is in
-        /// front, its periods begin whole periods apart however the clock moves. A period that ran out while the game
-        /// was away, or on a new day, begins the schedule anew.
+        /// Seconds from one period to the next, for a grant whose countdown keeps a schedule: its periods begin whole
+        /// periods apart, counted from midnight, however the clock moves.
         std::optional<double> every;
     };
 
@@ -30,6 +30,9 @@ public:
     static const std::vector<const IRenewsWithTime*>& All();
 
 protected:
+    /// A record's members but those that say when rather than what (`dates`), and the save's own marks.
+    static Value StockOf(const Value& record, std::initializer_list<std::string_view> dates = {});
+
     IRenewsWithTime();
     IRenewsWithTime(const IRenewsWithTime&);
     IRenewsWithTime& operator=(const IRenewsWithTime&) = default;

@@ -18,6 +18,13 @@ DateTime FirstNoonAfter(DateTime date) {
 
 DateTime Now() { return Clock::LocalNow() + GetOffset(); }
 
+DateTime PeriodStart(TimeSpan length, DateTime at) {
+    const DateTime midnight = at.Date();
+    if (length.ticks <= 0 || length.ticks >= TimeSpan::kTicksPerDay) return midnight;
+    const std::int64_t into = (at - midnight).ticks;
+    return midnight + TimeSpan{into - into % length.ticks};
+}
+
 bool HasOffset() { return Prefs::GetFloat(kOffsetKey) != 0; }
 
 TimeSpan GetOffset() { return TimeSpan::FromSeconds(Prefs::GetFloat(kOffsetKey)); }

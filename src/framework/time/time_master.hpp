@@ -18,6 +18,10 @@ inline DateTime StartOfDay() { return Now().Date(); }
 /// Whether the clock has reached a day after that of `had`. What renews with the day renews only then, so that a day
 /// that the player has had is never had again: a clock set back only delays the next one.
 inline bool IsNewDay(DateTime had) { return StartOfDay() > had.Date(); }
+/// The start of the period of `length` that holds `at`, the periods counted from the day's midnight; one of a day or
+/// more begins at midnight.
+DateTime PeriodStart(TimeSpan length, DateTime at);
+inline DateTime PeriodStart(TimeSpan length) { return PeriodStart(length, Now()); }
 /// Marks a date that was never set.
 inline DateTime Default() { return {}; }
 

@@ -75,9 +75,13 @@ void TweenTimer::AtComplete() {
     const bool keepSchedule =
         m_Repeating && !std::exchange(m_RanOutBefore, false) && m_Timer->OverTime() > kLongestOrdinaryFrame;
     const int ended = keepSchedule ? std::max(m_Timer->PeriodsCount(), 1) : 1;
+    const DateTime started = m_Timer->StartTime();
     for (int period = 0; period < ended && !m_IsKilled; ++period) CompleteCallback();
     if (!m_Repeating || m_IsKilled) return;
-    if (!keepSchedule) {
+    if (m_Timer->StartTime() != started) {
+        // The listener began the next period itself, as the shop's sections do, from the period's own start: a
+        // countdown that ends a frame early must not date the new period back into the old one.
+    } else if (!keepSchedule) {
         m_Timer->SetStartTime(TimeMaster::Now());
     } else if (m_Timer->OverTime() >= 0) {
         // Unless the listener moved the stored timer on itself, as the shop's sections do a period at each end.

@@ -3,6 +3,7 @@
 #include "board/model/gi_key.hpp"
 #include "framework/daily/daily_info.hpp"
 #include "framework/save/base_data.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/ref_date_time.hpp"
 
 namespace qb {
@@ -62,6 +63,8 @@ struct DailyBaseData : BaseData {
     std::vector<DailyContainer> LastDailies;
     /// A date older than any check, so that the first board makes a set at once.
     RefDateTime Time{DateTime::From({2021, 8, 1})};
+    /// The half-days checked, so that a moved clock makes no set twice and withholds none.
+    HadPeriods PeriodsHad;
 
     /// Drops the oldest of a full list.
     void AddDailyContainer(DailyContainer set);
@@ -73,7 +76,7 @@ struct DailyBaseData : BaseData {
         return LastDailies.size() < 2 ? nullptr : &LastDailies[LastDailies.size() - 2];
     }
 
-    DESCRIBE(DailyBaseData, (BaseData), LastDailies, Time)
+    DESCRIBE(DailyBaseData, (BaseData), LastDailies, Time, PeriodsHad)
 };
 
 /// A fallback item of the sheet: a chain and a level.

@@ -21,9 +21,8 @@ std::shared_ptr<BaseData> DailyDataController::ParseData(const std::string& json
 std::optional<IRenewsWithTime::Renewal> DailyDataController::CurrentRenewal() const {
     if (!HasData()) return std::nullopt;
     // The time of the last check moves at every check; the rest is the set and what was done of it.
-    Value::Members stock = ToValue(Data()).AsObject();
-    std::erase_if(stock, [](const auto& member) { return member.first == "Time"; });
-    return Renewal{Daily::TimeManager::HalfDayFloor(Data().Time.Value()), std::move(stock)};
+    return Renewal{Daily::TimeManager::HalfDayFloor(Data().Time.Value()),
+                   StockOf(ToValue(Data()), {"Time", "PeriodsHad"})};
 }
 
 std::shared_ptr<BaseData> DailyDataController::CreateNewData() {

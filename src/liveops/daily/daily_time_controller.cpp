@@ -27,6 +27,13 @@ public:
         Log::Info("Daily: time saved");
         m_Data->Data().Time.SetValue(date);
     }
+    HadPeriods* Had() override {
+        DailyBaseData& record = m_Data->Data();
+        // A record of before knew its last check alone; a new one has had none.
+        if (record.Time.Value() != DailyBaseData().Time.Value())
+            record.PeriodsHad.KnowUpTo(Daily::TimeManager::HalfDayFloor(record.Time.Value()));
+        return &record.PeriodsHad;
+    }
 
 private:
     Ref<DailyDataController> m_Data;

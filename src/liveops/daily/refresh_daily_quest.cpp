@@ -19,7 +19,7 @@ std::optional<IRenewsWithTime::Renewal> RefreshDailyQuestDataService::CurrentRen
     const auto dailies = World::Find<DailyDataController>();
     const auto period = dailies ? dailies->CurrentRenewal() : std::nullopt;
     if (!HasData() || !period) return std::nullopt;
-    return Renewal{period->period, ToValue(Data())};
+    return Renewal{period->period, StockOf(ToValue(Data()))};
 }
 
 RefreshDataByDifficulty& RefreshDailyQuestDataService::GetDataByDifficult(DailyTaskDifficulty difficulty) {

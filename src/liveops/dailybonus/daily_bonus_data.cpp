@@ -22,7 +22,8 @@ std::optional<IRenewsWithTime::Renewal> DailyBonusDataController::CurrentRenewal
     if (!HasData()) return std::nullopt;
     const DailyBonusBaseData& record = Data();
     const DateTime start = TimeMaster::TryParseDateTime(record.m_StartDate).value_or(DateTime());
-    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex), ToValue(record)};
+    return Renewal{start.Date().AddDays(record.m_CurrentContainerIndex),
+                   StockOf(ToValue(record), {"m_StartDate", "m_DaysHad"})};
 }
 
 std::shared_ptr<BaseData> DailyBonusDataController::ParseData(const std::string& json) {

@@ -3,6 +3,7 @@
 #include "framework/save/base_data.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/renewals.hpp"
 
 namespace qb {
@@ -28,9 +29,11 @@ struct DailyBonusBaseData : BaseData {
     /// The day the week began, in the clock's stored form; the preferences keep a copy (DailyBonus::LocalDateSaver).
     /// Empty in a record of an older game.
     std::string m_StartDate;
+    /// The days on which a gift was paid, so that a moved clock pays no day twice and withholds none.
+    HadPeriods m_DaysHad;
 
     DESCRIBE(DailyBonusBaseData, (BaseData), m_IsDailyBonusAvailable, m_IsFirstTime, m_CurrentContainerIndex,
-             m_CohortNumber, m_CompletedCycles, m_StartDate)
+             m_CohortNumber, m_CompletedCycles, m_StartDate, m_DaysHad)
 };
 
 /// Keeps the login bonus's record, and reads its switch and its sheet at the room's start.

@@ -41,6 +41,7 @@ bool DailyBonusManager::TryCollectReward() {
         StartNewCycle();
         return true;
     }
+    PlaceNextDay();
     const bool passed = m_CycleManager->Next();
     const int index = m_CycleManager->GetCurrentContainerIndex();
     if (passed) {
@@ -77,6 +78,18 @@ void DailyBonusManager::BuildCycle() {
     m_RewardManager = std::make_shared<RewardDailyBonusManager>(std::move(map));
 }
 
+void DailyBonusManager::PlaceNextDay() {
+    DailyBonusBaseData& data = *m_DailyBonusData;
+    LocalDateSaver dates(data);
+    const auto start = dates.Stored();
+    if (!start) return;
+    const TimeSpan day = TimeSpan::FromDays(1);
+    const DateTime paid = start->Date().AddDays(data.m_CurrentContainerIndex);
+    data.m_DaysHad.KnowUpTo(paid);
+    const DateTime next = data.m_DaysHad.FirstToCome(data.m_DaysHad.LatestHad(TimeMaster::Now().Date()) + day, day);
+    if (next != paid + day) dates.Save(*start + (next - (paid + day)));
+}
+
 void DailyBonusManager::StartNewCycle() {
     m_CycleManager->SetDateStartPointByNow();
     if (m_CycleManager->GetCurrentContainerIndex() != 0) m_CycleManager->Reset();
@@ -106,6 +119,7 @@ void DailyBonusManager::GenerateRewards(int cohort) {
 // The record is settled before this, and the start date is on disk, so that a currency's own save in the middle
 // already holds the day as paid.
 void DailyBonusManager::Grant(int index) {
+    m_DailyBonusData->m_DaysHad.Enter(TimeMaster::Now().Date(), TimeSpan::FromDays(1));
     LocalDateSaver(*m_DailyBonusData).SaveDay();
     Prefs::Save();
     m_RewardManager->CollectDailyBonusReward(index);
@@ -116,7 +130,10 @@ float DailyBonusManager::GetRemainingTime() const { return m_CycleManager ? m_Cy
 
 void DailyBonusManager::NextDay() {
     if (m_DailyBonusData->m_CurrentContainerIndex == 6) return Reset();
-    if (m_CycleManager) m_CycleManager->ForceNext();
+    if (!m_CycleManager) return;
+    m_CycleManager->ForceNext();
+    // The developer's next day is paid today: the days had are those before it.
+    m_DailyBonusData->m_DaysHad.spans.clear();
 }
 
 void DailyBonusManager::Reset() {

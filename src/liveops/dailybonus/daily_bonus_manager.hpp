@@ -45,6 +45,9 @@ private:
     void BuildCycle();
     /// A new start today, a new cohort and its first day.
     void StartNewCycle();
+    /// The week's next day opens on the first day still to come after the one that the clock stands in, so that a
+    /// clock put right after a jump ahead withholds no day, and the day that the clock ahead paid is not paid again.
+    void PlaceNextDay();
     int GetCohort(bool update);
     void GenerateRewards(int cohort);
     void Grant(int index);

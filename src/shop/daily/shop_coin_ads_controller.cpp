@@ -53,9 +53,8 @@ std::optional<GIKey> ShopCoinItemAdsConfig::TryGetKey() const {
     return GIKey{level, std::string(text.substr(0, split))};
 }
 
-void ShopCoinAdsData::ResetDay() {
-    dayToday = RefDateTime(TimeMaster::StartOfDay());
-    adsWatches = 0;
+void ShopCoinAdsData::EnterToday() {
+    if (daysHad.EnterToday(dayToday)) adsWatches = 0;
 }
 
 // A step's view.
@@ -119,10 +118,7 @@ void ShopCoinAdsController::Init() {
     m_Redraw.Start();
 }
 
-void ShopCoinAdsController::ValidateDay() {
-    ShopCoinAdsData& record = Data();
-    if (TimeMaster::IsNewDay(record.DayToday())) record.ResetDay();
-}
+void ShopCoinAdsController::ValidateDay() { Data().EnterToday(); }
 
 int ShopCoinAdsController::StepsToPay() const {
     return static_cast<int>(std::min(dailyAdsRewardItems.size(), shopCoinItemAdsConfigs.size()));
@@ -130,7 +126,7 @@ int ShopCoinAdsController::StepsToPay() const {
 
 std::optional<IRenewsWithTime::Renewal> ShopCoinAdsController::CurrentRenewal() const {
     if (!HasData()) return std::nullopt;
-    return Renewal{Data().DayToday(), ToValue(Data())};
+    return Renewal{Data().DayToday(), Value::Members{{"watched", Data().adsWatches}}};
 }
 
 void ShopCoinAdsController::SetDailyItems() { m_Redraw.Run({this, &ShopCoinAdsController::Redraw}); }
@@ -176,6 +172,7 @@ void ShopCoinAdsController::Redraw() {
 }
 
 void ShopCoinAdsController::OnButtonClick() {
+    ValidateDay();
     if (Data().adsWatches >= StepsToPay()) return;
     if (const auto ads = AdsController::Instance())
         ads->ShowRewardedInstance({this, &ShopCoinAdsController::AtWatched});
@@ -183,6 +180,8 @@ void ShopCoinAdsController::OnButtonClick() {
 
 void ShopCoinAdsController::AtWatched(bool success) {
     if (!success) return;
+    // A watch counts on the day it ends: the first after midnight pays the new day's first step.
+    ValidateDay();
     ShopCoinAdsData& record = Data();
     if (record.adsWatches < static_cast<int>(shopCoinItemAdsConfigs.size())) {
         const auto& step = shopCoinItemAdsConfigs[record.adsWatches];

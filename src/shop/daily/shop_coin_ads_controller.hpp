@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/ref_date_time.hpp"
 #include "shop/hub/shop_module.hpp"
 
@@ -40,14 +41,16 @@ struct ShopCoinAdsData : BaseData {
     /// The game clock's midnight of the day that the count belongs to.
     RefDateTime dayToday;
     int adsWatches = 0;
+    /// The days had, so that a moved clock gives no ladder twice and withholds none.
+    HadPeriods daysHad;
 
     DateTime DayToday() const { return dayToday.Value(); }
     int AdsWatches() const { return adsWatches; }
     void IncreaseAds() { ++adsWatches; }
-    /// The count of a new day of the game clock.
-    void ResetDay();
+    /// Today becomes the record's day, with a whole ladder when the player has not had that day.
+    void EnterToday();
 
-    DESCRIBE(ShopCoinAdsData, (BaseData), dayToday, adsWatches)
+    DESCRIBE(ShopCoinAdsData, (BaseData), dayToday, adsWatches, daysHad)
 };
 
 /// One step's view: what it pays, and whether it is paid, next or still to come.

@@ -103,8 +103,7 @@ void ShopDailyController::Restock() {
 }
 
 void ShopDailyController::AtPeriodEnd() {
-    Restock();
-    AdvancePeriod();
+    if (!AdvancePeriod()) return;
     if (Started()) FillWindow();
     OnGotNotify();
 }

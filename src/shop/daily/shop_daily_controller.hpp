@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/time/had_periods.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_module.hpp"
 #include "shop/lots/item_listing.hpp"
@@ -30,10 +31,12 @@ struct NodeData {
 
 struct ModuleData : BaseData {
     std::shared_ptr<RefTimer> PeriodTimer;
+    /// The periods had, so that a moved clock gives none twice and withholds none.
+    HadPeriods PeriodsHad;
     /// By row; entries beyond the last row are kept for a sheet that gains them back.
     std::vector<NodeData> Nodes;
 
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes)
+    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, PeriodsHad)
 };
 
 /// A listing on sale: its row and its stock.

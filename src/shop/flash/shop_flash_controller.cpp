@@ -72,9 +72,7 @@ void ShopFlashController::Restock() {
 }
 
 void ShopFlashController::AtPeriodEnd() {
-    Restock();
-    AdvancePeriod();
-    OnGotNotify();
+    if (AdvancePeriod()) OnGotNotify();
 }
 
 void ShopFlashController::FillWindow() {

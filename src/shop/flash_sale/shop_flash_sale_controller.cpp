@@ -12,6 +12,7 @@
 #include "services/testing/testing_flags.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_utils.hpp"
+#include "shop/window/shop_window.hpp"
 
 namespace qb {
 
@@ -105,9 +106,8 @@ void ShopFlashSaleController::AtDataLoaded() {
 }
 
 void ShopFlashSaleController::AtPeriodEnd() {
-    AdvancePeriod();
+    if (!AdvancePeriod()) return;
     OnGotNotify();
-    Restock();
     if (const auto shop = ShopController::Instance()) shop->RefreshWindow();
     if (Started()) FillWindow();
 }
@@ -122,10 +122,9 @@ void ShopFlashSaleController::AtInit() {
         refrashButton->GetNode().SetActive(Constant("status_reset_market_ads", 1) == 1);
     }
     ModuleData& record = Data();
-    if (TimeMaster::IsNewDay(record.DayToday.Value())) {
+    if (record.DaysHad.EnterToday(record.DayToday)) {
         record.amountByDay = 0;
         record.amountBuyItemByAds = 0;
-        record.DayToday = RefDateTime(TimeMaster::StartOfDay());
     }
 }
 
@@ -199,7 +198,10 @@ void ShopFlashSaleController::AtRefreshWatched(bool success) {
 }
 
 void ShopFlashSaleController::FillWindow() {
-    if (Data().SelectedItemsKey.empty()) SelectGIkey();
+    // A new set is drawn from what the board holds when the shop shows it, not when the game merely looks again.
+    const auto shop = ShopController::Instance();
+    const bool shown = shop && shop->Window() && shop->Window()->GetNode().IsActiveSelf();
+    if (Data().SelectedItemsKey.empty() && shown) SelectGIkey();
     if (windowUnit) windowUnit->Show(nodeBoxes, Countdown());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/gi_config.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_module.hpp"
 #include "shop/lots/item_listing.hpp"
@@ -27,6 +28,8 @@ struct NodeData {
 
 struct ModuleData : BaseData {
     std::shared_ptr<RefTimer> PeriodTimer;
+    /// The periods had, so that a moved clock gives none twice and withholds none.
+    HadPeriods PeriodsHad;
     /// The set on sale, in the order it was made.
     std::vector<NodeData> SelectedItemsKey;
     /// Refreshes for an advertisement on `DayToday`.
@@ -35,8 +38,11 @@ struct ModuleData : BaseData {
     int amountBuyItemByAds = 0;
     /// The device's date of the two counts.
     RefDateTime DayToday;
+    /// The days of the two counts had, so that a moved clock withholds no day's counting afresh.
+    HadPeriods DaysHad;
 
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, SelectedItemsKey, amountByDay, amountBuyItemByAds, DayToday)
+    DESCRIBE(ModuleData, (BaseData), PeriodTimer, SelectedItemsKey, amountByDay, amountBuyItemByAds, DayToday,
+             PeriodsHad, DaysHad)
 };
 
 /// Built by the module itself: it reads no table.

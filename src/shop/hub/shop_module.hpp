@@ -4,6 +4,7 @@
 
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/renewals.hpp"
 #include "framework/time/time_master.hpp"
 #include "framework/time/tween_timer.hpp"
@@ -118,7 +119,8 @@ public:
     std::optional<Renewal> CurrentRenewal() const override {
         if (!this->HasData() || !this->Data().PeriodTimer) return std::nullopt;
         const auto& stored = *this->Data().PeriodTimer;
-        return Renewal{stored.StartTime(), ToValue(this->Data()),
+        return Renewal{stored.StartTime(),
+                       StockOf(ToValue(this->Data()), {"PeriodTimer", "PeriodsHad", "DayToday", "DaysHad"}),
                        KeepsSchedule() ? std::optional<double>(stored.TotalTime()) : std::nullopt};
     }
 
@@ -141,26 +143,24 @@ protected:
     /// The seconds of the period that a new day begins: the table's period, or a day for a section that renews daily.
     virtual float NewDayPeriod() const { return this->config->Period; }
 
-    /// A record without a period, or whose period began on a day before today, gets a period from today's midnight
-    /// and a restock. A day that the player has had is never had again: a clock set back only delays the next one.
-    virtual void ValidateDay() {
-        auto& stored = this->Data().PeriodTimer;
-        if (stored && !TimeMaster::IsNewDay(stored->StartTime())) return;
-        stored = TimeMaster::GetRefTimer(NewDayPeriod(), TimeMaster::StartOfDay());
-        Restock();
-    }
+    /// The record's period becomes the one that holds now, restocked when it is still to come. One that the player
+    /// has had (a clock set back, or the period that a clock set ahead gave, reached for real) is followed without a
+    /// restock: nothing is had twice, and the next period comes when the clock reaches it, however far the clock was.
+    virtual void ValidateDay() { EnterPeriodAt(TimeMaster::Now()); }
 
     /// Follows the record's timer, in place of any countdown before.
     void StartCountdown() {
         m_Countdown.Follow(this->Data().PeriodTimer, {this, &PeriodicShopModule::AtPeriodEnd}, true);
     }
     void StopCountdown() { m_Countdown.Stop(); }
-    /// The stored period begins one period later, but never after now: a countdown that a moved clock took past
-    /// several ends tells each of them, and the stored timer has already gone on to the period that runs.
-    void AdvancePeriod() {
+    /// At the countdown's end: the period that it reached becomes the record's. Whether it is still to come, and so
+    /// to be restocked, is the answer. A countdown may end a frame before the period does; the period is the next
+    /// one all the same.
+    bool AdvancePeriod() {
         const auto& stored = this->Data().PeriodTimer;
-        const DateTime next = stored->StartTime().AddSeconds(this->config->Period);
-        if (next <= TimeMaster::Now()) stored->SetStartTime(next);
+        const DateTime now = TimeMaster::Now();
+        const DateTime end = stored->EndTime();
+        return EnterPeriodAt(end > now && end - now <= TimeSpan::FromSeconds(kEarlyEnd) ? end : now);
     }
 
     void OnApplicationFocus(bool hasFocus) override {
@@ -174,6 +174,28 @@ protected:
 
 private:
     using Base = ShopRecordModule<Self, kType, Config, Record>;
+    /// Seconds by which a countdown that runs on frames may end before its period.
+    static constexpr double kEarlyEnd = 2;
+
+    /// Moves the stored timer, the same one that the countdown follows, to the period that holds `at`.
+    bool EnterPeriodAt(DateTime at) {
+        auto& stored = this->Data().PeriodTimer;
+        const TimeSpan length = TimeSpan::FromSeconds(NewDayPeriod());
+        const DateTime start = TimeMaster::PeriodStart(length, at);
+        if (stored && stored->StartTime() == start && stored->TotalTime() == NewDayPeriod()) return false;
+        bool fresh = true;
+        if constexpr (requires { this->Data().PeriodsHad; }) {
+            fresh = this->Data().PeriodsHad.Enter(start, length, stored ? stored->StartTime() : DateTime());
+        } else if (stored && start < stored->StartTime()) {
+            // Without a record of the periods had, a clock set back only delays the next one.
+            return false;
+        }
+        if (!stored) stored = TimeMaster::GetRefTimer(NewDayPeriod(), start);
+        stored->SetStartTime(start);
+        stored->time = NewDayPeriod();
+        if (fresh) Restock();
+        return fresh;
+    }
 
     PeriodCountdown m_Countdown;
 

@@ -45,8 +45,7 @@ protected:
         for (const auto& box : nodeBoxes) box->ResetPurchases();
     }
     void AtPeriodEnd() override {
-        Restock();
-        this->AdvancePeriod();
+        if (!this->AdvancePeriod()) return;
         if (this->Started()) FillWindow();
         this->OnGotNotify();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "framework/save/data_controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/ref_timer.hpp"
 #include "shop/lots/item_listing.hpp"
 #include "shop/lots/row_entry.hpp"
@@ -23,12 +24,14 @@ struct NodeData {
 /// outlive its table, which can grow or shrink.
 struct ModuleData : BaseData {
     std::shared_ptr<RefTimer> PeriodTimer;
+    /// The periods had, so that a moved clock gives none twice and withholds none.
+    HadPeriods PeriodsHad;
     /// By row; entries beyond the last row are kept for a table that has them again.
     std::vector<NodeData> Nodes;
     /// The rows' ids on show, in the order that they were drawn.
     std::vector<int> SelectedItemsID;
 
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, SelectedItemsID)
+    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, SelectedItemsID, PeriodsHad)
 };
 
 /// Reports the purchase as bought in the section named `source`, and takes one from what is left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/time/had_periods.hpp"
 #include "shop/lots/pooled_stock.hpp"
 
 namespace qb::StockedListing {
@@ -11,10 +12,12 @@ using NodeData = PooledStock::NodeData;
 /// which can grow or shrink.
 struct ModuleData : BaseData {
     std::shared_ptr<RefTimer> PeriodTimer;
+    /// The periods had, so that a moved clock gives none twice and withholds none.
+    HadPeriods PeriodsHad;
     /// By row; entries beyond the last row are kept for a sheet that gains them back.
     std::vector<NodeData> Nodes;
 
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes)
+    DESCRIBE(ModuleData, (BaseData), PeriodTimer, Nodes, PeriodsHad)
 };
 
 /// A row on sale with what is left of it. `Row` has an `item`, a `price`, a `currency` and an `amount` for each period.

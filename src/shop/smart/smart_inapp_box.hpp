@@ -18,8 +18,12 @@ struct SmartIappItem {
     SmartIappType smartIappType = SmartIappType::Novice;
     int id = 0;
     bool wasBuy = false;
+    /// The window before a repeating offer's present one, and whether it was bought, so that a clock set back into it
+    /// finds that run again, as the player had it.
+    std::shared_ptr<RefTimer> earlierTimer;
+    bool earlierWasBuy = false;
 
-    DESCRIBE(SmartIappItem, (), refTimer, smartIappType, id, wasBuy)
+    DESCRIBE(SmartIappItem, (), refTimer, smartIappType, id, wasBuy, earlierTimer, earlierWasBuy)
 };
 
 /// The offers' record: the level already handled, and one entry per offer ever seen, never removed.

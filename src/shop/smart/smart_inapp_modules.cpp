@@ -95,11 +95,28 @@ void ShopTaskModule::AtLevelChange(int level) {
 }
 
 void ShopTaskModule::SetRepeateTimer() {
+    const DateTime now = TimeMaster::Now();
     for (const auto& box : allBoxSmartInapps) {
-        const auto& timer = box->GetRefTimer();
-        if (!timer || !timer->IsCompleted()) continue;
-        box->Arm(timer->EndTime().AddSeconds(box->nodeConfig->TimeCooldown));
-        box->smartIappItem->wasBuy = false;
+        ShopSmartIapps::SmartIappItem& item = *box->smartIappItem;
+        const auto timer = box->GetRefTimer();
+        if (!timer) continue;
+        // A clock set back before the present window finds the run before it, which a jump ahead ended, as the
+        // player had it: the run that the clock ahead only glimpsed does not take its place.
+        if (item.earlierTimer && now < timer->StartTime() && item.earlierTimer->StartTime() <= now) {
+            item.refTimer = std::exchange(item.earlierTimer, nullptr);
+            item.wasBuy = item.earlierWasBuy;
+            continue;
+        }
+        if (!timer->IsCompleted()) continue;
+        item.earlierTimer = timer;
+        item.earlierWasBuy = item.wasBuy;
+        // The first window of the cycle that has not ended by now, a cooldown after the one before.
+        const double cycle = box->nodeConfig->TimeCooldown + box->nodeConfig->TimeActive;
+        DateTime start = timer->EndTime().AddSeconds(box->nodeConfig->TimeCooldown);
+        if (const double behind = (now - start).TotalSeconds() - box->nodeConfig->TimeActive; behind >= 0 && cycle > 0)
+            start = start.AddSeconds((std::floor(behind / cycle) + 1) * cycle);
+        box->Arm(start);
+        item.wasBuy = false;
     }
 }
 

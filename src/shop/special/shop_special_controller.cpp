@@ -223,14 +223,13 @@ void ShopSpecialController::Restock() {
 }
 
 void ShopSpecialController::AtPeriodEnd() {
-    Restock();
+    if (!AdvancePeriod()) return;
     // A section that hid a sold-out bundle comes back at once; one on show shrinks to the next.
     if (windowUnit && windowUnit->GetNode().IsActive() && activeBox) {
         windowUnit->SwapValue(activeBox, Countdown());
     } else {
         AtWindowOpen();
     }
-    AdvancePeriod();
     OnGotNotify();
 }
 

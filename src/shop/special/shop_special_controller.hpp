@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/currency/currency_resolver.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/hub/shop_module.hpp"
@@ -26,6 +27,8 @@ struct NodeData {
 
 struct ModuleData : BaseData {
     std::shared_ptr<RefTimer> PeriodTimer;
+    /// The periods had, so that a moved clock gives none twice and withholds none.
+    HadPeriods PeriodsHad;
     /// The bundle on show; only its id counts.
     NodeData ActiveNodeData;
     /// One per bundle. Bundles that left the sheet keep their entry; new rows are added at load.
@@ -33,7 +36,7 @@ struct ModuleData : BaseData {
     /// Kept for the stored form.
     bool WasPurchase = false;
 
-    DESCRIBE(ModuleData, (BaseData), PeriodTimer, ActiveNodeData, Nodes, WasPurchase)
+    DESCRIBE(ModuleData, (BaseData), PeriodTimer, ActiveNodeData, Nodes, WasPurchase, PeriodsHad)
 };
 
 /// A bundle on sale: its row, its saved entry and its key in the store.
