@@ -1,5 +1,7 @@
 #include "economy/profile/room_numbers.hpp"
 
+#include "framework/prelude.hpp"
+
 namespace qb {
 namespace {
 
