@@ -3,6 +3,7 @@
 #include "framework/time/time_master.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
 #include "shop/daily/shop_daily_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "shop/shop_test.hpp"
 
 namespace qb {

@@ -6,6 +6,7 @@
 #include "services/testing/testing_flags.hpp"
 #include "shop/flash/shop_flash_controller.hpp"
 #include "shop/flash_sale/shop_flash_sale_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "shop/shop_test.hpp"
 
 namespace qb {

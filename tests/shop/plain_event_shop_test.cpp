@@ -7,6 +7,7 @@
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 #include "mechanics/pocket/pocket_mirror_controller.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "shop/shop_test.hpp"
 #include "shop/window/container_shop_blocks.hpp"
 #include "support/analytics_log.hpp"

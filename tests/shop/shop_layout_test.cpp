@@ -1,5 +1,6 @@
 #include "engine/ui/text.hpp"
 #include "liveops/event_shop/event_lots_module.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "shop/lots/shop_window_lot.hpp"
 #include "shop/markers/indicator.hpp"
 #include "shop/shop_test.hpp"

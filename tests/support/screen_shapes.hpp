@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "board/model/point.hpp"
 #include "drive/driver.hpp"
 
 namespace qb::test {

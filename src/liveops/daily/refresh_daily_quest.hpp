@@ -4,6 +4,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "framework/time/renewals.hpp"
+#include "meta/orders/daily_sets.hpp"
 
 namespace qb {
 

@@ -3,6 +3,7 @@
 #include "content/resources/balance_master.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/events/events_controller.hpp"
+#include "shop/sheet/listing_items.hpp"
 #include "shop/sheet/smart_inapps_config_parser.hpp"
 #include "shop/smart/shop_smart_iapps_controller.hpp"
 

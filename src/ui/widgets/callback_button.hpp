@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.hpp"
+#include "framework/prelude.hpp"
 
 namespace qb {
 
