@@ -3,19 +3,19 @@
 namespace qb {
 namespace {
 
-std::vector<const IRunsInTime*>& Living() {
-    static std::vector<const IRunsInTime*> s_Living;
-    return s_Living;
+std::vector<const IRunsInTime*>& ListedRuns() {
+    static std::vector<const IRunsInTime*> s_Listed;
+    return s_Listed;
 }
 
 } // namespace
 
-const std::vector<const IRunsInTime*>& IRunsInTime::All() { return Living(); }
+const std::vector<const IRunsInTime*>& IRunsInTime::All() { return ListedRuns(); }
 
-IRunsInTime::IRunsInTime() { Living().push_back(this); }
+IRunsInTime::IRunsInTime() { ListedRuns().push_back(this); }
 
 IRunsInTime::IRunsInTime(const IRunsInTime&) : IRunsInTime() {}
 
-IRunsInTime::~IRunsInTime() { std::erase(Living(), this); }
+IRunsInTime::~IRunsInTime() { std::erase(ListedRuns(), this); }
 
 } // namespace qb
