@@ -26,6 +26,17 @@ private:
     void Wait();
     void ChangeFocus();
     void JumpClock();
+    /// The clock as a device moves it: set just before a boundary that the game then crosses in front, ahead and back
+    /// again, or ahead past a run's end, back inside, into the run and ahead again; each time put right at the end.
+    void MoveClockRight();
+    void CrossBoundary();
+    void AheadThenBack();
+    void ThreeInARow();
+    /// Sets the device's clock, keeping `off` as how far it then is from the right date, and plays a moment, often
+    /// losing the focus around it or restarting.
+    void SetClock(TimeSpan& off, DateTime to);
+    /// Midnight, noon, and each start, end and period's end of what renews or runs in time, after the clock.
+    std::vector<DateTime> Boundaries() const;
     void Restart();
     void PlaySensibly();
 
