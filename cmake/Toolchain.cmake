@@ -19,11 +19,13 @@ if(QUILLBROOK_WERROR)
 endif()
 
 # Paths are made relative so that checkouts share one cache. Depend mode, because running the preprocessor for the
-# precompiled header would read the previous one and so find a stale entry.
+# precompiled header would read the previous one and so find a stale entry. The cache keeps its check of the times of
+# included files: a file saved while a compile that reads it runs is then not cached, where it would otherwise pair the
+# new text with the object of the old (tests/build/compiler_cache_test.sh).
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -11,6 +11,7 @@ namespace qb {
 
 class BugSenderButton;
 
+/// The start screen's play button, enabled once the start can go on.
 class PlayButtonView : public Component {
 public:
     /// Replaces the earlier action.

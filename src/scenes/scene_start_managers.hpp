@@ -24,6 +24,7 @@ class MetaSceneStartManager : public SceneStartManager {
     DESCRIBE(MetaSceneStartManager, (SceneStartManager))
 };
 
+/// The start-up of the board's scene.
 class CoreSceneStartManager : public SceneStartManager {
     void AddStages(MasterMachine& machine) override;
 

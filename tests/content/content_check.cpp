@@ -75,6 +75,7 @@ ContentCheck::ContentCheck(const ContentOverlay& content) : m_Content(content) {
                "the packaged copy has another number of rooms");
         for (int room = 0; room < rooms; ++room) CheckRoom(room);
     });
+    CheckHolidayRooms();
     CheckSaleItems();
     CheckLevelsAreWritten();
 }

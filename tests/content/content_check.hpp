@@ -99,6 +99,8 @@ private:
     // The rooms, in the order of the story.
     void CheckRoom(int room);
     void CheckObject(const RoomObjectConfig& object, const Place& place);
+    void CheckHolidayRooms();
+    void CheckDressing(const RoomObjectsConfig& objects, const Place& place);
     void CheckOrders(const File& sheet, const TasksRoomConfig& orders, const RoomObjectsConfig& objects);
     void CheckOrdersCanBeFilled(const File& sheet, const TasksRoomConfig& orders);
     void CheckDialogs(const File& sheet, const DialogsRoomConfig& dialogs, int orderCount);

@@ -1,4 +1,5 @@
 #include "content/content_check.hpp"
+#include "content/resources/holidays.hpp"
 #include "meta/decoration/room_objects_config.hpp"
 #include "meta/dialogs/dialog_config.hpp"
 #include "meta/orders/task_config.hpp"
@@ -9,6 +10,12 @@ namespace {
 
 /// The gates that count the first room's orders go up to 13; later rooms ask about reminders after their sixth.
 constexpr int kFewestFirstOrders = 13, kFewestOrders = 6;
+/// A room is furnished when the player first sees it: this many of its objects stand there from the start, shabby, and
+/// take a new look with their order.
+constexpr int kFewestDressedObjects = 5;
+/// How far the widest screen (21:9) sees to each side of a room's middle, in world units: the room grows with the
+/// screen up to 16:9 and no further, under a camera that sees 5 units up and down.
+constexpr float kWidestHalfWidth = 21.0f / 9 * 5 / ((16.0f / 9 + 0.1f) / (4.0f / 3));
 
 std::string StoryBundle(int room) { return fmt::format("story{}", room); }
 std::string RowOf(const TaskConfig& order) { return fmt::format("\n{},{},", order.Key.id, order.Name); }
@@ -36,6 +43,7 @@ void ContentCheck::CheckRoom(int room) {
                    "two objects are called " + object->roName);
             CheckObject(*object, place);
         }
+        CheckDressing(objects, file.name);
     });
     TasksRoomConfig orders;
     Open(bundle, "TasksCSV", [&](const File& sheet) {
@@ -46,6 +54,51 @@ void ContentCheck::CheckRoom(int room) {
     Open(bundle, "DialogsCSV", [&](const File& sheet) {
         CheckDialogs(sheet, DialogsParser::ParseCSV(sheet.text, room), static_cast<int>(orders.Tasks.size()));
     });
+}
+
+void ContentCheck::CheckHolidayRooms() {
+    for (const Holidays holiday : EnumValues<Holidays>()) {
+        if (holiday == Holidays::None) continue;
+        const std::string bundle(EnumName(holiday));
+        Open(bundle, "_RoomConfig", [&](const File& file) {
+            const auto objects = BundleOf(bundle).Load<RoomObjectsConfig>("_RoomConfig");
+            CheckDressing(*objects, file.name);
+            // What is always there, walls and floor, reaches the sides of the widest screen.
+            float left = 0, right = 0;
+            for (const auto& object : objects->configs) {
+                if (!object->StaticBehaviour() && !object->PresetBehaviour()) continue;
+                for (const RoomObjectViewInfo& view : object->views) {
+                    const auto sprite = view.GetSpriteName(RoomObjectSkin::Default);
+                    if (!sprite) continue;
+                    const Rect bounds =
+                        Require(RoomMaster::GetRoomObject(object->room, *sprite, Bundles::kStory), *sprite).Bounds();
+                    left = std::min(left, view.position.x + bounds.min.x);
+                    right = std::max(right, view.position.x + bounds.max.x);
+                }
+            }
+            Expect(-left >= kWidestHalfWidth && right >= kWidestHalfWidth, file.name,
+                   fmt::format("the room reaches {:.2f} and {:.2f} units from its middle, and the widest screen shows "
+                               "{:.2f} to each side",
+                               left, right, kWidestHalfWidth));
+        });
+    }
+}
+
+void ContentCheck::CheckDressing(const RoomObjectsConfig& objects, const Place& place) {
+    using enum RoomObjectSkin;
+    int dressed = 0;
+    for (const auto& object : objects.configs) {
+        if (!object->PresetBehaviour()) continue;
+        const auto changes = [&](RoomObjectSkin look) {
+            return std::ranges::any_of(object->views, [&](const RoomObjectViewInfo& view) {
+                return view.GetSpriteName(Default) != view.GetSpriteName(look);
+            });
+        };
+        if (changes(State1) && changes(State2) && changes(State3)) ++dressed;
+    }
+    Expect(dressed >= kFewestDressedObjects, place,
+           fmt::format("{} objects stand in the room from the start and change with their orders; a room needs {}",
+                       dressed, kFewestDressedObjects));
 }
 
 void ContentCheck::CheckObject(const RoomObjectConfig& object, const Place& place) {

@@ -193,6 +193,25 @@ TEST_F(ContentTest, AFestivalsSpecialTilesFollowItsConfig) {
 }
 
 // The shipped sheet of guests' orders has no rows: this one names its items as every sheet must.
+TEST_F(ContentTest, EveryRoomIsFurnishedFromTheStartAndAHolidaysReachesTheSidesOfTheWidestScreen) {
+    const auto breakRoom = [&](const std::string& bundle, std::string_view from, std::string_view to) {
+        std::string room = content.Read(bundle, "_RoomConfig");
+        for (std::size_t at = room.find(from); at != room.npos; at = room.find(from, at + to.size()))
+            room.replace(at, from.size(), to);
+        content.Replace(bundle, "_RoomConfig", room);
+    };
+    breakRoom("story1", "behaviour=\"Preset\"", "behaviour=\"Normal\"");
+    breakRoom("halloween", "position=\"0 0\"", "position=\"1 0\"");
+    const auto faults = Faults();
+    const auto has = [&](std::string_view room, std::string_view fault) {
+        return std::ranges::any_of(
+            faults, [&](const std::string& line) { return line.starts_with(room) && line.find(fault) != line.npos; });
+    };
+    EXPECT_TRUE(has("story1/_RoomConfig", "0 objects stand in the room from the start"));
+    EXPECT_TRUE(has("halloween/_RoomConfig", "the widest screen shows"));
+    EXPECT_FALSE(has("xmas/_RoomConfig", "")) << "the rooms left alone are sound";
+}
+
 TEST_F(ContentTest, AGuestsOrderNamesEachItemWithItsLevel) {
     content.Replace(
         "balance", "QB Balance - Tasks",

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/command.hpp"
+#include "drive/describe.hpp"
 #include "engine/core/parse.hpp"
 #include "engine/platform/process.hpp"
 
@@ -39,6 +40,7 @@ bool Drive(int argc, const char* const* argv) {
     Driver game;
     std::ifstream file;
     bool isStrict = false;
+    bool describe = false;
     const auto openScript = [&](const std::string& path) {
         if (!std::filesystem::is_directory(path)) file.open(path);
         if (!file.is_open()) throw Error("cannot read the script {}", path);
@@ -54,10 +56,16 @@ bool Drive(int argc, const char* const* argv) {
         {"--quiet", "", "Log only warnings and errors", [](const auto&) { Log::SetPrintedLevel(LogLevel::Warning); }},
         {"--verbose", "", "Log details too, such as every sound played",
          [](const auto&) { Log::SetPrintedLevel(LogLevel::Debug); }},
+        {"--describe", "", "Print every component that a scene file may name, with its fields, and quit",
+         [&](const auto&) { describe = true; }},
         {"script", "FILE", "The commands; standard input unless given", openScript},
     };
     Log::SetPrintedLevel(LogLevel::Info);
     if (!ParseOptions(argc, argv, kDescription, game.options, extras)) return true;
+    if (describe) {
+        std::cout << DescribeComponents();
+        return true;
+    }
     Process::CatchQuitSignals();
     game.Start();
     return RunScript(game, file.is_open() ? file : std::cin, isStrict);

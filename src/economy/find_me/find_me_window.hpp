@@ -48,6 +48,7 @@ private:
     DESCRIBE(FindMeRouteView, (Component), icon, lvlItem, nameItem, m_CardTemplate, m_Scroll, m_MoreBefore, m_MoreAfter)
 };
 
+/// Tells the ways to get an item, one card for each route that leads back to its source.
 class FindMeWindow : public Window {
 public:
     void Init();

@@ -25,6 +25,7 @@ private:
     DESCRIBE(CurrencyIconAnimator, (Component), anchor)
 };
 
+/// Bounces a currency's icon, with its sparkle, when an amount lands in it, and pulses it as a warning.
 class MoneyCurrncyIconAnimator : public CurrencyIconAnimator {
 public:
     void Ping() override;

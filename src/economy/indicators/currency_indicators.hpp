@@ -42,6 +42,7 @@ protected:
     DESCRIBE(CountIndicator, (CurrencyIndicator), countLabel)
 };
 
+/// The heads-up counter of coins.
 class SoftCurrencyIndicator : public CountIndicator {
     ICurrencyController& Wallet() const override;
 
@@ -50,6 +51,7 @@ class SoftCurrencyIndicator : public CountIndicator {
     DESCRIBE(SoftCurrencyIndicator, (CountIndicator), m_SoftCurrencyController)
 };
 
+/// The heads-up counter of crystals.
 class HardCurrencyIndicator : public CountIndicator {
     ICurrencyController& Wallet() const override;
 

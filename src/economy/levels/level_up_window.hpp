@@ -35,14 +35,17 @@ public:
     void Disable() { SetActive(false); }
 };
 
+/// The rewards of the next level; hidden at the highest.
 class RewardLevelUpParent : public LevelUpWindowPart {
     DESCRIBE(RewardLevelUpParent, (Component))
 };
 
+/// The line under the bar that tells how to reach the next level; hidden at the highest.
 class DescriptionLevelUpObject : public LevelUpWindowPart {
     DESCRIBE(DescriptionLevelUpObject, (Component))
 };
 
+/// The window's button, whose label's outline takes the colour of whether it can be pressed.
 class LevelUpWindowButton : public LevelUpWindowPart {
 public:
     void SetInteractable(bool interactable);

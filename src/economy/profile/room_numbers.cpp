@@ -1,4 +1,5 @@
 #include "economy/profile/room_numbers.hpp"
+
 #include "framework/prelude.hpp"
 
 #include "framework/prelude.hpp"

@@ -19,6 +19,7 @@ private:
     virtual bool ShapeContains(Vec2 point) const = 0;
 };
 
+/// A rectangle of `size` about its node's origin.
 class BoxCollider : public Collider {
 public:
     Vec2 size{1, 1};

@@ -70,12 +70,14 @@ private:
     void ArrangeAcross(Axis axis);
 };
 
+/// Lays its children out in a row, left to right.
 class HorizontalLayoutGroup : public LinearLayoutGroup {
     Axis Direction() const override { return kAxisX; }
 
     DESCRIBE(HorizontalLayoutGroup, (LinearLayoutGroup))
 };
 
+/// Lays its children out in a column, top to bottom.
 class VerticalLayoutGroup : public LinearLayoutGroup {
     Axis Direction() const override { return kAxisY; }
 

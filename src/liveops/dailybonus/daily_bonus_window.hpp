@@ -174,6 +174,7 @@ private:
     DESCRIBE(DailyBonusCurrencyIndicator, (Component), m_TextValue, m_IconAnimator, m_CurrencyType)
 };
 
+/// The row of counters at the top of the week that the rewards fly into, one for each currency.
 class DailyBonusCurrencyLine : public Component {
 public:
     void Init();

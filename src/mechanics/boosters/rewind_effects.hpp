@@ -34,6 +34,8 @@ private:
 
 // The builders' animations end with their target, and destroy the ghost of a rewind that was used up.
 
+/// Plays a rewind joined with a rewind: the used one's ghost flies into the item, which shakes under the label of its
+/// new store.
 class RewindPairTweenBuilder : public Component {
 public:
     void BuildMergeRewindPairTween(const Ref<GameItem>& target, const Ref<GIGhost>& ghost, const std::string& startTime,

@@ -21,7 +21,10 @@ void RoomObject::SetValues(std::shared_ptr<ObjectData> data, std::shared_ptr<Roo
         const auto view = m_Views.emplace_back(Instantiate(viewTemplate, viewsRoot));
         view->Init([this] { return IsClickAllown(); }, {this, &RoomObject::AtColliderClick}, info, Config().room);
     }
-    SetSkin(Skin(), true);
+    // An object that was only cleared away in an earlier version may have looks now: once its order is done it shows
+    // the first of them rather than what stood there before.
+    const bool keepsOldLook = Data().IsCompleted() && Config().PresetBehaviour() && Skin() == RoomObjectSkin::Default;
+    SetSkin(keepsOldLook ? RoomObjectSkin::State1 : Skin(), true);
     SetStatus(Data().Status);
 }
 

@@ -24,10 +24,12 @@ private:
     DESCRIBE(TasksStatuses, (Component), controller)
 };
 
+/// The board's orders, for what points at them in its scene.
 class CoreTasksStatuses : public TasksStatuses {
     DESCRIBE(CoreTasksStatuses, (TasksStatuses))
 };
 
+/// The room's orders, for what points at them in its scene.
 class MetaTasksStatuses : public TasksStatuses {
     DESCRIBE(MetaTasksStatuses, (TasksStatuses))
 };

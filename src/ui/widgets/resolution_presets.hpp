@@ -50,6 +50,7 @@ struct RTResolutionPreset : ResolutionPreset {
     DESCRIBE(RTResolutionPreset, (ResolutionPreset), anchPosition, sizeDelta, pivot, anchMin, anchMax)
 };
 
+/// Gives its node the anchors, position and size of the preset for the screen's shape.
 class RectTransformResolutionAdapter : public PresetAdapter<RTResolutionPreset> {
 public:
     /// Also applies the one for this screen.
@@ -68,6 +69,7 @@ struct TransResolutionPreset : ResolutionPreset {
     DESCRIBE(TransResolutionPreset, (ResolutionPreset), localPosition, localScale)
 };
 
+/// Gives its node the position and scale of the preset for the screen's shape.
 class TransformResolutionAdapter : public PresetAdapter<TransResolutionPreset> {
     void Apply(const TransResolutionPreset& preset) override;
     void Write(TransResolutionPreset& preset) const override;

@@ -9,6 +9,7 @@
 
 namespace qb {
 
+/// One tab of a row of tabs; tells its id when it is pressed.
 class Tab : public Component, public IPoolReturner {
 public:
     void Init(int id, std::string_view tabNumber);

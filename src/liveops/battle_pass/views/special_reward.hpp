@@ -119,6 +119,7 @@ protected:
     ~IPseudoCurrency() = default;
 };
 
+/// A counter that shows the number it is given, not a wallet's: a reward's flight counts it up.
 class PseudoCurrency : public Component, public IPseudoCurrency {
 public:
     void SetValue(int value) override { m_ValueText->text = fmt::format("{0}", value); }
@@ -131,6 +132,7 @@ private:
     DESCRIBE(PseudoCurrency, (Component), m_ValueText, m_IconAnimator)
 };
 
+/// One currency's counter over a reward panel, starting at the total before the reward.
 class PseudoCurrencyIndicator : public Component {
 public:
     void Init(Ref<ICurrencyResolver> currencyResolver);
@@ -149,6 +151,7 @@ private:
     DESCRIBE(PseudoCurrencyIndicator, (Component), m_CurrencyType, m_CanvasGroup)
 };
 
+/// The counters over a reward panel, one for each currency that the reward pays.
 class PseudoCurrencyLine : public Component {
 public:
     /// The first indicator of a currency is the one used.
