@@ -3,6 +3,7 @@
 #include "economy/currency/hard_currency_controller.hpp"
 #include "services/outside_services.hpp"
 #include "services/store/local_store.hpp"
+#include "shop/hub/shop_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {

@@ -1,7 +1,8 @@
-// The running event and its pass in the state: `event` {number, status, type, tokens, seconds_left} and `pass`
+// The running event and its pass in the state: `event` {number, status, type, tokens, seconds_left, start} and `pass`
 // {level, taken, additional, price}.
 
 #include "drive/driver.hpp"
+#include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
 #include "liveops/events/events_controller.hpp"
@@ -18,6 +19,8 @@ const StateField kEvent("event", []() -> Value {
     state.Set("type", EnumName(events->GetEventType()));
     state.Set("tokens", events->Value());
     state.Set("seconds_left", std::max(0, FloorToInt(events->GetEventTimeLeft())));
+    const auto run = events->CurrentRun();
+    state.Set("start", run ? Value(TimeMaster::FormatDateTime(run->start)) : Value());
     return state;
 });
 

@@ -1,7 +1,8 @@
 // The holiday in the state: null when none runs, else its name, status, seconds left, whether the player has started
-// it, the holiday orders delivered, and each milestone's order count and whether it has paid. And `now DATE`, which
-// starts the game clock at "d.M.yyyy HH:mm:ss" as --now does, so that a script can choose its holiday; `now` in the
-// state is the device's date in the same form, from which a later run can go on.
+// it, the holiday orders delivered in the run, each milestone's order count and whether it has paid, the run that the
+// record holds ("xmas 2026") and whether it still runs, and the runs that the player started and the clock has left.
+// And `now DATE`, which starts the game clock at "d.M.yyyy HH:mm:ss" as --now does, so that a script can choose its
+// holiday; `now` in the state is the device's date in the same form, from which a later run can go on.
 
 #include "board/field/play_type_master.hpp"
 #include "drive/command.hpp"
@@ -26,7 +27,7 @@ const StateField kHoliday("holiday", []() -> Value {
     const auto& record = controller->Data();
     members.emplace_back("started", record.firstShowHolidayStart);
     if (const auto tasks = TasksMirrorController::Instance(); tasks && tasks->HasData()) {
-        members.emplace_back("delivered", tasks->AmountCompliteTasks(true));
+        members.emplace_back("delivered", controller->DeliveredInRun());
     }
     Value::List milestones;
     for (const auto& entry : record.mileStoneTaking) {
@@ -34,6 +35,15 @@ const StateField kHoliday("holiday", []() -> Value {
     }
     members.emplace_back("milestones", std::move(milestones));
     members.emplace_back("window", controller->Window() && controller->Window()->IsActiveAndEnabled());
+    if (const auto run = controller->CurrentRun()) {
+        members.emplace_back("run", run->name);
+        members.emplace_back("running", run->running);
+    }
+    Value::List kept;
+    for (const auto& entry : record.keptRuns) {
+        kept.emplace_back(entry.Run().Name());
+    }
+    members.emplace_back("kept", std::move(kept));
     return members;
 });
 

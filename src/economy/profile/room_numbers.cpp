@@ -2,8 +2,6 @@
 
 #include "framework/prelude.hpp"
 
-#include "framework/prelude.hpp"
-
 namespace qb {
 namespace {
 

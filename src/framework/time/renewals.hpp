@@ -4,7 +4,7 @@
 
 namespace qb {
 
-/// Whatever the game grants anew as time passes: a day's listings, a period's offer, the day's gift, a holiday's run.
+/// Whatever the game grants anew as time passes: a day's listings, a period's offer, the day's gift.
 /// Each one is listed here for as long as it lives, so that whatever checks the grants against a moved clock meets
 /// every one of them, one added later included.
 class IRenewsWithTime {

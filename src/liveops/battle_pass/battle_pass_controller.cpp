@@ -115,6 +115,41 @@ void BattlePassController::ChangeEventState(EventContentType type, EventStatus s
     UpdateButton();
 }
 
+void BattlePassController::ForgetRun() {
+    m_DataManager->ClearData();
+    m_BattlePassManager.reset();
+    if (m_Data) m_Data->MarkData();
+}
+
+Value BattlePassController::PutRunAside() {
+    if (!m_Data) return {};
+    Value part = WriteObject(*m_Data, Format::Binary);
+    ForgetRun();
+    return part;
+}
+
+void BattlePassController::TakeRunBack(const Value& part) {
+    ForgetRun();
+    if (m_Data && !part.IsNull()) ReadObject(*m_Data, part);
+}
+
+std::optional<IRunsInTime::Run> BattlePassController::CurrentRun() const {
+    std::optional<Run> run = m_EventsController ? m_EventsController->CurrentRun() : std::nullopt;
+    if (!run || !IsBattlePassType() || !m_Data) return std::nullopt;
+    int taken = 0;
+    for (const BattlePassLevelData& level : m_Data->m_Levels.value_or(std::vector<BattlePassLevelData>{}))
+        taken += level.Status() == BattlePassLevelStatus::Taken ? 1 : 0;
+    Value::List bought;
+    for (const BattlePassPurchase& purchase : m_Data->m_AllSuccessPurchases.value_or(std::vector<BattlePassPurchase>{}))
+        bought.emplace_back(Value::Members{{"key", purchase.key.ToString()}, {"count", purchase.count}});
+    run->progress = Value::Members{{"taken", taken},
+                                   {"last", m_Data->m_WasMaxLevel},
+                                   {"additional", m_Data->m_CountAdditionalRewards},
+                                   {"bonus", m_Data->m_WasCompletedBattlePass},
+                                   {"bought", std::move(bought)}};
+    return run;
+}
+
 void BattlePassController::Launch() {
     m_BattlePassManager = std::make_shared<BattlePassManager>(m_DataManager);
     if (m_InfoWindow) m_InfoWindow->Init(m_EventsController->GetEventNumber(), m_EventResources);

@@ -5,6 +5,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
+#include "framework/time/runs.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/battle_pass/battle_pass_data.hpp"
 #include "liveops/battle_pass/battle_pass_window_roles.hpp"
@@ -28,6 +29,8 @@ class ICurrencyResolver;
 class BattlePassController : public Controller<BattlePassController>,
                              public DataController<BattlePassData>,
                              public IEventModule,
+                             public IEventRunPart,
+                             public IRunsInTime,
                              public ISourceIndicator,
                              public IMasterController {
 public:
@@ -73,6 +76,13 @@ public:
     void ChangedEventCurrency(int amount) override;
     void ChangeEventStatus(EventStatus status) override;
 
+    // The track belongs to the festival's run.
+    std::string_view RunPartName() const override { return "BattlePass"; }
+    Value PutRunAside() override;
+    void TakeRunBack(const Value& part) override;
+    /// The festival's run, with the levels taken and bought on its track.
+    std::optional<Run> CurrentRun() const override;
+
     /// Keeps the scene's marker registry.
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
 
@@ -80,6 +90,8 @@ private:
     void AtDataLoaded() override;
 
     void ChangeEventState(EventContentType type, EventStatus status);
+    /// Forgets the track, and the scene's build of it.
+    void ForgetRun();
     void Launch();
     bool GetButtonAvailable() const;
     bool IsBattlePassType() const;

@@ -38,6 +38,22 @@ protected:
 
 using EventModules = std::vector<Ref<IEventModule>>;
 
+/// A controller whose record belongs to the event's run. When a run ends, or the clock is set back before the run, the
+/// events controller puts the run aside with each part; a run that the clock comes back inside is taken back whole, and
+/// a new one starts with every part empty.
+class IEventRunPart {
+public:
+    /// The name under which a kept run holds the part; the same in both scenes.
+    virtual std::string_view RunPartName() const = 0;
+    /// What the record holds of the run, which it then forgets.
+    virtual Value PutRunAside() = 0;
+    /// What a kept run held, or null for a run that starts empty.
+    virtual void TakeRunBack(const Value& part) = 0;
+
+protected:
+    ~IEventRunPart() = default;
+};
+
 /// Passes the event's changes on to its modules, in scene order.
 class EventModulesManager {
 public:

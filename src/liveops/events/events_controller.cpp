@@ -156,6 +156,7 @@ void EventsController::LinkControllers(const std::vector<Ref<BaseController>>& c
         listener->SetGameType(PlayTypeMaster::CurrentPlayType());
     }
     m_EventModules = WithRole<IEventModule>(controllers);
+    m_RunParts = WithRole<IEventRunPart>(controllers);
 }
 
 OperationStatus EventsController::PostInit() {
@@ -170,8 +171,26 @@ OperationStatus EventsController::PostInit() {
     return {};
 }
 
+std::optional<IRunsInTime::Run> EventsController::CurrentRun() const {
+    if (!HasData() || !HasBegun(CurrentEventStatus()) || !GetTimer()) return std::nullopt;
+    const EventsData& data = Data();
+    Run run;
+    run.start = RunStart();
+    run.name = fmt::format("{} {}", EnumName(data.currentEvent), TimeMaster::FormatDateTime(run.start));
+    run.end = EndOf(data.TakeRun());
+    run.running = true;
+    run.progress = engine::Value::Members{{"tokens", data.currency}, {"earned", data.currencyTotalInEvent}};
+    return run;
+}
+
+DateTime EventsController::RunStart() const {
+    return HasData() ? Data().RunStart(EventProgressDuration()) : DateTime{};
+}
+
 void EventsController::AtDataLoaded() {
     if (TestingFlags::GetValue("EventReady")) Data().eventRequirements = true;
+    // A record from before the start was kept learns it once, while its timer still tells it.
+    if (HasBegun(CurrentEventStatus())) Data().m_RunStart = RunStart();
     if (SceneController::IsMetaNow() && PlayTypeMaster::IsEventsType()) PlayTypeMaster::SetStory();
 }
 
@@ -185,6 +204,7 @@ void EventsController::OnApplicationFocus(bool hasFocus) {
 }
 
 void EventsController::UpdateEventState() {
+    ReturnToEarlierRun();
     CheckTimer();
     if (CurrentEventStatus() == EventStatus::inactive) {
         OffEvent();
@@ -209,8 +229,78 @@ void EventsController::CheckTimer() {
         TimeMaster::Now() < timer->EndTime().AddSeconds(EventCompleteDuration())) {
         CompleteEvent();
     } else {
+        if (HasBegun(CurrentEventStatus())) PutRunAside();
         SetCurrentEventStatus(EventStatus::inactive);
     }
+}
+
+void EventsController::PutRunAside() {
+    EventsData& data = Data();
+    KeptEventRun kept{data.TakeRun(), {}};
+    kept.run.m_RunStart = RunStart();
+    for (const Ref<IEventRunPart>& part : m_RunParts)
+        kept.parts[std::string(part->RunPartName())] = part->PutRunAside();
+    Log::Info("Event >> {} of {} put aside", EnumName(kept.run.currentEvent), kept.run.m_RunStart.ToString());
+    data.Shelve(std::move(kept));
+    data.m_RunStart = {};
+}
+
+bool EventsController::TakeRunBack(DateTime start) {
+    EventsData& data = Data();
+    std::optional<KeptEventRun> kept = data.Unshelve(start);
+    if (!kept) return false;
+    data.PutRun(kept->run);
+    for (const Ref<IEventRunPart>& part : m_RunParts) {
+        const auto* held = kept->parts.Find(std::string(part->RunPartName()));
+        part->TakeRunBack(held ? *held : engine::Value());
+    }
+    Log::Info("Event >> {} of {} taken back", EnumName(data.currentEvent), start.ToString());
+    // The room shows the run once its own bundle is open.
+    if (SceneController::IsMetaNow() && !RoomMaster::HaveEventRoom(static_cast<int>(CurrentEvent()), Bundles::kEvent))
+        m_HasBundle = false;
+    if (m_ModulesManager) m_ModulesManager->SendChangeEventStatus(GetEventStatus());
+    return true;
+}
+
+void EventsController::BeginRun(DateTime start) {
+    EventsData& data = Data();
+    data.m_RunStart = start;
+    for (const Ref<IEventRunPart>& part : m_RunParts) part->TakeRunBack({});
+    Pocket::ClearEventData();
+    GIMaster::ClearEventData(std::string(EnumName(data.currentEvent)));
+}
+
+void EventsController::ReturnToEarlierRun() {
+    const DateTime now = TimeMaster::Now();
+    const bool held = HasBegun(CurrentEventStatus());
+    const DateTime start = RunStart();
+    // A run that the record holds is left only for one that began before it, the clock now set back before its start.
+    if (held && now >= start) return;
+    // The shelf holds the latest first. With no run held, only one that has not ended yet is taken back.
+    const std::vector<KeptEventRun>& shelf = Data().m_KeptRuns;
+    const auto earlier = std::ranges::find_if(shelf, [&](const KeptEventRun& kept) {
+        const DateTime keptStart = kept.run.m_RunStart;
+        return keptStart <= now && (held ? keptStart < start : now < EndOf(kept.run));
+    });
+    if (earlier == shelf.end()) return;
+    // The board of a later run is left first, and the room takes the earlier one back; the board of the very run that
+    // ended under the player's hands plays on.
+    if (IsOnEventBoard() && (held || earlier->run.currentEvent != CurrentEvent())) return LeaveEventBoard();
+    const DateTime back = earlier->run.m_RunStart;
+    if (held) PutRunAside();
+    TakeRunBack(back);
+}
+
+DateTime EventsController::EndOf(const EventRun& run) {
+    if (!run.timer) return run.m_RunStart;
+    const bool inProgress = static_cast<EventStatus>(run.eventStatus) == EventStatus::inProgress;
+    return run.timer->EndTime().AddSeconds(inProgress ? EventCompleteDuration() : 0);
+}
+
+DateTime EventsController::RunStartOf(Period period) const {
+    if (period == Period::Wait || !GetTimer()) return {};
+    const DateTime start = GetTimer()->StartTime();
+    return period == Period::Progress ? start : start.AddSeconds(-EventProgressDuration());
 }
 
 void EventsController::StartEvent() {
@@ -229,6 +319,15 @@ void EventsController::StartNewEvent() {
     const Period period = SetupTimer(CurrentEventStatus());
     PlayerController::Instance()->ValidateEvent();
     Data().eventRequirements = false;
+    if (period != Period::Wait) {
+        // A run that the clock glimpsed before it was set back is taken up when its start comes, as it was left.
+        if (TakeRunBack(RunStartOf(period))) {
+            ValidateButtonState();
+            InitTimer();
+            return;
+        }
+        BeginRun(RunStartOf(period));
+    }
 
     if (period == Period::Completion) CompleteEvent();
     if (period == Period::Progress) {
@@ -244,8 +343,11 @@ void EventsController::StartNewEvent() {
 
 void EventsController::SetEvent() {
     if (CurrentEventStatus() == EventStatus::inProgress) return;
+    const bool begins = CurrentEventStatus() == EventStatus::inactive;
     SetCurrentEventStatus(EventStatus::inProgress);
     SetupTimer(EventStatus::inProgress);
+    // A plain event begins here, at the player's choice; a pass has begun its run with its schedule.
+    if (begins && IsStandart()) BeginRun(GetTimer()->StartTime());
     if (m_ModulesManager) m_ModulesManager->SendChangeEventStatus(EventStatus::inProgress);
 }
 
@@ -267,8 +369,7 @@ void EventsController::OffEvent() {
                                           data.currentEventKey);
     }
     if (SceneController::IsMetaNow()) HideEventWindow();
-    Pocket::ClearEventData();
-    GIMaster::ClearEventData(std::string(EnumName(data.currentEvent)));
+    // The run itself was put aside as it ended; its board and pocket wait for the next run of the event.
     data.Clear();
     Log::Info("EVENT DATA CLEARED");
     if (const auto shop = ShopEventController::Instance()) shop->ResetPurchases();

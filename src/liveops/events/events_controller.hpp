@@ -3,6 +3,7 @@
 #include "board/field/field_roles.hpp"
 #include "economy/currency/currency_controller.hpp"
 #include "economy/shortage/shortage_handlers.hpp"
+#include "framework/time/runs.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_data.hpp"
 #include "liveops/events/events_managers.hpp"
@@ -20,13 +21,18 @@ class TweenTimer;
 /// Runs the limited-time events, one at a time: opens an event's bundle, moves it from progress to its results, and
 /// clears all that it leaves behind. It is also the wallet of the event's currency, and it tells the scene's
 /// controllers which board is being played. It stands in the room scene and on the board; only the first starts events.
+///
+/// A run that ends is put aside with what the player had of it, not dropped: when the clock was only set ahead and
+/// comes back inside it, the run is the player's again, and a later run that the clock glimpsed meanwhile is put aside
+/// in its turn, to be taken up if its own start comes. A new run starts empty.
 class EventsController : public Controller<EventsController>,
                          public DataController<EventsData>,
                          public IMasterController,
                          public IEventSchedule,
                          public IEventDataController,
                          public ICurrencyController,
-                         public IShopFestival {
+                         public IShopFestival,
+                         public IRunsInTime {
 public:
     /// A piece of the interface that stands elsewhere on an event's board.
     struct Element {
@@ -105,6 +111,11 @@ public:
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
     OperationStatus PostInit() override;
 
+    /// The run that the record holds: the event's name and the start of its progress, and its tokens.
+    std::optional<Run> CurrentRun() const override;
+    /// The start of the run that the record holds; the default while none has begun.
+    DateTime RunStart() const;
+
 private:
     enum class Period { Wait, Progress, Completion };
 
@@ -121,6 +132,18 @@ private:
     void CompleteEvent();
     void OffEvent();
     void LeaveEventBoard() const;
+    /// Puts the run that the record holds on the shelf, each part with it.
+    void PutRunAside();
+    /// Takes a kept run of that start back, its parts with it; false when none was kept.
+    bool TakeRunBack(DateTime start);
+    /// A new run of the current event from that start: every part empty, its board and pocket too.
+    void BeginRun(DateTime start);
+    /// The clock is set back before the run that the record holds: the latest kept run that began by now is taken back.
+    void ReturnToEarlierRun();
+    /// When a run is over, its results day included.
+    static DateTime EndOf(const EventRun& run);
+    /// The start of the run that a phase of the schedule belongs to.
+    DateTime RunStartOf(Period period) const;
     Period SetupTimer(EventStatus status);
     void InitTimer();
     void KillTimer();
@@ -147,6 +170,7 @@ private:
     Inject<SceneController> m_SceneController;
 
     std::optional<EventModules> m_EventModules;
+    std::vector<Ref<IEventRunPart>> m_RunParts;
     /// There is none until the scene's start-up ends.
     std::optional<EventModulesManager> m_ModulesManager;
     std::shared_ptr<IEventsManager> m_EventsManager;

@@ -85,6 +85,20 @@ void SmartInappEventModuleController::ChangeEventStatus(EventStatus status) {
     if (m_EventData) UpdateAvailable(status, m_EventData->GetEventType());
 }
 
+Value SmartInappEventModuleController::PutRunAside() {
+    if (!HasData()) return {};
+    Value part = WriteObject(Data(), Format::Binary);
+    TakeRunBack({});
+    return part;
+}
+
+void SmartInappEventModuleController::TakeRunBack(const Value& part) {
+    if (!HasData()) return;
+    Data().ClearData();
+    if (!part.IsNull()) ReadObject(Data(), part);
+    Data().MarkData();
+}
+
 float SmartInappEventModuleController::GetEventTimeLeft() const {
     return m_EventData ? m_EventData->GetEventTimeLeft() : 0;
 }
@@ -117,7 +131,7 @@ void SmartInappEventModuleController::UpdateAvailable(EventStatus status, EventC
         }
         return;
     }
-    data.ClearData();
+    // What was bought stays with the run, which keeps it when it ends.
     m_IsAvailable = false;
     if (m_WasSendConfig)
         if (const auto hub = ShopSmartIappsController::Instance()) hub->UpdateButton();

@@ -28,10 +28,11 @@ struct SmartInappEventData : BaseData {
 
 /// Raises a battle-pass event's offers one at a time: the first, then after a purchase the dearest left, after an
 /// expiry the cheapest left, and the first again when none is left, until the event ends. It hands the event's sheet
-/// to the offers hub once per scene and follows the hub's purchases.
+/// to the offers hub once per scene and follows the hub's purchases, which belong to the event's run.
 class SmartInappEventModuleController : public Controller<SmartInappEventModuleController>,
                                         public DataController<SmartInappEventData>,
-                                        public IEventModule {
+                                        public IEventModule,
+                                        public IEventRunPart {
 public:
     int LoadOrder() const override { return 430; }
     void Init() override;
@@ -42,6 +43,10 @@ public:
     void ChangedEventType(EventContentType type) override;
     void ChangedEventCurrency(int) override {}
     void ChangeEventStatus(EventStatus status) override;
+
+    std::string_view RunPartName() const override { return "Offers"; }
+    Value PutRunAside() override;
+    void TakeRunBack(const Value& part) override;
 
     bool GetIsAvailable() const { return m_IsAvailable; }
     /// Seconds left of the event's timer; 0 without one.

@@ -4,17 +4,45 @@ namespace qb {
 
 REGISTER(Holiday::GeneralData);
 
-void Holiday::GeneralData::StartRun(const HolidayRun& run) {
+namespace {
+
+auto FindKept(std::vector<Holiday::KeptRun>& kept, const HolidayRun& run) {
+    return std::ranges::find_if(kept, [&](const Holiday::KeptRun& entry) { return entry.IsRun(run); });
+}
+
+} // namespace
+
+bool Holiday::GeneralData::Keeps(const HolidayRun& run) const {
+    return std::ranges::any_of(keptRuns, [&](const KeptRun& entry) { return entry.IsRun(run); });
+}
+
+void Holiday::GeneralData::MoveTo(const HolidayRun& run) {
+    const auto found = FindKept(keptRuns, run);
+    std::optional<KeptRun> taken;
+    if (found != keptRuns.end()) {
+        taken = std::move(*found);
+        keptRuns.erase(found);
+    }
+    if (firstShowHolidayStart) {
+        ForgetKept(currentHoliday);
+        keptRuns.push_back({currentHoliday, dateStartHoliday, durationHoliday, countInHoliday, canShowMetaAfterHoliday,
+                            endingHoliday, std::move(mileStoneTaking)});
+    }
     currentStatus = HolidayStatus::None;
+    currentHoliday = run.holiday;
     dateStartHoliday = run.start;
     durationHoliday = run.duration;
-    countInHoliday = 0;
-    currentHoliday = run.holiday;
     timer = nullptr;
-    firstShowHolidayStart = false;
-    canShowMetaAfterHoliday = false;
-    endingHoliday = false;
-    mileStoneTaking.clear();
+    firstShowHolidayStart = taken.has_value();
+    countInHoliday = taken ? taken->countInHoliday : 0;
+    canShowMetaAfterHoliday = taken && taken->canShowMetaAfterHoliday;
+    endingHoliday = taken && taken->endingHoliday;
+    mileStoneTaking = taken ? std::move(taken->mileStoneTaking) : std::vector<MileStoneItem>{};
+    SetHasChanges(true);
+}
+
+void Holiday::GeneralData::ForgetKept(Holidays holiday) {
+    std::erase_if(keptRuns, [&](const KeptRun& entry) { return entry.holiday == holiday; });
     SetHasChanges(true);
 }
 

@@ -16,8 +16,28 @@ struct MileStoneItem {
     DESCRIBE(MileStoneItem, (), taskNumber, wastaking)
 };
 
-/// The player's part in one holiday run. A run that the flags or the calendar no longer name gives way to a new
-/// record, so nothing of an earlier holiday carries over.
+/// A run that the player took part in, set aside while the clock names another: when the clock comes back inside it,
+/// the run is theirs again with all that they did in it.
+struct KeptRun {
+    Holidays holiday = Holidays::None;
+    DateTime start;
+    /// Seconds.
+    int duration = 0;
+    int countInHoliday = 0;
+    bool canShowMetaAfterHoliday = false;
+    bool endingHoliday = false;
+    std::vector<MileStoneItem> mileStoneTaking;
+
+    HolidayRun Run() const { return {holiday, start, duration}; }
+    bool IsRun(const HolidayRun& run) const { return run.holiday == holiday && run.start == start; }
+
+    DESCRIBE(KeptRun, (), holiday, start, duration, countInHoliday, canShowMetaAfterHoliday, endingHoliday,
+             mileStoneTaking)
+};
+
+/// The player's part in the holiday run that the flags or the calendar name. Another run that they name takes its
+/// place with nothing of the last; a run that the player has started is kept aside meanwhile, one for each holiday,
+/// until they start the next run of that holiday.
 struct GeneralData : BaseData {
     HolidayStatus currentStatus = HolidayStatus::None;
     DateTime dateStartHoliday;
@@ -36,15 +56,25 @@ struct GeneralData : BaseData {
     bool endingHoliday = false;
     /// One for each milestone, in the sheet's order.
     std::vector<MileStoneItem> mileStoneTaking;
+    /// The runs that the player started and the clock has since left, at most one for each holiday.
+    std::vector<KeptRun> keptRuns;
 
     HolidayRun Run() const { return {currentHoliday, dateStartHoliday, durationHoliday}; }
-    /// Forgets the earlier run. The record stays the same object, which the save holds.
-    void StartRun(const HolidayRun& run);
+    /// The same holiday from the same start, whatever its length.
+    bool Holds(const HolidayRun& run) const { return run.holiday == currentHoliday && run.start == dateStartHoliday; }
+    /// Whether the player started that run and it is set aside.
+    bool Keeps(const HolidayRun& run) const;
+    /// Takes up another run: the one set aside, or else a new one with nothing done. The run left is set aside when the
+    /// player started it. The record stays the same object, which the save holds.
+    void MoveTo(const HolidayRun& run);
+    /// The player starts a new run of the holiday, so what the other features kept of its last run goes: the record
+    /// of that run can no longer be taken up.
+    void ForgetKept(Holidays holiday);
     /// Fills the milestone list when it is empty, and gives an entry of its own to a milestone that the sheet gained.
     void SetData(const std::vector<MilestoneConfig>& configs);
 
     DESCRIBE(GeneralData, (BaseData), currentStatus, dateStartHoliday, durationHoliday, countInHoliday, currentHoliday,
-             timer, firstShowHolidayStart, canShowMetaAfterHoliday, endingHoliday, mileStoneTaking)
+             timer, firstShowHolidayStart, canShowMetaAfterHoliday, endingHoliday, mileStoneTaking, keptRuns)
 };
 
 } // namespace qb::Holiday

@@ -9,6 +9,12 @@
 #include "engine/core/parse.hpp"
 #include "framework/time/time_master.hpp"
 
+namespace qb {
+
+std::string HolidayRun::Name() const { return fmt::format("{} {}", EnumName(holiday), start.Split().year); }
+
+} // namespace qb
+
 namespace qb::HolidaySchedule {
 namespace {
 
@@ -56,14 +62,17 @@ std::optional<std::pair<int, int>> ReadCalendarStart(const TableRow& row) {
     return std::pair{*month, *day};
 }
 
+HolidayRun CalendarRun(const TableRow& row, DateTime start) {
+    return HolidayRun{
+        GetCurrentHoliday(row.GetValue("Holiday").value_or("")), start,
+        GetSecoudDurationHoliday(ReadNumber<std::int64_t>(row.GetValue("DurationHoliday").value_or("0")).value_or(0))};
+}
+
 std::optional<HolidayRun> ReadCalendarRow(const TableRow& row, DateTime now) {
-    const std::string name = row.GetValue("Holiday").value_or("");
     const auto start = ReadCalendarStart(row);
     const auto begins = start ? LastStart(start->first, start->second, now) : std::nullopt;
     if (!begins) return std::nullopt;
-    return HolidayRun{
-        GetCurrentHoliday(name), *begins,
-        GetSecoudDurationHoliday(ReadNumber<std::int64_t>(row.GetValue("DurationHoliday").value_or("0")).value_or(0))};
+    return CalendarRun(row, *begins);
 }
 
 } // namespace
@@ -131,6 +140,18 @@ HolidayRun Current() {
     return FromFlags(*flags, ShippedCalendar(), TimeMaster::Now());
 }
 
+std::vector<HolidayRun> RunsStartingIn(std::string_view calendar, int year) {
+    std::vector<HolidayRun> runs;
+    for (const TableRow& row : CSVMaster::ParseCSV(calendar, TableLayout::WithColumnNames()).Rows()) {
+        const auto start = ReadCalendarStart(row);
+        const auto date = start ? MakeDate({year, start->first, start->second}) : std::nullopt;
+        if (date) runs.push_back(CalendarRun(row, *date));
+    }
+    return runs;
+}
+
+std::vector<HolidayRun> RunsStartingIn(int year) { return RunsStartingIn(ShippedCalendar(), year); }
+
 std::optional<DateTime> NextChange(const GameConstantsConfig& flags, std::string_view calendar, DateTime now) {
     const HolidayRun run = FromFlags(flags, calendar, now);
     std::optional<DateTime> next;
@@ -142,13 +163,9 @@ std::optional<DateTime> NextChange(const GameConstantsConfig& flags, std::string
         consider(run.start.AddSeconds(run.duration));
     }
     if (flags.Has(kCurrentHoliday)) return next;
-    for (const TableRow& row : CSVMaster::ParseCSV(calendar, TableLayout::WithColumnNames()).Rows()) {
-        const auto start = ReadCalendarStart(row);
-        if (!start) continue;
-        const int year = now.Split().year;
-        for (const int inYear : {year, year + 1}) {
-            if (const auto date = MakeDate({inYear, start->first, start->second})) consider(*date);
-        }
+    const int year = now.Split().year;
+    for (const int inYear : {year, year + 1}) {
+        for (const HolidayRun& later : RunsStartingIn(calendar, inYear)) consider(later.start);
     }
     return next;
 }

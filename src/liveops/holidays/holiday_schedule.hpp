@@ -20,6 +20,9 @@ struct HolidayRun {
     /// Seconds.
     int duration = 0;
 
+    /// The same in every game that holds the run: the holiday and the year of its start, "xmas 2026".
+    std::string Name() const;
+
     bool operator==(const HolidayRun&) const = default;
 };
 
@@ -50,6 +53,11 @@ HolidayRun FromCalendar(std::string_view calendar, DateTime now);
 
 /// From the shipped flags and calendar, on the game clock.
 HolidayRun Current();
+
+/// Each of the calendar's holidays in the run that starts in that year, in the calendar's order.
+std::vector<HolidayRun> RunsStartingIn(std::string_view calendar, int year);
+/// From the shipped calendar.
+std::vector<HolidayRun> RunsStartingIn(int year);
 
 /// The first moment after `now` at which the run or its status changes: the running holiday's end, or the next start.
 /// Nothing when the flags name a run that has ended.

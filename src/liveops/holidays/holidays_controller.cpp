@@ -35,13 +35,35 @@ float HolidaysController::TimeLeft() const {
     return HasData() && Data().timer ? std::max(0.0f, Data().timer->TimeLeft()) : 0;
 }
 
-std::optional<IRenewsWithTime::Renewal> HolidaysController::CurrentRenewal() const {
-    if (!HasData()) return std::nullopt;
+std::optional<IRunsInTime::Run> HolidaysController::CurrentRun() const {
+    if (!HasData() || Data().currentHoliday == Holidays::None) return std::nullopt;
     const Holiday::GeneralData& record = Data();
-    return Renewal{record.dateStartHoliday, Value::Members{{"holiday", static_cast<int>(record.currentHoliday)},
-                                                           {"milestones", ToValue(record.mileStoneTaking)},
-                                                           {"visits", record.countInHoliday},
-                                                           {"started", record.firstShowHolidayStart}}};
+    const DateTime start = record.dateStartHoliday;
+    return Run{record.Run().Name(), start, start.AddSeconds(record.durationHoliday),
+               record.currentStatus == HolidayStatus::InProgress && !record.endingHoliday, Progress()};
+}
+
+Value HolidaysController::Progress() const {
+    const Holiday::GeneralData& record = Data();
+    const auto configs = GetHolidayMileStone(record.currentHoliday);
+    Value::List taken;
+    std::map<CurrencyType, int> paid;
+    for (const Holiday::MileStoneItem& entry : record.mileStoneTaking) {
+        if (!entry.wastaking) continue;
+        taken.emplace_back(entry.taskNumber);
+        if (!configs) continue;
+        const auto config = std::ranges::find(*configs, entry.taskNumber, &MilestoneConfig::amountTask);
+        if (config == configs->end()) continue;
+        for (const auto& reward : config->milestoneItems) {
+            if (reward) paid[reward->type] += reward->amount;
+        }
+    }
+    Value::Members paidMembers;
+    for (const auto& [currency, amount] : paid) paidMembers.emplace_back(std::string(EnumName(currency)), amount);
+    return Value::Members{{"started", record.firstShowHolidayStart},
+                          {"delivered", DeliveredInRun()},
+                          {"milestones", std::move(taken)},
+                          {"paid", std::move(paidMembers)}};
 }
 
 bool HolidaysController::IsRewardPlaying() const { return m_RewardTween.IsActive(); }
@@ -68,37 +90,39 @@ void HolidaysController::AtDataLoaded() {
 }
 
 bool HolidaysController::InitFromFlags() {
-    HolidayRun run = HolidaySchedule::Current();
+    const HolidayRun named = HolidaySchedule::Current();
     Holiday::GeneralData& record = Data();
-    const bool sameRun = run.holiday == record.currentHoliday && run.start == record.dateStartHoliday;
-    // A clock set back before the start of the run that the record holds only delays it: the record is kept, with
-    // all that was done in it, until the clock passes that run's end, so that no run is had twice.
-    const HolidayRun held{record.currentHoliday, record.dateStartHoliday, record.durationHoliday};
-    const bool setBack = !sameRun && held.holiday != Holidays::None && run.start < held.start &&
-                         TimeMaster::Now() < held.start.AddSeconds(held.duration);
+    const DateTime now = TimeMaster::Now();
     bool leftHoliday = false;
-    if (setBack) {
-        run = held;
-        leftHoliday = PlayTypeMaster::IsHolidaysType();
-    } else if (!sameRun) {
-        if (record.firstShowHolidayStart && !record.endingHoliday) {
-            AnalyticEvents::SendEventEndHoliday(Number(record.currentHoliday), record.countInHoliday);
+    if (!record.Holds(named)) {
+        // A clock set back before the start of a run that the player has had only delays it: the record is kept,
+        // with all that was done in it, until the clock passes that run's end, so that no run is had twice. A run
+        // that the player started and the clock has left is theirs again when the clock comes back inside it.
+        const HolidayRun held = record.Run();
+        const bool setBack = record.firstShowHolidayStart && !record.Keeps(named) && named.start < held.start &&
+                             now < held.start.AddSeconds(held.duration);
+        if (!setBack) {
+            if (record.firstShowHolidayStart && !record.endingHoliday) {
+                AnalyticEvents::SendEventEndHoliday(Number(record.currentHoliday), record.countInHoliday);
+            }
+            // What the scene shows of the earlier run stops before its record goes.
+            DropMilestones();
+            record.MoveTo(named);
         }
-        // What the scene shows of the earlier run stops before its record goes.
-        DropMilestones();
-        record.StartRun(run);
-        // Still in the holiday that ended: back to the story before the room selection loads.
+        // Still in a holiday that the clock has left: back to the story before the room selection loads.
         leftHoliday = PlayTypeMaster::IsHolidaysType();
     }
-    Data().durationHoliday = run.duration;
+    if (record.Holds(named)) record.durationHoliday = named.duration;
     RemakeTimer();
-    Data().currentStatus = HolidaySchedule::GetStatus(run, TimeMaster::Now());
-    Data().SetHasChanges(true);
+    record.currentStatus = HolidaySchedule::GetStatus(record.Run(), now);
+    // Back inside a run whose end was seen to: the end is to come again, and is seen to again.
+    if (record.currentStatus == HolidayStatus::InProgress) record.endingHoliday = false;
+    record.SetHasChanges(true);
     Publish();
     // A holiday whose content is gone cannot be played.
     if (PlayTypeMaster::IsHolidaysType() && !CanBeShowHoliday()) leftHoliday = true;
     if (leftHoliday) PlayTypeMaster::SetStory();
-    if (CanBeShowHoliday()) RegisterTexts(run.holiday);
+    if (CanBeShowHoliday()) RegisterTexts(record.currentHoliday);
     return leftHoliday;
 }
 
@@ -155,7 +179,7 @@ void HolidaysController::InitMilestones() {
     PayMissedMilestones();
     const int all = AllHolidayOrders();
     if (!mileStonePanel || all <= 0) return;
-    mileStonePanel->Init(CompletedHolidayOrders(), all);
+    mileStonePanel->Init(DeliveredInRun(), all);
     m_LayoutTween =
         Tweens::DelayedCall(kLayoutDelay, {this, [this, all] { mileStonePanel->SetPanel(m_MilestoneBigBox, all); }})
             .SetLink(this);
@@ -178,10 +202,23 @@ void HolidaysController::PayMissedMilestones() {
     for (const auto& box : m_MilestoneBigBox) AtTweenCompliteGetReward(box);
 }
 
+bool HolidaysController::CanStayInHolidayPlay() const {
+    const HolidayStatus status = CurrentStatus();
+    return CanBeShowHoliday() &&
+           (status == HolidayStatus::InProgress ||
+            (status == HolidayStatus::Ended && Data().canShowMetaAfterHoliday && !m_MilestoneBigBox.empty()));
+}
+
 void HolidaysController::ValidateHoliday() {
     const HolidayStatus status = CurrentStatus();
     if (status == HolidayStatus::Ended) EndHoliday();
     if (IsLeaving()) return;
+    // Holiday play goes on only while its run does, or in a finished run's room that the player visits, whose
+    // collection button leads back: whatever the clock did, the room keeps a way to the story and the board.
+    if (PlayTypeMaster::IsHolidaysType() && !CanStayInHolidayPlay()) {
+        PlayTypeMaster::SetStory();
+        return LoadMeta();
+    }
     if (collectionHolidayButton) {
         collectionHolidayButton->SetActive(status == HolidayStatus::Ended && Data().canShowMetaAfterHoliday &&
                                            !m_MilestoneBigBox.empty());
@@ -248,7 +285,10 @@ void HolidaysController::OnApplicationFocus(bool hasFocus) {
 
 void HolidaysController::StartHoliday(Holidays holiday) {
     m_OnStartHoliday();
-    if (!Data().firstShowHolidayStart) m_OnNewRun(holiday);
+    if (!Data().firstShowHolidayStart) {
+        Data().ForgetKept(holiday);
+        m_OnNewRun(holiday);
+    }
     Data().firstShowHolidayStart = true;
     Data().countInHoliday = 1;
     Data().SetHasChanges(true);
@@ -266,7 +306,7 @@ void HolidaysController::EndHoliday() {
 
 void HolidaysController::EndLogicHoliday() {
     const int all = AllHolidayOrders();
-    if (all > 0 && CompletedHolidayOrders() == all) Data().canShowMetaAfterHoliday = true;
+    if (all > 0 && DeliveredInRun() == all) Data().canShowMetaAfterHoliday = true;
     Data().endingHoliday = true;
     Data().SetHasChanges(true);
     if (PlayTypeMaster::IsHolidaysType()) {
@@ -320,9 +360,11 @@ bool HolidaysController::IsLeaving() const { return m_SceneController && m_Scene
 
 // Milestones
 
-int HolidaysController::CompletedHolidayOrders() const {
+int HolidaysController::DeliveredInRun() const {
+    // Until the player starts the run or plays it, the orders hold those of the holiday's last run.
+    if (!HasData() || (!Data().firstShowHolidayStart && !PlayTypeMaster::IsHolidaysType())) return 0;
     const auto tasks = TasksMirrorController::Instance();
-    return tasks ? tasks->AmountCompliteTasks(true) : 0;
+    return tasks && tasks->HasData() ? tasks->AmountCompliteTasks(true) : 0;
 }
 
 int HolidaysController::AllHolidayOrders() const {
@@ -342,7 +384,7 @@ void HolidaysController::GetRewardTween(std::shared_ptr<BoxMileStone> box) {
 }
 
 void HolidaysController::AtTweenCompliteGetReward(const std::shared_ptr<BoxMileStone>& box) {
-    if (!box || box->Taken() || CompletedHolidayOrders() < box->Data().taskNumber) return;
+    if (!box || box->Taken() || DeliveredInRun() < box->Data().taskNumber) return;
     for (const auto& reward : box->config.milestoneItems) {
         if (!reward) continue;
         const Ref<ICurrencyController> currency = m_CurrencyResolver->Resolve(reward->type);

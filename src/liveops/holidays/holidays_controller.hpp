@@ -7,7 +7,7 @@
 #include "framework/injection/markers.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
-#include "framework/time/renewals.hpp"
+#include "framework/time/runs.hpp"
 #include "liveops/holidays/holiday_data.hpp"
 #include "shop/hub/holiday_starts.hpp"
 
@@ -40,7 +40,7 @@ class HolidaysController : public Controller<HolidaysController>,
                            public DataController<Holiday::GeneralData>,
                            public IHolidayStarts,
                            public IHolidayRuns,
-                           public IRenewsWithTime {
+                           public IRunsInTime {
 public:
     static constexpr float kLayoutDelay = 0.5f;
 
@@ -49,8 +49,11 @@ public:
     HolidayStatus CurrentStatus() const { return HasData() ? Data().currentStatus : HolidayStatus::None; }
     /// 0 without a timer.
     float TimeLeft() const;
-    /// The run that the record holds, and what the player has done in it.
-    std::optional<Renewal> CurrentRenewal() const override;
+    /// The run that the record holds, and what the player has done in it: whether they started it, the holiday
+    /// orders delivered, the order counts of the milestones taken and what those paid.
+    std::optional<Run> CurrentRun() const override;
+    /// The holiday orders delivered in this run: none before the player starts it.
+    int DeliveredInRun() const;
     bool ActiveHoliday() const { return CurrentStatus() == HolidayStatus::InProgress; }
     bool ActiveAndParticipateInHoliday() const { return ActiveHoliday() && Data().firstShowHolidayStart; }
     const std::vector<std::shared_ptr<BoxMileStone>>& MilestoneBigBox() const { return m_MilestoneBigBox; }
@@ -98,7 +101,9 @@ private:
     void ValidateHoliday();
     void SetUpTimer();
     void KillTimer();
-    int CompletedHolidayOrders() const;
+    Value Progress() const;
+    /// Whether holiday play may go on in the room: while the run does, or in the room of a finished run.
+    bool CanStayInHolidayPlay() const;
     int AllHolidayOrders() const;
     void LoadMeta() const;
     /// A scene switch is under way: what is started now would die with this scene.
