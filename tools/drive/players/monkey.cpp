@@ -105,7 +105,7 @@ void Monkey::Act() {
         void (Monkey::*run)();
         int weight;
     };
-    static constexpr Action kActions[]{
+    const Action kActions[]{
         {"tap", &Monkey::TapAnywhere, 60},
         {"tap a button", &Monkey::TapButton, 170},
         {"tap an item", &Monkey::TapItem, 150},
@@ -117,7 +117,7 @@ void Monkey::Act() {
         {"wait", &Monkey::Wait, 50},
         {"focus", &Monkey::ChangeFocus, 15},
         {"jump the clock", &Monkey::JumpClock, 10},
-        {"move the clock and put it right", &Monkey::MoveClockRight, 8},
+        {"move the clock and put it right", &Monkey::MoveClockRight, m_ClockWeight},
         {"restart", &Monkey::Restart, 3},
         {"play sensibly", &Monkey::PlaySensibly, 130},
     };

@@ -11,6 +11,8 @@ public:
     explicit Monkey(Driver& game) : m_Game(game), m_Bot(game), m_Chance(~game.seed) {}
 
     void Play(int actions);
+    /// Moves the clock and puts it right in about one action in four, in place of one in a hundred and fifty.
+    void FavourTheClock() { m_ClockWeight = 350; }
 
 private:
     void Act();
@@ -57,6 +59,7 @@ private:
     /// It finds the way out of any screen, and its moves carry the story on.
     Bot m_Bot;
     RandomStream m_Chance;
+    int m_ClockWeight = 8;
 };
 
 } // namespace qb
