@@ -52,6 +52,8 @@ struct Walk {
     std::vector<std::function<DateTime(DateTime right, const Runs&)>> moves;
     /// Enter the runs' own scenes again after the move of that index.
     std::optional<std::size_t> enterAfter;
+    /// To a date decades ahead, which the cases of their own walk.
+    bool isFar = false;
 };
 
 DateTime LatestEnd(const Runs& runs, DateTime otherwise) {
@@ -76,7 +78,9 @@ std::vector<Walk> Walks() {
     for (const DateTime far : {DateTime::From({2038, 1, 19, 3, 14, 8}), DateTime::From({9999, 12, 31, 23, 59, 0})}) {
         all.push_back({fmt::format("to {} and back", far.Split().year),
                        0,
-                       {[far](DateTime, const Runs&) { return far; }, right}});
+                       {[far](DateTime, const Runs&) { return far; }, right},
+                       std::nullopt,
+                       true});
     }
     const auto pastTheEnd = [](DateTime date, const Runs& runs) { return LatestEnd(runs, date).AddSeconds(3'600); };
     all.push_back({"ahead past the end, back inside, the runs entered again, ahead again",
@@ -321,14 +325,27 @@ TEST(RunsInTimeTest, TheLaterGameListsItsFestivalAndItsHoliday) {
                                       << WriteJson(Describe(FirstRuns()), JsonStyle::Indented);
 }
 
+/// The rows of the walks to a date decades ahead, or of all the others.
+std::vector<Row> Rows(bool isFar) {
+    std::vector<Row> rows = Rows();
+    std::erase_if(rows, [&](const Row& row) { return row.walk.isFar != isFar; });
+    return rows;
+}
+
 // Each row walks the clock of a later game that holds a festival with its prize track and a holiday with its orders and
 // milestones, each found through the list of runs with a start and an end, so that a new run is walked too.
 TEST_P(RunWalkTest, APutRightClockKeepsEveryRunAndAWayOn) {
-    const auto all = Rows();
+    const auto all = Rows(false);
     for (std::size_t row = GetParam(); row < all.size(); row += kShares) WalkFrom(all[row]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, RunWalkTest, testing::Range<std::size_t>(0, kShares));
+
+// The same to 2038 and to 9999 and back, apart, where a grant that counts its periods one by one would take years.
+TEST_P(RunWalkTest, AClockPutRightFromDecadesAheadKeepsEveryRunAndAWayOn) {
+    const auto all = Rows(true);
+    for (std::size_t row = GetParam(); row < all.size(); row += kShares) WalkFrom(all[row]);
+}
 
 } // namespace
 } // namespace qb::run_walks
