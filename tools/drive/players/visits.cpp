@@ -36,13 +36,14 @@ public:
             const int hour = kHours[static_cast<std::size_t>(day) % kHours.size()];
             m_Game.now = first.Date().AddDays(day) + TimeSpan::FromHours(hour);
             m_Day = m_Game.now.ToString();
-            const int gifts = Gifts();
             // As far as the board, which passes through the room, where the day's runs and gifts begin.
             m_Bot.Visit(0);
+            ToTheRoom();
             Look();
             m_Bot.Visit(kOrdersPerVisit);
-            CountGift(Gifts() - gifts);
+            ToTheRoom();
             NoteHoliday();
+            CountGift();
         }
         m_Game.Quit();
         Value::List holidays;
@@ -80,10 +81,29 @@ private:
         m_Faults.push_back(fmt::format("on {}: {}", m_Day, fmt::format(format, std::forward<Args>(arguments)...)));
     }
 
-    int Gifts() const {
-        int gifts = 0;
-        for (const Bot::Room& room : m_Bot.Rooms()) gifts += room.gifts;
-        return gifts;
+    /// The gift of the day's record, as its grant tells it: its day in the week, and the week.
+    static std::optional<std::string> GiftRecord() {
+        for (const IRenewsWithTime* grant : IRenewsWithTime::All()) {
+            const auto renewal = grant->CurrentRenewal();
+            if (renewal && QualifiedName(typeid(*grant)).find("DailyBonus") != std::string::npos) {
+                return renewal->period.ToString() + WriteJson(renewal->stock);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// From the board to its room, where the gift, the holiday's orders and its milestones are told.
+    void ToTheRoom() {
+        m_Bot.ReturnToBoard();
+        const std::string board = World::SceneName();
+        m_Game.Tap("SwitchSceneButton");
+        m_Game.WaitUntil(
+            [&] {
+                return World::SceneName() != board &&
+                       (m_Game.CanTap("SwitchSceneButton") || !m_Game.State()["window"].IsNull());
+            },
+            "the room");
+        m_Game.Play(1);
     }
 
     void Look() {
@@ -107,14 +127,20 @@ private:
         }
     }
 
-    // One gift a day from noon: a visit in a gift's day that has not had it is given it, and only that one.
-    void CountGift(int given) {
-        if (!m_IsGiftUnlocked) return;
-        const DateTime giftDay = (Clock::LocalNow() - TimeSpan::FromHours(kGiftHour)).Date();
-        const int expected = m_LastGiftDay == giftDay ? 0 : 1;
-        if (given != expected) Fault("{} gifts of the day where {} was due", given, expected);
-        if (given > 0) m_LastGiftDay = giftDay;
-        m_GiftsTaken += given;
+    // One gift a day from noon: a visit in a gift's day that has not had it is given it, and only that one, as the
+    // gift's record tells from the end of one visit to the end of the next.
+    void CountGift() {
+        const std::optional<std::string> record = GiftRecord();
+        const bool given = m_GiftRecord && record && *record != *m_GiftRecord;
+        if (m_IsGiftUnlocked && m_GiftRecord) {
+            const DateTime giftDay = (Clock::LocalNow() - TimeSpan::FromHours(kGiftHour)).Date();
+            const bool isDue = m_LastGiftDay != giftDay;
+            if (given != isDue)
+                Fault("the gift of the day was {}given where it was {}due", given ? "" : "not ", isDue ? "" : "not ");
+            if (given) m_LastGiftDay = giftDay;
+            m_GiftsTaken += given;
+        }
+        if (record) m_GiftRecord = record;
     }
 
     // A festival follows the last one within a cycle, starts with no tokens and no level taken, and runs once.
@@ -209,6 +235,7 @@ private:
     std::vector<std::string> m_Faults;
     bool m_IsGiftUnlocked = false;
     std::optional<DateTime> m_LastGiftDay;
+    std::optional<std::string> m_GiftRecord;
     int m_GiftsTaken = 0;
     std::set<DateTime> m_Deals;
     std::map<DateTime, int> m_Festivals;
