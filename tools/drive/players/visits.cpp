@@ -18,6 +18,8 @@ constexpr std::array kHours{9, 14, 20, 11, 23, 7, 16, 12, 18, 10};
 constexpr int kOrdersPerVisit = 3;
 /// The gift of the day is there from noon to the next noon.
 constexpr double kGiftHour = 12;
+/// Long enough for a day's gift to be shown arriving.
+constexpr double kArrivalSeconds = 2;
 
 /// A festival is under way, gives its results, and waits a day; the next one begins at the first visit after that.
 double FestivalCycleSeconds() {
@@ -37,13 +39,11 @@ public:
             m_Game.now = first.Date().AddDays(day) + TimeSpan::FromHours(hour);
             m_Day = m_Game.now.ToString();
             // As far as the board, which passes through the room, where the day's runs and gifts begin.
-            m_Bot.Visit(0);
-            ToTheRoom();
+            ArriveInTheRoom();
+            // What the last visit left and this one brought, told by the room.
+            CountGift();
             Look();
             m_Bot.Visit(kOrdersPerVisit);
-            ToTheRoom();
-            NoteHoliday();
-            CountGift();
         }
         m_Game.Quit();
         Value::List holidays;
@@ -92,18 +92,13 @@ private:
         return std::nullopt;
     }
 
-    /// From the board to its room, where the gift, the holiday's orders and its milestones are told.
-    void ToTheRoom() {
-        m_Bot.ReturnToBoard();
-        const std::string board = World::SceneName();
-        m_Game.Tap("SwitchSceneButton");
-        m_Game.WaitUntil(
-            [&] {
-                return World::SceneName() != board &&
-                       (m_Game.CanTap("SwitchSceneButton") || !m_Game.State()["window"].IsNull());
-            },
-            "the room");
-        m_Game.Play(1);
+    /// From the start to the room, where the gift, the holiday's orders and its milestones are told.
+    void ArriveInTheRoom() {
+        m_Game.Start();
+        m_Game.WaitUntil([&] { return m_Game.CanTap("PlayButton"); }, "the play button");
+        m_Game.Tap("PlayButton");
+        m_Game.WaitUntil([&] { return m_Game.State()["scene"] == Value("Meta"); }, "the room");
+        m_Game.Play(kArrivalSeconds);
     }
 
     void Look() {
@@ -127,8 +122,8 @@ private:
         }
     }
 
-    // One gift a day from noon: a visit in a gift's day that has not had it is given it, and only that one, as the
-    // gift's record tells from the end of one visit to the end of the next.
+    // One gift a day from noon: a visit in a gift's day that has not had it is given it as it arrives, and only that
+    // one, as the gift's record tells from one arrival to the next.
     void CountGift() {
         const std::optional<std::string> record = GiftRecord();
         const bool given = m_GiftRecord && record && *record != *m_GiftRecord;
@@ -195,13 +190,6 @@ private:
         }
         if (!isNew && previous != m_Holiday) Fault("{} of {} came again", name, scheduled.start.ToString());
         Note(holiday);
-    }
-
-    /// After the visit's orders: a run keeps what it had, and a milestone is taken only once its orders are in.
-    void NoteHoliday() {
-        if (!m_Holiday) return;
-        const Value holiday = m_Game.State()["holiday"];
-        if (!holiday.IsNull() && holiday["name"].AsText() == m_Holiday->name) Note(holiday);
     }
 
     void Note(const Value& holiday) {
