@@ -42,19 +42,53 @@ TEST_F(FieldTest, EveryItemThatTheSheetsNameExistsAndHasAnIcon) {
     EXPECT_EQ(IconProvider::GetGISprite({1, "../Images/LockBox"}), IconProvider::GetGISprite({1, "Tree"}));
 }
 
+/// The shipped Items sheet's two header rows, then one row for each map of "Group.Column" to a cell: whatever columns
+/// the sheet has, and in whatever order, each row sets only the cells that it names.
+std::string ItemsSheet(const std::string& shipped, const std::vector<std::map<std::string, std::string>>& rows) {
+    std::istringstream lines(shipped);
+    std::string groupRow, columnRow;
+    std::getline(lines, groupRow);
+    std::getline(lines, columnRow);
+    const auto cells = [](const std::string& row) {
+        std::vector<std::string> cells;
+        std::istringstream stream(row);
+        for (std::string cell; std::getline(stream, cell, ',');) cells.push_back(cell);
+        if (!row.empty() && row.back() == ',') cells.emplace_back();
+        return cells;
+    };
+    const std::vector<std::string> groups = cells(groupRow), columns = cells(columnRow);
+    std::vector<std::string> names;
+    std::string group;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (column < groups.size() && !groups[column].empty()) group = groups[column];
+        names.push_back(group + "." + columns[column]);
+    }
+    std::string sheet = groupRow + "\n" + columnRow + "\n";
+    for (const auto& row : rows) {
+        for (const auto& [name, cell] : row) EXPECT_TRUE(std::ranges::count(names, name)) << "no column " << name;
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            const auto cell = row.find(names[column]);
+            sheet += (column ? "," : "") + (cell == row.end() ? std::string() : cell->second);
+        }
+        sheet += "\n";
+    }
+    return sheet;
+}
+
 TEST_F(FieldTest, TheItemsSheetSortsChainsAndFillsInDefaults) {
     Start();
     const GIBigConfig all = GameItemsTableParser::ParseCSV(
-        "Key,,Value,,,Base,,,,,Merge,,,,,,,Collect,,,Sell,ClickSpawn,AutoSpawn,Chest,Tesla,Joker,Rewind,TakeOver,"
-        "Splitter,"
-        "Doubler,Transformation,WatchSpeedUp\n"
-        "Collection,ID,Soft,Hard,ViewingAds,Name,Description,IsImportant,Group,CommonItem,In,MergeResult,Bonus,"
-        "BubbleChance,AllowJokerMerge,AllowSplitterMerge,AllowDoublerMerge,In,Currency,Count,In,In,In,In,In,In,In,In,"
-        "In,"
-        "In,In,In\n"
-        "Tree,2,,,,,,,Late,,,,,25,TRUE,,,TRUE,SpeedUp,,,,,,,,,,,,,\n"
-        "Tree,x,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
-        "Tree,1,,,,,,,,,,,,,,,,TRUE,Hard,,,,,,,,,,,,,\n",
+        ItemsSheet(
+            content.Read("balance", "QB Balance - Items"),
+            {{{"Key.Collection", "Tree"},
+              {"Key.ID", "2"},
+              {"Base.Group", "Late"},
+              {"Merge.BubbleChance", "25"},
+              {"Merge.AllowJokerMerge", "TRUE"},
+              {"Collect.In", "TRUE"},
+              {"Collect.Currency", "SpeedUp"}},
+             {{"Key.Collection", "Tree"}, {"Key.ID", "x"}},
+             {{"Key.Collection", "Tree"}, {"Key.ID", "1"}, {"Collect.In", "TRUE"}, {"Collect.Currency", "Hard"}}}),
         {});
     ASSERT_EQ(all.GetCollection("Tree").size(), 2u);
     EXPECT_THAT(all.GetCollectionsByGroup("Other"), ElementsAre("Tree"));

@@ -1,6 +1,7 @@
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "engine/core/clock.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
 #include "liveops/battle_pass/views/level_lots.hpp"
@@ -181,6 +182,43 @@ TEST_F(EventShopTest, ItsCountdownsWaitWhileTheyAreOutOfSightAndCatchUpWhenTheyS
     Frames(2);
     EXPECT_NE(label("Flash"), flash);
     EXPECT_THAT(Texts(), testing::Contains(label("Flash")));
+}
+
+// What the festival sold is the run's: a clock set past the festival's end, where the next one opens its page, and
+// back leaves the listings with what is left of them, the bundle bought and the pocket that waits for the board.
+TEST_F(EventShopTest, AClockSetPastTheEndAndBackSellsNothingAgain) {
+    OpenEventPage();
+    StoreAnswers(LocalStore::Script::Answer::Confirm);
+    SoftCurrencyController::Instance()->SetValue(2000);
+    TapIn(fmt::format("Boosters/Lots/Lot{}/Buy", FirstIn("boosters", "Soft") + 1));
+    TapIn("Special/Card/Buy");
+    CloseResult();
+    const auto boosters = Shown("boosters");
+    const auto flash = Shown("flash");
+    const Value sold = Page();
+    ASSERT_EQ(sold["special"], Value("EventSpecial2"));
+
+    for (const double seconds : {7 * 86'400.0, -7 * 86'400.0}) {
+        Tap("ShopWindow/Frame/Close");
+        Play(1);
+        Focus(false);
+        Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds));
+        Focus(true);
+        Play(3);
+        for (int window = 0; window < 5 && State()["window"] != Value(); ++window) {
+            Back();
+            Play(1);
+        }
+        ASSERT_EQ(State()["window"], Value());
+        OpenEventPage();
+        if (seconds > 0) {
+            EXPECT_NE(Shown("boosters"), boosters) << "the next festival's own page";
+        }
+    }
+    EXPECT_EQ(Shown("boosters"), boosters);
+    EXPECT_EQ(Shown("flash"), flash);
+    EXPECT_EQ(Page()["special"], sold["special"]);
+    EXPECT_EQ(Page()["pocket"], sold["pocket"]);
 }
 
 TEST_F(EventShopTest, TheAdvertisementDrawsListingsThatWereNotOnShow) {

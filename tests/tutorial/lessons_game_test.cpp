@@ -37,9 +37,11 @@ protected:
         lessonsDone = false;
         EnterBoard();
     }
+    static BinaryBrigeConfig& Migration() {
+        return *Require(Resources().Load<AllBrigesConfig>("Migrations/Tutorial"), "the migration").binaryBrigeConfig;
+    }
     std::shared_ptr<BaseData> Migrated(std::shared_ptr<TutorData> record) {
-        const auto config = Require(Resources().Load<AllBrigesConfig>("Migrations/Tutorial"), "the migration");
-        return config.binaryBrigeConfig->Brige(std::move(record));
+        return Migration().Brige(std::move(record));
     }
 };
 
@@ -225,7 +227,13 @@ TEST_F(LessonsGameTest, AnOrderDeliveredBeforeTheLessonsExistedMeansTheyWereAllS
         << "a new player is shown the lessons";
     Deliver();
     const auto record = std::dynamic_pointer_cast<TutorData>(Migrated(std::make_shared<TutorData>()));
-    ASSERT_EQ(record->Nodes.size(), 13u);
+    // The migration lists every lesson of both scenes, as the content check holds it to.
+    const auto& lessons = dynamic_cast<TutorialBrige&>(Migration()).blocks;
+    ASSERT_EQ(record->Nodes.size(), lessons.size());
+    for (const std::string& lesson : lessons) {
+        ASSERT_TRUE(record->GetBlock(lesson)) << lesson;
+        EXPECT_TRUE(record->GetBlock(lesson)->IsCompleted) << lesson;
+    }
     EXPECT_TRUE(record->IsCompleted());
     EXPECT_TRUE(record->GetBlock("SecondTaskReady")->IsCompleted);
 

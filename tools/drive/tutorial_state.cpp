@@ -81,17 +81,18 @@ bool IsPassPages(const std::string& lesson) {
     return pass && std::ranges::count(pass->TutorialsList(), lesson) > 0;
 }
 
-/// The lesson that runs, its step, and what it shows and holds.
+/// The lessons that run, each with its step (the first of them also as `lesson` and `step`), and what they show and
+/// hold.
 const StateField kTutorial("tutorial", []() -> Value {
     const Ref<TutorialController> controller = TutorialController::Instance();
     if (!controller || !controller->HasData()) return {};
-    Value lesson, step;
+    Value::List running;
     for (const auto& block : controller->Blocks()) {
         if (block->GetBlockState() != BlockState::InProgress || IsPassPages(block->BlockName())) continue;
-        lesson = block->BlockName();
-        step = block->IdActiveState();
-        break;
+        running.push_back(Value::Members{{"lesson", block->BlockName()}, {"step", block->IdActiveState()}});
     }
+    const Value lesson = running.empty() ? Value() : running.front()["lesson"];
+    const Value step = running.empty() ? Value() : running.front()["step"];
     Value::List done;
     for (const auto& node : controller->Data().Nodes) {
         if (node->IsCompleted) done.push_back(node->Block);
@@ -100,6 +101,7 @@ const StateField kTutorial("tutorial", []() -> Value {
     return Value::Members{
         {"lesson", lesson},
         {"step", step},
+        {"running", std::move(running)},
         {"arrow", arrow ? Place(arrow->Target()) : Value()},
         {"drag", Drag(*controller)},
         {"hint", Hint()},

@@ -3,19 +3,19 @@
 namespace qb {
 namespace {
 
-std::vector<const IRunsInTime*>& ListedRuns() {
-    static std::vector<const IRunsInTime*> s_Listed;
-    return s_Listed;
+std::vector<const IRunsInTime*>& LivingRuns() {
+    static std::vector<const IRunsInTime*> s_Runs;
+    return s_Runs;
 }
 
 } // namespace
 
-const std::vector<const IRunsInTime*>& IRunsInTime::All() { return ListedRuns(); }
+const std::vector<const IRunsInTime*>& IRunsInTime::All() { return LivingRuns(); }
 
-IRunsInTime::IRunsInTime() { ListedRuns().push_back(this); }
+IRunsInTime::IRunsInTime() { LivingRuns().push_back(this); }
 
 IRunsInTime::IRunsInTime(const IRunsInTime&) : IRunsInTime() {}
 
-IRunsInTime::~IRunsInTime() { std::erase(ListedRuns(), this); }
+IRunsInTime::~IRunsInTime() { std::erase(LivingRuns(), this); }
 
 } // namespace qb

@@ -90,13 +90,8 @@ template <class Self, class Record, const EventLotsParameters& kParameters>
 void ShopEventLotsController<Self, Record, kParameters>::ChangeStatus(EventContentType type, EventStatus status) {
     const bool pass = type == EventContentType::BattlePass || type == EventContentType::BattlePassShort;
     if (!pass || status != EventStatus::inProgress) {
-        // A room that still opens the event's bundle reports it as available: nothing of the pass is lost for it.
-        const bool waitsForBundle = pass && status == EventStatus::available;
+        // The draw stays with the run, which puts it aside as it ends.
         if (m_ShopUnit) m_ShopUnit->SetDisable();
-        if (!waitsForBundle && HasData() && Data().m_PeriodTimer) {
-            Data().m_PeriodTimer = nullptr;
-            Data().MarkData();
-        }
         return;
     }
     if (!m_ConfigCollector || m_ConfigCollector->IsCollectedConfig()) return;
@@ -108,6 +103,29 @@ void ShopEventLotsController<Self, Record, kParameters>::ChangeStatus(EventConte
     } else {
         Disable(true);
     }
+}
+
+template <class Self, class Record, const EventLotsParameters& kParameters>
+Value ShopEventLotsController<Self, Record, kParameters>::PutRunAside() {
+    if (!HasData()) return {};
+    Value part = WriteObject(Data(), Format::Binary);
+    TakeRunBack({});
+    return part;
+}
+
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::TakeRunBack(const Value& part) {
+    if (m_ConfigCollector) m_ConfigCollector->Reset();
+    m_Countdown.Stop();
+    m_SelectedConfigs.clear();
+    Disable(false);
+    if (!HasData()) return;
+    EventLotsData& data = Data();
+    data.m_SelectedLots.clear();
+    data.m_PeriodTimer = nullptr;
+    data.m_EventNumber = 0;
+    if (!part.IsNull()) ReadObject(data, part);
+    data.MarkData();
 }
 
 template <class Self, class Record, const EventLotsParameters& kParameters>
@@ -210,7 +228,9 @@ void ShopEventLotsController<Self, Record, kParameters>::RefreshLots() {
 template <class Self, class Record, const EventLotsParameters& kParameters>
 void ShopEventLotsController<Self, Record, kParameters>::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
-    if (hasFocus) return ProcessingData();
+    // A festival whose time ran out meanwhile is the events controller's to end, with its draw as it stands.
+    const auto& festival = m_ConfigCollector ? m_ConfigCollector->GetEventTimer() : nullptr;
+    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData();
     m_Countdown.Stop();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
+#include "liveops/events/event_modules.hpp"
 #include "shop/hub/shop_module.hpp"
 #include "shop/lots/item_listing.hpp"
 #include "shop/window/item_section.hpp"
@@ -115,9 +116,12 @@ inline constexpr EventLotsParameters kEventFlash{ShopModuleType::EventFlash, 3, 
 /// Sells a few listings drawn by weight from the event's table during a pass in progress: some priced in crystals,
 /// then as many in coins, each in a limited amount. The draw is renewed at each period's end, counted from the start of
 /// the event's phase, and for the block's advertisement; a new draw never repeats the listings on show. Bought items
-/// wait in the event's pocket.
+/// wait in the event's pocket. The draw and what is left of it belong to the event's run.
 template <class Self, class Record, const EventLotsParameters& kParameters>
-class ShopEventLotsController : public Controller<Self>, public DataController<EventLotsData>, public IEventShopModule {
+class ShopEventLotsController : public Controller<Self>,
+                                public DataController<EventLotsData>,
+                                public IEventShopModule,
+                                public IEventRunPart {
 public:
     std::shared_ptr<BaseData> CreateNewData() override { return std::make_shared<Record>(); }
     bool CanLoad(const BaseData& data) const override { return dynamic_cast<const Record*>(&data) != nullptr; }
@@ -130,6 +134,10 @@ public:
     bool IsModuleActive() const override { return m_IsModuleEnable; }
     ShopModuleType EventShopType() const override { return kParameters.type; }
     std::string_view ModuleName() const override { return kParameters.className; }
+
+    std::string_view RunPartName() const override { return kParameters.className; }
+    Value PutRunAside() override;
+    void TakeRunBack(const Value& part) override;
 
     /// The listings on show, in the record's order; a null place is one whose row the table lost.
     const std::vector<const WeightNode<EventLotConfig>*>& SelectedConfigs() const { return m_SelectedConfigs; }

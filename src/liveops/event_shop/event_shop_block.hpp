@@ -70,6 +70,12 @@ public:
     const std::shared_ptr<const T>& GetConfig() const { return m_Config; }
     const std::shared_ptr<RefTimer>& GetEventTimer() const { return m_EventTimer; }
     bool IsCollectedConfig() const { return m_Config != nullptr; }
+    /// Forgets the table and the timer, for the next run of the event to be collected anew.
+    void Reset() {
+        m_Config = nullptr;
+        m_EventTimer = nullptr;
+        m_IsSuccessCollected = false;
+    }
 
 private:
     const IEventShopModule* m_Module;

@@ -142,6 +142,30 @@ void ShopSpecialEventController::ChangeStatus(EventContentType type, EventStatus
     m_IsModuleEnable = true;
 }
 
+Value ShopSpecialEventController::PutRunAside() {
+    if (!HasData()) return {};
+    Value part = WriteObject(Data(), Format::Binary);
+    TakeRunBack({});
+    return part;
+}
+
+// The first purchase ever, for its bonus, is no run's own.
+void ShopSpecialEventController::TakeRunBack(const Value& part) {
+    if (m_ConfigsCollector) m_ConfigsCollector->Reset();
+    m_Countdown.Stop();
+    m_IsModuleEnable = false;
+    if (m_ShopUnit) m_ShopUnit->SetDisable();
+    if (!HasData()) return;
+    SpecialEventData& data = Data();
+    const bool wasPurchase = data.m_WasPurchase;
+    data.m_PeriodTimer = nullptr;
+    data.m_ActiveLotIndex = 0;
+    data.m_Lots.clear();
+    if (!part.IsNull()) ReadObject(data, part);
+    data.m_WasPurchase = wasPurchase || data.m_WasPurchase;
+    data.MarkData();
+}
+
 bool ShopSpecialEventController::ValidateDataByConfig() const {
     const auto& config = m_ConfigsCollector->GetConfig();
     if (!HasData() || !config) {
@@ -277,7 +301,9 @@ void ShopSpecialEventController::Grant(const OfferItem& reward) const {
 
 void ShopSpecialEventController::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
-    if (hasFocus) return ProcessingData();
+    // A festival whose time ran out meanwhile is the events controller's to end, with its sales as they stand.
+    const auto& festival = m_ConfigsCollector ? m_ConfigsCollector->GetEventTimer() : nullptr;
+    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData();
     m_Countdown.Stop();
 }
 

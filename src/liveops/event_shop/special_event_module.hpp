@@ -4,6 +4,7 @@
 #include "framework/save/data_controller.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
+#include "liveops/events/event_modules.hpp"
 #include "shop/hub/shop_controller.hpp"
 #include "shop/hub/shop_module.hpp"
 #include "shop/markers/manager_indicator.hpp"
@@ -92,6 +93,7 @@ private:
 class ShopSpecialEventController : public Controller<ShopSpecialEventController>,
                                    public DataController<SpecialEventData>,
                                    public IEventShopModule,
+                                   public IEventRunPart,
                                    public IBuyHandler,
                                    public IInappSeller {
 public:
@@ -113,6 +115,11 @@ public:
     bool Sells(const InappKey& key) const override;
     /// Grants the bought bundle's row, whatever is on show by now, marks it sold and saves everything at once.
     void GrantPurchase(const InappKey& key, bool isRestored) override;
+
+    /// The bundles sold belong to the event's run.
+    std::string_view RunPartName() const override { return "ShopSpecialEventController"; }
+    Value PutRunAside() override;
+    void TakeRunBack(const Value& part) override;
 
     /// The row on show, or null while the section hides.
     const SpecialEventLotConfig* ShownLot() const;

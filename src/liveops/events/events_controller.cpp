@@ -7,6 +7,7 @@
 #include "content/resources/balance_master.hpp"
 #include "economy/indicators/currency_indicators.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "framework/save/data_manager.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
@@ -14,6 +15,7 @@
 #include "liveops/event_shop/shop_event_module.hpp"
 #include "liveops/events/event_views.hpp"
 #include "mechanics/pocket/pocket.hpp"
+#include "mechanics/pocket/pocket_data.hpp"
 #include "meta/rooms/room_master.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/testing/testing_flags.hpp"
@@ -35,6 +37,10 @@ RunState<std::optional<DateTime>> g_StartLoading;
 bool IsFastEvent() { return TestingFlags::GetValue("FastEvent"); }
 
 bool IsOnEventBoard() { return SceneController::IsCoreNow() && PlayTypeMaster::IsEventsType(); }
+
+/// What was won or bought for the event's board and waits there; it belongs to the run.
+std::shared_ptr<PocketData_160> EventPocket() { return DataManager::TryGetData<PocketData_160>("Pocket"); }
+constexpr std::string_view kPocketPart = "Pocket";
 
 bool IsLoadOverdue() {
     if (!*g_StartLoading) return false;
@@ -240,6 +246,11 @@ void EventsController::PutRunAside() {
     kept.run.m_RunStart = RunStart();
     for (const Ref<IEventRunPart>& part : m_RunParts)
         kept.parts[std::string(part->RunPartName())] = part->PutRunAside();
+    if (const auto pocket = EventPocket()) {
+        kept.parts[std::string(kPocketPart)] = ToValue(pocket->pocketEventItemsQueue, Format::Binary);
+        pocket->pocketEventItemsQueue.clear();
+        DataManager::ForceSave(*pocket, std::string(kPocketPart));
+    }
     Log::Info("Event >> {} of {} put aside", EnumName(kept.run.currentEvent), kept.run.m_RunStart.ToString());
     data.Shelve(std::move(kept));
     data.m_RunStart = {};
@@ -253,6 +264,11 @@ bool EventsController::TakeRunBack(DateTime start) {
     for (const Ref<IEventRunPart>& part : m_RunParts) {
         const auto* held = kept->parts.Find(std::string(part->RunPartName()));
         part->TakeRunBack(held ? *held : engine::Value());
+    }
+    const auto* items = kept->parts.Find(std::string(kPocketPart));
+    if (const auto pocket = EventPocket(); pocket && items) {
+        pocket->pocketEventItemsQueue = FromValue<GIDataList>(*items);
+        DataManager::ForceSave(*pocket, std::string(kPocketPart));
     }
     Log::Info("Event >> {} of {} taken back", EnumName(data.currentEvent), start.ToString());
     // The room shows the run once its own bundle is open.

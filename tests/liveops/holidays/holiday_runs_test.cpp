@@ -11,12 +11,12 @@
 namespace qb {
 namespace {
 
-constexpr std::string_view kHolidayButton = "HolidayButton/Button";
+constexpr std::string_view kWayIn = "HolidayButton/Button";
 constexpr std::string_view kBoardButton = "SwitchSceneButton";
-constexpr double kDay = 86'400;
-constexpr double kYear = 365 * kDay;
+constexpr double kOneDay = 86'400;
+constexpr double kOneYear = 365 * kOneDay;
 
-HolidaysController& Controller() { return *HolidaysController::Instance(); }
+HolidaysController& TheHolidays() { return *HolidaysController::Instance(); }
 
 /// The run that the holidays controller lists among the runs in time, as a twin game can compare it.
 Value ListedRun() {
@@ -31,7 +31,7 @@ Value ListedRun() {
                           {"progress", run->progress}};
 }
 
-/// What the milestones pay.
+/// The balances that the milestones pay into.
 struct Balances {
     int soft = 0;
     int hard = 0;
@@ -64,10 +64,10 @@ protected:
         }
     }
 
-    /// Five days into the run, the player has started it and delivered `orders` of its orders (all of them without a
-    /// number), whose milestones a start has paid.
+    /// Five days into the run, the player has started it and delivered that many of its orders (all without a
+    /// number), whose milestones a start has paid; they are left in the holiday's room.
     void PlayInto(const HolidayRun& run, std::optional<int> delivered = std::nullopt) {
-        now = run.start.AddSeconds(5 * kDay + 10 * 3600);
+        now = run.start.AddSeconds(5 * kOneDay + 10 * 3600);
         EnterRoom();
         StartByTheWindow();
         const int orders = delivered.value_or(TasksMirrorController::Instance()->AmountAllTasks(true));
@@ -79,12 +79,12 @@ protected:
         Restart(60);
         EnterRoom();
         ASSERT_TRUE(PlayTypeMaster::IsHolidaysType());
-        ASSERT_EQ(Controller().DeliveredInRun(), orders);
+        ASSERT_EQ(TheHolidays().DeliveredInRun(), orders);
     }
 
     void StartByTheWindow() {
-        Tap(kHolidayButton);
-        WaitUntil([] { return Controller().Window()->FullVisible(); }, "the holiday window");
+        Tap(kWayIn);
+        WaitUntil([] { return TheHolidays().Window()->FullVisible(); }, "the holiday window");
         Tap("Start/Open");
         WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
         WaitForTheRoom();
@@ -109,7 +109,7 @@ protected:
     /// Seconds from the game clock to a date.
     static double Until(DateTime date) { return (date - Clock::LocalNow()).TotalSeconds(); }
 
-    /// In the story's room, with its ways to the board, the rooms and the holiday that runs.
+    /// In the story's room, with its ways to the board and the rooms.
     void ExpectTheStorysRoom() {
         EXPECT_TRUE(PlayTypeMaster::IsStoryType());
         EXPECT_TRUE(CanTap(kBoardButton));
@@ -144,17 +144,17 @@ private:
 TEST_F(HolidayRunsTest, AYearLaterTheNextRunStartsEmptyAndPaysNothingForTheLast) {
     ForEachHoliday([this](const HolidayRun& run) {
         PlayInto(run);
-        ASSERT_EQ(ListedRun()["progress"]["milestones"].AsList().size(), Controller().MilestoneBigBox().size());
-        Restart(Until(run.start.AddSeconds(run.duration + kDay)));
+        ASSERT_EQ(ListedRun()["progress"]["milestones"].AsList().size(), TheHolidays().MilestoneBigBox().size());
+        Restart(Until(run.start.AddSeconds(run.duration + kOneDay)));
         EnterRoom();
         ExpectTheStorysRoom();
         EXPECT_FALSE(ListedRun()["running"].AsBool());
         const Balances before = Balances::Now();
 
-        Restart(kYear - 2 * kDay);
+        Restart(kOneYear - 2 * kOneDay);
         EnterRoom();
         const Value next = ListedRun();
-        const HolidayRun nextYear{run.holiday, run.start.AddSeconds(kYear), run.duration};
+        const HolidayRun nextYear{run.holiday, run.start.AddSeconds(kOneYear), run.duration};
         EXPECT_EQ(next["name"].AsText(), nextYear.Name());
         EXPECT_TRUE(next["running"].AsBool());
         EXPECT_EQ(WriteJson(next["progress"]), R"({"started":false,"delivered":0,"milestones":[],"paid":{}})");
@@ -176,20 +176,20 @@ TEST_F(HolidayRunsTest, AYearAheadAndBackKeepsTheRunWithItsProgress) {
         EnterRoom();
         const Value had = ListedRun();
         const Balances before = Balances::Now();
-        MoveClock(kYear);
+        MoveClock(kOneYear);
         ExpectTheStorysRoom();
         EXPECT_EQ(WriteJson(ListedRun()["progress"]), R"({"started":false,"delivered":0,"milestones":[],"paid":{}})");
-        MoveClock(-kYear);
+        MoveClock(-kOneYear);
         EXPECT_EQ(WriteJson(ListedRun()), WriteJson(had));
         EXPECT_EQ(Balances::Now(), before) << "nothing is paid twice";
-        EXPECT_TRUE(CanTap(kHolidayButton));
+        EXPECT_TRUE(CanTap(kWayIn));
 
-        Restart(5 * kDay);
+        Restart(5 * kOneDay);
         EnterRoom();
         const Value later = ListedRun();
         EXPECT_TRUE(later["running"].AsBool());
         EXPECT_EQ(Balances::Now(), before);
-        EXPECT_TRUE(CanTap(kHolidayButton));
+        EXPECT_TRUE(CanTap(kWayIn));
         EXPECT_EQ(WriteJson(TwinsRun()), WriteJson(later));
     });
 }
@@ -202,13 +202,13 @@ TEST_F(HolidayRunsTest, EachEndOfARunTakesItsPlayerBackToTheStory) {
         Fork();
         EnterRoom();
         const Value had = ListedRun();
-        const double pastTheEnd = Until(run.start.AddSeconds(run.duration + kDay));
+        const double pastTheEnd = Until(run.start.AddSeconds(run.duration + kOneDay));
         MoveClock(pastTheEnd);
         ExpectTheStorysRoom();
         EXPECT_FALSE(ListedRun()["running"].AsBool());
         MoveClock(-pastTheEnd);
         EXPECT_TRUE(ListedRun()["running"].AsBool());
-        Tap(kHolidayButton);
+        Tap(kWayIn);
         WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
         WaitForTheRoom();
 
@@ -230,19 +230,19 @@ TEST_F(HolidayRunsTest, EachEndOfARunTakesItsPlayerBackToTheStory) {
 // with the game open, and the holiday of this year begins.
 TEST_F(HolidayRunsTest, BeforeAHolidayAYearAheadAndBackLeavesItsStartAsItWas) {
     ForEachHoliday([this](const HolidayRun& run) {
-        now = run.start.AddSeconds(-8 * kDay + 10 * 3600);
+        now = run.start.AddSeconds(-8 * kOneDay + 10 * 3600);
         EnterRoom();
         Fork();
         EnterRoom();
-        MoveClock(kYear);
-        MoveClock(-kYear);
+        MoveClock(kOneYear);
+        MoveClock(-kOneYear);
         Restart(Until(run.start.AddSeconds(-60)));
         EnterRoom();
         Play(70);
         const Value begun = ListedRun();
         EXPECT_EQ(begun["name"].AsText(), run.Name());
         EXPECT_TRUE(begun["running"].AsBool());
-        EXPECT_TRUE(CanTap(kHolidayButton));
+        EXPECT_TRUE(CanTap(kWayIn));
         EXPECT_EQ(WriteJson(TwinsRun()), WriteJson(begun));
     });
 }
@@ -251,9 +251,9 @@ TEST_F(HolidayRunsTest, BeforeAHolidayAYearAheadAndBackLeavesItsStartAsItWas) {
 TEST_F(HolidayRunsTest, ASaveLeftInAnEndedHolidaysPlayFindsTheStory) {
     ForEachHoliday([this](const HolidayRun& run) {
         PlayInto(run, 3);
-        Restart(Until(run.start.AddSeconds(run.duration + kDay)));
+        Restart(Until(run.start.AddSeconds(run.duration + kOneDay)));
         EnterRoom();
-        ASSERT_TRUE(Controller().Data().endingHoliday);
+        ASSERT_TRUE(TheHolidays().Data().endingHoliday);
         PlayTypeMaster::SetHoliday();
         Restart();
         EnterRoom();
