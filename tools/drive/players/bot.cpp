@@ -54,6 +54,8 @@ constexpr int kStepsPerRestart = 1000;
 /// A second of waiting is a step too, and the wrecker waits hours for energy in its first sitting.
 constexpr int kMaxStepsPerOrder = 50'000;
 constexpr int kMaxStepsToBoard = 200;
+/// A visit of a player who comes back every day ends after so many steps, whatever is left to do.
+constexpr int kStepsPerVisit = 400;
 /// The gestures of a visit to the festival's board.
 constexpr int kFestivalGestures = 150;
 /// What a second of waiting there costs of them.
@@ -168,24 +170,48 @@ std::vector<Bot::Room> Bot::Play(int orders) {
         if (++m_StepsSinceOrder > kMaxStepsPerOrder) {
             throw Error("stuck after {} orders {}", m_Delivered, Describe(m_Game));
         }
-        const DateTime before = Clock::LocalNow();
-        const int gestures = m_Hand.Gestures();
         if (m_Chance.Range(0, kStepsPerRestart) == 0) Restart(0);
-        if (Step()) {
-            m_IdleSeconds = 0;
-        } else {
-            Wait();
-        }
-        m_Rooms.back().playSeconds += (Clock::LocalNow() - before).TotalSeconds();
-        m_Rooms.back().gestures += m_Hand.Gestures() - gestures;
-        NoteMechanics();
-        NoteDeliveries();
-        NoteDailies();
-        NoteLiveFeatures();
+        Act();
         if (m_IsVisiting && m_IdleSeconds >= kPatience) ComeBackLater();
     }
     ReturnToBoard();
     return m_Rooms;
+}
+
+void Bot::Visit(int orders) {
+    m_Game.Start();
+    if (std::exchange(m_IsVisiting, true)) ++m_Rooms.back().visits;
+    // A visit for no orders only looks in, on its way to the board.
+    m_IsErrandDue = orders > 0;
+    m_IdleSeconds = 0;
+    const auto delivered = [this] { return m_Delivered + (m_Holiday ? m_Holiday->delivered : 0); };
+    // Until the orders are first seen, what was delivered before is not known.
+    for (int step = 0; !m_HasSeenOrders && step < kMaxStepsToBoard; ++step) Act();
+    const int target = delivered() + orders;
+    for (int step = 0; (delivered() < target || m_IsErrandDue || m_Errand != Errand::None) &&
+                       m_IdleSeconds < kPatience && step < kStepsPerVisit;
+         ++step) {
+        // Once the story is over, only a holiday has orders.
+        if (m_IsStoryOver && !IsHolidayOpen() && !m_IsErrandDue && m_Errand == Errand::None) break;
+        Act();
+    }
+    ReturnToBoard();
+}
+
+void Bot::Act() {
+    const DateTime before = Clock::LocalNow();
+    const int gestures = m_Hand.Gestures();
+    if (Step()) {
+        m_IdleSeconds = 0;
+    } else {
+        Wait();
+    }
+    m_Rooms.back().playSeconds += (Clock::LocalNow() - before).TotalSeconds();
+    m_Rooms.back().gestures += m_Hand.Gestures() - gestures;
+    NoteMechanics();
+    NoteDeliveries();
+    NoteDailies();
+    NoteLiveFeatures();
 }
 
 bool Bot::Step() {
@@ -561,8 +587,11 @@ void Bot::NoteLiveFeatures() {
     const Ref<TasksHolder> orders = Orders();
     if (!orders || PlayTypeMaster::CurrentHolidayStatus() != HolidayStatus::InProgress) return;
     const Holidays holiday = PlayTypeMaster::CurrentHoliday();
-    if (!m_Holiday) {
+    const auto holidays = HolidaysController::Instance();
+    const DateTime start = holidays && holidays->HasData() ? holidays->Data().dateStartHoliday : DateTime();
+    if (!m_Holiday || m_Holiday->start != start) {
         m_Holiday = HolidayPlay{.name = std::string(EnumName(holiday)),
+                                .start = start,
                                 .orders = BalanceMaster::GetFlagsConfig()->GetInt("AmountTasksHoliday")};
     }
     const RoomTasksHolidayData* room = orders->Data().GetRoomHolidayData(holiday);

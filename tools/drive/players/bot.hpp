@@ -43,6 +43,8 @@ public:
     /// The holiday's board, where one ran.
     struct HolidayPlay {
         std::string name;
+        /// The run's start: a new run is a new play.
+        DateTime start;
         int orders = 0, delivered = 0;
         /// From the start of the play to its last order, once delivered.
         std::optional<double> lastOrderDays;
@@ -62,6 +64,10 @@ public:
     /// Until that many of the story's orders are delivered, counting those of earlier plays, or all of them. It ends on
     /// the board.
     std::vector<Room> Play(int orders = std::numeric_limits<int>::max());
+    /// A returning player's visit in the game as it stands: the day's gift, the visit's errand (the holiday while one
+    /// runs, the festival, the shop) and that many orders of the story or the holiday, or fewer where the energy or
+    /// the board runs out. It ends on the board.
+    void Visit(int orders);
     /// One gesture, or a second of waiting. False when the board has nothing to do.
     bool Step();
     /// Leaves whatever screen the game shows for the board with orders: the story's, or the holiday's where it is
@@ -70,6 +76,7 @@ public:
     /// Every packaged sound that was not played since the bot began, in name order.
     std::vector<Unheard> UnheardSounds() const;
     const std::optional<HolidayPlay>& Holiday() const { return m_Holiday; }
+    const std::vector<Room>& Rooms() const { return m_Rooms; }
 
 private:
     /// What a visit leads to, besides the story.
@@ -100,6 +107,8 @@ private:
     void Wreck();
     void EmptyStorage();
     void Wait();
+    /// A step or a second of waiting, and a note of what it brought.
+    void Act();
     /// Quits, and comes back that much later.
     void Restart(double secondsAway);
     void ComeBackLater();

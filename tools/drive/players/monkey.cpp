@@ -9,6 +9,10 @@
 #include "engine/core/clock.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/tap_targets.hpp"
+#include "framework/time/renewals.hpp"
+#include "framework/time/runs.hpp"
+#include "liveops/events/events_controller.hpp"
+#include "liveops/holidays/holiday_schedule.hpp"
 #include "mechanics/pocket/pocket_controller.hpp"
 #include "meta/orders/tasks_controller.hpp"
 
@@ -101,7 +105,7 @@ void Monkey::Act() {
         void (Monkey::*run)();
         int weight;
     };
-    static constexpr Action kActions[]{
+    const Action kActions[]{
         {"tap", &Monkey::TapAnywhere, 60},
         {"tap a button", &Monkey::TapButton, 170},
         {"tap an item", &Monkey::TapItem, 150},
@@ -113,6 +117,7 @@ void Monkey::Act() {
         {"wait", &Monkey::Wait, 50},
         {"focus", &Monkey::ChangeFocus, 15},
         {"jump the clock", &Monkey::JumpClock, 10},
+        {"move the clock and put it right", &Monkey::MoveClockRight, m_ClockWeight},
         {"restart", &Monkey::Restart, 3},
         {"play sensibly", &Monkey::PlaySensibly, 130},
     };
@@ -178,6 +183,76 @@ void Monkey::ChangeFocus() {
 void Monkey::JumpClock() {
     const double seconds = AnySeconds();
     Clock::SetVirtual(Clock::LocalNow().AddSeconds(OneIn(3) ? -seconds : seconds));
+}
+
+void Monkey::MoveClockRight() {
+    (this->*AnyOf(std::array{&Monkey::CrossBoundary, &Monkey::AheadThenBack, &Monkey::ThreeInARow}))();
+}
+
+void Monkey::CrossBoundary() {
+    const std::vector<DateTime> boundaries = Boundaries();
+    const DateTime boundary = AnyOf(boundaries);
+    Log::Info("Monkey: across {} in front", boundary.ToString());
+    Clock::SetVirtual(boundary.AddSeconds(-m_Chance.Range(1.0f, 10.0f)));
+    m_Game.Skip(m_Chance.Range(2.0f, 20.0f));
+    if (OneIn(2)) {
+        m_Game.Focus(false);
+        m_Game.Focus(true);
+    }
+    if (OneIn(3)) m_Game.Restart();
+}
+
+void Monkey::AheadThenBack() {
+    static const std::array kFar{DateTime::From({2038, 1, 19, 3, 14, 8}), DateTime::From({9999, 12, 31, 23, 59, 0})};
+    TimeSpan off;
+    const double seconds = OneIn(2) ? AnyOf(std::array{3'600.0, 86'400.0, 7 * 86'400.0, 365 * 86'400.0}) : AnySeconds();
+    const DateTime to = OneIn(6) ? AnyOf(kFar) : Clock::LocalNow().AddSeconds(OneIn(2) ? seconds : -seconds);
+    Log::Info("Monkey: to {} and back", to.ToString());
+    SetClock(off, to);
+    if (OneIn(2)) PlaySensibly();
+    SetClock(off, Clock::LocalNow() - off);
+}
+
+void Monkey::ThreeInARow() {
+    TimeSpan off;
+    const auto pastTheEnd = [&] { return std::ranges::max(Boundaries()).AddSeconds(m_Chance.Range(1.0f, 86'400.0f)); };
+    Log::Info("Monkey: ahead past the end, back, into the run and ahead again");
+    SetClock(off, pastTheEnd());
+    SetClock(off, Clock::LocalNow() - off);
+    for (int step = 0; step < 5; ++step) PlaySensibly();
+    SetClock(off, pastTheEnd());
+    SetClock(off, Clock::LocalNow() - off);
+}
+
+void Monkey::SetClock(TimeSpan& off, DateTime to) {
+    const DateTime right = Clock::LocalNow() - off;
+    Clock::SetVirtual(to);
+    off = to - right;
+    const bool looksAway = OneIn(2);
+    if (looksAway) m_Game.Focus(false);
+    m_Game.Frames(m_Chance.Range(1, 30));
+    if (looksAway) m_Game.Focus(true);
+    if (OneIn(4)) m_Game.Restart();
+    m_Game.Frames(m_Chance.Range(1, 30));
+}
+
+std::vector<DateTime> Monkey::Boundaries() const {
+    const DateTime now = Clock::LocalNow();
+    std::vector<DateTime> all{now.Date().AddDays(1), now.Date().AddSeconds(now.Split().hour < 12 ? 43'200 : 129'600)};
+    for (const IRunsInTime* listed : IRunsInTime::All()) {
+        if (const auto run = listed->CurrentRun()) all.insert(all.end(), {run->start, run->end});
+    }
+    for (const IRenewsWithTime* grant : IRenewsWithTime::All()) {
+        const auto renewal = grant->CurrentRenewal();
+        if (renewal && renewal->every) all.push_back(renewal->period.AddSeconds(*renewal->every));
+    }
+    if (const auto holiday = HolidaySchedule::NextChange()) all.push_back(*holiday);
+    if (const auto events = EventsController::Instance(); events && events->HasData() && events->GetTimer()) {
+        all.push_back(events->GetTimer()->EndTime());
+    }
+    std::erase_if(all, [&](DateTime date) { return date <= now; });
+    if (all.empty()) all.push_back(now.AddSeconds(60));
+    return all;
 }
 
 void Monkey::Restart() {

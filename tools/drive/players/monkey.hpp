@@ -11,6 +11,8 @@ public:
     explicit Monkey(Driver& game) : m_Game(game), m_Bot(game), m_Chance(~game.seed) {}
 
     void Play(int actions);
+    /// Moves the clock and puts it right in about one action in four, in place of one in a hundred and fifty.
+    void FavourTheClock() { m_ClockWeight = 350; }
 
 private:
     void Act();
@@ -26,6 +28,17 @@ private:
     void Wait();
     void ChangeFocus();
     void JumpClock();
+    /// The clock as a device moves it: set just before a boundary that the game then crosses in front, ahead and back
+    /// again, or ahead past a run's end, back inside, into the run and ahead again; each time put right at the end.
+    void MoveClockRight();
+    void CrossBoundary();
+    void AheadThenBack();
+    void ThreeInARow();
+    /// Sets the device's clock, keeping `off` as how far it then is from the right date, and plays a moment, often
+    /// losing the focus around it or restarting.
+    void SetClock(TimeSpan& off, DateTime to);
+    /// Midnight, noon, and each start, end and period's end of what renews or runs in time, after the clock.
+    std::vector<DateTime> Boundaries() const;
     void Restart();
     void PlaySensibly();
 
@@ -46,6 +59,7 @@ private:
     /// It finds the way out of any screen, and its moves carry the story on.
     Bot m_Bot;
     RandomStream m_Chance;
+    int m_ClockWeight = 8;
 };
 
 } // namespace qb

@@ -50,7 +50,17 @@ const Command kBot("bot", [](Driver& game, Arguments& arguments) { return PlaySt
 
 const Command kWrecker("wrecker", [](Driver& game, Arguments& arguments) { return PlayStory(game, arguments, true); });
 
-const Command kMonkey("monkey", [](Driver& game, Arguments& arguments) { Monkey(game).Play(arguments.Integer()); });
+// `monkey ACTIONS clock` moves the clock far more often.
+const Command kMonkey("monkey", [](Driver& game, Arguments& arguments) {
+    Monkey monkey(game);
+    const int actions = arguments.Integer();
+    if (!arguments.IsEmpty()) {
+        if (const std::string focus = arguments.Rest(); focus != "clock")
+            throw Error("monkey favours only the clock, not {}", focus);
+        monkey.FavourTheClock();
+    }
+    monkey.Play(actions);
+});
 
 } // namespace
 } // namespace qb
