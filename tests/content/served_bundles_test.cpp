@@ -152,6 +152,14 @@ TEST(BundleCheckTest, AKeyTwiceOrAByteOrderMarkBeforeARowIsNamed) {
                 }));
 }
 
+/// Under the address sanitizer freed memory waits in quarantine, so the process's peak grows with all that it has
+/// freed: there only what is read is checked, not what it costs.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakMemoryTells = false;
+#else
+constexpr bool kPeakMemoryTells = true;
+#endif
+
 /// The most that the process has held at once, in bytes.
 std::size_t PeakMemory() {
     rusage usage{};
@@ -185,7 +193,9 @@ TEST(BundleCheckTest, AMillionEmptyLinesCostNoRows) {
                                              [](std::string text) { return text + std::string(1'000'000, '\n'); });
             ASSERT_TRUE(padded);
             EXPECT_EQ(BundleCheck::FirstFault(*padded), std::nullopt);
-            EXPECT_LT(PeakMemory(), before + (100 << 20));
+            if (kPeakMemoryTells) {
+                EXPECT_LT(PeakMemory(), before + (100 << 20));
+            }
         }
     }
     EXPECT_EQ(read.size(), SheetReaders::Names().size()) << "a reader has no sheet to pad";
