@@ -12,6 +12,18 @@ protected:
         Start();
         return ContentCheck(content).Faults();
     }
+
+    /// Replaces `sound` in a shipped sheet with `broken`, and gives the line where it stood.
+    std::ptrdiff_t Plant(const std::string& bundle, const std::string& file, std::string_view sound,
+                         std::string_view broken) {
+        std::string text = content.Read(bundle, file);
+        const std::size_t at = text.find(sound);
+        EXPECT_NE(at, text.npos) << sound;
+        if (at == text.npos) return 0;
+        const auto row = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n') + 1;
+        content.Replace(bundle, file, text.replace(at, sound.size(), broken));
+        return row;
+    }
 };
 
 TEST_F(ContentTest, IsSound) {
@@ -95,12 +107,7 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {
-        std::string text = content.Read(bundle, file);
-        const std::size_t at = text.find(sound);
-        ASSERT_NE(at, text.npos) << sound;
-        const auto row = std::count(text.begin(), text.begin() + at + 1, '\n') + 1;
-        expected.push_back(fmt::format("{}/{}:{}: {}", bundle, file, row, fault));
-        content.Replace(bundle, file, text.replace(at, sound.size(), broken));
+        expected.push_back(fmt::format("{}/{}:{}: {}", bundle, file, Plant(bundle, file, sound, broken), fault));
     }
     SetResource("Misc/MusicNode",
                 "<Node>\n<MusicNode clipPaths='Sounds/Music/Lost'/>\n"
@@ -165,16 +172,12 @@ TEST_F(ContentTest, ANumberOutOfItsRangeIsNamedWithItsSheetLineAndColumn) {
     };
     std::vector<std::string> expected;
     for (const auto& [bundle, file, sound, broken, fault] : mistakes) {
-        std::string text = content.Read(bundle, file);
-        const std::size_t at = text.find(sound);
-        ASSERT_NE(at, text.npos) << sound;
-        const auto row = std::count(text.begin(), text.begin() + at + 1, '\n') + 1;
+        const auto row = Plant(bundle, file, sound, broken);
         expected.push_back(fault == kNegative ? fmt::format("{}/{}:{}: {}", bundle, file, row, fault)
                                               : fmt::format("{}/{}: {}", bundle, file, fault));
         // The first mistake of a sheet stops its reader there, naming it.
         const std::string named = fmt::format("{}/{}: CSV line ", bundle, file);
         if (std::ranges::find(expected, named) == expected.end()) expected.push_back(named);
-        content.Replace(bundle, file, text.replace(at, sound.size(), broken));
     }
     const auto faults = Faults();
     for (const std::string& fault : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(fault)));
