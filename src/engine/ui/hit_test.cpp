@@ -9,6 +9,12 @@ namespace {
 
 // Kept for its buffers.
 RunState<DrawQueue> g_Queue;
+// How many snapshots live; while any does, the queue is not collected again.
+int g_Snapshots = 0;
+
+void CollectUnlessSnapshot() {
+    if (g_Snapshots == 0) g_Queue->Collect();
+}
 
 bool Covers(const Visual& visual, Vec2 worldPoint) {
     const Rect rect = visual.GetNode().LocalRect();
@@ -27,7 +33,7 @@ bool PassesMasks(int index, Vec2 worldPoint) {
 } // namespace
 
 Ref<Graphic> GraphicAt(Vec2 screenPoint) {
-    g_Queue->Collect();
+    CollectUnlessSnapshot();
     const Vec2 point = Screen::ToWorld(screenPoint);
     const auto entries = g_Queue->Entries();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -39,7 +45,7 @@ Ref<Graphic> GraphicAt(Vec2 screenPoint) {
 }
 
 std::vector<Ref<Graphic>> VisibleGraphics() {
-    g_Queue->Collect();
+    CollectUnlessSnapshot();
     const Rect view = Screen::WorldRect();
     std::vector<Ref<Graphic>> visible;
     for (const DrawQueue::Entry& entry : g_Queue->Entries()) {
@@ -51,5 +57,11 @@ std::vector<Ref<Graphic>> VisibleGraphics() {
     }
     return visible;
 }
+
+HitTestSnapshot::HitTestSnapshot() {
+    if (g_Snapshots++ == 0) g_Queue->Collect();
+}
+
+HitTestSnapshot::~HitTestSnapshot() { --g_Snapshots; }
 
 } // namespace engine

@@ -13,4 +13,14 @@ Ref<Graphic> GraphicAt(Vec2 screenPoint);
 /// over them is not considered.
 std::vector<Ref<Graphic>> VisibleGraphics();
 
+/// While one lives, hit tests reuse the draw order taken when the first was made, instead of walking the whole scene
+/// for each point: for many tests of a scene that does not change meanwhile.
+class HitTestSnapshot {
+public:
+    HitTestSnapshot();
+    ~HitTestSnapshot();
+    HitTestSnapshot(const HitTestSnapshot&) = delete;
+    HitTestSnapshot& operator=(const HitTestSnapshot&) = delete;
+};
+
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/hit_test.hpp"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ std::optional<Vec2> FindTapPoint(const Node& node) {
     if (control && !control->IsInteractable()) return std::nullopt;
     if (std::ranges::none_of(node.GetComponents<IPointerClickHandler>(), takesClicks)) return std::nullopt;
 
+    const HitTestSnapshot probes;
     for (const Ref<Graphic>& graphic : node.GetComponentsInChildren<Graphic>()) {
         if (!graphic->raycastTarget) continue;
         if (const auto point = Probe(node, graphic->GetNode().WorldRect())) return point;
@@ -41,6 +43,7 @@ std::optional<Vec2> FindTapPoint(const Node& node) {
 
 std::vector<TapTarget> ReachableTapTargets() {
     std::vector<TapTarget> targets;
+    const HitTestSnapshot probes;
     for (const Ref<IPointerClickHandler>& handler : World::FindAll<IPointerClickHandler>()) {
         Node& node = handler.As<Component>()->GetNode();
         if (!targets.empty() && targets.back().node == &node) continue;

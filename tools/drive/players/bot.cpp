@@ -87,7 +87,9 @@ constexpr std::array kWaysOn{"PlayButton",
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {
-    const auto start = World::Find<SceneStartManager>();
+    // Found again only when its scene has gone: a search walks the whole scene, and the bot asks on every step.
+    static Ref<SceneStartManager> start;
+    if (!start) start = World::Find<SceneStartManager>();
     if (!start || !start->IsStarted()) return nullptr;
     if (const auto board = TasksController::Instance()) return board;
     return TasksMirrorController::Instance();
