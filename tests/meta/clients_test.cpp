@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/csv/sheet_notes.hpp"
 #include "liveops/daily/daily_data.hpp"
 #include "meta/clients/client_task_controller.hpp"
 #include "support/story_test.hpp"
@@ -66,11 +67,17 @@ TEST_F(ClientsTest, ASavedClientIsCountedMarkedAndPaidWithoutTakingADailysMark) 
     EXPECT_EQ(State()["pocket"].AsInteger(), 1);
 }
 
+// The shipped sheet has no rows, so the test of every keyed sheet cannot plant a key twice in it: this one does.
 TEST_F(ClientsTest, TheSheetGivesConfigurationsByRoomAndADamagedRecordGivesWayToAnEmptyOne) {
+    const SheetNotes::Scope notes("QB Balance - Tasks");
+    AllowError("the key 1 4 is that of line 3");
     const auto collector = ClientTasks::Parse(
         "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
         "Room,Task,Name,RoomObj,TaskIcon,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
-        "1,4,client/a,Shelf,,0,2,,,Coin1,,XpStar1,Tools3,2,Tea1,0,,\n");
+        "1,4,client/a,Shelf,,0,2,,,Coin1,,XpStar1,Tools3,2,Tea1,0,,\n"
+        "1,4,client/b,Shelf,,,,,,Coin1,,,Tools2,1,,,,\n");
+    EXPECT_THAT(notes.Taken(), testing::ElementsAre("QB Balance - Tasks: CSV line 4: the key 1 4 is that of line 3; "
+                                                    "the first is kept"));
     AllowError("ClientTaskConfigCollector");
     const ClientTaskConfig* config = collector.GetConfig(1, 0);
     ASSERT_TRUE(config);

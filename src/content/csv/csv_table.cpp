@@ -36,12 +36,14 @@ const TableRow& CSVTable::GetRow(int row) const {
 }
 
 bool FirstRows::Take(const TableRow& row, const std::string& key) {
+    if (m_Lines.empty()) SheetNotes::KeyedRowsFrom(row.Line());
     const auto [earlier, added] = m_Lines.emplace(key, row.Line());
-    if (!added) {
-        SheetNotes::Note(fmt::format("CSV line {}: the key {} is that of line {}; the first is kept", row.Line(), key,
-                                     earlier->second));
-    }
-    return added;
+    if (added) return true;
+    const std::string repeat =
+        fmt::format("CSV line {}: the key {} is that of line {}", row.Line(), key, earlier->second);
+    if (m_Repeat == Repeat::Refused) throw Error("{}", repeat);
+    SheetNotes::Note(repeat + "; the first is kept");
+    return false;
 }
 
 } // namespace qb

@@ -72,13 +72,21 @@ private:
     int m_Line = 0;
 };
 
-/// The first row of each key of a sheet. A later row of a key already met is named (`SheetNotes`) and left out.
+/// The first row of each key of a table. A later row of a key already met is named (`SheetNotes`) and left out; where
+/// the rows count by their place, so that leaving one out would move the rest, it is named and kept (`Name`). Where
+/// the sheet's rules make a key twice a fault, it is thrown, and the sheet refused.
 class FirstRows {
 public:
+    enum class Repeat { Named, Refused };
+    explicit FirstRows(Repeat repeat = Repeat::Named) : m_Repeat(repeat) {}
+
     /// Whether the row is the first of its key.
     bool Take(const TableRow& row, const std::string& key);
+    /// Names the row where its key is that of an earlier row.
+    void Name(const TableRow& row, const std::string& key) { Take(row, key); }
 
 private:
+    Repeat m_Repeat;
     std::map<std::string, int, std::less<>> m_Lines;
 };
 

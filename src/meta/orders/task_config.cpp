@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/sheets.hpp"
 #include "meta/rooms/content_cache.hpp"
 #include "meta/rooms/room_master.hpp"
 
@@ -44,11 +45,14 @@ HolidayTaskConfig BuildHolidayTaskConfig(const TableRow& row, int holiday) {
     return {BuildTaskConfig(row, holiday), row.Number<int>("Main", "HardPrice", Ranges::kAtLeast0, kDefaultHardPrice)};
 }
 
+/// An order is known by its id: a second row of one is left out, so the list stays the one that saves pair with.
 template <class Config>
 auto ParseTasks(std::string_view csvText, int room, Config (*build)(const TableRow&, int)) {
     std::vector<std::shared_ptr<const Config>> tasks;
+    FirstRows ids;
     for (const TableRow& row : CSVMaster::ParseCSV(csvText, TableLayout::WithColumnGroups()).Rows()) {
-        tasks.push_back(std::make_shared<Config>(build(row, room)));
+        auto task = std::make_shared<Config>(build(row, room));
+        if (ids.Take(row, std::to_string(task->Key.id))) tasks.push_back(std::move(task));
     }
     std::ranges::stable_sort(tasks, {}, [](const auto& task) { return task->Key.id; });
     return tasks;
@@ -71,5 +75,18 @@ std::shared_ptr<const TasksRoomConfig> TasksUtils::GetTasksRoomConfig(int room) 
 std::shared_ptr<const TasksHolidayConfig> TasksUtils::GetTasksHoliday(Holidays holiday) {
     return g_CachedHolidayConfigs.Get(holiday, RoomMaster::GetRoomTasksHolidayConfig);
 }
+
+namespace {
+
+// A holiday's orders are "TasksHoliday(xmas)" in its bundle. The room's loader reads them for the holiday that it
+// opens; a served copy is checked as that reads it.
+[[maybe_unused]] const bool kHolidayOrdersChecked = [] {
+    SheetReaders::Add("TasksHoliday*", [](std::string_view text, const SheetOf&) {
+        TasksParser::ParseCSVHoliday(text, Holidays::None);
+    });
+    return true;
+}();
+
+} // namespace
 
 } // namespace qb
