@@ -348,6 +348,27 @@ TEST(BundleCheckTest, EveryPackagedBundleReadsWhole) {
     }
 }
 
+// Every balance sheet that ships is read by its feature's registered reader, so that the checks of ranges, sizes and
+// keys cover a served copy. The players' words (the texts, the holidays' dialogues) are read as plain CSV.
+TEST(BundleCheckTest, EveryShippedBalanceSheetHasItsReader) {
+    int sheets = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Application::ContentFolder() / "bundles" / ContentServer::kPlatformName)) {
+        const auto bundle = Bundle::FromFile(entry.path());
+        ASSERT_TRUE(bundle);
+        for (const std::string& name : bundle->Names()) {
+            const std::string stem = std::filesystem::path(name).stem().string();
+            if (!stem.starts_with(SheetReaders::kPrefix)) continue;
+            const std::string_view sheet = std::string_view(stem).substr(SheetReaders::kPrefix.size());
+            constexpr std::string_view kWords[] = {"Locale", "Localization", "Dialogs"};
+            if (std::ranges::any_of(kWords, [&](std::string_view words) { return sheet.starts_with(words); })) continue;
+            ++sheets;
+            EXPECT_TRUE(SheetReaders::Find(sheet)) << entry.path().filename().string() << '/' << stem;
+        }
+    }
+    EXPECT_GT(sheets, 20);
+}
+
 // A reader registered under a name that no sheet has leaves its sheet to be read as plain CSV, and a served copy that
 // the game cannot read is taken.
 TEST(BundleCheckTest, EachFeaturesReaderNamesASheetThatShips) {

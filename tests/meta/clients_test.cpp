@@ -67,17 +67,11 @@ TEST_F(ClientsTest, ASavedClientIsCountedMarkedAndPaidWithoutTakingADailysMark) 
     EXPECT_EQ(State()["pocket"].AsInteger(), 1);
 }
 
-// The shipped sheet has no rows, so the test of every keyed sheet cannot plant a key twice in it: this one does.
 TEST_F(ClientsTest, TheSheetGivesConfigurationsByRoomAndADamagedRecordGivesWayToAnEmptyOne) {
-    const SheetNotes::Scope notes("QB Balance - Tasks");
-    AllowError("the key 1 4 is that of line 3");
     const auto collector = ClientTasks::Parse(
         "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
         "Room,Task,Name,RoomObj,TaskIcon,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
-        "1,4,client/a,Shelf,,0,2,,,Coin1,,XpStar1,Tools3,2,Tea1,0,,\n"
-        "1,4,client/b,Shelf,,,,,,Coin1,,,Tools2,1,,,,\n");
-    EXPECT_THAT(notes.Taken(), testing::ElementsAre("QB Balance - Tasks: CSV line 4: the key 1 4 is that of line 3; "
-                                                    "the first is kept"));
+        "1,4,client/a,Shelf,,0,2,,,Coin1,,XpStar1,Tools3,2,Tea1,0,,\n");
     AllowError("ClientTaskConfigCollector");
     const ClientTaskConfig* config = collector.GetConfig(1, 0);
     ASSERT_TRUE(config);
@@ -97,6 +91,23 @@ TEST_F(ClientsTest, TheSheetGivesConfigurationsByRoomAndADamagedRecordGivesWayTo
         EXPECT_THAT(record->m_ClientTasks, testing::IsEmpty());
     }
     EXPECT_EQ(Logged("Error in parse data for ClienTaskController"), 1);
+}
+
+// The shipped sheet has no rows, so the test of every keyed sheet plants none in it: this one does. An order is drawn
+// by its place in its room's list, so a second of one id is kept, and named.
+TEST(ClientOrdersSheetTest, AnIdTwiceInARoomIsNamedAndKept) {
+    const SheetNotes::Scope notes("QB Balance - Tasks");
+    const auto collector = ClientTasks::Parse(
+        "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
+        "Room,Task,Name,RoomObj,TaskIcon,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
+        "1,4,client/a,Shelf,,,,,,Coin1,,,Tools3,2,,,,\n"
+        "2,4,client/b,Shelf,,,,,,Coin1,,,Tools3,2,,,,\n"
+        "1,4,client/c,Shelf,,,,,,Coin1,,,Tools2,1,,,,\n");
+    EXPECT_THAT(notes.Taken(), testing::ElementsAre("QB Balance - Tasks: CSV line 5: the key 1 4 is that of line 3; "
+                                                    "both are kept"));
+    ASSERT_TRUE(collector.GetConfig(1, 1));
+    EXPECT_EQ(collector.GetConfig(1, 1)->m_Name, "client/c");
+    EXPECT_TRUE(collector.GetConfig(2, 0));
 }
 
 } // namespace

@@ -81,11 +81,13 @@ public:
     explicit FirstRows(Repeat repeat = Repeat::Named) : m_Repeat(repeat) {}
 
     /// Whether the row is the first of its key.
-    bool Take(const TableRow& row, const std::string& key);
+    bool Take(const TableRow& row, const std::string& key) { return Meet(row, key, "the first is kept"); }
     /// Names the row where its key is that of an earlier row.
-    void Name(const TableRow& row, const std::string& key) { Take(row, key); }
+    void Name(const TableRow& row, const std::string& key) { Meet(row, key, "both are kept"); }
 
 private:
+    bool Meet(const TableRow& row, const std::string& key, std::string_view kept);
+
     Repeat m_Repeat;
     std::map<std::string, int, std::less<>> m_Lines;
 };

@@ -32,8 +32,9 @@ std::vector<EventPropertyConfig> EventPropertiesParser::ParseConfig(std::string_
         const TableRow& row = table.GetRow(index);
         const EventPropertyConfig numbers = ParseNumbers(row);
         try {
-            EventPropertyConfig config = ParseRow(row, numbers);
-            if (festivals.Take(row, std::string(EnumName(config.number)))) configs.push_back(std::move(config));
+            // Every row is kept; one of a festival already met is named.
+            configs.push_back(ParseRow(row, numbers));
+            festivals.Name(row, std::string(EnumName(configs.back().number)));
         } catch (const std::exception&) {
             Log::Info("Can't parse row (index [{}])", index);
         }

@@ -67,8 +67,10 @@ ClientTaskConfigCollector Parse(std::string_view sheet) {
                 config.m_Objectives.push_back(std::make_shared<Objective>(Objective{item->key, count}));
             }
         }
+        // An order is drawn by its place in its room's list, so one of an id already met is named and kept.
         const int room = config.m_Room;
-        if (orders.Take(row, fmt::format("{} {}", room, config.m_Id))) collector.Add(room, std::move(config));
+        orders.Name(row, fmt::format("{} {}", room, config.m_Id));
+        collector.Add(room, std::move(config));
     }
     return collector;
 }

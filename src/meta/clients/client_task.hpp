@@ -95,7 +95,7 @@ private:
     RandomStream m_Random{Random::Stream().Next()};
 };
 
-/// An order is known by its room and id.
+/// An order has a room and an id; a second of both is named.
 ClientTaskConfigCollector Parse(std::string_view sheet);
 /// "QB Balance - Tasks" of the balance bundle; nothing where it is missing.
 std::optional<ClientTaskConfigCollector> Load();

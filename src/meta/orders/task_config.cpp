@@ -45,14 +45,14 @@ HolidayTaskConfig BuildHolidayTaskConfig(const TableRow& row, int holiday) {
     return {BuildTaskConfig(row, holiday), row.Number<int>("Main", "HardPrice", Ranges::kAtLeast0, kDefaultHardPrice)};
 }
 
-/// An order is known by its id: a second row of one is left out, so the list stays the one that saves pair with.
+/// Saves pair with the orders by their place, so a second row of one id is named and kept, after the first.
 template <class Config>
 auto ParseTasks(std::string_view csvText, int room, Config (*build)(const TableRow&, int)) {
     std::vector<std::shared_ptr<const Config>> tasks;
     FirstRows ids;
     for (const TableRow& row : CSVMaster::ParseCSV(csvText, TableLayout::WithColumnGroups()).Rows()) {
-        auto task = std::make_shared<Config>(build(row, room));
-        if (ids.Take(row, std::to_string(task->Key.id))) tasks.push_back(std::move(task));
+        tasks.push_back(std::make_shared<Config>(build(row, room)));
+        ids.Name(row, std::to_string(tasks.back()->Key.id));
     }
     std::ranges::stable_sort(tasks, {}, [](const auto& task) { return task->Key.id; });
     return tasks;

@@ -14,7 +14,9 @@ std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>> SmartInappsConfigParser
         auto node = std::make_shared<ShopSmartIapps::NodeConfig>();
         node->Type = ParseValue::Auto<SmartIappType>(row.GetValue("General", "Type"), SmartIappType::Novice);
         ShopParser::ReadOffer(row, *node, PlayType::events);
-        if (offers.Take(row, ShopParser::OfferKey(*node))) nodes.push_back(std::move(node));
+        // The chain keeps every row, in order; an offer of a type and id already met is named.
+        offers.Name(row, ShopParser::OfferKey(*node));
+        nodes.push_back(std::move(node));
     }
     return nodes;
 }
