@@ -11,14 +11,14 @@ namespace qb {
 /// sheet is missing.
 using SheetOf = std::function<std::string(std::string_view name)>;
 
+/// Whether each row of a sheet has a key of its own, so that a row whose key repeats an earlier row's is a slip that
+/// the reader names (`FirstRows`), or whether rows may repeat: the rows of a board, the candidates of a draw, the
+/// ingredients of a recipe.
+enum class SheetRows { Keyed, MayRepeat };
+
 /// The readers of the balance sheets. Each feature registers the readers of its own sheets beside its code, by
 /// defining a `Sheet` (below); the game reads a sheet with its reader, and the bundle check reads a served bundle's
 /// copy with the same one before it takes the bundle, so that a sheet is read, checked and refused in one place.
-/// Whether each row of a sheet has a key of its own, so that a row whose key repeats an earlier row's is a slip that
-/// the reader names and leaves out (`FirstRows`), or whether rows may repeat: the rows of a board, the candidates of a
-/// draw, the steps of a recipe.
-enum class SheetRows { Keyed, MayRepeat };
-
 namespace SheetReaders {
 
 inline constexpr std::string_view kPrefix = "QB Balance - ";
