@@ -28,6 +28,11 @@ std::shared_ptr<Bundle> PackagedWith(const std::string& bundleName, const std::s
     return Bundle::FromMemory(ZipOf(files));
 }
 
+/// What a sheet goes by among the readers: "Items" for "QB Balance - Items", "TasksCSV" for a room's orders.
+std::string_view SheetName(std::string_view stem) {
+    return stem.starts_with(SheetReaders::kPrefix) ? stem.substr(SheetReaders::kPrefix.size()) : stem;
+}
+
 /// A shipped copy of a sheet that a registered reader reads: the first that the bundles hold of each.
 struct ReadSheet {
     std::string bundle;
@@ -46,8 +51,8 @@ std::vector<ReadSheet> ReadSheets() {
         if (!packaged) ADD_FAILURE() << entry.path();
         for (const std::string& name : packaged ? packaged->Names() : std::vector<std::string>{}) {
             const std::string stem = std::filesystem::path(name).stem().string();
-            if (!stem.starts_with(SheetReaders::kPrefix)) continue;
-            const std::string_view sheet = std::string_view(stem).substr(SheetReaders::kPrefix.size());
+            if (!name.ends_with(".csv")) continue;
+            const std::string_view sheet = SheetName(stem);
             const auto found = std::ranges::find_if(registered, [&](std::string_view pattern) {
                 return pattern.ends_with('*') ? sheet.starts_with(pattern.substr(0, pattern.size() - 1))
                                               : sheet == pattern;
@@ -348,9 +353,9 @@ TEST(BundleCheckTest, EveryPackagedBundleReadsWhole) {
     }
 }
 
-// Every balance sheet that ships is read by its feature's registered reader, so that the checks of ranges, sizes and
-// keys cover a served copy. The players' words (the texts, the holidays' dialogues) are read as plain CSV.
-TEST(BundleCheckTest, EveryShippedBalanceSheetHasItsReader) {
+// Every sheet that ships is read by its feature's registered reader, so that the checks of ranges, sizes and keys cover
+// a served copy. The players' words (the texts, the dialogues) are read as plain CSV.
+TEST(BundleCheckTest, EveryShippedSheetHasItsReader) {
     int sheets = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(Application::ContentFolder() / "bundles" / ContentServer::kPlatformName)) {
@@ -358,8 +363,8 @@ TEST(BundleCheckTest, EveryShippedBalanceSheetHasItsReader) {
         ASSERT_TRUE(bundle);
         for (const std::string& name : bundle->Names()) {
             const std::string stem = std::filesystem::path(name).stem().string();
-            if (!stem.starts_with(SheetReaders::kPrefix)) continue;
-            const std::string_view sheet = std::string_view(stem).substr(SheetReaders::kPrefix.size());
+            if (!name.ends_with(".csv")) continue;
+            const std::string_view sheet = SheetName(stem);
             constexpr std::string_view kWords[] = {"Locale", "Localization", "Dialogs"};
             if (std::ranges::any_of(kWords, [&](std::string_view words) { return sheet.starts_with(words); })) continue;
             ++sheets;
@@ -377,8 +382,7 @@ TEST(BundleCheckTest, EachFeaturesReaderNamesASheetThatShips) {
          std::filesystem::directory_iterator(Application::ContentFolder() / "bundles" / ContentServer::kPlatformName)) {
         const auto bundle = Bundle::FromFile(entry.path());
         for (const std::string& name : bundle->Names()) {
-            const std::string stem = std::filesystem::path(name).stem().string();
-            if (stem.starts_with(SheetReaders::kPrefix)) sheets.insert(stem.substr(SheetReaders::kPrefix.size()));
+            if (name.ends_with(".csv")) sheets.emplace(SheetName(std::filesystem::path(name).stem().string()));
         }
     }
     const std::vector<std::string_view> readers = SheetReaders::Names();

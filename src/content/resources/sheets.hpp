@@ -26,8 +26,9 @@ inline constexpr std::string_view kPrefix = "QB Balance - ";
 /// Reads a sheet's text as the game does, and throws where the game could not.
 using Read = std::function<void(std::string_view text, const SheetOf& sheetOf)>;
 
-/// A name that ends in "*" also covers longer ones, such as a festival's or a holiday's board. Called as the program
-/// starts, before `main`, in whatever order the files come; the list is complete once `main` runs.
+/// A sheet goes by its name after the prefix, or, without the prefix, by its file's whole name, as a room's "TasksCSV"
+/// does. A name that ends in "*" also covers longer ones, such as a festival's or a holiday's board. Called as the
+/// program starts, before `main`, in whatever order the files come; the list is complete once `main` runs.
 void Add(std::string_view name, Read read, SheetRows rows = SheetRows::Keyed);
 /// The reader of a sheet by its name after the prefix: the one of that very name, or else the longest that covers it;
 /// null for a sheet that is read as plain CSV.

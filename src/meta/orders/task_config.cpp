@@ -78,9 +78,10 @@ std::shared_ptr<const TasksHolidayConfig> TasksUtils::GetTasksHoliday(Holidays h
 
 namespace {
 
-// A holiday's orders are "TasksHoliday(xmas)" in its bundle. The room's loader reads them for the holiday that it
-// opens; a served copy is checked as that reads it.
-[[maybe_unused]] const bool kHolidayOrdersChecked = [] {
+// A room's orders are "TasksCSV" in its bundle, a holiday's "TasksHoliday(xmas)" in its own. The room's loader reads
+// them for the room that it opens; a served copy is checked as that reads it.
+[[maybe_unused]] const bool kOrdersChecked = [] {
+    SheetReaders::Add("TasksCSV", [](std::string_view text, const SheetOf&) { TasksParser::ParseCSV(text, 0); });
     SheetReaders::Add("TasksHoliday*", [](std::string_view text, const SheetOf&) {
         TasksParser::ParseCSVHoliday(text, Holidays::None);
     });
