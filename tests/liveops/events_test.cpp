@@ -176,6 +176,8 @@ TEST_F(EventsTest, DefinitionsPropertiesAndArtAreReadForTheCurrentEvent) {
                     "<EventConfigAsset keyEvent='event1'><Progress title='level'/></EventConfigAsset>");
     content.Replace("balance", "QB Balance - EventProperties",
                     content.Read("balance", "QB Balance - EventProperties") + "event1,4,17,Coin2,\n");
+    // Every row is read, and the second of a festival named.
+    AllowError("QB Balance - EventProperties: CSV line 6: the key event1 is that of line 4; both are kept");
     SetResource("Events/event0/Note", "first");
     SetResource("Events/event1/Note", "second");
     EnterRoom();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/csv/sheet_notes.hpp"
 #include "liveops/daily/daily_data.hpp"
 #include "meta/clients/client_task_controller.hpp"
 #include "support/story_test.hpp"
@@ -90,6 +91,23 @@ TEST_F(ClientsTest, TheSheetGivesConfigurationsByRoomAndADamagedRecordGivesWayTo
         EXPECT_THAT(record->m_ClientTasks, testing::IsEmpty());
     }
     EXPECT_EQ(Logged("Error in parse data for ClienTaskController"), 1);
+}
+
+// The shipped sheet has no rows, so the test of every keyed sheet plants none in it: this one does. An order is drawn
+// by its place in its room's list, so a second of one id is kept, and named.
+TEST(ClientOrdersSheetTest, AnIdTwiceInARoomIsNamedAndKept) {
+    const SheetNotes::Scope notes("QB Balance - Tasks");
+    const auto collector = ClientTasks::Parse(
+        "Main,,,,,RequeredTasks,,,,Rewards,,,Objective1,,Objective2,,Objective3,\n"
+        "Room,Task,Name,RoomObj,TaskIcon,1,2,3,4,1,2,3,Item,Cnt,Item,Cnt,Item,Cnt\n"
+        "1,4,client/a,Shelf,,,,,,Coin1,,,Tools3,2,,,,\n"
+        "2,4,client/b,Shelf,,,,,,Coin1,,,Tools3,2,,,,\n"
+        "1,4,client/c,Shelf,,,,,,Coin1,,,Tools2,1,,,,\n");
+    EXPECT_THAT(notes.Taken(), testing::ElementsAre("QB Balance - Tasks: CSV line 5: the key 1 4 is that of line 3; "
+                                                    "both are kept"));
+    ASSERT_TRUE(collector.GetConfig(1, 1));
+    EXPECT_EQ(collector.GetConfig(1, 1)->m_Name, "client/c");
+    EXPECT_TRUE(collector.GetConfig(2, 0));
 }
 
 } // namespace

@@ -29,8 +29,9 @@ GIDataList ParseCSV(std::string_view csv) {
 
 namespace {
 
-// A festival's board is "DefaultField (event0)" in its bundle, a holiday's "DefaultField" in its own.
-const Sheet<GIDataList> kFieldSheet("DefaultField*", OnItsOwn(ParseCSV));
+// A festival's board is "DefaultField (event0)" in its bundle, a holiday's "DefaultField" in its own. A row is a row of
+// the board.
+const Sheet<GIDataList> kFieldSheet("DefaultField*", OnItsOwn(ParseCSV), SheetRows::MayRepeat);
 
 } // namespace
 

@@ -203,9 +203,9 @@ std::vector<ModulePtr> BuildModules(const TableRow& row, WeightedItems bubbles) 
 GIConfigPtr BuildConfig(const TableRow& row, const BubbleListConfig& bubbleList) {
     const Cells key{row, "Key"}, value{row, "Value"}, base{row, "Base"};
     const auto config = std::make_shared<GIConfig>();
-    // A row whose level is no number names no item, and is passed over; a level below 0 is a fault of the sheet.
-    config->key = {ParseValue::Int(row.GetValue("Key", "ID"), 0), key.Text("Collection")};
-    if (config->key.id < 0) throw Error("CSV line {}, column Key/ID: {} is not at least 0", row.Line(), config->key.id);
+    // A row without a level names no item, and is passed over; a level that is no whole number of at least 0 is a
+    // fault of the sheet, which would otherwise lose the item without a word.
+    config->key = {row.Number<int>("Key", "ID", Ranges::kAtLeast0, 0), key.Text("Collection")};
     if (config->key.id == 0 || config->key.collection.empty()) return nullptr;
 
     config->valueGIConfig = {value.Number("Soft", kAtLeast0, 0), value.Number("Hard", kAtLeast0, 0),

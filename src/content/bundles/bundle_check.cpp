@@ -59,7 +59,7 @@ std::optional<std::string> FirstFault(const Bundle& bundle) {
             if (text->size() > kLargestSheet) throw Error("it is larger than {} bytes", kLargestSheet);
             ExpectQuotesClosed(*text);
             const SheetReaders::Read* reader =
-                sheet.starts_with(kPrefix) ? SheetReaders::Find(sheet.substr(kPrefix.size())) : nullptr;
+                SheetReaders::Find(sheet.starts_with(kPrefix) ? sheet.substr(kPrefix.size()) : sheet);
             if (reader) {
                 (*reader)(*text, sheetOf);
             } else {

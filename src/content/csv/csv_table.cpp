@@ -35,13 +35,15 @@ const TableRow& CSVTable::GetRow(int row) const {
     return m_Rows[row];
 }
 
-bool FirstRows::Take(const TableRow& row, const std::string& key) {
+bool FirstRows::Meet(const TableRow& row, const std::string& key, std::string_view kept) {
+    if (m_Lines.empty()) SheetNotes::KeyedRowsFrom(row.Line());
     const auto [earlier, added] = m_Lines.emplace(key, row.Line());
-    if (!added) {
-        SheetNotes::Note(fmt::format("CSV line {}: the key {} is that of line {}; the first is kept", row.Line(), key,
-                                     earlier->second));
-    }
-    return added;
+    if (added) return true;
+    const std::string repeat =
+        fmt::format("CSV line {}: the key {} is that of line {}", row.Line(), key, earlier->second);
+    if (m_Repeat == Repeat::Refused) throw Error("{}", repeat);
+    SheetNotes::Note(fmt::format("{}; {}", repeat, kept));
+    return false;
 }
 
 } // namespace qb

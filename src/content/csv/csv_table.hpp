@@ -72,13 +72,23 @@ private:
     int m_Line = 0;
 };
 
-/// The first row of each key of a sheet. A later row of a key already met is named (`SheetNotes`) and left out.
+/// The first row of each key of a table. A later row of a key already met is named (`SheetNotes`) and left out; where
+/// the rows count by their place, so that leaving one out would move the rest, it is named and kept (`Name`). Where
+/// the sheet's rules make a key twice a fault, it is thrown, and the sheet refused.
 class FirstRows {
 public:
+    enum class Repeat { Named, Refused };
+    explicit FirstRows(Repeat repeat = Repeat::Named) : m_Repeat(repeat) {}
+
     /// Whether the row is the first of its key.
-    bool Take(const TableRow& row, const std::string& key);
+    bool Take(const TableRow& row, const std::string& key) { return Meet(row, key, "the first is kept"); }
+    /// Names the row where its key is that of an earlier row.
+    void Name(const TableRow& row, const std::string& key) { Meet(row, key, "both are kept"); }
 
 private:
+    bool Meet(const TableRow& row, const std::string& key, std::string_view kept);
+
+    Repeat m_Repeat;
     std::map<std::string, int, std::less<>> m_Lines;
 };
 

@@ -21,4 +21,10 @@ void Note(std::string text) {
     for (; scope; scope = scope->m_Outer) scope->m_Notes.push_back(note);
 }
 
+void KeyedRowsFrom(int line) {
+    if (!t_Innermost) return;
+    const std::string sheet = t_Innermost->m_Sheet;
+    for (Scope* scope = t_Innermost; scope; scope = scope->m_Outer) scope->m_KeyedTables.emplace_back(sheet, line);
+}
+
 } // namespace qb::SheetNotes

@@ -25,12 +25,10 @@ void ExpectInRange(const TableRow& row, std::string_view key) {
 } // namespace
 
 GameConstantsConfig::GameConstantsConfig(std::string_view sheet) {
-    std::map<std::string, int, std::less<>> lines;
+    FirstRows keys(FirstRows::Repeat::Refused);
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::Empty(), SkipInfo::NoEmpty(3)).Rows()) {
         const std::string& key = row[0].value();
-        if (const auto [earlier, added] = lines.emplace(key, row.Line()); !added) {
-            throw Error("CSV line {}: the key {} is that of line {}", row.Line(), key, earlier->second);
-        }
+        keys.Take(row, key);
         ExpectInRange(row, key);
         m_Dict.emplace(key, row[1].value_or(""));
     }

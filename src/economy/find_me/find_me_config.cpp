@@ -32,7 +32,8 @@ FindMeConfig BuildFindMeConfig(const TableRow& row) {
 
 namespace {
 
-const Sheet<FindMeBigConfig> kFindMeSheet("FindMe", OnItsOwn(ParseFindMeBigConfig));
+// An item may have several routes, a row each.
+const Sheet<FindMeBigConfig> kFindMeSheet("FindMe", OnItsOwn(ParseFindMeBigConfig), SheetRows::MayRepeat);
 
 } // namespace
 

@@ -25,7 +25,12 @@ LevelConfig ParseLevel(const TableRow& row) {
 
 LevelsBigConfig LevelsBigConfig::ParseCSV(std::string_view csvText) {
     LevelsBigConfig config;
-    for (const TableRow& row : CSVMaster::ParseCSV(csvText).Rows()) config.LevelConfigs.push_back(ParseLevel(row));
+    // Row N is level N, whatever its number says; a number twice is named.
+    FirstRows levels;
+    for (const TableRow& row : CSVMaster::ParseCSV(csvText).Rows()) {
+        config.LevelConfigs.push_back(ParseLevel(row));
+        levels.Name(row, std::to_string(config.LevelConfigs.back().Level));
+    }
     if (config.LevelConfigs.empty()) throw Error("The levels sheet has no rows");
     return config;
 }

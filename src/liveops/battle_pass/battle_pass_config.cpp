@@ -40,7 +40,12 @@ int EventBattlePassConfigs::GetMaxPoints() const {
 EventBattlePassConfigs BattlePassParser::ParseConfig(std::string_view csv) {
     const CSVTable table = CSVMaster::ParseCSV(csv);
     BattlePassLevels levels;
-    for (int index = 0; index < table.RowsCount(); ++index) levels.push_back(ParseLevel(table.GetRow(index)));
+    // The track's levels are its rows in order, and the record counts them so; a number shown twice is named.
+    FirstRows milestones;
+    for (const TableRow& row : table.Rows()) {
+        levels.push_back(ParseLevel(row));
+        milestones.Name(row, std::to_string(levels.back()->m_Milestone));
+    }
     return EventBattlePassConfigs(std::move(levels));
 }
 

@@ -10,19 +10,28 @@ using TableRowExtentions::ParseGIData;
 
 DailyIDConfig DailyChestCSVParser::ParceCSVID(std::string_view sheet) {
     DailyIDConfig config;
+    FirstRows cohorts;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
-        config.DailyChestCahort[ParseGIData(row, "General", "Spawner")->key].push_back(
-            {row.Number<int>("General", "Amount", Ranges::kAtLeast0, 0),
-             row.GetValue<std::string>("General", "CohortID")});
+        const GIKey chest = ParseGIData(row, "General", "Spawner")->key;
+        const int amount = row.Number<int>("General", "Amount", Ranges::kAtLeast0, 0);
+        auto cohort = row.GetValue<std::string>("General", "CohortID");
+        // A chest names each cohort once, with how many it draws of it.
+        if (!cohorts.Take(row, fmt::format("{} {}", chest, cohort))) continue;
+        config.DailyChestCahort[chest].push_back({amount, std::move(cohort)});
     }
     return config;
 }
 
 DailyCohortCompositionConfig DailyChestCSVParser::ParseCSVCohort(std::string_view sheet) {
     DailyCohortCompositionConfig config;
+    FirstRows items;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
-        config.CohortComposition[row.GetValue<std::string>("General", "CohortID")].push_back(
-            {ParseGIData(row, "General", "ItemKey"), row.Number<int>("Weight", Ranges::kAtLeast0, 0)});
+        auto cohort = row.GetValue<std::string>("General", "CohortID");
+        auto item = ParseGIData(row, "General", "ItemKey");
+        const int weight = row.Number<int>("Weight", Ranges::kAtLeast0, 0);
+        // A cohort names each item once, with its weight.
+        if (!items.Take(row, fmt::format("{} {}", cohort, item->key))) continue;
+        config.CohortComposition[std::move(cohort)].push_back({std::move(item), weight});
     }
     return config;
 }

@@ -7,6 +7,13 @@ namespace qb {
 
 REGISTER(DailyDataController, Stage{PhaseC2, 580}, SceneBeanController{});
 
+namespace {
+
+// Each row adds its items to the candidates of its difficulty, so rows may repeat.
+const Sheet<DailyDefaults> kFallbackSheet("DailyTasks", OnItsOwn(DailyTasksParser::Parse), SheetRows::MayRepeat);
+
+} // namespace
+
 std::shared_ptr<BaseData> DailyDataController::ParseData(const std::string& json) {
     try {
         auto record = DataController::ParseData(json);
@@ -33,9 +40,10 @@ std::shared_ptr<BaseData> DailyDataController::CreateNewData() {
 void DailyDataController::AtDataLoaded() {
     Log::Info("Daily: new data loaded");
     if (HasData()) Data().RenameTasks();
-    const auto sheet = BalanceMaster::GetCSV("QB Balance - DailyTasks");
-    m_MapDifficultyToItems = sheet ? DailyTasksParser::Parse(sheet->text) : DailyDefaults{};
-    if (!sheet) return Log::Error("Daily: the sheet of fallback items is missing");
+    const auto defaults =
+        kFallbackSheet.Read(BalanceMaster::GetCSV(kFallbackSheet.FileName()), BalanceMaster::ActiveSheets());
+    m_MapDifficultyToItems = defaults ? *defaults : DailyDefaults{};
+    if (!defaults) return Log::Error("Daily: the sheet of fallback items is missing");
     Log::Info("Daily: parsing balance completed");
 }
 

@@ -52,7 +52,12 @@ std::shared_ptr<DailyBonusConfig> DailyBonusParser::Parse(std::string_view sheet
     std::vector<DailyCohortConfig> cohorts;
     for (const CSVTable& table : CSVMaster::ParseMultiCSV(sheet)) {
         std::vector<DailyRewardConfig> days;
-        for (const TableRow& row : table.Rows()) days.push_back(DailyRewardParser::Parse(row));
+        // The row's place makes the day: a number twice is named, and the row kept.
+        FirstRows numbers;
+        for (const TableRow& row : table.Rows()) {
+            days.push_back(DailyRewardParser::Parse(row));
+            numbers.Name(row, std::to_string(days.back().GetDay()));
+        }
         cohorts.emplace_back(std::move(days));
     }
     return std::make_shared<DailyBonusConfig>(std::move(cohorts));

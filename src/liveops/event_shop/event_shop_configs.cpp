@@ -25,26 +25,30 @@ PurchaseCurrency CurrencyOf(std::string_view text) {
 
 std::shared_ptr<const IShopEventConfig> ParseSpecial(const CSVTable& table) {
     std::vector<SpecialEventLotConfig> lots;
+    FirstRows ids;
     for (const TableRow& row : table.Rows()) {
-        lots.push_back(
-            {.m_Type = row.GetValue<std::string>("Type"),
-             .m_ID = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0),
-             .m_Price = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0),
-             .m_Sale = row.Number<float>("General", "Sale (%)", Ranges::kPercent, 0),
-             .m_Rewards = OfferItemsParser::ParseOfferItems(row, PlayType::events, 3, "Item", "Item", "Amount")});
+        SpecialEventLotConfig lot{
+            .m_Type = row.GetValue<std::string>("Type"),
+            .m_ID = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0),
+            .m_Price = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0),
+            .m_Sale = row.Number<float>("General", "Sale (%)", Ranges::kPercent, 0),
+            .m_Rewards = OfferItemsParser::ParseOfferItems(row, PlayType::events, 3, "Item", "Item", "Amount")};
+        if (ids.Take(row, fmt::format("{} {}", lot.m_Type, lot.m_ID))) lots.push_back(std::move(lot));
     }
     return std::make_shared<SpecialEventConfig>(std::move(lots), PeriodOf(table));
 }
 
 std::shared_ptr<const IShopEventConfig> ParseLots(const CSVTable& table) {
     std::vector<WeightNode<EventLotConfig>> lots;
+    FirstRows ids;
     for (const TableRow& row : table.Rows()) {
         EventLotConfig lot{.m_ID = row.GetValue<std::string>("ID"),
                            .m_GameItem = TableRowExtentions::ParseGIData(row, "Item"),
                            .m_Price = row.Number<int>("Price", Ranges::kAtLeast0, 0),
                            .m_Currency = CurrencyOf(row.GetValue<std::string>("PriceType")),
                            .m_Amount = row.Number<int>("Amount", Ranges::kAtLeast0, 0)};
-        lots.push_back({std::move(lot), static_cast<float>(row.Number<int>("Weight", Ranges::kAtLeast0, 0))});
+        const auto weight = static_cast<float>(row.Number<int>("Weight", Ranges::kAtLeast0, 0));
+        if (ids.Take(row, lot.m_ID)) lots.push_back({std::move(lot), weight});
     }
     return std::make_shared<EventLotsConfig>(std::move(lots), PeriodOf(table));
 }
@@ -126,14 +130,21 @@ std::vector<UnknownItem> ShopEventConfigParser::LeaveOutUnknownItems(ShopEventCo
     return leftOut;
 }
 
+namespace {
+
+const Sheet<ShopEventConfigs> kShopSheet(ShopEventConfigParser::kSheet.substr(SheetReaders::kPrefix.size()),
+                                         OnItsOwn(ShopEventConfigParser::ParseConfig));
+
+} // namespace
+
 std::optional<ShopEventConfigs> ShopEventConfigParser::Load(EventNumber number) {
     Log::Info("Event >> Тяну ShopEvent config");
-    const auto sheet = BalanceMaster::EventSheet(EnumName(number), kSheet);
-    if (!sheet) {
+    const auto read = BalanceMaster::ReadEvent(kShopSheet, EnumName(number));
+    if (!read) {
         Log::Warning("The bundle {} has no shop of its own", EnumName(number));
         return std::nullopt;
     }
-    ShopEventConfigs configs = *ParseSheet(sheet, ParseConfig);
+    ShopEventConfigs configs = *read;
     for (const UnknownItem& row : LeaveOutUnknownItems(configs, ListingItems::ExistsInGame)) {
         Log::Error("The festival shop's {} sells {}, which is no item: that listing is left out", row.table, row.key);
     }

@@ -27,10 +27,14 @@ EventPropertyConfig ParseRow(const TableRow& row, EventPropertyConfig config) {
 std::vector<EventPropertyConfig> EventPropertiesParser::ParseConfig(std::string_view csv) {
     const CSVTable table = CSVMaster::ParseCSV(csv);
     std::vector<EventPropertyConfig> configs;
+    FirstRows festivals;
     for (int index = 0; index < table.RowsCount(); ++index) {
-        const EventPropertyConfig numbers = ParseNumbers(table.GetRow(index));
+        const TableRow& row = table.GetRow(index);
+        const EventPropertyConfig numbers = ParseNumbers(row);
         try {
-            configs.push_back(ParseRow(table.GetRow(index), numbers));
+            // Every row is kept; one of a festival already met is named.
+            configs.push_back(ParseRow(row, numbers));
+            festivals.Name(row, std::string(EnumName(configs.back().number)));
         } catch (const std::exception&) {
             Log::Info("Can't parse row (index [{}])", index);
         }

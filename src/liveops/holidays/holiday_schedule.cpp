@@ -68,6 +68,34 @@ HolidayRun CalendarRun(const TableRow& row, DateTime start) {
         GetSecoudDurationHoliday(ReadNumber<std::int64_t>(row.GetValue("DurationHoliday").value_or("0")).value_or(0))};
 }
 
+/// A served calendar is checked for what the game would pass over with an error, row by row: a holiday that is none,
+/// one named twice (the game takes the later start), a start that is no month/day, a length that is no whole number
+/// of hours above 0.
+void CheckCalendar(std::string_view calendar) {
+    FirstRows holidays;
+    for (const TableRow& row : CSVMaster::ParseCSV(calendar, TableLayout::WithColumnNames()).Rows()) {
+        const std::string name = row.GetValue("Holiday").value_or("");
+        if (!EnumFromName<Holidays>(name) || name == EnumName(Holidays::None)) {
+            throw Error("CSV line {}, column Holiday: \"{}\" is no holiday", row.Line(), name);
+        }
+        holidays.Take(row, name);
+        const std::string start = row.GetValue("Start").value_or("");
+        const auto parts = SplitTrimmed(start, '/');
+        const auto month = parts.size() == 2 ? ReadNumber(parts[0]) : std::nullopt;
+        const auto day = parts.size() == 2 ? ReadNumber(parts[1]) : std::nullopt;
+        if (!month || !day || (*month == 2 && *day == 29) || !MakeDate({2001, *month, *day})) {
+            throw Error("CSV line {}, column Start: \"{}\" is no month/day", row.Line(), start);
+        }
+        row.Number<int>("DurationHoliday", Ranges::kAbove0, 0);
+    }
+}
+
+[[maybe_unused]] const bool kCalendarChecked = [] {
+    SheetReaders::Add(kCalendarSheet.substr(SheetReaders::kPrefix.size()),
+                      [](std::string_view text, const SheetOf&) { CheckCalendar(text); });
+    return true;
+}();
+
 std::optional<HolidayRun> ReadCalendarRow(const TableRow& row, DateTime now) {
     const auto start = ReadCalendarStart(row);
     const auto begins = start ? LastStart(start->first, start->second, now) : std::nullopt;

@@ -22,9 +22,12 @@ std::optional<MilestoneItem> ParseReward(const TableRow& row, std::string_view g
 
 std::vector<MilestoneConfig> ParseMilestoneConfig(std::string_view sheet) {
     std::vector<MilestoneConfig> milestones;
+    // The record knows a milestone by its count of orders.
+    FirstRows orders;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
-        milestones.push_back({row.Number<int>("General", "AmountTask", Ranges::kAtLeast0, 0),
-                              {ParseReward(row, "Item1"), ParseReward(row, "Item2")}});
+        MilestoneConfig milestone{row.Number<int>("General", "AmountTask", Ranges::kAtLeast0, 0),
+                                  {ParseReward(row, "Item1"), ParseReward(row, "Item2")}};
+        if (orders.Take(row, std::to_string(milestone.amountTask))) milestones.push_back(std::move(milestone));
     }
     return milestones;
 }

@@ -32,7 +32,9 @@ bool CheckModuleDraggItem(const GameItem& item, SpecialTileLogic logic) {
     return true;
 }
 
-const Sheet<SpecialTiles> kTilesSheet("FieldSpecialTilesEvent*", OnItsOwn(SpecialTiles::ParseCSV));
+// A row is a row of the board.
+const Sheet<SpecialTiles> kTilesSheet("FieldSpecialTilesEvent*", OnItsOwn(SpecialTiles::ParseCSV),
+                                      SheetRows::MayRepeat);
 
 } // namespace
 

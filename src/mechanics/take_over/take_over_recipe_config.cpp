@@ -51,8 +51,14 @@ bool TryAddIngredient(InfoDataRecipe& recipe, const TableRow& row) {
 
 TakeOverIDConfig TakeOverIDConfig::ParceCSVID(std::string_view csv) {
     TakeOverIDConfig config;
+    FirstRows pairs;
     for (const TableRow& row : FilledRows(csv, "IDItem")) {
-        config.idDictionary[KeyIn(row, "IDItem")].push_back(row.GetValue<std::string>("General", "IDRecipe"));
+        const GIKey building = KeyIn(row, "IDItem");
+        auto recipe = row.GetValue<std::string>("General", "IDRecipe");
+        // A building names each of its recipes once: a second row would draw it twice as often.
+        if (pairs.Take(row, fmt::format("{} {}", building, recipe))) {
+            config.idDictionary[building].push_back(std::move(recipe));
+        }
     }
     return config;
 }
@@ -112,9 +118,17 @@ std::optional<InfoDataRecipe> TakeOverRecipeConfig::GetRandomRecipe(const GIKey&
 namespace {
 
 const Sheet<TakeOverIDConfig> kRecipeIdsSheet("TakeOverID", OnItsOwn(TakeOverIDConfig::ParceCSVID));
-const Sheet<TakeOverRecipeConfig> kRecipesSheet("TakeOverRecipe", [](std::string_view text, const SheetOf& sheetOf) {
-    return TakeOverRecipeConfig::ParseCSVRecipe(text, TakeOverIDConfig::ParceCSVID(sheetOf("TakeOverID")));
-});
+// A recipe is its rows, one for each ingredient, and it may ask for one item in two of them.
+const Sheet<TakeOverRecipeConfig> kRecipesSheet(
+    "TakeOverRecipe",
+    [](std::string_view text, const SheetOf& sheetOf) {
+        auto ids = [&] {
+            const SheetNotes::Scope notes(fmt::format("{}TakeOverID", SheetReaders::kPrefix));
+            return TakeOverIDConfig::ParceCSVID(sheetOf("TakeOverID"));
+        }();
+        return TakeOverRecipeConfig::ParseCSVRecipe(text, std::move(ids));
+    },
+    SheetRows::MayRepeat);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/balance_master.hpp"
 
 namespace qb {
 
@@ -39,6 +40,7 @@ const ClientTaskConfig* ClientTaskConfigCollector::GetRandomRoomConfig(int room)
 ClientTaskConfigCollector Parse(std::string_view sheet) {
     using TableRowExtentions::ParseGIData;
     ClientTaskConfigCollector collector;
+    FirstRows orders;
     for (const TableRow& row : CSVMaster::ParseCSV(sheet, TableLayout::WithColumnGroups()).Rows()) {
         ClientTaskConfig config{.m_Room = row.Number<int>("Main", "Room", Ranges::kAtLeast0, 0),
                                 .m_Id = row.Number<int>("Main", "Task", Ranges::kAtLeast0, 0),
@@ -65,10 +67,23 @@ ClientTaskConfigCollector Parse(std::string_view sheet) {
                 config.m_Objectives.push_back(std::make_shared<Objective>(Objective{item->key, count}));
             }
         }
+        // An order is drawn by its place in its room's list, so one of an id already met is named and kept.
         const int room = config.m_Room;
+        orders.Name(row, fmt::format("{} {}", room, config.m_Id));
         collector.Add(room, std::move(config));
     }
     return collector;
+}
+
+namespace {
+
+const Sheet<ClientTaskConfigCollector> kOrdersSheet("Tasks", OnItsOwn(Parse));
+
+} // namespace
+
+std::optional<ClientTaskConfigCollector> Load() {
+    const auto read = kOrdersSheet.Read(BalanceMaster::GetCSV(kOrdersSheet.FileName()), BalanceMaster::ActiveSheets());
+    return read ? std::optional(std::move(*read)) : std::nullopt;
 }
 
 std::shared_ptr<ClientTask> CreateTask(const ClientTaskConfig& config) {

@@ -95,7 +95,10 @@ private:
     RandomStream m_Random{Random::Stream().Next()};
 };
 
+/// An order has a room and an id; a second of both is named.
 ClientTaskConfigCollector Parse(std::string_view sheet);
+/// "QB Balance - Tasks" of the balance bundle; nothing where it is missing.
+std::optional<ClientTaskConfigCollector> Load();
 
 /// A new order of a configuration: it shares the configuration's objectives.
 std::shared_ptr<ClientTask> CreateTask(const ClientTaskConfig& config);

@@ -1,7 +1,6 @@
 #include "meta/clients/client_task_controller.hpp"
 
 #include "board/field/gi_master.hpp"
-#include "content/resources/balance_master.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "mechanics/pocket/pocket.hpp"
@@ -28,8 +27,7 @@ std::shared_ptr<BaseData> ClientTaskController::ParseData(const std::string& jso
 }
 
 void ClientTaskController::Init() {
-    if (const auto sheet = BalanceMaster::GetCSV("QB Balance - Tasks"))
-        m_ClientTaskConfigCollector = Parse(sheet->text);
+    m_ClientTaskConfigCollector = ClientTasks::Load();
     if (m_ClientTaskWindow) m_ClientTaskWindow->AddClientTasks(Data().m_ClientTasks, this);
     const Ref<GameItemController> field = GIMaster::Field();
     field->OnItemCreated.Subscribe(this, &ClientTaskController::ValidateTasksProgress);

@@ -2,6 +2,7 @@
 
 #include "board/sheets/item_text.hpp"
 #include "content/csv/csv_master.hpp"
+#include "content/resources/sheets.hpp"
 #include "meta/rooms/content_cache.hpp"
 #include "meta/rooms/room_master.hpp"
 
@@ -44,11 +45,14 @@ HolidayTaskConfig BuildHolidayTaskConfig(const TableRow& row, int holiday) {
     return {BuildTaskConfig(row, holiday), row.Number<int>("Main", "HardPrice", Ranges::kAtLeast0, kDefaultHardPrice)};
 }
 
+/// Saves pair with the orders by their place, so a second row of one id is named and kept, after the first.
 template <class Config>
 auto ParseTasks(std::string_view csvText, int room, Config (*build)(const TableRow&, int)) {
     std::vector<std::shared_ptr<const Config>> tasks;
+    FirstRows ids;
     for (const TableRow& row : CSVMaster::ParseCSV(csvText, TableLayout::WithColumnGroups()).Rows()) {
         tasks.push_back(std::make_shared<Config>(build(row, room)));
+        ids.Name(row, std::to_string(tasks.back()->Key.id));
     }
     std::ranges::stable_sort(tasks, {}, [](const auto& task) { return task->Key.id; });
     return tasks;
@@ -71,5 +75,19 @@ std::shared_ptr<const TasksRoomConfig> TasksUtils::GetTasksRoomConfig(int room) 
 std::shared_ptr<const TasksHolidayConfig> TasksUtils::GetTasksHoliday(Holidays holiday) {
     return g_CachedHolidayConfigs.Get(holiday, RoomMaster::GetRoomTasksHolidayConfig);
 }
+
+namespace {
+
+// A room's orders are "TasksCSV" in its bundle, a holiday's "TasksHoliday(xmas)" in its own. The room's loader reads
+// them for the room that it opens; a served copy is checked as that reads it.
+[[maybe_unused]] const bool kOrdersChecked = [] {
+    SheetReaders::Add("TasksCSV", [](std::string_view text, const SheetOf&) { TasksParser::ParseCSV(text, 0); });
+    SheetReaders::Add("TasksHoliday*", [](std::string_view text, const SheetOf&) {
+        TasksParser::ParseCSVHoliday(text, Holidays::None);
+    });
+    return true;
+}();
+
+} // namespace
 
 } // namespace qb

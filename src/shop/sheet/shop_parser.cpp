@@ -18,10 +18,16 @@ float PeriodOf(const CSVTable& table, std::string_view key = "Period") {
     return seconds;
 }
 
+/// A table whose columns are its row type's fields, each listing known by its `id`.
 template <class Config>
 std::shared_ptr<Config> ByField(const CSVTable& table) {
+    using Row = typename decltype(Config::Nodes)::value_type;
     auto config = std::make_shared<Config>();
-    config->Nodes = table.ConvertAll<typename decltype(config->Nodes)::value_type>();
+    FirstRows ids;
+    for (const TableRow& row : table.Rows()) {
+        Row node = SmartFormatter::FromCSVRow<Row>(row);
+        if (ids.Take(row, std::to_string(node.id))) config->Nodes.push_back(std::move(node));
+    }
     return config;
 }
 
@@ -69,11 +75,13 @@ std::vector<OfferItem> Contents(const TableRow& row) {
 
 std::shared_ptr<ShopSpecial::ModuleConfig> ParseSpecial(const CSVTable& table) {
     auto config = std::make_shared<ShopSpecial::ModuleConfig>();
+    FirstRows ids;
     for (const TableRow& row : table.Rows()) {
-        config->Nodes.push_back({.OfferID = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0),
-                                 .Price = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0),
-                                 .Sale = row.Number<float>("General", "Sale (%)", Ranges::kPercent, 0),
-                                 .Items = Contents(row)});
+        ShopSpecial::NodeConfig offer{.OfferID = row.Number<int>("General", "ID", Ranges::kAtLeast0, 0),
+                                      .Price = row.Number<float>("General", "Price", Ranges::kAtLeast0, 0),
+                                      .Sale = row.Number<float>("General", "Sale (%)", Ranges::kPercent, 0),
+                                      .Items = Contents(row)};
+        if (ids.Take(row, std::to_string(offer.OfferID))) config->Nodes.push_back(std::move(offer));
     }
     return config;
 }
@@ -85,11 +93,12 @@ SmartIappType SmartTypeOf(const TableRow& row) {
 std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseSmartInapps(const CSVTable& table) {
     auto config = std::make_shared<ShopSmartIapps::ModuleConfig>();
     config->type = ShopModuleType::SmartInapp;
+    FirstRows offers;
     for (const TableRow& row : table.Rows()) {
         auto node = std::make_shared<ShopSmartIapps::NodeConfig>();
         node->Type = SmartTypeOf(row);
         ShopParser::ReadOffer(row, *node, PlayType::story);
-        config->Nodes.push_back(std::move(node));
+        if (offers.Take(row, ShopParser::OfferKey(*node))) config->Nodes.push_back(std::move(node));
     }
     return config;
 }
@@ -97,6 +106,7 @@ std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseSmartInapps(const CSVTable& t
 std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseHolidaySmartIapps(const CSVTable& table) {
     auto config = std::make_shared<ShopSmartIapps::ModuleConfig>();
     config->type = ShopModuleType::Holiday;
+    FirstRows offers;
     for (const TableRow& row : table.Rows()) {
         const SmartIappType type = SmartTypeOf(row);
         if (type != SmartIappType::Holiday) {
@@ -107,18 +117,20 @@ std::shared_ptr<ShopSmartIapps::ModuleConfig> ParseHolidaySmartIapps(const CSVTa
         node->Type = type;
         ShopParser::ReadOffer(row, *node, PlayType::story);
         node->purchaseResult = ParseValue::Auto<PlayType>(row.GetValue("General", "PurchaseResult"), PlayType::story);
-        config->Nodes.push_back(std::move(node));
+        if (offers.Take(row, ShopParser::OfferKey(*node))) config->Nodes.push_back(std::move(node));
     }
     return config;
 }
 
 std::shared_ptr<ShopBoosters::ModuleConfig> ParseBoost(const CSVTable& table) {
     auto config = std::make_shared<ShopBoosters::ModuleConfig>();
+    FirstRows items;
     for (const TableRow& row : table.Rows()) {
         const auto item = row.GetValue<std::string>("General", "Item");
         if (item.empty()) break;
-        config->Nodes.push_back(
-            {ParsingExtentions::ParseGIData(item), row.Number<int>("General", "Price", Ranges::kAtLeast0, 0)});
+        ShopBoosters::NodeConfig booster{ParsingExtentions::ParseGIData(item),
+                                         row.Number<int>("General", "Price", Ranges::kAtLeast0, 0)};
+        if (items.Take(row, booster.Item->key.ToString())) config->Nodes.push_back(std::move(booster));
     }
     return config;
 }
@@ -232,6 +244,10 @@ std::shared_ptr<ShopBigConfig> ShopParser::ParseForSale(std::string_view text) {
         Log::Error("The shop's table {} sells {}, which is no item: that listing is left out", row.table, row.key);
     }
     return shop;
+}
+
+std::string ShopParser::OfferKey(const ShopSmartIapps::NodeConfig& node) {
+    return fmt::format("{} {}", EnumName(node.Type), node.Id);
 }
 
 void ShopParser::ReadOffer(const TableRow& row, ShopSmartIapps::NodeConfig& node, PlayType playType) {

@@ -23,6 +23,8 @@ std::optional<ShopModuleType> TypeOf(std::string_view title);
 std::shared_ptr<ShopBigConfig> ParseForSale(std::string_view text);
 /// The numbers and contents of an offer's row, whose items go to `playType`.
 void ReadOffer(const TableRow& row, ShopSmartIapps::NodeConfig& node, PlayType playType);
+/// What an offer is known by in its sheet: its type and id.
+std::string OfferKey(const ShopSmartIapps::NodeConfig& node);
 /// The shop sheet as the game sells it, of the "balance" bundle or of a festival's; null without the sheet.
 std::shared_ptr<ShopBigConfig> GetShopConfig();
 std::shared_ptr<ShopBigConfig> GetEventShopConfig(std::string_view bundleName);
