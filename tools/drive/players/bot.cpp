@@ -594,8 +594,15 @@ void Bot::NoteLiveFeatures() {
                                 .start = start,
                                 .orders = BalanceMaster::GetFlagsConfig()->GetInt("AmountTasksHoliday")};
     }
-    const RoomTasksHolidayData* room = orders->Data().GetRoomHolidayData(holiday);
-    const int delivered = room ? CountCompleted(*room) : 0;
+    // Until the player starts a new run, the orders that the game keeps are those of the holiday's last run: the room
+    // tells what this run has delivered, and the holiday's own board holds only the run's orders.
+    int delivered = 0;
+    if (holidays && holidays->HasData()) {
+        delivered = holidays->DeliveredInRun();
+    } else if (const RoomTasksHolidayData* room = orders->Data().GetRoomHolidayData(holiday);
+               room && PlayTypeMaster::IsHolidaysType()) {
+        delivered = CountCompleted(*room);
+    }
     if (delivered <= m_Holiday->delivered) return;
     m_Holiday->delivered = delivered;
     m_StepsSinceOrder = 0;
