@@ -1,6 +1,7 @@
 // `visits DAYS`: the bot as a player who comes back once a day, at a different hour each time, for a few orders and the
-// day's gifts, while every grant and run of the calendar is counted against it. It fails on the first day that breaks
-// the count, and answers what it counted.
+// day's gifts, while every grant and run of the calendar is counted against it: each holiday run is also played, and
+// pays every milestone that its orders reach. It fails with the days that broke the count, and answers what it
+// counted.
 
 #include "drive/command.hpp"
 #include "drive/players/bot.hpp"
