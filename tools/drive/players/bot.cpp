@@ -87,7 +87,10 @@ constexpr std::array kWaysOn{"PlayButton",
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {
-    const auto start = World::Find<SceneStartManager>();
+    // The bot asks many times a frame, and a search walks the whole scene: the scene's manager is looked for again
+    // only once it is gone.
+    static Ref<SceneStartManager> start;
+    if (!start) start = World::Find<SceneStartManager>();
     if (!start || !start->IsStarted()) return nullptr;
     if (const auto board = TasksController::Instance()) return board;
     return TasksMirrorController::Instance();
