@@ -92,8 +92,9 @@ struct GeneralData : BaseData {
     /// The run whose parts the other features hold, if any: the one recorded, or else the run held when the player
     /// started it, or else the kept run that began last.
     std::optional<HolidayRun> PartsHolder() const;
-    /// Puts the parts of a run aside, and gives back those put aside for another run, if any.
+    /// Puts the parts of a run aside, in place of any put aside for it before.
     void Shelve(ShelvedParts parts);
+    /// Takes back the parts put aside for the run, if any.
     std::optional<ShelvedParts> Unshelve(const HolidayRun& run);
     /// Fills the milestone list when it is empty, and gives an entry of its own to a milestone that the sheet gained.
     void SetData(const std::vector<MilestoneConfig>& configs);

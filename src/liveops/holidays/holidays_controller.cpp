@@ -303,8 +303,8 @@ void HolidaysController::KillTimer() {
 
 void HolidaysController::Refresh() {
     if (IsLeaving()) return;
-    // A holiday that the player was in has given way to the next run: the room is built anew, in the story.
-    // The room that follows takes up the parts of the run: this one is built on those of the last.
+    // A holiday that the player was in has given way to another run: the room is built anew, in the story, and takes
+    // up the parts of that run, while this one stands on those of the last.
     if (InitFromFlags()) return LoadMeta();
     KeepPartsWithTheRun();
     ValidateHoliday();
