@@ -13,6 +13,7 @@ namespace {
 
 using Keys = std::vector<std::string>;
 constexpr double kSixHours = 21'600;
+constexpr double kOneYear = 365 * 86'400.0;
 
 /// The shipped holiday offers, played by a new player inside a holiday.
 class HolidayOffersTest : public ShopTest {
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EachHolidaysOffersTest,
                                                      {"Holiday0", "Holiday1", "Holiday2"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HolidayOffersTest, ABoughtOfferFillsTheHolidaysPocketAndNeverReturnsNotEvenTheNextChristmas) {
+TEST_F(HolidayOffersTest, ABoughtOfferFillsTheHolidaysPocketStaysBoughtInItsRunAndIsSoldAgainTheNextChristmas) {
     now = DateTime::From({2026, 12, 20, 10});
     OpenRoom();
     StartHoliday();
@@ -141,12 +142,23 @@ TEST_F(HolidayOffersTest, ABoughtOfferFillsTheHolidaysPocketAndNeverReturnsNotEv
     ASSERT_TRUE(saved && saved->Find(SmartIappType::Holiday, 0));
     EXPECT_TRUE(saved->Find(SmartIappType::Holiday, 0)->wasBuy);
 
-    // A year on, the next Christmas arms its offers again, all but the one bought.
-    Restart(365 * 86'400.0);
+    // A year on, the next Christmas sells its offers again, the one bought included: a run pays for its own.
+    Restart(kOneYear);
     OpenRoom();
     StartHoliday();
     Play(1);
-    EXPECT_EQ(Shown(), Keys{}) << "the bought one stays away";
+    EXPECT_EQ(Shown(), Keys{"Holiday0"});
+
+    // Back in the run of the purchase, the offer stays bought, and the next one comes at its hour.
+    Restart(-kOneYear);
+    OpenRoom();
+    if (CanTap("SmartInappsWindow/Close")) Tap("SmartInappsWindow/Close");
+    WaitUntil([this] { return CanTap("HolidayButton/Button"); }, "the story's room");
+    Tap("HolidayButton/Button");
+    WaitUntil([] { return PlayTypeMaster::IsHolidaysType() && HolidaysController::Instance(); }, "the holiday");
+    WaitUntil([this] { return CanTap("HolidayButton/Button"); }, "the holiday's room");
+    Play(1);
+    EXPECT_EQ(Shown(), Keys{}) << "the bought one stays away in its run";
     Script("clock 21700");
     EXPECT_EQ(Shown(), Keys{"Holiday1"});
 }

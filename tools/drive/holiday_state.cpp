@@ -1,6 +1,7 @@
 // The holiday in the state: null when none runs, else its name, status, seconds left, whether the player has started
 // it, the holiday orders delivered in the run, each milestone's order count and whether it has paid, the run that the
-// record holds ("xmas 2026") and whether it still runs, and the runs that the player started and the clock has left.
+// record holds ("xmas 2026") and whether it still runs, the runs that the player started and the clock has left, the
+// run whose parts (orders, room, board, pocket, offers) the game holds, and those whose parts are put aside.
 // And `now DATE`, which starts the game clock at "d.M.yyyy HH:mm:ss" as --now does, so that a script can choose its
 // holiday; `now` in the state is the device's date in the same form, from which a later run can go on.
 
@@ -44,6 +45,12 @@ const StateField kHoliday("holiday", []() -> Value {
         kept.emplace_back(entry.Run().Name());
     }
     members.emplace_back("kept", std::move(kept));
+    // Whose orders, room, board, pocket and offers the game holds, and the runs whose parts are put aside.
+    if (const auto holder = record.PartsHolder()) members.emplace_back("parts", holder->Name());
+    Value::List shelved;
+    for (const auto& entry : record.shelvedParts)
+        shelved.emplace_back(HolidayRun{entry.holiday, entry.start, 0}.Name());
+    members.emplace_back("shelved", std::move(shelved));
     return members;
 });
 

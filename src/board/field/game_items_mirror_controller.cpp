@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 
 namespace qb {
@@ -17,10 +16,16 @@ bool IsFree(const GIData& item) {
 
 } // namespace
 
-void GameItemsMirrorController::Init() { IHolidayRuns::Listen(this, &GameItemsMirrorController::AtNewHolidayRun); }
-
-void GameItemsMirrorController::AtNewHolidayRun() {
+Value GameItemsMirrorController::PutRunAside(Holidays /*holiday*/) {
+    Value part = ToValue(Data().holidayDatas, Format::Binary);
     Data().holidayDatas.clear();
+    Data().SetHasChanges(true);
+    return part;
+}
+
+void GameItemsMirrorController::TakeRunBack(Holidays /*holiday*/, const Value& part) {
+    // An empty board is laid out anew from the holiday's default field when it opens.
+    Data().holidayDatas = part.IsNull() ? GIDataList{} : FromValue<GIDataList>(part);
     Data().SetHasChanges(true);
 }
 

@@ -1,28 +1,29 @@
 #pragma once
 
 #include "content/resources/holidays.hpp"
-#include "engine/core/event.hpp"
+#include "engine/core/value.hpp"
 #include "engine/scene/world.hpp"
 
 namespace qb {
 
-/// What the features that keep a part of a holiday's progress (the room, its orders, its room entry, its board and its
-/// pocket) need of the holidays controller, which stands in the room scene only.
-class IHolidayRuns {
+/// A feature that keeps a part of a holiday's run (the room, its orders, its room entry, its board, its pocket, its
+/// offers). The parts that the features hold are those of one run, the last that the player played; the holidays
+/// controller, which stands in the room scene only, puts them aside with that run when the player goes on with
+/// another, and hands back those of a run that the player comes back to, so that every run is kept whole.
+class IHolidayRunPart {
 public:
-    /// Raised when the player first starts a holiday's run, before its room is made. Each keeper drops what it kept of
-    /// that holiday's earlier run, and nothing of the story.
-    virtual Event<Holidays>& OnNewRun() = 0;
+    /// The name under which a kept run holds the part.
+    virtual std::string_view RunPartName() const = 0;
+    /// What the record holds of the holiday's run, which it then forgets.
+    virtual Value PutRunAside(Holidays holiday) = 0;
+    /// What a kept run of the holiday held, or null for a run that starts empty. Nothing of the story changes.
+    virtual void TakeRunBack(Holidays holiday, const Value& part) = 0;
 
-    /// Subscribes `owner` to `OnNewRun`, at its Init; nothing where the scene has no holidays controller.
-    template <class Owner, class Method>
-    static void Listen(Owner* owner, Method atNewRun) {
-        if (const auto holidays = World::Find<IHolidayRuns>(Search::All))
-            holidays->OnNewRun().Subscribe(owner, atNewRun);
-    }
+    /// Every part that the open scene holds.
+    static std::vector<Ref<IHolidayRunPart>> All() { return World::FindAll<IHolidayRunPart>(Search::All); }
 
 protected:
-    ~IHolidayRuns() = default;
+    ~IHolidayRunPart() = default;
 };
 
 } // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/resources/holidays.hpp"
+#include "engine/core/ordered_map.hpp"
 #include "framework/save/base_data.hpp"
 #include "framework/time/ref_timer.hpp"
 #include "liveops/holidays/holiday_schedule.hpp"
@@ -35,10 +36,25 @@ struct KeptRun {
              mileStoneTaking)
 };
 
+/// What the other features held of a run that the player started (its orders, room, board, pocket and offers), put
+/// aside when the player went on with another run, by the name of each part (`IHolidayRunPart`).
+struct ShelvedParts {
+    Holidays holiday = Holidays::None;
+    DateTime start;
+    OrderedMap<std::string, Value> parts;
+
+    bool IsRun(const HolidayRun& run) const { return run.holiday == holiday && run.start == start; }
+
+    DESCRIBE(ShelvedParts, (), holiday, start, parts)
+};
+
 /// The player's part in the holiday run that the flags or the calendar name. Another run that they name takes its
-/// place with nothing of the last; a run that the player has started is kept aside meanwhile, one for each holiday,
-/// until they start the next run of that holiday.
+/// place with nothing of the last; a run that the player has started is kept aside meanwhile, the latest few of each
+/// holiday, so that a clock that comes back inside one finds it as the player left it.
 struct GeneralData : BaseData {
+    /// How many runs of each holiday are kept besides the one held.
+    static constexpr int kKeptOfEachHoliday = 2;
+
     HolidayStatus currentStatus = HolidayStatus::None;
     DateTime dateStartHoliday;
     /// Seconds.
@@ -56,8 +72,14 @@ struct GeneralData : BaseData {
     bool endingHoliday = false;
     /// One for each milestone, in the sheet's order.
     std::vector<MileStoneItem> mileStoneTaking;
-    /// The runs that the player started and the clock has since left, at most one for each holiday.
+    /// The runs that the player started and the clock has since left, at most `kKeptOfEachHoliday` of each holiday.
     std::vector<KeptRun> keptRuns;
+    /// The run whose parts the other features hold: the last that the player played. None while unknown, as in a
+    /// record of an earlier version, which `PartsHolder` tells from the runs.
+    Holidays partsHoliday = Holidays::None;
+    DateTime partsStart;
+    /// What the features held of the other runs kept.
+    std::vector<ShelvedParts> shelvedParts;
 
     HolidayRun Run() const { return {currentHoliday, dateStartHoliday, durationHoliday}; }
     /// The same holiday from the same start, whatever its length.
@@ -67,14 +89,19 @@ struct GeneralData : BaseData {
     /// Takes up another run: the one set aside, or else a new one with nothing done. The run left is set aside when the
     /// player started it. The record stays the same object, which the save holds.
     void MoveTo(const HolidayRun& run);
-    /// The player starts a new run of the holiday, so what the other features kept of its last run goes: the record
-    /// of that run can no longer be taken up.
-    void ForgetKept(Holidays holiday);
+    /// The run whose parts the other features hold, if any: the one recorded, or else the run held when the player
+    /// started it, or else the kept run that began last.
+    std::optional<HolidayRun> PartsHolder() const;
+    /// Puts the parts of a run aside, in place of any put aside for it before.
+    void Shelve(ShelvedParts parts);
+    /// Takes back the parts put aside for the run, if any.
+    std::optional<ShelvedParts> Unshelve(const HolidayRun& run);
     /// Fills the milestone list when it is empty, and gives an entry of its own to a milestone that the sheet gained.
     void SetData(const std::vector<MilestoneConfig>& configs);
 
     DESCRIBE(GeneralData, (BaseData), currentStatus, dateStartHoliday, durationHoliday, countInHoliday, currentHoliday,
-             timer, firstShowHolidayStart, canShowMetaAfterHoliday, endingHoliday, mileStoneTaking, keptRuns)
+             timer, firstShowHolidayStart, canShowMetaAfterHoliday, endingHoliday, mileStoneTaking, keptRuns,
+             partsHoliday, partsStart, shelvedParts)
 };
 
 } // namespace qb::Holiday

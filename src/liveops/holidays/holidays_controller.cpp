@@ -5,6 +5,7 @@
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/currency_controller.hpp"
 #include "economy/currency/currency_resolver.hpp"
+#include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "framework/time/time_master.hpp"
 #include "framework/time/tween_timer.hpp"
@@ -135,6 +136,41 @@ void HolidaysController::RemakeTimer() {
     record.timer = std::make_shared<RefTimer>(static_cast<float>(record.durationHoliday), record.dateStartHoliday);
 }
 
+void HolidaysController::KeepPartsWithTheRun() {
+    // A holiday's room is built on the parts that it found; a change of runs sends its player to the story first.
+    if (Data().firstShowHolidayStart && PlayTypeMaster::IsStoryType()) HoldPartsOf(Data().Run(), false);
+}
+
+void HolidaysController::HoldPartsOf(const HolidayRun& run, bool isNew) {
+    Holiday::GeneralData& record = Data();
+    const std::optional<HolidayRun> holder = record.PartsHolder();
+    const bool held = holder && holder->holiday == run.holiday && holder->start == run.start;
+    if (held && !isNew) return;
+    const std::vector<Ref<IHolidayRunPart>> parts = IHolidayRunPart::All();
+    if (holder && !held) {
+        Holiday::ShelvedParts aside{holder->holiday, holder->start, {}};
+        for (const Ref<IHolidayRunPart>& part : parts)
+            aside.parts[std::string(part->RunPartName())] = part->PutRunAside(holder->holiday);
+        record.Shelve(std::move(aside));
+    }
+    std::optional<Holiday::ShelvedParts> back = record.Unshelve(run);
+    if (isNew) back.reset();
+    // A run that the player started before its parts were put aside by run, in an earlier version, finds them where
+    // they were.
+    if (isNew || back) {
+        for (const Ref<IHolidayRunPart>& part : parts) {
+            const Value* kept = back ? back->parts.Find(std::string(part->RunPartName())) : nullptr;
+            part->TakeRunBack(run.holiday, kept ? *kept : Value());
+        }
+    }
+    record.partsHoliday = run.holiday;
+    record.partsStart = run.start;
+    record.SetHasChanges(true);
+    Log::Info("Holiday >> the parts of {} are held", run.Name());
+    // The parts and the record that tells whose they are are written together.
+    MiniGameMaster::ForceSave();
+}
+
 void HolidaysController::Publish() const {
     const Holiday::GeneralData& record = Data();
     PlayTypeMaster::SetCurrentHoliday(record.currentHoliday);
@@ -149,6 +185,8 @@ void HolidaysController::Publish() const {
 
 void HolidaysController::Init() {
     if (!HasData()) return;
+    // Before the milestones count the run's orders.
+    KeepPartsWithTheRun();
     InitMilestones();
     if (holidayButton) holidayButton->Init({this, &HolidaysController::AtClickHolidayButton});
     if (collectionHolidayButton) {
@@ -265,8 +303,10 @@ void HolidaysController::KillTimer() {
 
 void HolidaysController::Refresh() {
     if (IsLeaving()) return;
-    // A holiday that the player was in has given way to the next run: the room is built anew, in the story.
+    // A holiday that the player was in has given way to another run: the room is built anew, in the story, and takes
+    // up the parts of that run, while this one stands on those of the last.
     if (InitFromFlags()) return LoadMeta();
+    KeepPartsWithTheRun();
     ValidateHoliday();
     if (IsLeaving()) return;
     SetUpTimer();
@@ -284,11 +324,9 @@ void HolidaysController::OnApplicationFocus(bool hasFocus) {
 // Starting and ending
 
 void HolidaysController::StartHoliday(Holidays holiday) {
+    // The new run's parts start empty, and its offers then arm afresh; what the last run had is put aside with it.
+    if (!Data().firstShowHolidayStart) HoldPartsOf(Data().Run(), true);
     m_OnStartHoliday();
-    if (!Data().firstShowHolidayStart) {
-        Data().ForgetKept(holiday);
-        m_OnNewRun(holiday);
-    }
     Data().firstShowHolidayStart = true;
     Data().countInHoliday = 1;
     Data().SetHasChanges(true);

@@ -39,7 +39,6 @@ struct BoxMileStone {
 class HolidaysController : public Controller<HolidaysController>,
                            public DataController<Holiday::GeneralData>,
                            public IHolidayStarts,
-                           public IHolidayRuns,
                            public IRunsInTime {
 public:
     static constexpr float kLayoutDelay = 0.5f;
@@ -62,7 +61,6 @@ public:
     /// Whether a reward animation is running.
     bool IsRewardPlaying() const;
     Event<>& OnStartHoliday() override { return m_OnStartHoliday; }
-    Event<Holidays>& OnNewRun() override { return m_OnNewRun; }
 
     // The player's ways in and out.
     void StartHoliday(Holidays holiday);
@@ -92,6 +90,11 @@ private:
     /// What a focus gain, and a run's start or end in the open scene, bring: the run read anew, and its controls.
     void Refresh();
     void RemakeTimer();
+    /// Once the player has started the run held, the other features hold its parts (`IHolidayRunPart`).
+    void KeepPartsWithTheRun();
+    /// Makes the other features hold the parts of that run: those of the run that they held go aside with it, and
+    /// those put aside for this one come back; a new run gets none.
+    void HoldPartsOf(const HolidayRun& run, bool isNew);
     void Publish() const;
     void InitMilestones();
     /// Stops the milestones' bar and reward, which read the record's milestone list.
@@ -123,7 +126,6 @@ private:
     Inject<ICurrencyResolver> m_CurrencyResolver;
 
     Event<> m_OnStartHoliday;
-    Event<Holidays> m_OnNewRun;
     std::vector<std::shared_ptr<BoxMileStone>> m_MilestoneBigBox;
     std::shared_ptr<TweenTimer> m_Timer;
     Tween m_RewardTween;

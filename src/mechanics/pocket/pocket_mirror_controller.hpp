@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/holiday_runs.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
@@ -29,15 +30,14 @@ private:
 };
 
 /// The room scene's end of the pocket. It shows nothing, and only takes items in.
-class PocketMirrorController : public Controller<PocketMirrorController>, public PocketHolder {
+class PocketMirrorController : public Controller<PocketMirrorController>, public PocketHolder, public IHolidayRunPart {
 public:
     void ClearEventData() { Data().pocketEventItemsQueue.clear(); }
 
-    void Init() override;
-
-private:
-    /// The pocket keeps one holiday's items, those of the latest run.
-    void AtNewHolidayRun();
+    /// The pocket keeps one holiday's items, those of the run that the player played last.
+    std::string_view RunPartName() const override { return "Pocket"; }
+    Value PutRunAside(Holidays holiday) override;
+    void TakeRunBack(Holidays holiday, const Value& part) override;
 
     DESCRIBE(PocketMirrorController, (PocketHolder))
 };

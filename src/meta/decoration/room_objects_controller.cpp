@@ -1,6 +1,5 @@
 #include "meta/decoration/room_objects_controller.hpp"
 
-#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
@@ -81,7 +80,6 @@ void RoomObjectsController::Init() {
     if (isStory && Data().ActiveRoomID != selected) AtRoomChanged(selected);
     Adaptate(ResolutionAdapterMaster::Resolution());
     selectObjectPanel->Init();
-    IHolidayRuns::Listen(this, &RoomObjectsController::AtNewHolidayRun);
 }
 
 void RoomObjectsController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
@@ -117,9 +115,20 @@ void RoomObjectsController::AtRoomChanged(int roomId) {
     BuildRoom();
 }
 
-void RoomObjectsController::AtNewHolidayRun(Holidays holiday) {
+Value RoomObjectsController::PutRunAside(Holidays holiday) {
+    std::vector<SavedRoom> rooms;
+    std::ranges::copy_if(Data().AllHolidayRooms, std::back_inserter(rooms),
+                         [&](const SavedRoom& room) { return room.Room == static_cast<int>(holiday); });
+    Value part = ToValue(rooms, Format::Binary);
+    TakeRunBack(holiday, {});
+    return part;
+}
+
+void RoomObjectsController::TakeRunBack(Holidays holiday, const Value& part) {
     std::erase_if(Data().AllHolidayRooms,
                   [&](const SavedRoom& room) { return room.Room == static_cast<int>(holiday); });
+    if (!part.IsNull())
+        std::ranges::move(FromValue<std::vector<SavedRoom>>(part), std::back_inserter(Data().AllHolidayRooms));
     Data().SetHasChanges(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/holiday_runs.hpp"
 #include "content/resources/holidays.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
@@ -19,13 +20,14 @@ class SelectRoomObjectPanel;
 class SoundController;
 
 /// Builds the room from its configuration and the saved decoration, routes taps on its objects and their task boards,
-/// and opens the look chooser. It marks its record only when a holiday's new run drops that holiday's room.
+/// and opens the look chooser. It marks its record only when a holiday's room is put aside with its run or taken back.
 class RoomObjectsController : public Controller<RoomObjectsController>,
                               public DataController<RoomObjects::BigData>,
                               public IMasterController,
                               public IInputBlocker,
                               public IRoomChangeListener,
-                              public IResolutionAdapter {
+                              public IResolutionAdapter,
+                              public IHolidayRunPart {
 public:
     // The built room. Names that it lacks are passed over.
     Ref<RoomObject> GetRoomObject(std::string_view name) const;
@@ -64,9 +66,13 @@ public:
     void AtRoomChanged(int roomId) override;
     void Adaptate(ResolutionType type) override { m_TypeAdapter = type; }
 
+    /// The holiday's room, with its looks.
+    std::string_view RunPartName() const override { return "Room"; }
+    Value PutRunAside(Holidays holiday) override;
+    void TakeRunBack(Holidays holiday, const Value& part) override;
+
 private:
     void AtDataLoaded() override;
-    void AtNewHolidayRun(Holidays holiday);
     void Bridge_1_2_0();
     void BuildRoom();
     Ref<RoomObject> PopRoomObject();

@@ -2,7 +2,6 @@
 
 #include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/gi_master.hpp"
-#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
@@ -149,7 +148,6 @@ void TasksMirrorController::Init() {
     window->Init();
     window->OnTaskShowClick.Subscribe(this, &TasksMirrorController::AtTaskBecomsCompleteInWindow);
     tasksButton->OnClick.Subscribe(this, [this] { AtShowTasksRequest(nullptr); });
-    IHolidayRuns::Listen(this, &TasksMirrorController::AtNewHolidayRun);
     // A delivery marks none of the records that it changes, but a level's rewards or a look's price mark one of them.
     DataManager::KeepInStep({this, Decoration(), GameItemsMirrorController::Instance(),
                              PocketMirrorController::Instance(), HardCurrencyController::Instance(),
@@ -163,8 +161,20 @@ void TasksMirrorController::Init() {
     UnlockTaskItems();
 }
 
-void TasksMirrorController::AtNewHolidayRun(Holidays holiday) {
+Value TasksMirrorController::PutRunAside(Holidays holiday) {
+    std::vector<RoomTasksHolidayData> rooms;
+    std::ranges::copy_if(Data().RoomHolidayDatas, std::back_inserter(rooms),
+                         [&](const RoomTasksHolidayData& room) { return room.Holiday == holiday; });
+    Value part = ToValue(rooms, Format::Binary);
+    TakeRunBack(holiday, {});
+    return part;
+}
+
+void TasksMirrorController::TakeRunBack(Holidays holiday, const Value& part) {
     std::erase_if(Data().RoomHolidayDatas, [&](const RoomTasksHolidayData& room) { return room.Holiday == holiday; });
+    if (!part.IsNull())
+        std::ranges::move(FromValue<std::vector<RoomTasksHolidayData>>(part),
+                          std::back_inserter(Data().RoomHolidayDatas));
     Data().TaskToShowHoliday = nullptr;
     Data().SetHasChanges(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/holiday_runs.hpp"
 #include "content/resources/holidays.hpp"
 #include "framework/injection/markers.hpp"
 #include "framework/startup/controller.hpp"
@@ -30,7 +31,8 @@ protected:
 class TasksMirrorController : public Controller<TasksMirrorController>,
                               public TasksHolder,
                               public IRoomChangeListener,
-                              public IWindowsHolder {
+                              public IWindowsHolder,
+                              public IHolidayRunPart {
 public:
     // After the reward animation, before the order's dialog.
     Event<TaskKey> OnTaskCompleted;
@@ -67,9 +69,13 @@ public:
     void AtRoomChanged(int roomId) override;
     void AfterRoomChange() override;
 
+    /// The holiday's orders, with the looks paid for.
+    std::string_view RunPartName() const override { return "Orders"; }
+    Value PutRunAside(Holidays holiday) override;
+    void TakeRunBack(Holidays holiday, const Value& part) override;
+
 private:
     void AtDataLoaded() override;
-    void AtNewHolidayRun(Holidays holiday);
     void RecoverFromDecoration();
     void LoadRoom(int roomId);
     void LoadHoliday();

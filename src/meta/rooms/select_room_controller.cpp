@@ -1,6 +1,5 @@
 #include "meta/rooms/select_room_controller.hpp"
 
-#include "board/field/holiday_runs.hpp"
 #include "board/field/play_type_master.hpp"
 #include "content/localization/localization_master.hpp"
 #include "economy/profile/room_numbers.hpp"
@@ -133,16 +132,25 @@ void SelectRoomController::Init() {
     compliteRoomWindow->Init();
     compliteRoomWindow->OnClickContinue.Subscribe(this, &SelectRoomController::CompliteRoomWindow_OnClickContinue);
     TasksMirrorController::Instance()->OnLastTaskComplete.Subscribe(this, &SelectRoomController::AtLastTaskCompleted);
-    IHolidayRuns::Listen(this, &SelectRoomController::AtNewHolidayRun);
 
     // The room shown tells its introduction again when a quit cut it short, whichever room it is.
     if (isStory && ActiveRoomData().FirstEntrance) PlayIntro(ActiveRoomPlace());
 }
 
-void SelectRoomController::AtNewHolidayRun(Holidays holiday) {
+Value SelectRoomController::PutRunAside(Holidays holiday) {
     const int number = static_cast<int>(holiday);
     auto& entries = Data().Rooms[PlayType::holiday];
-    if (number < static_cast<int>(entries.size())) entries.at(number) = RoomData{number};
+    if (number < 0 || number >= static_cast<int>(entries.size())) return {};
+    Value part = ToValue(entries.at(number), Format::Binary);
+    TakeRunBack(holiday, {});
+    return part;
+}
+
+void SelectRoomController::TakeRunBack(Holidays holiday, const Value& part) {
+    const int number = static_cast<int>(holiday);
+    auto& entries = Data().Rooms[PlayType::holiday];
+    if (number < 0 || number >= static_cast<int>(entries.size())) return;
+    entries.at(number) = part.IsNull() ? RoomData{number} : FromValue<RoomData>(part);
     Data().SetHasChanges(true);
 }
 

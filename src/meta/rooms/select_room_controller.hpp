@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/holiday_runs.hpp"
 #include "content/resources/holidays.hpp"
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
@@ -25,7 +26,8 @@ class SelectRoomController : public BaseController,
                              public DataController<SelectRoom::GeneralData_1_10_0>,
                              public IMasterController,
                              public IInputBlocker,
-                             public IWindowsHolder {
+                             public IWindowsHolder,
+                             public IHolidayRunPart {
 public:
     // Room numbers that stay valid in the board scene.
     /// The room being played; in holiday play, the holiday's number.
@@ -70,9 +72,13 @@ public:
     std::shared_ptr<BaseData> ParseData(const std::string& json) override;
     int LoadOrder() const override { return 10; }
 
+    /// The holiday room's entry: whether it is open and has told its introduction.
+    std::string_view RunPartName() const override { return "RoomEntry"; }
+    Value PutRunAside(Holidays holiday) override;
+    void TakeRunBack(Holidays holiday, const Value& part) override;
+
 private:
     void AtDataLoaded() override;
-    void AtNewHolidayRun(Holidays holiday);
     void TryExtendData(int roomsCount);
     RoomData& ActiveRoomData() const;
     /// Its list and its place there.

@@ -15,6 +15,7 @@
 #include "shop/hub/shop_controller.hpp"
 #include "shop/hub/shop_festival.hpp"
 #include "shop/purchase_result/inapp_purchase_window.hpp"
+#include "shop/smart/smart_inapp_modules.hpp"
 #include "shop/smart/smart_inapps_window.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -423,6 +424,45 @@ void ShopSmartIappsController::AtPurchaseWindowClosed() {
     if (!window->IsOpen()) return;
     window->SetWindow(neededInapps);
     ChooseFirstOrHide();
+}
+
+// A holiday's runs.
+
+std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> ShopSmartIappsController::HolidayItems(
+    Holidays holiday) const {
+    std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> items;
+    if (!HasData()) return items;
+    for (const auto& item : Data().smartIappItems) {
+        if (!item || item->smartIappType != SmartIappType::Holiday) continue;
+        const bool ofHoliday = std::ranges::any_of(smartInapModules, [&](const Ref<SmartInapModule>& module) {
+            const auto holidays = module.As<ShopModuleHoliday>();
+            return holidays && holidays->IsOfHoliday(item->id, holiday);
+        });
+        if (ofHoliday) items.push_back(item);
+    }
+    return items;
+}
+
+Value ShopSmartIappsController::PutRunAside(Holidays holiday) {
+    std::vector<ShopSmartIapps::SmartIappItem> kept;
+    for (const auto& item : HolidayItems(holiday)) kept.push_back(*item);
+    Value part = ToValue(kept, Format::Binary);
+    TakeRunBack(holiday, {});
+    return part;
+}
+
+void ShopSmartIappsController::TakeRunBack(Holidays holiday, const Value& part) {
+    const auto kept = part.IsNull() ? std::vector<ShopSmartIapps::SmartIappItem>{}
+                                    : FromValue<std::vector<ShopSmartIapps::SmartIappItem>>(part);
+    // The boxes share the entries, which change in place.
+    for (const auto& item : HolidayItems(holiday)) {
+        const auto held = std::ranges::find(kept, item->id, &ShopSmartIapps::SmartIappItem::id);
+        *item = held != kept.end()
+                    ? *held
+                    : ShopSmartIapps::SmartIappItem{.smartIappType = item->smartIappType, .id = item->id};
+    }
+    Data().SetHasChanges(true);
+    if (m_IsPostInitialized) UpdateButtonStatus();
 }
 
 } // namespace qb

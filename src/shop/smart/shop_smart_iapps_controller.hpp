@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/holiday_runs.hpp"
 #include "economy/currency/currency_icons_provider.hpp"
 #include "economy/currency/currency_resolver.hpp"
 #include "framework/startup/controller.hpp"
@@ -24,7 +25,8 @@ class TweenTimer;
 class ShopSmartIappsController : public Controller<ShopSmartIappsController>,
                                  public DataController<ShopSmartIapps::ModuleData>,
                                  public IBuyHandler,
-                                 public IInappSeller {
+                                 public IInappSeller,
+                                 public IHolidayRunPart {
 public:
     using NodeConfig = ShopSmartIapps::NodeConfig;
     using NodeHolidayConfig = ShopSmartIapps::NodeHolidayConfig;
@@ -86,6 +88,12 @@ public:
     std::vector<InappKey> Listings() const override;
     bool GrantPurchase(const InappKey& key, bool isRestored) override;
 
+    /// A holiday's offers belong to its run: their show windows, and which of them were bought. A new run may sell
+    /// them again.
+    std::string_view RunPartName() const override { return "Offers"; }
+    Value PutRunAside(Holidays holiday) override;
+    void TakeRunBack(Holidays holiday, const Value& part) override;
+
 private:
     Routine CRT_ShowAtStart();
     void AtDataLoaded() override;
@@ -103,6 +111,8 @@ private:
     std::shared_ptr<BoxSmartInapp> FindInModule(SmartIappType type, int id) const;
     std::shared_ptr<BoxSmartInapp> FindByKey(const InappKey& key) const;
     void RestartChosenTimer();
+    /// The saved entries of the holiday's offers.
+    std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> HolidayItems(Holidays holiday) const;
 
     void ShowAtStart();
     void AtTabClick(SmartIappType type, int id);

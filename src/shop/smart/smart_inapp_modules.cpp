@@ -161,6 +161,11 @@ void ShopModuleHoliday::AddSmartOffer() {
     }
 }
 
+bool ShopModuleHoliday::IsOfHoliday(int id, Holidays holiday) const {
+    return std::ranges::any_of(
+        m_Configs, [&](const auto& look) { return look && look->GetId() == id && look->CurrentHoliday() == holiday; });
+}
+
 bool ShopModuleHoliday::IsOfCurrentHoliday(const BoxSmartInapp& box) const {
     const auto look = std::dynamic_pointer_cast<const SmartInappHolidayConfig>(GetSmartInappConfig(box.ID()));
     return look && look->CurrentHoliday() == PlayTypeMaster::CurrentHoliday();

@@ -66,6 +66,8 @@ public:
     std::optional<Boxes> GetNeededInapps(bool showAll, bool hideAll) override;
 
     void AddSmartOffer();
+    /// Whether the look of offer `id` is of that holiday.
+    bool IsOfHoliday(int id, Holidays holiday) const;
 
 private:
     /// Whether the offer's look is of the holiday that runs now.

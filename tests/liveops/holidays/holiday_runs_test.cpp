@@ -1,11 +1,16 @@
+#include "board/field/holiday_runs.hpp"
+#include "board/field/game_items_mirror_controller.hpp"
 #include "board/field/play_type_master.hpp"
 #include "drive/temp_folder.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "framework/startup/mini_game_master.hpp"
 #include "framework/startup/scene_controller.hpp"
 #include "liveops/holidays/holiday_window.hpp"
 #include "liveops/holidays/holidays_controller.hpp"
+#include "mechanics/pocket/pocket_mirror_controller.hpp"
 #include "meta/orders/tasks_mirror_controller.hpp"
+#include "shop/smart/shop_smart_iapps_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -29,6 +34,33 @@ Value ListedRun() {
                           {"end", run->end.ToString()},
                           {"running", run->running},
                           {"progress", run->progress}};
+}
+
+/// What each feature that keeps a part of a holiday's run holds of it, by the part's name, from the parts' own list.
+Value HeldParts(Holidays holiday) {
+    Value::Members held;
+    for (const Ref<IHolidayRunPart>& part : IHolidayRunPart::All()) {
+        Value kept = part->PutRunAside(holiday);
+        part->TakeRunBack(holiday, kept);
+        held.emplace_back(std::string(part->RunPartName()), std::move(kept));
+    }
+    return held;
+}
+
+/// The holiday's offers that the hub shows now, which the player may buy.
+int HolidayOffersOnSale() {
+    const auto& shown = ShopSmartIappsController::Instance()->GetNeededInapps();
+    return static_cast<int>(
+        std::ranges::count(shown, SmartIappType::Holiday, [](const auto& box) { return box->Type(); }));
+}
+
+/// Buys every holiday offer that has a show window now, as far as the record tells.
+void BuyTheRunsOffers() {
+    for (const auto& box : ShopSmartIappsController::Instance()->AllBoxes()) {
+        if (box->Type() == SmartIappType::Holiday && box->IsRunning()) box->smartIappItem->wasBuy = true;
+    }
+    ShopSmartIappsController::Instance()->Data().SetHasChanges(true);
+    MiniGameMaster::ForceSave();
 }
 
 /// The balances that the milestones pay into.
@@ -62,6 +94,33 @@ protected:
             walk(run);
             if (HasFatalFailure()) return;
         }
+    }
+
+    /// In the holiday's room: that many more of its orders delivered, the last item of its board moved to its pocket
+    /// and its first offer for the holiday's board bought, so that each part tells this run from another; a start
+    /// pays the milestones reached.
+    void PlayMore(int orders) {
+        auto& tasks = TasksMirrorController::Instance()->Data();
+        for (auto& room : tasks.RoomHolidayDatas) {
+            int more = orders;
+            for (auto& task : room.Tasks) {
+                if (more > 0 && !task->IsCompleted) task->IsCompleted = true, --more;
+            }
+        }
+        tasks.SetHasChanges(true);
+        auto& board = GameItemsMirrorController::Instance()->Data().holidayDatas;
+        ASSERT_FALSE(board.empty()) << "the holiday's board, laid out at its first visit";
+        PocketMirrorController::Instance()->Data().pocketHolidayItems.push_back(board.back());
+        board.pop_back();
+        const auto& offers = ShopSmartIappsController::Instance()->AllBoxes();
+        const auto offer = std::ranges::find_if(offers, [](const auto& box) {
+            return box->PurchaseResult() == PlayType::holiday && !box->smartIappItem->wasBuy && box->IsRunning();
+        });
+        ASSERT_NE(offer, offers.end()) << "an offer of the run";
+        (*offer)->smartIappItem->wasBuy = true;
+        MiniGameMaster::ForceSave();
+        Restart(60);
+        EnterRoom();
     }
 
     /// Five days into the run, the player has started it and delivered that many of its orders (all without a
@@ -125,6 +184,17 @@ protected:
         options.setup.dataFolder = save;
         Start();
     }
+    /// The run that the twin holds and its parts, at the date that this game has reached; this game goes on after.
+    std::pair<Value, Value> TwinsRunAndParts(Holidays holiday) {
+        const std::filesystem::path own = options.setup.dataFolder;
+        const Value run = TwinsRun();
+        const Value parts = HeldParts(holiday);
+        Quit();
+        options.setup.dataFolder = own;
+        Start();
+        EnterRoom();
+        return {run, parts};
+    }
     /// The run that the twin holds, come back at the date that this game has reached. The twin plays on from there.
     Value TwinsRun() {
         Quit();
@@ -139,11 +209,15 @@ private:
     std::filesystem::path m_Twin;
 };
 
-// A holiday played whole, then its next run a real year later: the new run starts empty, before and after the player
-// starts it, and pays nothing for the last run's orders.
+// A holiday played whole, its offers bought, then its next run a real year later: the new run starts empty, before
+// and after the player starts it, pays nothing for the last run's orders, and sells its offers again.
 TEST_F(HolidayRunsTest, AYearLaterTheNextRunStartsEmptyAndPaysNothingForTheLast) {
     ForEachHoliday([this](const HolidayRun& run) {
         PlayInto(run);
+        Play(1);
+        ASSERT_GT(HolidayOffersOnSale(), 0) << "the run's offers";
+        BuyTheRunsOffers();
+        ASSERT_EQ(HolidayOffersOnSale(), 0);
         ASSERT_EQ(ListedRun()["progress"]["milestones"].AsList().size(), TheHolidays().MilestoneBigBox().size());
         Restart(Until(run.start.AddSeconds(run.duration + kOneDay)));
         EnterRoom();
@@ -164,6 +238,8 @@ TEST_F(HolidayRunsTest, AYearLaterTheNextRunStartsEmptyAndPaysNothingForTheLast)
         StartByTheWindow();
         EXPECT_EQ(WriteJson(ListedRun()["progress"]), R"({"started":true,"delivered":0,"milestones":[],"paid":{}})");
         EXPECT_EQ(Balances::Now(), before);
+        Play(1);
+        EXPECT_GT(HolidayOffersOnSale(), 0) << "the new run sells its offers again";
     });
 }
 
@@ -191,6 +267,51 @@ TEST_F(HolidayRunsTest, AYearAheadAndBackKeepsTheRunWithItsProgress) {
         EXPECT_EQ(Balances::Now(), before);
         EXPECT_TRUE(CanTap(kWayIn));
         EXPECT_EQ(WriteJson(TwinsRun()), WriteJson(later));
+    });
+}
+
+// A year ahead from inside a run, the player starts the next year's run and plays in it: back on the right clock, the
+// run is theirs again whole, its orders, milestones, room, board, pocket and offers as a twin that kept the clock has
+// them; and when the next year's run comes for real, it is as the player left it ahead, and pays nothing again.
+TEST_F(HolidayRunsTest, ARunStartedWithTheClockAheadGivesWayToTheRealOneAndWaitsForItsOwnDate) {
+    ForEachHoliday([this](const HolidayRun& run) {
+        PlayInto(run, 2);
+        SwitchScene();
+        SwitchScene();
+        PlayMore(1);
+        Fork();
+        EnterRoom();
+        const Value had = ListedRun();
+        const Value hadParts = HeldParts(run.holiday);
+        const Balances before = Balances::Now();
+
+        MoveClock(kOneYear);
+        StartByTheWindow();
+        EXPECT_EQ(WriteJson(ListedRun()["progress"]), R"({"started":true,"delivered":0,"milestones":[],"paid":{}})");
+        EXPECT_NE(HeldParts(run.holiday), hadParts) << "the next year's run starts empty";
+        EXPECT_EQ(Balances::Now(), before) << "no milestone is paid for the last run's orders";
+        SwitchScene();
+        SwitchScene();
+        PlayMore(2);
+        const Value ahead = ListedRun();
+        const Value aheadParts = HeldParts(run.holiday);
+        const Balances paidAhead = Balances::Now();
+        ASSERT_EQ(ahead["progress"]["delivered"].AsInteger(), 2);
+
+        MoveClock(-kOneYear);
+        ExpectTheStorysRoom();
+        EXPECT_EQ(WriteJson(ListedRun()), WriteJson(had));
+        EXPECT_EQ(WriteJson(HeldParts(run.holiday)), WriteJson(hadParts));
+        EXPECT_EQ(Balances::Now(), paidAhead) << "nothing is paid twice";
+        const auto [twinsRun, twinsParts] = TwinsRunAndParts(run.holiday);
+        EXPECT_EQ(WriteJson(twinsRun), WriteJson(had));
+        EXPECT_EQ(WriteJson(twinsParts), WriteJson(hadParts));
+
+        Restart(kOneYear);
+        EnterRoom();
+        EXPECT_EQ(WriteJson(ListedRun()), WriteJson(ahead));
+        EXPECT_EQ(WriteJson(HeldParts(run.holiday)), WriteJson(aheadParts));
+        EXPECT_EQ(Balances::Now(), paidAhead) << "the run pays nothing again at its own date";
     });
 }
 

@@ -87,7 +87,8 @@ constexpr std::array kWaysOn{"PlayButton",
 
 /// Of the play scene; empty on the start screen and while a scene starts.
 Ref<TasksHolder> Orders() {
-    // Found again only when its scene has gone: a search walks the whole scene, and the bot asks on every step.
+    // The bot asks many times a frame, and a search walks the whole scene: the scene's manager is looked for again
+    // only once it is gone.
     static Ref<SceneStartManager> start;
     if (!start) start = World::Find<SceneStartManager>();
     if (!start || !start->IsStarted()) return nullptr;
@@ -596,8 +597,15 @@ void Bot::NoteLiveFeatures() {
                                 .start = start,
                                 .orders = BalanceMaster::GetFlagsConfig()->GetInt("AmountTasksHoliday")};
     }
-    const RoomTasksHolidayData* room = orders->Data().GetRoomHolidayData(holiday);
-    const int delivered = room ? CountCompleted(*room) : 0;
+    // Until the player starts a new run, the orders that the game keeps are those of the holiday's last run: the room
+    // tells what this run has delivered, and the holiday's own board holds only the run's orders.
+    int delivered = 0;
+    if (holidays && holidays->HasData()) {
+        delivered = holidays->DeliveredInRun();
+    } else if (const RoomTasksHolidayData* room = orders->Data().GetRoomHolidayData(holiday);
+               room && PlayTypeMaster::IsHolidaysType()) {
+        delivered = CountCompleted(*room);
+    }
     if (delivered <= m_Holiday->delivered) return;
     m_Holiday->delivered = delivered;
     m_StepsSinceOrder = 0;

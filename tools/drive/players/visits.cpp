@@ -1,6 +1,7 @@
 // `visits DAYS`: the bot as a player who comes back once a day, at a different hour each time, for a few orders and the
-// day's gifts, while every grant and run of the calendar is counted against it. It fails on the first day that breaks
-// the count, and answers what it counted.
+// day's gifts, while every grant and run of the calendar is counted against it: each holiday run is also played, and
+// pays every milestone that its orders reach. It fails with the days that broke the count, and answers what it
+// counted.
 
 #include "drive/command.hpp"
 #include "drive/players/bot.hpp"
@@ -50,6 +51,13 @@ public:
         std::map<std::string, int> perHoliday;
         for (const auto& [key, run] : m_Holidays) {
             ++perHoliday[run.name];
+            // Each run is played, and pays every milestone that its orders reach.
+            m_Day = key.second.ToString();
+            if (run.delivered == 0) Fault("{} was never played", run.name);
+            if (run.taken < run.reached) {
+                Fault("{} paid {} of the {} milestones that its {} orders reached", run.name, run.taken, run.reached,
+                      run.delivered);
+            }
             holidays.push_back(Value::Members{{"name", run.name},
                                               {"start", key.second.ToString()},
                                               {"delivered", run.delivered},
@@ -73,7 +81,8 @@ public:
 private:
     struct HolidayRun {
         std::string name;
-        int delivered = 0, taken = 0;
+        /// The orders delivered, the milestones paid and those that the orders reach, at the last look.
+        int delivered = 0, taken = 0, reached = 0;
     };
 
     template <class... Args>
@@ -195,11 +204,14 @@ private:
     void Note(const Value& holiday) {
         const auto [delivered, taken] = Progress(holiday);
         if (!holiday["milestones"].IsList()) return;
+        int reached = 0;
         for (const Value& milestone : holiday["milestones"].AsList()) {
+            reached += milestone["orders"].AsInteger() <= delivered;
             if (milestone["taken"] == Value(true) && milestone["orders"].AsInteger() > delivered) {
                 Fault("a milestone of {} orders taken at {} delivered", milestone["orders"].AsInteger(), delivered);
             }
         }
+        m_Holiday->reached = reached;
         if (delivered < m_Holiday->delivered || taken < m_Holiday->taken) {
             Fault("{} lost its orders or milestones: {} and {} after {} and {}", m_Holiday->name, delivered, taken,
                   m_Holiday->delivered, m_Holiday->taken);
