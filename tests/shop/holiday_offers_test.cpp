@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EachHolidaysOffersTest,
                                                      {"Holiday0", "Holiday1", "Holiday2"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HolidayOffersTest, ABoughtOfferFillsTheHolidaysPocketStaysBoughtInItsRunAndIsSoldAgainTheNextChristmas) {
+TEST_F(HolidayOffersTest, ABoughtOfferFillsTheHolidaysPocketAndNeverReturnsNotEvenTheNextChristmas) {
     now = DateTime::From({2026, 12, 20, 10});
     OpenRoom();
     StartHoliday();
@@ -142,12 +142,12 @@ TEST_F(HolidayOffersTest, ABoughtOfferFillsTheHolidaysPocketStaysBoughtInItsRunA
     ASSERT_TRUE(saved && saved->Find(SmartIappType::Holiday, 0));
     EXPECT_TRUE(saved->Find(SmartIappType::Holiday, 0)->wasBuy);
 
-    // A year on, the next Christmas sells its offers again, the one bought included: a run pays for its own.
+    // A year on, the next Christmas arms its offers again, all but the one bought.
     Restart(kOneYear);
     OpenRoom();
     StartHoliday();
     Play(1);
-    EXPECT_EQ(Shown(), Keys{"Holiday0"});
+    EXPECT_EQ(Shown(), Keys{}) << "the bought one stays away";
 
     // Back in the run of the purchase, the offer stays bought, and the next one comes at its hour.
     Restart(-kOneYear);

@@ -445,7 +445,11 @@ std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> ShopSmartIappsContro
 
 Value ShopSmartIappsController::PutRunAside(Holidays holiday) {
     std::vector<ShopSmartIapps::SmartIappItem> kept;
-    for (const auto& item : HolidayItems(holiday)) kept.push_back(*item);
+    for (const auto& item : HolidayItems(holiday)) {
+        // Whether it was bought is not the run's: an offer bought in one run is never shown in another.
+        kept.push_back(*item);
+        kept.back().wasBuy = false;
+    }
     Value part = ToValue(kept, Format::Binary);
     TakeRunBack(holiday, {});
     return part;
@@ -457,9 +461,11 @@ void ShopSmartIappsController::TakeRunBack(Holidays holiday, const Value& part) 
     // The boxes share the entries, which change in place.
     for (const auto& item : HolidayItems(holiday)) {
         const auto held = std::ranges::find(kept, item->id, &ShopSmartIapps::SmartIappItem::id);
+        const bool wasBuy = item->wasBuy;
         *item = held != kept.end()
                     ? *held
                     : ShopSmartIapps::SmartIappItem{.smartIappType = item->smartIappType, .id = item->id};
+        item->wasBuy = wasBuy;
     }
     Data().SetHasChanges(true);
     if (m_IsPostInitialized) UpdateButtonStatus();

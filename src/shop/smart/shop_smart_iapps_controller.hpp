@@ -88,8 +88,8 @@ public:
     std::vector<InappKey> Listings() const override;
     bool GrantPurchase(const InappKey& key, bool isRestored) override;
 
-    /// A holiday's offers belong to its run: their show windows, and which of them were bought. A new run may sell
-    /// them again.
+    /// A holiday's offers belong to its run by their show windows: a new run arms them anew. One bought stays
+    /// bought in every run, and is never shown again.
     std::string_view RunPartName() const override { return "Offers"; }
     Value PutRunAside(Holidays holiday) override;
     void TakeRunBack(Holidays holiday, const Value& part) override;

@@ -54,13 +54,25 @@ int HolidayOffersOnSale() {
         std::ranges::count(shown, SmartIappType::Holiday, [](const auto& box) { return box->Type(); }));
 }
 
-/// Buys every holiday offer that has a show window now, as far as the record tells.
-void BuyTheRunsOffers() {
+/// Buys every holiday offer that has a show window now, as far as the record tells, and answers their ids.
+std::set<int> BuyTheRunsOffers() {
+    std::set<int> bought;
     for (const auto& box : ShopSmartIappsController::Instance()->AllBoxes()) {
-        if (box->Type() == SmartIappType::Holiday && box->IsRunning()) box->smartIappItem->wasBuy = true;
+        if (box->Type() != SmartIappType::Holiday || !box->IsRunning()) continue;
+        box->smartIappItem->wasBuy = true;
+        bought.insert(box->ID());
     }
     ShopSmartIappsController::Instance()->Data().SetHasChanges(true);
     MiniGameMaster::ForceSave();
+    return bought;
+}
+
+/// Whether the holiday offer of that id is bought, as the record tells.
+bool IsBought(int id) {
+    const auto& boxes = ShopSmartIappsController::Instance()->AllBoxes();
+    return std::ranges::any_of(boxes, [id](const auto& box) {
+        return box->Type() == SmartIappType::Holiday && box->ID() == id && box->smartIappItem->wasBuy;
+    });
 }
 
 /// The balances that the milestones pay into.
@@ -118,6 +130,7 @@ protected:
         });
         ASSERT_NE(offer, offers.end()) << "an offer of the run";
         (*offer)->smartIappItem->wasBuy = true;
+        m_LastBought = (*offer)->ID();
         MiniGameMaster::ForceSave();
         Restart(60);
         EnterRoom();
@@ -204,19 +217,22 @@ protected:
         return ListedRun();
     }
 
+    /// The id of the offer that `PlayMore` bought last.
+    int m_LastBought = 0;
+
 private:
     std::deque<TempFolder> m_Folders;
     std::filesystem::path m_Twin;
 };
 
 // A holiday played whole, its offers bought, then its next run a real year later: the new run starts empty, before
-// and after the player starts it, pays nothing for the last run's orders, and sells its offers again.
+// and after the player starts it, and pays nothing for the last run's orders; the offers bought stay bought.
 TEST_F(HolidayRunsTest, AYearLaterTheNextRunStartsEmptyAndPaysNothingForTheLast) {
     ForEachHoliday([this](const HolidayRun& run) {
         PlayInto(run);
         Play(1);
         ASSERT_GT(HolidayOffersOnSale(), 0) << "the run's offers";
-        BuyTheRunsOffers();
+        const std::set<int> bought = BuyTheRunsOffers();
         ASSERT_EQ(HolidayOffersOnSale(), 0);
         ASSERT_EQ(ListedRun()["progress"]["milestones"].AsList().size(), TheHolidays().MilestoneBigBox().size());
         Restart(Until(run.start.AddSeconds(run.duration + kOneDay)));
@@ -239,7 +255,8 @@ TEST_F(HolidayRunsTest, AYearLaterTheNextRunStartsEmptyAndPaysNothingForTheLast)
         EXPECT_EQ(WriteJson(ListedRun()["progress"]), R"({"started":true,"delivered":0,"milestones":[],"paid":{}})");
         EXPECT_EQ(Balances::Now(), before);
         Play(1);
-        EXPECT_GT(HolidayOffersOnSale(), 0) << "the new run sells its offers again";
+        for (const int id : bought) EXPECT_TRUE(IsBought(id)) << "an offer bought in a run is never shown again";
+        EXPECT_EQ(HolidayOffersOnSale(), 0);
     });
 }
 
@@ -296,6 +313,7 @@ TEST_F(HolidayRunsTest, ARunStartedWithTheClockAheadGivesWayToTheRealOneAndWaits
         const Value ahead = ListedRun();
         const Value aheadParts = HeldParts(run.holiday);
         const Balances paidAhead = Balances::Now();
+        const int boughtAhead = m_LastBought;
         ASSERT_EQ(ahead["progress"]["delivered"].AsInteger(), 2);
 
         MoveClock(-kOneYear);
@@ -303,6 +321,7 @@ TEST_F(HolidayRunsTest, ARunStartedWithTheClockAheadGivesWayToTheRealOneAndWaits
         EXPECT_EQ(WriteJson(ListedRun()), WriteJson(had));
         EXPECT_EQ(WriteJson(HeldParts(run.holiday)), WriteJson(hadParts));
         EXPECT_EQ(Balances::Now(), paidAhead) << "nothing is paid twice";
+        EXPECT_TRUE(IsBought(boughtAhead)) << "what the clock ahead sold stays sold";
         const auto [twinsRun, twinsParts] = TwinsRunAndParts(run.holiday);
         EXPECT_EQ(WriteJson(twinsRun), WriteJson(had));
         EXPECT_EQ(WriteJson(twinsParts), WriteJson(hadParts));
