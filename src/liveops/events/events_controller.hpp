@@ -136,6 +136,10 @@ private:
     void PutRunAside();
     /// Takes a kept run of that start back, its parts with it; false when none was kept.
     bool TakeRunBack(DateTime start);
+    void TakeRunBack(const KeptEventRun& kept);
+    /// The festival's board goes with its run, which holds it from then on, and comes back with it.
+    void PutBoardAside(KeptEventRun& kept) const;
+    void TakeBoardBack(const KeptEventRun& kept) const;
     /// A new run of the current event from that start: every part empty, its board and pocket too.
     void BeginRun(DateTime start);
     /// The clock is set back before the run that the record holds: the latest kept run that began by now is taken back.
