@@ -142,6 +142,8 @@ public:
     std::string_view RunPartName() const override { return kParameters.className; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// Nothing: what is left of a draw changes with its periods, and what was paid for it shows in the wallets.
+    Value RunProgress() const override { return {}; }
 
     /// The listings on show, in the record's order; a null place is one whose row the table lost.
     const std::vector<const WeightNode<EventLotConfig>*>& SelectedConfigs() const { return m_SelectedConfigs; }

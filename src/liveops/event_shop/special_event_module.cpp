@@ -168,6 +168,13 @@ void ShopSpecialEventController::TakeRunBack(const Value& part) {
     data.MarkData();
 }
 
+Value ShopSpecialEventController::RunProgress() const {
+    if (!HasData()) return {};
+    Value::List bought;
+    for (const LotSpecialData& lot : Data().m_Lots) bought.emplace_back(lot.m_TotalPurchases);
+    return Value::Members{{"bought", std::move(bought)}};
+}
+
 bool ShopSpecialEventController::ValidateDataByConfig() const {
     const auto& config = m_ConfigsCollector->GetConfig();
     if (!HasData() || !config) {

@@ -124,6 +124,8 @@ public:
     std::string_view RunPartName() const override { return "ShopSpecialEventController"; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// The bundles bought, by row.
+    Value RunProgress() const override;
 
     /// The row on show, or null while the section hides.
     const SpecialEventLotConfig* ShownLot() const;

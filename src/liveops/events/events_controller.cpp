@@ -190,7 +190,15 @@ std::optional<IRunsInTime::Run> EventsController::CurrentRun() const {
     run.name = fmt::format("{} {}", EnumName(data.currentEvent), TimeMaster::FormatDateTime(run.start));
     run.end = EndOf(data.TakeRun());
     run.running = true;
-    run.progress = engine::Value::Members{{"tokens", data.currency}, {"earned", data.currencyTotalInEvent}};
+    engine::Value::Members parts;
+    for (const Ref<IEventRunPart>& part : m_RunParts) {
+        if (engine::Value progress = part ? part->RunProgress() : engine::Value(); !progress.IsNull())
+            parts.emplace_back(std::string(part->RunPartName()), std::move(progress));
+    }
+    run.progress = engine::Value::Members{{"tokens", data.currency},
+                                          {"earned", data.currencyTotalInEvent},
+                                          {"board", BoardOf(data.currentEvent)},
+                                          {"parts", std::move(parts)}};
     return run;
 }
 
@@ -288,6 +296,18 @@ void EventsController::TakeRunBack(const KeptEventRun& kept) {
     if (SceneController::IsMetaNow() && !RoomMaster::HaveEventRoom(static_cast<int>(CurrentEvent()), Bundles::kEvent))
         m_HasBundle = false;
     if (m_ModulesManager) m_ModulesManager->SendChangeEventStatus(GetEventStatus());
+}
+
+engine::Value EventsController::BoardOf(EventNumber number) {
+    const auto boards = Boards();
+    const auto* items = boards ? boards->eventDatas.Find(std::string(EnumName(number))) : nullptr;
+    std::vector<std::string> board;
+    if (items) {
+        for (const auto& item : *items)
+            if (item) board.push_back(fmt::format("{} {}", item->key, item->coordinates.ToString()));
+    }
+    std::ranges::sort(board);
+    return engine::Value::List(board.begin(), board.end());
 }
 
 void EventsController::PutBoardAside(KeptEventRun& kept) const {

@@ -131,6 +131,13 @@ void SmartInappEventModuleController::TakeRunBack(const Value& part) {
     if (hub && !m_HandedOver.empty()) hub->UpdateButton();
 }
 
+Value SmartInappEventModuleController::RunProgress() const {
+    if (!HasData()) return {};
+    Value::List ids;
+    for (const auto& [id, bought] : Data().m_PurchasedLots) ids.emplace_back(id);
+    return Value::Members{{"bought", static_cast<int>(ids.size())}, {"offers", std::move(ids)}};
+}
+
 float SmartInappEventModuleController::GetEventTimeLeft() const {
     return m_EventData ? m_EventData->GetEventTimeLeft() : 0;
 }

@@ -62,6 +62,8 @@ public:
     std::string_view RunPartName() const override { return "Offers"; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// The offers that the run bought.
+    Value RunProgress() const override;
 
     /// The festivals' offers in the offers' record, each with the show window that it counts down; empty in a scene
     /// without the offers.
