@@ -45,7 +45,12 @@ bool EnterFrom(HadPeriods& had, std::shared_ptr<RefTimer>& timer, DateTime at, f
     if (timer) had.KnowUpTo(timer->StartTime());
     const TimeSpan span = LengthOf(length);
     if (const auto near = HadNear(had, at, span)) {
-        SetTimer(timer, *near, length);
+        // Up to a period that a clock set ahead began, which begins when the right clock reaches it.
+        if (*near > at) {
+            SetTimer(timer, at, static_cast<float>((*near - at).TotalSeconds()));
+        } else {
+            SetTimer(timer, *near, length);
+        }
         return false;
     }
     had.Enter(at, span);

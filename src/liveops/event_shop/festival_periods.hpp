@@ -14,9 +14,9 @@ namespace qb::FestivalPeriods {
 bool Enter(HadPeriods& had, std::shared_ptr<RefTimer>& timer, DateTime origin, float length, DateTime at);
 
 /// For a stock whose periods begin where the player is (at the end of the one before, or on a new day), not on a
-/// schedule: a period had that holds `at`, or that a clock set ahead began within a length after it, is taken up
-/// again with what is left of its stock, and the answer is false; else a period of `length` seconds begins at `at`,
-/// still to come.
+/// schedule: a period had that holds `at` is taken up again with what is left of its stock, and the answer is false;
+/// so is the stretch up to a period that a clock set ahead began within a length after `at`. Else a period of
+/// `length` seconds begins at `at`, still to come.
 bool EnterFrom(HadPeriods& had, std::shared_ptr<RefTimer>& timer, DateTime at, float length);
 /// A period that begins at `start` by the player's own doing, or on a new day: it counts as had from now on.
 void Begin(HadPeriods& had, std::shared_ptr<RefTimer>& timer, DateTime start, float length);
