@@ -1,15 +1,20 @@
 #include <filesystem>
 
+#include "board/field/board_data.hpp"
+#include "board/field/gi_master.hpp"
+#include "board/field/play_type_master.hpp"
 #include "content/resources/balance_master.hpp"
 #include "drive/temp_folder.hpp"
 #include "economy/currency/hard_currency_controller.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "engine/core/clock.hpp"
+#include "framework/save/data_manager.hpp"
 #include "framework/time/runs.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "liveops/events/events_managers.hpp"
+#include "liveops/events/smart_inapp_event_module.hpp"
 #include "support/game_test.hpp"
 
 namespace qb {
@@ -40,6 +45,47 @@ protected:
     static EventsController& Events() { return *EventsController::Instance(); }
     static std::vector<EventNumber> Schedule() { return ScheduledEvents(*BalanceMaster::GetConstantsConfig()); }
 
+    /// The running festival's board as its record holds it, item by item.
+    static Value Board() {
+        if (const auto field = GIMaster::Field(); field && PlayTypeMaster::IsEventsType()) field->ValidateSave();
+        const auto boards = DataManager::TryGetData<GeneralData>(GeneralData::kName);
+        const auto* items = boards && Events().HasData() && HasBegun(Events().CurrentEventStatus())
+                                ? boards->eventDatas.Find(std::string(EnumName(Events().CurrentEvent())))
+                                : nullptr;
+        std::vector<std::string> board;
+        if (items) {
+            for (const auto& item : *items)
+                board.push_back(fmt::format("{} {}", item->key, item->coordinates.ToString()));
+        }
+        std::ranges::sort(board);
+        return Value::List(board.begin(), board.end());
+    }
+    /// The festivals' offers that count down, each with the end of its window, and what the run bought of them.
+    static Value Offers() {
+        Value::List offers;
+        for (const auto& offer : SmartInappEventModuleController::FestivalOffers()) {
+            if (!offer->refTimer) continue;
+            offers.emplace_back(fmt::format("{}{} until {}", EnumName(offer->smartIappType), offer->id,
+                                            TimeMaster::FormatDateTime(offer->refTimer->EndTime())));
+        }
+        Value::List bought;
+        const auto chain = SmartInappEventModuleController::Instance();
+        if (chain && chain->HasData()) {
+            for (const auto& [id, yes] : chain->Data().m_PurchasedLots) bought.emplace_back(id);
+        }
+        return Value::Members{{"windows", std::move(offers)},
+                              {"shown", chain && chain->HasData() ? chain->GetSelectedIndex() : -1},
+                              {"bought", std::move(bought)}};
+    }
+
+    /// The offers that count down, without the ends of their windows.
+    static Value OfferKeys(const Value& offers) {
+        Value::List keys;
+        for (const Value& window : offers["windows"].AsList())
+            keys.emplace_back(window.AsText().substr(0, window.AsText().find(' ')));
+        return keys;
+    }
+
     /// What the player has of the festivals, and the balances that their levels pay into; and each run in time as it
     /// tells itself.
     Value Standing() {
@@ -58,7 +104,7 @@ protected:
         return Value::Members{{"number", event["number"]}, {"status", event["status"]}, {"tokens", event["tokens"]},
                               {"start", event["start"]},   {"level", pass["level"]},    {"taken", pass["taken"]},
                               {"price", pass["price"]},    {"soft", state["soft"]},     {"hard", state["hard"]},
-                              {"runs", std::move(runs)}};
+                              {"runs", std::move(runs)},   {"board", Board()},          {"offers", Offers()}};
     }
 
     /// From the room, comes back every day until that festival runs.
@@ -84,6 +130,15 @@ protected:
         BattlePassController::Instance()->BuyLevel(Events().GetNode().AddComponent<TrackBuyButton>());
         Play(3);
         CloseWindows();
+    }
+    /// The player's own doing in a festival: a move on its board (an item more), tokens and a level of the track.
+    void EnterAgain() {
+        if (State()["scene"] != Value("Core")) Go(WalkFrom::Board);
+        const auto field = GIMaster::Field();
+        field->CreateItem(field->AllItems().front()->Key());
+        PlayFestival();
+        // The windows of the levels may close with the back key, which leaves the board.
+        if (State()["scene"] != Value("Core")) Go(WalkFrom::Board);
     }
     void Go(WalkFrom place) {
         if (place == WalkFrom::Room) return;
@@ -177,8 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Jumps, FestivalClockMovesTest,
                                                 std::get<1>(info.param) == WalkFrom::Room ? "room" : "board");
                          });
 
-// Ahead past the end, back inside, into the festival again, and ahead again: at the date ahead the game holds what a
-// twin that went there with the clock holds, and back again the festival that ran is whole.
+// Ahead past the end, back inside, into the festival again (an item on its board, tokens, a level bought), ahead again
+// and back: at the date ahead the game holds what a twin that went there with the clock holds, and back again the
+// festival, its board and its offers are as for a twin that kept the clock and did the same, nothing paid twice.
 TEST_F(FestivalClockTest, ThreeMovesInARowLeaveEachFestivalAsATwinHasIt) {
     EnterRoom();
     for (const EventNumber number : Schedule()) {
@@ -192,25 +248,71 @@ TEST_F(FestivalClockTest, ThreeMovesInARowLeaveEachFestivalAsATwinHasIt) {
         ToRoom();
         MoveClock(-7 * kOneDay);
         EXPECT_EQ(AsJson(Standing()), AsJson(before));
-        Go(WalkFrom::Board);
-        Events().AddValue(5);
-        Play(2);
-        CloseWindows();
+        EnterAgain();
         const Value entered = Standing();
+        EXPECT_GT(entered["taken"].AsInteger(), before["taken"].AsInteger());
         MoveClock(7 * kOneDay);
         ToRoom();
-        const Value ahead = Standing();
+        Value ahead = Standing();
         const DateTime aheadAt = Clock::LocalNow();
         EXPECT_EQ(ahead["tokens"].AsInteger(), 0) << "the festival ahead starts empty";
         EXPECT_EQ(ahead["taken"].AsInteger(), 0);
+        EXPECT_EQ(AsJson(ahead["board"]), "[]");
 
         MoveClock(-7 * kOneDay);
-        EXPECT_EQ(Standing()["tokens"].AsInteger(), entered["tokens"].AsInteger());
-        EXPECT_EQ(Standing()["taken"].AsInteger(), entered["taken"].AsInteger());
-        EXPECT_EQ(AsJson(ahead), AsJson(Twin(WalkFrom::Room, aheadAt)));
+        ToRoom();
+        Go(WalkFrom::Board);
+        const Value walked = Standing();
+        const DateTime at = Clock::LocalNow();
+        EXPECT_EQ(AsJson(walked), AsJson(entered));
+        // The twin ahead comes from the save before the player's return, which paid levels since.
+        Value twinAhead = Twin(WalkFrom::Room, aheadAt);
+        for (Value* standing : {&ahead, &twinAhead}) {
+            standing->Set("soft", Value());
+            standing->Set("hard", Value());
+        }
+        EXPECT_EQ(AsJson(ahead), AsJson(twinAhead));
+        Twin(WalkFrom::Board, at);
+        EnterAgain();
+        EXPECT_EQ(AsJson(walked), AsJson(Standing())) << "as for a twin that kept the clock and did the same";
         Restart();
         EnterRoom();
     }
+}
+
+// The clock runs ahead festival after festival until the first begins again, and comes back: the new run's board
+// starts afresh, and back inside the first run its board and its offers' windows are as a twin that kept the clock
+// has them.
+TEST_F(FestivalClockTest, ABoardAndOffersComeBackWithTheirRunWhenTheSameFestivalRanMeanwhile) {
+    EnterRoom();
+    const EventNumber number = Schedule().front();
+    ReachFestival(number);
+    EnterAgain();
+    KeepSave();
+    Go(WalkFrom::Board);
+    const Value before = Standing();
+    ASSERT_FALSE(before["offers"]["windows"].AsList().empty()) << "the festival's offers count down";
+    const DateTime start = Events().RunStart();
+
+    double ahead = 0;
+    do {
+        MoveClock(5 * kOneDay);
+        ahead += 5 * kOneDay;
+        ToRoom();
+        ASSERT_LT(ahead, 40 * kOneDay) << "the festival never begins again";
+    } while (Events().CurrentEvent() != number || Events().RunStart() == start);
+    Go(WalkFrom::Board);
+    const Value again = Standing();
+    EXPECT_EQ(again["tokens"].AsInteger(), 0);
+    EXPECT_NE(AsJson(again["board"]), AsJson(before["board"])) << "a new run's board starts afresh";
+    EXPECT_NE(AsJson(again["offers"]), AsJson(before["offers"]));
+
+    MoveClock(-ahead);
+    ToRoom();
+    Go(WalkFrom::Board);
+    const Value walked = Standing();
+    EXPECT_EQ(AsJson(walked), AsJson(before));
+    EXPECT_EQ(AsJson(walked), AsJson(Twin(WalkFrom::Board)));
 }
 
 // A whole festival, then its real end: the next one starts with its track at the first level, nothing taken, at the
@@ -248,11 +350,13 @@ TEST_F(FestivalClockTest, AFestivalThatEndsForRealLeavesTheNextOneEmpty) {
         EXPECT_EQ(next["level"].AsInteger(), 0);
         EXPECT_EQ(next["soft"].AsInteger(), soft) << "the last festival's end paid again";
         EXPECT_EQ(next["hard"].AsInteger(), hard);
-        next.Set("soft", Value());
-        next.Set("hard", Value());
         Value twin = Twin(WalkFrom::Room);
-        twin.Set("soft", Value());
-        twin.Set("hard", Value());
+        // Each game arms the next festival's offers as it meets it, a few seconds apart.
+        for (Value* standing : {&next, &twin}) {
+            standing->Set("soft", Value());
+            standing->Set("hard", Value());
+            standing->Set("offers", OfferKeys((*standing)["offers"]));
+        }
         EXPECT_EQ(AsJson(next), AsJson(twin)) << "the next festival as for a twin who did nothing in the last";
         Restart();
         EnterRoom();

@@ -344,5 +344,87 @@ TEST_F(EventShopTest, ListingsWhoseRowsTheTableLostAreNeitherShownNorSold) {
     EXPECT_EQ(ShopSpecialEventController::Instance()->Data().m_Lots[2].m_TotalPurchases, 1);
 }
 
+/// A section of the festival's page whose stock renews with its periods: what is on show of it, its period, and what
+/// the player takes of its stock (the bundle on show is bought; a drawn section's listings change only with a draw).
+struct TimedSection {
+    const char* name;
+    std::shared_ptr<RefTimer> (*period)();
+    bool bought;
+};
+
+void PrintTo(const TimedSection& section, std::ostream* out) { *out << section.name; }
+
+template <class Module>
+std::shared_ptr<RefTimer> PeriodOf() {
+    return Module::Instance()->Data().m_PeriodTimer;
+}
+
+const TimedSection kTimedSections[]{
+    {"boosters", &PeriodOf<ShopBoostersEventController>, false},
+    {"flash", &PeriodOf<ShopFlashEventController>, false},
+    {"special", &PeriodOf<ShopSpecialEventController>, true},
+};
+
+class EventShopPeriodsTest : public EventShopTest, public testing::WithParamInterface<TimedSection> {
+protected:
+    std::string Stock() {
+        const std::string_view name = GetParam().name;
+        if (name == "special") return WriteJson(Page()["special"]);
+        return fmt::format("{}", fmt::join(Shown(name), " "));
+    }
+    /// Buys the bundle on show, for the section that sells one.
+    void Take() {
+        if (!GetParam().bought) return;
+        TapIn("Special/Card/Buy");
+        CloseResult();
+    }
+    void Move(double seconds) {
+        Tap("ShopWindow/Frame/Close");
+        Play(1);
+        Focus(false);
+        Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds));
+        Focus(true);
+        Play(3);
+        for (int window = 0; window < 5 && State()["window"] != Value(); ++window) {
+            Back();
+            Play(1);
+        }
+        OpenEventPage();
+    }
+};
+
+// Two periods ahead within the festival and back: the section keeps what the clock ahead gave and counts down to the
+// end of the period that holds the right clock; the period that the jump passed over renews the stock when the right
+// clock reaches it, and the one that the clock ahead gave renews nothing when its time comes.
+TEST_P(EventShopPeriodsTest, AClockSetPeriodsAheadAndBackWithholdsNoPeriodAndGivesNoneTwice) {
+    OpenEventPage();
+    StoreAnswers(LocalStore::Script::Answer::Confirm);
+    Take();
+    const double left = GetParam().period()->TimeLeft();
+    const double length = GetParam().period()->TotalTime();
+    const double jump = left + length + 3'600;
+    ASSERT_GT(EventsController::Instance()->GetEventTimeLeft(), jump + 600) << "the walk stays inside the festival";
+    const std::string had = Stock();
+
+    Move(jump);
+    const std::string ahead = Stock();
+    EXPECT_NE(ahead, had) << "the clock ahead gives its period";
+    Move(-jump);
+    EXPECT_LE(GetParam().period()->TimeLeft(), left + 30) << "the countdown ends with the period of the right clock";
+    EXPECT_EQ(Stock(), ahead) << "what the clock ahead gave stays given";
+    Take();
+    const std::string taken = Stock();
+
+    Move(left + 60);
+    EXPECT_NE(Stock(), taken) << "the period that the jump passed over renews the stock";
+    Take();
+    const std::string passed = Stock();
+    Move(length);
+    EXPECT_EQ(Stock(), passed) << "the period that the clock ahead gave is not given again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, EventShopPeriodsTest, testing::ValuesIn(kTimedSections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace qb

@@ -244,8 +244,9 @@ TEST_F(PlainEventShopTest, TheSectionsAdvertisementDrawsAnewButKeepsThePeriodAnd
     EXPECT_EQ(RewardShop().Data().PeriodTimer->StartTime(), start);
 }
 
-// The game starts at noon: the first period runs from midnight. The block's advertisement moves it on by a whole day,
-// so that it reads 36 hours, and the next start on the same day draws anew for today.
+// The game starts at noon: the first period runs from midnight. The block's advertisement gives the next period at
+// once, so that the countdown reads 36 hours; the next start on the same day has had that period, and draws nothing
+// anew.
 TEST_F(PlainEventShopTest, PeriodsRunFromMidnightAndTheBlocksAdvertisementPushesThemOnByAWholePeriod) {
     device->reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     StartEvent();
@@ -257,11 +258,14 @@ TEST_F(PlainEventShopTest, PeriodsRunFromMidnightAndTheBlocksAdvertisementPushes
     Play(1.5);
     EXPECT_NEAR(HoursLeft(Shop().Data()), 36, 0.1);
     EXPECT_NEAR(HoursLeft(RewardShop().Data()), 8, 0.1) << "the reward shop starts a period of its own from now";
+    Events().SetValue(100);
+    TapIn("Shop/Lots/Lot1/Buy");
+    const auto bought = Shown(Shop());
 
     Restart();
     StartEvent();
-    EXPECT_NEAR(HoursLeft(Shop().Data()), 12, 0.1);
-    EXPECT_EQ(Shop().Data().PeriodTimer->StartTime(), TimeMaster::StartOfDay());
+    EXPECT_NEAR(HoursLeft(Shop().Data()), 36, 0.1);
+    EXPECT_EQ(Shown(Shop()), bought) << "the period that the advertisement gave is given once";
 }
 
 TEST_F(PlainEventShopTest, APeriodsEndAndANewDayBringFullAmountsAndNewListings) {
@@ -447,6 +451,59 @@ TEST_F(PlainEventShopTest, WithoutItsSheetTheShopStaysOffAndTheBlocksRefreshDoes
     EXPECT_TRUE(Shop().Data().Nodes.empty());
     EXPECT_EQ(State()["eventShop"]["page"], Value(false));
 }
+
+/// One of the plain event's two sections, by its place on the page.
+class PlainEventShopPeriodsTest : public PlainEventShopTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    static bool IsRewardShop() { return GetParam() == "RewardShop"; }
+    static const ShopEvent::ModuleData& Record() { return IsRewardShop() ? RewardShop().Data() : Shop().Data(); }
+    std::vector<std::string> Stock() const { return IsRewardShop() ? Shown(RewardShop()) : Shown(Shop()); }
+    /// Buys the first listing, which every draw has in stock.
+    void Take() { TapIn(fmt::format("{}/Lots/Lot1/Buy", GetParam())); }
+    void Move(double seconds) {
+        Tap("ShopWindow/Frame/Close");
+        Play(1);
+        Focus(false);
+        TimeMaster::AddOffset(TimeSpan::FromSeconds(seconds));
+        Focus(true);
+        Play(3);
+        CloseEventWindow();
+        OpenEventPage();
+    }
+};
+
+// Two periods ahead and back, on the event's board: the section keeps what the clock ahead gave and counts down to
+// the end of the period that holds the right clock; the period that the jump passed over renews the listings when
+// the right clock reaches it, and the one that the clock ahead gave renews nothing when its time comes.
+TEST_P(PlainEventShopPeriodsTest, AClockSetPeriodsAheadAndBackWithholdsNoPeriodAndGivesNoneTwice) {
+    StartEvent();
+    Events().SetValue(1000);
+    OpenEventPage();
+    Take();
+    const double left = Record().PeriodTimer->TimeLeft();
+    const double length = Record().PeriodTimer->TotalTime();
+    const double jump = left + length + 3'600;
+    const auto had = Stock();
+
+    Move(jump);
+    const auto ahead = Stock();
+    EXPECT_NE(ahead, had) << "the clock ahead gives its period";
+    Move(-jump);
+    EXPECT_LE(Record().PeriodTimer->TimeLeft(), left + 30) << "the countdown ends with the period of the right clock";
+    EXPECT_EQ(Stock(), ahead) << "what the clock ahead gave stays given";
+    Take();
+    const auto taken = Stock();
+
+    Move(left + 60);
+    EXPECT_NE(Stock(), taken) << "the period that the jump passed over renews the listings";
+    Take();
+    const auto passed = Stock();
+    Move(length);
+    EXPECT_EQ(Stock(), passed) << "the period that the clock ahead gave is not given again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, PlainEventShopPeriodsTest, testing::Values("Shop", "RewardShop"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(PlainEventShopDrawTest, DrawsDistinctRowsByWeightWithoutChangingTheTable) {
     std::vector<ShopEvent::NodeConfig> rows;

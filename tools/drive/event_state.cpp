@@ -1,14 +1,28 @@
-// The running event and its pass in the state: `event` {number, status, type, tokens, seconds_left, start} and `pass`
-// {level, taken, additional, price}.
+// The running event and its pass in the state: `event` {number, status, type, tokens, seconds_left, start, offers} and
+// `pass` {level, taken, additional, price}.
 
 #include "drive/driver.hpp"
 #include "framework/time/time_master.hpp"
 #include "liveops/battle_pass/battle_pass_controller.hpp"
 #include "liveops/battle_pass/battle_pass_data_manager.hpp"
 #include "liveops/events/events_controller.hpp"
+#include "liveops/events/smart_inapp_event_module.hpp"
 
 namespace qb {
 namespace {
+
+/// The festival's offers that count down: each with its seconds left and whether the run bought it.
+Value FestivalOffers() {
+    const Ref<SmartInappEventModuleController> chain = SmartInappEventModuleController::Instance();
+    Value::List offers;
+    for (const auto& offer : SmartInappEventModuleController::FestivalOffers()) {
+        if (!offer->refTimer) continue;
+        offers.push_back(Value::Members{{"key", fmt::format("{}{}", EnumName(offer->smartIappType), offer->id)},
+                                        {"seconds", std::max(0, CeilToInt(offer->refTimer->TimeLeft()))},
+                                        {"bought", chain && chain->HasData() && chain->WasBuy(offer->id)}});
+    }
+    return offers;
+}
 
 const StateField kEvent("event", []() -> Value {
     const Ref<EventsController> events = EventsController::Instance();
@@ -21,6 +35,7 @@ const StateField kEvent("event", []() -> Value {
     state.Set("seconds_left", std::max(0, FloorToInt(events->GetEventTimeLeft())));
     const auto run = events->CurrentRun();
     state.Set("start", run ? Value(TimeMaster::FormatDateTime(run->start)) : Value());
+    state.Set("offers", FestivalOffers());
     return state;
 });
 

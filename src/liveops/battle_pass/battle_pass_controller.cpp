@@ -136,18 +136,23 @@ void BattlePassController::TakeRunBack(const Value& part) {
 std::optional<IRunsInTime::Run> BattlePassController::CurrentRun() const {
     std::optional<Run> run = m_EventsController ? m_EventsController->CurrentRun() : std::nullopt;
     if (!run || !IsBattlePassType() || !m_Data) return std::nullopt;
+    run->progress = RunProgress();
+    return run;
+}
+
+Value BattlePassController::RunProgress() const {
+    if (!IsBattlePassType() || !m_Data) return {};
     int taken = 0;
     for (const BattlePassLevelData& level : m_Data->m_Levels.value_or(std::vector<BattlePassLevelData>{}))
         taken += level.Status() == BattlePassLevelStatus::Taken ? 1 : 0;
     Value::List bought;
     for (const BattlePassPurchase& purchase : m_Data->m_AllSuccessPurchases.value_or(std::vector<BattlePassPurchase>{}))
         bought.emplace_back(Value::Members{{"key", purchase.key.ToString()}, {"count", purchase.count}});
-    run->progress = Value::Members{{"taken", taken},
-                                   {"last", m_Data->m_WasMaxLevel},
-                                   {"additional", m_Data->m_CountAdditionalRewards},
-                                   {"bonus", m_Data->m_WasCompletedBattlePass},
-                                   {"bought", std::move(bought)}};
-    return run;
+    return Value::Members{{"taken", taken},
+                          {"last", m_Data->m_WasMaxLevel},
+                          {"additional", m_Data->m_CountAdditionalRewards},
+                          {"bonus", m_Data->m_WasCompletedBattlePass},
+                          {"bought", std::move(bought)}};
 }
 
 void BattlePassController::Launch() {

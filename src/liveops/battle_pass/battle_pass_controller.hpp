@@ -80,6 +80,8 @@ public:
     std::string_view RunPartName() const override { return "BattlePass"; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// The levels taken and bought on the track.
+    Value RunProgress() const override;
     /// The festival's run, with the levels taken and bought on its track.
     std::optional<Run> CurrentRun() const override;
 

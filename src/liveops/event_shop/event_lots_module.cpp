@@ -1,6 +1,7 @@
 #include "liveops/event_shop/event_lots_module.hpp"
 
 #include "framework/time/time_master.hpp"
+#include "liveops/event_shop/festival_periods.hpp"
 #include "services/analytics/analytic_events.hpp"
 
 namespace qb {
@@ -97,7 +98,7 @@ void ShopEventLotsController<Self, Record, kParameters>::ChangeStatus(EventConte
     if (!m_ConfigCollector || m_ConfigCollector->IsCollectedConfig()) return;
     m_ConfigCollector->CollectConfig();
     if (m_ConfigCollector->GetIsSuccessCollect()) {
-        ProcessingData();
+        ProcessingData(TimeMaster::Now());
         if (m_ShopUnit) m_ShopUnit->SetEnable();
         m_IsModuleEnable = true;
     } else {
@@ -124,6 +125,7 @@ void ShopEventLotsController<Self, Record, kParameters>::TakeRunBack(const Value
     data.m_SelectedLots.clear();
     data.m_PeriodTimer = nullptr;
     data.m_EventNumber = 0;
+    data.m_PeriodsHad = {};
     if (!part.IsNull()) ReadObject(data, part);
     data.MarkData();
 }
@@ -136,7 +138,7 @@ void ShopEventLotsController<Self, Record, kParameters>::Disable(bool clearPerio
 }
 
 template <class Self, class Record, const EventLotsParameters& kParameters>
-void ShopEventLotsController<Self, Record, kParameters>::ProcessingData() {
+void ShopEventLotsController<Self, Record, kParameters>::ProcessingData(DateTime at) {
     if (!HasData()) {
         Log::Error("Data {} пуста при попытки ее обработки в ProcessingData", kParameters.className);
         return;
@@ -144,17 +146,36 @@ void ShopEventLotsController<Self, Record, kParameters>::ProcessingData() {
     EventLotsData& data = Data();
     const int number = static_cast<int>(m_ModulesController->GetEventNumber());
     if (data.m_EventNumber == number && data.m_PeriodTimer) {
-        if (data.m_PeriodTimer->IsCompleted()) {
+        // A period that had its draw, the one on show or one that a clock set ahead gave, keeps what is left of it.
+        if (EnterPeriod(at)) {
             UpdateLots();
         } else {
             RestoreSelectedConfigs();
         }
     } else {
+        // Another event's draw has nothing to say of this one's periods.
+        data.m_PeriodTimer = nullptr;
+        data.m_PeriodsHad = {};
+        EnterPeriod(at);
         UpdateLots();
         SetLotsDataByConfig(AllLots());
     }
-    m_Countdown.Follow(data.m_PeriodTimer, {this, &ShopEventLotsController::ProcessingData}, false);
+    m_Countdown.Follow(data.m_PeriodTimer, {this, &ShopEventLotsController::AtPeriodEnd}, false);
     ShowLots();
+}
+
+template <class Self, class Record, const EventLotsParameters& kParameters>
+void ShopEventLotsController<Self, Record, kParameters>::AtPeriodEnd() {
+    const auto& timer = HasData() ? Data().m_PeriodTimer : nullptr;
+    ProcessingData(timer ? FestivalPeriods::AtCountdownEnd(*timer) : TimeMaster::Now());
+}
+
+template <class Self, class Record, const EventLotsParameters& kParameters>
+bool ShopEventLotsController<Self, Record, kParameters>::EnterPeriod(DateTime at) {
+    EventLotsData& data = Data();
+    return FestivalPeriods::Enter(data.m_PeriodsHad, data.m_PeriodTimer,
+                                  m_ConfigCollector->GetEventTimer()->StartTime(),
+                                  m_ConfigCollector->GetConfig()->GetPeriod(), at);
 }
 
 template <class Self, class Record, const EventLotsParameters& kParameters>
@@ -173,9 +194,6 @@ void ShopEventLotsController<Self, Record, kParameters>::ShowLots() {
 template <class Self, class Record, const EventLotsParameters& kParameters>
 void ShopEventLotsController<Self, Record, kParameters>::UpdateLots() {
     EventLotsData& data = Data();
-    const auto& config = *m_ConfigCollector->GetConfig();
-    data.m_PeriodTimer =
-        TimeMaster::GetTimerAtDate(m_ConfigCollector->GetEventTimer()->StartTime(), config.GetPeriod());
     SetLotsDataByConfig(data.m_SelectedLots.empty() ? AllLots() : LotsNotOnShow());
     data.m_EventNumber = static_cast<int>(m_ModulesController->GetEventNumber());
     data.MarkData();
@@ -230,7 +248,7 @@ void ShopEventLotsController<Self, Record, kParameters>::OnApplicationFocus(bool
     if (!m_IsModuleEnable) return;
     // A festival whose time ran out meanwhile is the events controller's to end, with its draw as it stands.
     const auto& festival = m_ConfigCollector ? m_ConfigCollector->GetEventTimer() : nullptr;
-    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData();
+    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData(TimeMaster::Now());
     m_Countdown.Stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/currency/currency_resolver.hpp"
 #include "framework/save/data_controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "liveops/events/event_modules.hpp"
@@ -28,6 +29,8 @@ struct EventLotsData : BaseData {
     /// None until the first draw, and again whenever the section finds no pass in progress.
     std::shared_ptr<RefTimer> m_PeriodTimer;
     int m_EventNumber = 0;
+    /// The periods of the run that had a draw, so that a moved clock draws none twice and withholds none.
+    HadPeriods m_PeriodsHad;
 
     /// Full amounts.
     void SetSelectedLots(const std::vector<const WeightNode<EventLotConfig>*>& lots);
@@ -35,7 +38,7 @@ struct EventLotsData : BaseData {
     void AddPurchase(std::string_view id);
     bool Keeps(std::string_view id) const;
 
-    DESCRIBE(EventLotsData, (BaseData), m_SelectedLots, m_PeriodTimer, m_EventNumber)
+    DESCRIBE(EventLotsData, (BaseData), m_SelectedLots, m_PeriodTimer, m_EventNumber, m_PeriodsHad)
 };
 struct EventBoostersData : EventLotsData {
     DESCRIBE(EventBoostersData, (EventLotsData))
@@ -114,7 +117,7 @@ inline constexpr EventLotsParameters kEventFlash{ShopModuleType::EventFlash, 3, 
                                                  "ShopFlashEventController"};
 
 /// Sells a few listings drawn by weight from the event's table during a pass in progress: some priced in crystals,
-/// then as many in coins, each in a limited amount. The draw is renewed at each period's end, counted from the start of
+/// then as many in coins, each in a limited amount. The draw is renewed once in each period, counted from the start of
 /// the event's phase, and for the block's advertisement; a new draw never repeats the listings on show. Bought items
 /// wait in the event's pocket. The draw and what is left of it belong to the event's run.
 template <class Self, class Record, const EventLotsParameters& kParameters>
@@ -139,6 +142,8 @@ public:
     std::string_view RunPartName() const override { return kParameters.className; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// Nothing: what is left of a draw changes with its periods, and what was paid for it shows in the wallets.
+    Value RunProgress() const override { return {}; }
 
     /// The listings on show, in the record's order; a null place is one whose row the table lost.
     const std::vector<const WeightNode<EventLotConfig>*>& SelectedConfigs() const { return m_SelectedConfigs; }
@@ -148,7 +153,11 @@ protected:
 
 private:
     void OnApplicationFocus(bool hasFocus) override;
-    void ProcessingData();
+    /// The draw of the period that holds `at`, drawn anew when that period is still to come.
+    void ProcessingData(DateTime at);
+    void AtPeriodEnd();
+    /// Enters the period that holds `at`; true when it brings a new draw.
+    bool EnterPeriod(DateTime at);
     void UpdateLots();
     void SetLotsDataByConfig(const std::vector<const WeightNode<EventLotConfig>*>& candidates);
     std::vector<const WeightNode<EventLotConfig>*> AllLots() const;

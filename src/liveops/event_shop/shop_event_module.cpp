@@ -3,6 +3,7 @@
 #include "content/resources/balance_master.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/event_shop/festival_periods.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/analytics/analytic_events.hpp"
@@ -16,6 +17,7 @@ REGISTER(RefreshLotOperator, SceneBeanController{.nameBySceneObject = true});
 REGISTER(ShopWindowUnitEvent);
 REGISTER(ShopWindowUnitEventRewardShop);
 REGISTER(PurchaseButton);
+REGISTER(ShopEvent::ModuleData);
 REGISTER(ShopEventController, Stage{PhaseM2, 450}, Stage{PhaseC2, 635});
 REGISTER(ShopEventRewardShopController, Stage{PhaseM2, 445}, Stage{PhaseC2, 625});
 
@@ -181,7 +183,11 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
     if (!config || !HasData()) return false;
     ModuleData& data = Data();
     const bool fresh = data.Nodes.empty();
-    if (fresh) data.PeriodTimer = Base::TodaysPeriod(Period());
+    if (fresh) {
+        data.PeriodTimer = Base::TodaysPeriod(Period());
+        FestivalPeriods::Begin(data.PeriodsHad, data.PeriodTimer, data.PeriodTimer->StartTime(), Period());
+        CountDay(data.PeriodTimer->StartTime());
+    }
     // A longer table than the record's gets its new rows in full; a shorter one leaves the rest of the record alone.
     nodeBoxes = PairByPosition<NodeBox>(
         config->Nodes, data,
@@ -191,14 +197,72 @@ bool ShopEventModuleBase<Self, kType, Config>::ProcessingData() {
         ShopEvent::kSource);
     if (fresh || !SetSelectedBoxes(data.SelectedItemsID))
         SetSelectedBoxes(ShopEvent::SelectIds(config->Nodes, poolSize));
-    // Any other day than the period's starts afresh: the day after an advertisement's refresh, too, gives way to today
-    // at the next activation.
-    if (!data.PeriodTimer || data.PeriodTimer->StartTime().Date() != TimeMaster::Now().Date()) {
-        data.PeriodTimer = TimeMaster::GetRefTimer(kMarketDay, TimeMaster::StartOfDay());
-        Restock();
-    }
+    EnterDay();
+    ReturnToPeriodHad();
     this->StartCountdown();
     return true;
+}
+
+// A day on which no period began starts one at its midnight. A record from before the days were counted knows the
+// day of its period's start, and every day up to it.
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::EnterDay() {
+    ModuleData& data = Data();
+    if (data.DayToday.IsDefault() && data.PeriodTimer)
+        data.DayToday = RefDateTime(data.PeriodTimer->StartTime().Date());
+    if (!data.DaysHad.EnterToday(data.DayToday) && data.PeriodTimer) return;
+    FestivalPeriods::Begin(data.PeriodsHad, data.PeriodTimer, TimeMaster::StartOfDay(), kMarketDay);
+    Restock();
+}
+
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::ReturnToPeriodHad() {
+    if (!this->config || !HasData()) return;
+    ModuleData& data = Data();
+    const DateTime now = TimeMaster::Now();
+    if (!data.PeriodTimer || data.PeriodTimer->StartTime() <= now) return;
+    if (FestivalPeriods::EnterFrom(data.PeriodsHad, data.PeriodTimer, now, Period())) {
+        CountDay(now);
+        Restock();
+    }
+}
+
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::CountDay(DateTime start) {
+    ModuleData& data = Data();
+    data.DaysHad.Enter(start.Date(), TimeSpan::FromDays(1),
+                       data.DayToday.IsDefault() ? DateTime() : data.DayToday.Value());
+    data.DayToday = RefDateTime(start.Date());
+}
+
+template <class Self, ShopModuleType kType, class Config>
+bool ShopEventModuleBase<Self, kType, Config>::EnterPeriodAtEnd() {
+    ModuleData& data = Data();
+    const DateTime at = FestivalPeriods::AtCountdownEnd(*data.PeriodTimer);
+    if (!FestivalPeriods::EnterFrom(data.PeriodsHad, data.PeriodTimer, at, Period())) return false;
+    CountDay(at);
+    Restock();
+    return true;
+}
+
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::ExtendPeriod() {
+    ModuleData& data = Data();
+    auto& timer = data.PeriodTimer;
+    const DateTime next = timer->EndTime();
+    data.PeriodsHad.KnowUpTo(timer->StartTime());
+    data.PeriodsHad.Enter(next, TimeSpan::FromSeconds(Period()));
+    timer->time += Period();
+    CountDay(next);
+    Restock();
+}
+
+template <class Self, ShopModuleType kType, class Config>
+void ShopEventModuleBase<Self, kType, Config>::BeginPeriod(DateTime start) {
+    ModuleData& data = Data();
+    FestivalPeriods::Begin(data.PeriodsHad, data.PeriodTimer, start, Period());
+    CountDay(start);
+    Restock();
 }
 
 template <class Self, ShopModuleType kType, class Config>
@@ -267,22 +331,21 @@ void ShopEventController::ShowListings() {
     if (m_WindowUnit) m_WindowUnit->Show(selectedBoxes, Countdown());
 }
 
-void ShopEventController::AtPeriodEnd() { Renew(true); }
+void ShopEventController::AtPeriodEnd() {
+    if (!config || !HasData()) return;
+    Renew(EnterPeriodAtEnd());
+}
 
 void ShopEventController::RefreshLots() {
     if (!config || !HasData()) return;
-    Renew(false);
+    ExtendPeriod();
+    Renew(true);
 }
 
-// A period's end starts the next one now. The advertisement moves the period on by a whole one, so that its countdown
-// may read more than the period.
-void ShopEventController::Renew(bool fromNow) {
-    Restock();
-    const auto& stored = Data().PeriodTimer;
-    stored->SetStartTime(fromNow ? TimeMaster::Now() : stored->StartTime().AddSeconds(Period()));
+void ShopEventController::Renew(bool restocked) {
     StartCountdown();
     OnGotNotify();
-    RefrashLots();
+    if (restocked) RefrashLots();
 }
 
 // The reward shop.
@@ -305,9 +368,16 @@ void ShopEventRewardShopController::RefreshLots() {
     RenewFromNow();
 }
 
+void ShopEventRewardShopController::AtPeriodEnd() {
+    if (!config || !HasData()) return;
+    const bool restocked = EnterPeriodAtEnd();
+    StartCountdown();
+    OnGotNotify();
+    if (restocked) Animate();
+}
+
 void ShopEventRewardShopController::RenewFromNow() {
-    Restock();
-    Data().PeriodTimer = TimeMaster::GetRefTimer(Period());
+    BeginPeriod(TimeMaster::Now());
     StartCountdown();
     OnGotNotify();
     Animate();

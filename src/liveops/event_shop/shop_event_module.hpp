@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/currency/currency_resolver.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "shop/hub/shop_module.hpp"
@@ -17,7 +18,14 @@ namespace ShopEvent {
 
 using NodeData = PooledStock::NodeData;
 /// The listings of a plain event's shop section. It outlives events, whose tables may be longer or shorter.
-using ModuleData = PooledStock::ModuleData;
+struct ModuleData : PooledStock::ModuleData {
+    /// The day of the latest period's start, and the days on which a period began, so that a new day renews the
+    /// listings once, however the clock moves.
+    RefDateTime DayToday;
+    HadPeriods DaysHad;
+
+    DESCRIBE(ModuleData, (PooledStock::ModuleData), DayToday, DaysHad)
+};
 /// The section's name in the purchase reports.
 inline constexpr std::string_view kSource = "Event";
 using NodeBox = PooledStock::NodeBox<NodeConfig>;
@@ -170,11 +178,19 @@ protected:
     bool FollowsPeriod() const override { return m_IsModuleEnable && Base::FollowsPeriod(); }
     /// A period's end, a refresh and an advertisement start the next period from that moment.
     bool KeepsSchedule() const override { return false; }
-    /// A new day is seen when the event's phase is next read, not on a return to the game.
-    void ValidateDay() override {}
+    /// A new day is seen when the event's phase is next read, not on a return to the game; a clock set back before the
+    /// period's start finds the period had that holds it, so that the next one comes when the right clock reaches it.
+    void ValidateDay() override { ReturnToPeriodHad(); }
 
     /// Full amounts and a new draw on show.
     void Restock() override;
+    /// The period that the countdown's end reached: restocked when it is still to come, and true then.
+    bool EnterPeriodAtEnd();
+    /// A new period at `start` by the player's own doing, restocked.
+    void BeginPeriod(DateTime start);
+    /// The next period given now, by the player's own doing: restocked, and the countdown runs on to its end, so that
+    /// it may read more than the period.
+    void ExtendPeriod();
     /// Pops the listings out, shows the new ones and pops them in; `finished` follows.
     void RefrashLots(Callback<> finished = {});
     /// Seconds; a period of no length would draw anew at every frame, and is taken as a day.
@@ -191,6 +207,11 @@ protected:
 private:
     /// False, with the section off, without the event's table.
     bool ProcessingData();
+    /// A new day's period, from midnight and restocked, once for each day.
+    void EnterDay();
+    void ReturnToPeriodHad();
+    /// The period that began at `start` gives its day's renewal.
+    void CountDay(DateTime start);
     std::shared_ptr<const Config> LoadConfig(bool report) const;
     /// Puts the ids on show; false when one of them names no row.
     bool SetSelectedBoxes(const std::vector<int>& ids);
@@ -213,7 +234,8 @@ private:
     bool ReportsMissingTable() const override { return true; }
     void ShowListings() override;
     void AtPeriodEnd() override;
-    void Renew(bool fromNow);
+    /// The countdown follows the period, and new listings pop in when it brought them.
+    void Renew(bool restocked);
 
     using Base = ShopEventModuleBase<ShopEventController, ShopModuleType::Event, ShopEvent::ModuleConfig>;
     DESCRIBE(ShopEventController, (Base))
@@ -235,7 +257,9 @@ private:
     bool ReportsMissingTable() const override { return false; }
     void AtInit() override;
     void ShowListings() override;
-    void AtPeriodEnd() override { RenewFromNow(); }
+    /// A period that the clock had already given keeps its listings.
+    void AtPeriodEnd() override;
+    /// A refresh: new listings, and a new period from now.
     void RenewFromNow();
     void AtByRefresh(const Ref<ShopLotOperator>& lot);
     void AtAdsShow();

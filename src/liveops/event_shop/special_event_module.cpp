@@ -4,6 +4,7 @@
 #include "economy/currency/currency_icons_provider.hpp"
 #include "framework/startup/mini_game_master.hpp"
 #include "framework/time/time_master.hpp"
+#include "liveops/event_shop/festival_periods.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_controller.hpp"
 #include "mechanics/pocket/pocket.hpp"
@@ -138,7 +139,7 @@ void ShopSpecialEventController::ChangeStatus(EventContentType type, EventStatus
         return;
     }
     if (!ValidateDataByConfig()) ProcessingDataByConfig();
-    ProcessingData();
+    ProcessingData(TimeMaster::Now());
     m_IsModuleEnable = true;
 }
 
@@ -161,9 +162,17 @@ void ShopSpecialEventController::TakeRunBack(const Value& part) {
     data.m_PeriodTimer = nullptr;
     data.m_ActiveLotIndex = 0;
     data.m_Lots.clear();
+    data.m_PeriodsHad = {};
     if (!part.IsNull()) ReadObject(data, part);
     data.m_WasPurchase = wasPurchase || data.m_WasPurchase;
     data.MarkData();
+}
+
+Value ShopSpecialEventController::RunProgress() const {
+    if (!HasData()) return {};
+    Value::List bought;
+    for (const LotSpecialData& lot : Data().m_Lots) bought.emplace_back(lot.m_TotalPurchases);
+    return Value::Members{{"bought", std::move(bought)}};
 }
 
 bool ShopSpecialEventController::ValidateDataByConfig() const {
@@ -189,25 +198,25 @@ void ShopSpecialEventController::ProcessingDataByConfig() {
     Data().MarkData();
 }
 
-void ShopSpecialEventController::ProcessingData() {
+void ShopSpecialEventController::ProcessingData(DateTime at) {
     if (!HasData()) return Log::Error("Не надо обрабатывать дату, пока ее нет");
     SpecialEventData& data = Data();
-    if (!data.m_PeriodTimer) {
-        SetDefaultData();
-    } else if (data.m_PeriodTimer->IsCompleted()) {
-        for (LotSpecialData& lot : data.m_Lots) lot.m_IsSoldOut = false;
-        SetDefaultData();
+    const bool first = !data.m_PeriodTimer;
+    // A period whose bundles were on sale, the one on show or one that a clock set ahead gave, keeps its sold marks.
+    if (FestivalPeriods::Enter(data.m_PeriodsHad, data.m_PeriodTimer, m_ConfigsCollector->GetEventTimer()->StartTime(),
+                               m_ConfigsCollector->GetConfig()->GetTimePeriod(), at)) {
+        if (!first)
+            for (LotSpecialData& lot : data.m_Lots) lot.m_IsSoldOut = false;
+        data.m_ActiveLotIndex = 0;
     }
-    m_Countdown.Follow(data.m_PeriodTimer, {this, &ShopSpecialEventController::ProcessingData}, false);
+    data.MarkData();
+    m_Countdown.Follow(data.m_PeriodTimer, {this, &ShopSpecialEventController::AtPeriodEnd}, false);
     UpdateShopUnit();
 }
 
-void ShopSpecialEventController::SetDefaultData() {
-    SpecialEventData& data = Data();
-    data.m_ActiveLotIndex = 0;
-    data.m_PeriodTimer = TimeMaster::GetTimerAtDate(m_ConfigsCollector->GetEventTimer()->StartTime(),
-                                                    m_ConfigsCollector->GetConfig()->GetTimePeriod());
-    data.MarkData();
+void ShopSpecialEventController::AtPeriodEnd() {
+    const auto& timer = HasData() ? Data().m_PeriodTimer : nullptr;
+    ProcessingData(timer ? FestivalPeriods::AtCountdownEnd(*timer) : TimeMaster::Now());
 }
 
 bool ShopSpecialEventController::HasRow(const LotSpecialData& lot) const {
@@ -313,7 +322,7 @@ void ShopSpecialEventController::OnApplicationFocus(bool hasFocus) {
     if (!m_IsModuleEnable) return;
     // A festival whose time ran out meanwhile is the events controller's to end, with its sales as they stand.
     const auto& festival = m_ConfigsCollector ? m_ConfigsCollector->GetEventTimer() : nullptr;
-    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData();
+    if (hasFocus && !(festival && festival->IsCompleted())) return ProcessingData(TimeMaster::Now());
     m_Countdown.Stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/currency/currency_resolver.hpp"
 #include "framework/save/data_controller.hpp"
+#include "framework/time/had_periods.hpp"
 #include "framework/time/tween_timer.hpp"
 #include "liveops/event_shop/event_shop_block.hpp"
 #include "liveops/events/event_modules.hpp"
@@ -38,8 +39,10 @@ struct SpecialEventData : BaseData {
     std::vector<LotSpecialData> m_Lots;
     /// Whether a bundle was ever bought, for the first-purchase bonus.
     bool m_WasPurchase = false;
+    /// The periods of the run whose bundles were on sale, so that a moved clock sells none twice and withholds none.
+    HadPeriods m_PeriodsHad;
 
-    DESCRIBE(SpecialEventData, (BaseData), m_PeriodTimer, m_ActiveLotIndex, m_Lots, m_WasPurchase)
+    DESCRIBE(SpecialEventData, (BaseData), m_PeriodTimer, m_ActiveLotIndex, m_Lots, m_WasPurchase, m_PeriodsHad)
 };
 
 /// The special offer's section: the bundle's picture and contents, its price with the price before the sale, the
@@ -121,6 +124,8 @@ public:
     std::string_view RunPartName() const override { return "ShopSpecialEventController"; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// The bundles bought, by row.
+    Value RunProgress() const override;
 
     /// The row on show, or null while the section hides.
     const SpecialEventLotConfig* ShownLot() const;
@@ -129,8 +134,9 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
     bool ValidateDataByConfig() const;
     void ProcessingDataByConfig();
-    void ProcessingData();
-    void SetDefaultData();
+    /// The bundles of the period that holds `at`, all on sale again when that period is still to come.
+    void ProcessingData(DateTime at);
+    void AtPeriodEnd();
     void UpdateShopUnit();
     /// The entry to show: the active one, or else the first unsold one that has a row; -1 for none.
     int ShownIndex() const;

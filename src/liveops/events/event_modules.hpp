@@ -49,6 +49,9 @@ public:
     virtual Value PutRunAside() = 0;
     /// What a kept run held, or null for a run that starts empty.
     virtual void TakeRunBack(const Value& part) = 0;
+    /// What the player has gained in the run through the part by their own doing (levels, purchases), never what the
+    /// clock alone changes, for whatever compares runs; null for a part that holds nothing of the kind.
+    virtual Value RunProgress() const = 0;
 
 protected:
     ~IEventRunPart() = default;

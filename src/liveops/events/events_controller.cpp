@@ -1,5 +1,6 @@
 #include "liveops/events/events_controller.hpp"
 
+#include "board/field/board_data.hpp"
 #include "board/field/gi_master.hpp"
 #include "board/field/lesson_progress.hpp"
 #include "board/field/play_type_master.hpp"
@@ -41,6 +42,10 @@ bool IsOnEventBoard() { return SceneController::IsCoreNow() && PlayTypeMaster::I
 /// What was won or bought for the event's board and waits there; it belongs to the run.
 std::shared_ptr<PocketData_160> EventPocket() { return DataManager::TryGetData<PocketData_160>("Pocket"); }
 constexpr std::string_view kPocketPart = "Pocket";
+
+/// The festival's board, its items as the player left them; it belongs to the run, as its tokens do.
+constexpr std::string_view kBoardPart = "Board";
+std::shared_ptr<GeneralData> Boards() { return DataManager::TryGetData<GeneralData>(GeneralData::kName); }
 
 bool IsLoadOverdue() {
     if (!*g_StartLoading) return false;
@@ -185,7 +190,15 @@ std::optional<IRunsInTime::Run> EventsController::CurrentRun() const {
     run.name = fmt::format("{} {}", EnumName(data.currentEvent), TimeMaster::FormatDateTime(run.start));
     run.end = EndOf(data.TakeRun());
     run.running = true;
-    run.progress = engine::Value::Members{{"tokens", data.currency}, {"earned", data.currencyTotalInEvent}};
+    engine::Value::Members parts;
+    for (const Ref<IEventRunPart>& part : m_RunParts) {
+        if (engine::Value progress = part ? part->RunProgress() : engine::Value(); !progress.IsNull())
+            parts.emplace_back(std::string(part->RunPartName()), std::move(progress));
+    }
+    run.progress = engine::Value::Members{{"tokens", data.currency},
+                                          {"earned", data.currencyTotalInEvent},
+                                          {"board", BoardOf(data.currentEvent)},
+                                          {"parts", std::move(parts)}};
     return run;
 }
 
@@ -251,31 +264,74 @@ void EventsController::PutRunAside() {
         pocket->pocketEventItemsQueue.clear();
         DataManager::ForceSave(*pocket, std::string(kPocketPart));
     }
+    PutBoardAside(kept);
     Log::Info("Event >> {} of {} put aside", EnumName(kept.run.currentEvent), kept.run.m_RunStart.ToString());
     data.Shelve(std::move(kept));
     data.m_RunStart = {};
 }
 
 bool EventsController::TakeRunBack(DateTime start) {
-    EventsData& data = Data();
-    std::optional<KeptEventRun> kept = data.Unshelve(start);
+    std::optional<KeptEventRun> kept = Data().Unshelve(start);
     if (!kept) return false;
-    data.PutRun(kept->run);
+    TakeRunBack(*kept);
+    return true;
+}
+
+void EventsController::TakeRunBack(const KeptEventRun& kept) {
+    EventsData& data = Data();
+    const DateTime start = kept.run.m_RunStart;
+    data.PutRun(kept.run);
     for (const Ref<IEventRunPart>& part : m_RunParts) {
-        const auto* held = kept->parts.Find(std::string(part->RunPartName()));
+        const auto* held = kept.parts.Find(std::string(part->RunPartName()));
         part->TakeRunBack(held ? *held : engine::Value());
     }
-    const auto* items = kept->parts.Find(std::string(kPocketPart));
+    const auto* items = kept.parts.Find(std::string(kPocketPart));
     if (const auto pocket = EventPocket(); pocket && items) {
         pocket->pocketEventItemsQueue = FromValue<GIDataList>(*items);
         DataManager::ForceSave(*pocket, std::string(kPocketPart));
     }
+    TakeBoardBack(kept);
     Log::Info("Event >> {} of {} taken back", EnumName(data.currentEvent), start.ToString());
     // The room shows the run once its own bundle is open.
     if (SceneController::IsMetaNow() && !RoomMaster::HaveEventRoom(static_cast<int>(CurrentEvent()), Bundles::kEvent))
         m_HasBundle = false;
     if (m_ModulesManager) m_ModulesManager->SendChangeEventStatus(GetEventStatus());
-    return true;
+}
+
+engine::Value EventsController::BoardOf(EventNumber number) {
+    const auto boards = Boards();
+    const auto* items = boards ? boards->eventDatas.Find(std::string(EnumName(number))) : nullptr;
+    std::vector<std::string> board;
+    if (items) {
+        for (const auto& item : *items)
+            if (item) board.push_back(fmt::format("{} {}", item->key, item->coordinates.ToString()));
+    }
+    std::ranges::sort(board);
+    return engine::Value::List(board.begin(), board.end());
+}
+
+void EventsController::PutBoardAside(KeptEventRun& kept) const {
+    const auto boards = Boards();
+    const std::string name(EnumName(kept.run.currentEvent));
+    if (!boards || !boards->HasEventData(name)) return;
+    // The board that is open holds its latest moves in its items until they are saved.
+    const bool open = IsOnEventBoard() && kept.run.currentEvent == CurrentEvent();
+    if (const auto field = GIMaster::Field(); open && field) field->ValidateSave();
+    kept.parts[std::string(kBoardPart)] = ToValue(boards->GetEventGameItems(name), Format::Binary);
+    // An open board plays on until the player is taken off it; the next run of the event clears it, or this one's
+    // return finds it as it is.
+    if (open) return;
+    boards->RemoveEventData(name);
+    DataManager::ForceSave(*boards, GeneralData::kName);
+}
+
+void EventsController::TakeBoardBack(const KeptEventRun& kept) const {
+    const auto boards = Boards();
+    const auto* items = kept.parts.Find(std::string(kBoardPart));
+    // A run kept before its board was, finds the board as the record holds it; an open board is this run's own.
+    if (!boards || !items || (IsOnEventBoard() && kept.run.currentEvent == CurrentEvent())) return;
+    boards->SetEventGameItems(std::string(EnumName(kept.run.currentEvent)), FromValue<GIDataList>(*items));
+    DataManager::ForceSave(*boards, GeneralData::kName);
 }
 
 void EventsController::BeginRun(DateTime start) {
@@ -302,9 +358,10 @@ void EventsController::ReturnToEarlierRun() {
     // The board of a later run is left first, and the room takes the earlier one back; the board of the very run that
     // ended under the player's hands plays on.
     if (IsOnEventBoard() && (held || earlier->run.currentEvent != CurrentEvent())) return LeaveEventBoard();
-    const DateTime back = earlier->run.m_RunStart;
+    // Off the shelf before the run held goes on it, which may leave room there for no more.
+    const std::optional<KeptEventRun> kept = Data().Unshelve(earlier->run.m_RunStart);
     if (held) PutRunAside();
-    TakeRunBack(back);
+    TakeRunBack(*kept);
 }
 
 DateTime EventsController::EndOf(const EventRun& run) {

@@ -111,7 +111,8 @@ public:
     void LinkControllers(const std::vector<Ref<BaseController>>& controllers) override;
     OperationStatus PostInit() override;
 
-    /// The run that the record holds: the event's name and the start of its progress, and its tokens.
+    /// The run that the record holds: the event's name and the start of its progress, its tokens, its board, and what
+    /// each part of it holds of the player's doing.
     std::optional<Run> CurrentRun() const override;
     /// The start of the run that the record holds; the default while none has begun.
     DateTime RunStart() const;
@@ -136,6 +137,12 @@ private:
     void PutRunAside();
     /// Takes a kept run of that start back, its parts with it; false when none was kept.
     bool TakeRunBack(DateTime start);
+    void TakeRunBack(const KeptEventRun& kept);
+    /// The items of the festival's board, each with its cell, in a stable order; empty before its first visit.
+    static engine::Value BoardOf(EventNumber number);
+    /// The festival's board goes with its run, which holds it from then on, and comes back with it.
+    void PutBoardAside(KeptEventRun& kept) const;
+    void TakeBoardBack(const KeptEventRun& kept) const;
     /// A new run of the current event from that start: every part empty, its board and pocket too.
     void BeginRun(DateTime start);
     /// The clock is set back before the run that the record holds: the latest kept run that began by now is taken back.

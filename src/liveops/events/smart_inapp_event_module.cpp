@@ -38,6 +38,7 @@ void SmartInappEventData::ClearData() {
     m_SelectedIndex = -1;
     m_PurchasedLots.clear();
     m_EventTimer.reset();
+    m_Countdowns.clear();
 }
 
 // The controller.
@@ -85,18 +86,56 @@ void SmartInappEventModuleController::ChangeEventStatus(EventStatus status) {
     if (m_EventData) UpdateAvailable(status, m_EventData->GetEventType());
 }
 
+std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> SmartInappEventModuleController::FestivalOffers() {
+    const auto hub = ShopSmartIappsController::Instance();
+    if (!hub || !hub->HasData()) return {};
+    std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> offers;
+    std::ranges::copy_if(hub->Data().smartIappItems, std::back_inserter(offers), [](const auto& item) {
+        return item && ShopSmartIapps::BoxSmartInapp::IsEventType(item->smartIappType);
+    });
+    return offers;
+}
+
 Value SmartInappEventModuleController::PutRunAside() {
     if (!HasData()) return {};
+    auto& countdowns = Data().m_Countdowns;
+    countdowns.clear();
+    for (const auto& offer : FestivalOffers())
+        countdowns.push_back({offer->smartIappType, offer->id, offer->refTimer ? offer->refTimer->Copy() : nullptr});
     Value part = WriteObject(Data(), Format::Binary);
     TakeRunBack({});
     return part;
 }
 
+// The offers' entries are shared with the boxes on show, so their windows change in place.
 void SmartInappEventModuleController::TakeRunBack(const Value& part) {
     if (!HasData()) return;
-    Data().ClearData();
-    if (!part.IsNull()) ReadObject(Data(), part);
-    Data().MarkData();
+    SmartInappEventData& data = Data();
+    data.ClearData();
+    if (!part.IsNull()) ReadObject(data, part);
+    const auto hub = ShopSmartIappsController::Instance();
+    // A run kept before its windows were leaves the offers as they stand.
+    if (part.IsNull() || !data.m_Countdowns.empty()) {
+        for (const auto& offer : FestivalOffers()) {
+            const auto kept = std::ranges::find_if(data.m_Countdowns, [&](const FestivalOfferCountdown& countdown) {
+                return countdown.type == offer->smartIappType && countdown.id == offer->id;
+            });
+            offer->refTimer = kept == data.m_Countdowns.end() ? nullptr : kept->timer;
+        }
+        if (hub && hub->HasData()) hub->Data().MarkData();
+    }
+    data.m_Countdowns.clear();
+    data.MarkData();
+    // The run's own festival offers again at its next status, which may be another festival's.
+    m_Config = nullptr;
+    if (hub && !m_HandedOver.empty()) hub->UpdateButton();
+}
+
+Value SmartInappEventModuleController::RunProgress() const {
+    if (!HasData()) return {};
+    Value::List ids;
+    for (const auto& [id, bought] : Data().m_PurchasedLots) ids.emplace_back(id);
+    return Value::Members{{"bought", static_cast<int>(ids.size())}, {"offers", std::move(ids)}};
 }
 
 float SmartInappEventModuleController::GetEventTimeLeft() const {
@@ -120,21 +159,24 @@ void SmartInappEventModuleController::UpdateAvailable(EventStatus status, EventC
         }
         // Available first, so that the hub's refresh at the hand-over already shows the chain.
         m_IsAvailable = true;
-        if (!m_Config && m_EventData) {
+        // The next festival may begin in the same scene.
+        if (m_EventData && (!m_Config || m_ConfigEvent != m_EventData->GetEventNumber())) {
             Log::Info("Event >> Тяну SmartInappEvent config");
-            m_Config = GetEventSmartInappNodes(m_EventData->GetEventNumber());
+            m_ConfigEvent = m_EventData->GetEventNumber();
+            m_Config = GetEventSmartInappNodes(m_ConfigEvent);
             const auto hub = ShopSmartIappsController::Instance();
-            if (m_Config && hub && !m_WasSendConfig) {
-                m_WasSendConfig = true;
-                hub->AddConfigs(*m_Config);
-            }
+            if (m_Config && hub && m_HandedOver.insert(m_ConfigEvent).second) hub->AddConfigs(*m_Config);
         }
         return;
     }
     // What was bought stays with the run, which keeps it when it ends.
     m_IsAvailable = false;
-    if (m_WasSendConfig)
+    if (!m_HandedOver.empty())
         if (const auto hub = ShopSmartIappsController::Instance()) hub->UpdateButton();
+}
+
+bool SmartInappEventModuleController::RunsOffersOf(SmartIappType type) const {
+    return m_Config && std::ranges::any_of(*m_Config, [type](const auto& node) { return node && node->Type == type; });
 }
 
 void SmartInappEventModuleController::AtValidatePurchase(SmartIappType type, int id) {
@@ -208,7 +250,8 @@ std::optional<SmartInapModule::Boxes> ShopEventModule::GetNeededInapps(bool show
         Log::Info("Smart Inapps >> All Task");
         return ShowAll();
     }
-    if (allBoxSmartInapps.empty() || !m_EventModulesController || !m_EventModulesController->GetIsAvailable())
+    if (allBoxSmartInapps.empty() || !m_EventModulesController || !m_EventModulesController->GetIsAvailable() ||
+        !m_EventModulesController->RunsOffersOf(type))
         return std::nullopt;
     return GetAvailableInapps();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/save/data_controller.hpp"
 #include "framework/startup/controller.hpp"
 #include "liveops/events/event_modules.hpp"
@@ -11,6 +13,16 @@ namespace qb {
 class EventsController;
 class ShopEventModule;
 
+/// The show window of one of a festival's offers, as a run that was put aside had it.
+struct FestivalOfferCountdown {
+    SmartIappType type = SmartIappType::Event0Smart;
+    int id = 0;
+    /// Null for an offer that the run never armed.
+    std::shared_ptr<RefTimer> timer;
+
+    DESCRIBE(FestivalOfferCountdown, (), type, id, timer)
+};
+
 /// The chain of an event's offers: the one on show, the ones bought, and the window in which the event has offers.
 struct SmartInappEventData : BaseData {
     /// The id on show; -1 before the chain starts.
@@ -18,12 +30,15 @@ struct SmartInappEventData : BaseData {
     /// The ids bought during this event; the value is always true.
     OrderedMap<int, bool> m_PurchasedLots;
     std::shared_ptr<RefTimer> m_EventTimer;
+    /// Empty while the run is the record's: the offers' own entries count down for it. A run put aside takes their
+    /// show windows along, so that each offer's time left comes back with the run.
+    std::vector<FestivalOfferCountdown> m_Countdowns;
 
     void ClearData();
     void SuccessPurchase(int id) { m_PurchasedLots[id] = true; }
     bool WasBuy(int id) const { return m_PurchasedLots.Contains(id); }
 
-    DESCRIBE(SmartInappEventData, (BaseData), m_SelectedIndex, m_PurchasedLots, m_EventTimer)
+    DESCRIBE(SmartInappEventData, (BaseData), m_SelectedIndex, m_PurchasedLots, m_EventTimer, m_Countdowns)
 };
 
 /// Raises a battle-pass event's offers one at a time: the first, then after a purchase the dearest left, after an
@@ -47,8 +62,16 @@ public:
     std::string_view RunPartName() const override { return "Offers"; }
     Value PutRunAside() override;
     void TakeRunBack(const Value& part) override;
+    /// The offers that the run bought.
+    Value RunProgress() const override;
+
+    /// The festivals' offers in the offers' record, each with the show window that it counts down; empty in a scene
+    /// without the offers.
+    static std::vector<std::shared_ptr<ShopSmartIapps::SmartIappItem>> FestivalOffers();
 
     bool GetIsAvailable() const { return m_IsAvailable; }
+    /// Whether the running festival's offers are of that kind: another festival's offers wait for their own run.
+    bool RunsOffersOf(SmartIappType type) const;
     /// Seconds left of the event's timer; 0 without one.
     float GetEventTimeLeft() const;
     int GetSelectedIndex() const { return Data().m_SelectedIndex; }
@@ -66,9 +89,11 @@ private:
     Ref<EventsController> m_EventsController;
 
     Ref<IEventDataController> m_EventData;
+    /// The offers of the festival that the chain last ran, and the festivals whose offers the hub holds in this scene.
     std::shared_ptr<std::vector<std::shared_ptr<ShopSmartIapps::NodeConfig>>> m_Config;
+    EventNumber m_ConfigEvent = EventNumber::event0;
+    std::set<EventNumber> m_HandedOver;
     bool m_IsAvailable = false;
-    bool m_WasSendConfig = false;
     SmartIappType m_InappType = SmartIappType::Novice;
     int m_InappIndex = 0;
 
