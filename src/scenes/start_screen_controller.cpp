@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr auto kTotalStopwatch = "TotalTimeToLoad";
+/// Longer than the curtain takes to close: the start never waits for a curtain that does not move.
+constexpr double kCurtainWait = 2;
 
 Routine WaitForTexts() {
     while (!Localization::Inited()) co_await NextFrame{};
@@ -123,11 +125,20 @@ void StartScreenController::OnLoadingComplete() {
 }
 
 void StartScreenController::SceneChange() {
+    if (std::exchange(m_IsEntering, true)) return;
     SpecialLogicManager::SetDict();
     DailyRewardSpeshialLogic::SetMainConfig();
-    m_RoomScene->allowSceneActivation = true;
     m_UpdateTextCrt.Stop();
-    ChangeScreenRoll::DoRollIn(false);
+    ChangeScreenRoll::DoRollIn(false, true);
+    StartRoutine(CRT_EnterUnderTheCurtain());
+}
+
+// The start screen stays until the curtain is over it.
+Routine StartScreenController::CRT_EnterUnderTheCurtain() {
+    for (double waited = 0; !ChangeScreenRoll::HasClosed() && waited < kCurtainWait; waited += Time::Delta()) {
+        co_await NextFrame{};
+    }
+    m_RoomScene->allowSceneActivation = true;
 }
 
 } // namespace qb

@@ -21,6 +21,7 @@ private:
     void SceneChange();
     Routine CRT_UpdateProgress();
     Routine CRT_LoadScene();
+    Routine CRT_EnterUnderTheCurtain();
 
     Ref<Node> m_LoadingTextBlock;
     Ref<ProgressSliderView> m_ProgressSliderView;
@@ -30,6 +31,7 @@ private:
     std::shared_ptr<SceneLoad> m_RoomScene;
     RoutineHandle m_UpdateTextCrt;
     bool m_SceneLoadComplete = false;
+    bool m_IsEntering = false;
 
     DESCRIBE(StartScreenController, (Component), m_LoadingTextBlock, m_ProgressSliderView, m_PercentText,
              m_PlayButtonView)

@@ -5,6 +5,7 @@
 #include "meta/dialogs/dialog_controller.hpp"
 #include "meta/rooms/select_room_controller.hpp"
 #include "support/game_test.hpp"
+#include "ui/windows/change_screen_roll.hpp"
 
 namespace qb {
 
@@ -36,6 +37,12 @@ protected:
     void ReloadScene() {
         World::Find<SceneController>()->LoadScene(Scenes::Meta);
         WaitForNewScene();
+    }
+    /// Switches to the room as the Rooms window does, and waits for the curtain to open on it.
+    void SwitchRoom(int room) {
+        Selection().AtRoomSelectedInWindow(room);
+        WaitUntil([room] { return SelectRoomController::ActiveRoomID() == room && !ChangeScreenRoll::IsDrawn(); },
+                  "the room");
     }
     void ChooseRoom(int room) {
         Tap("RoomsButton");

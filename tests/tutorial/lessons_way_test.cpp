@@ -15,64 +15,6 @@ namespace {
 constexpr std::string_view kSkip = "Canvas/Panels/Dialog/Shade/SkipDialog";
 constexpr std::string_view kPlay = "Canvas/Hud/SwitchSceneButton";
 
-/// A new player's way through the lessons, by taps, in the order that they come. Each stop ends on a step.
-struct Stop {
-    std::string_view name;
-    std::string_view taps;
-};
-
-constexpr Stop kWay[] = {
-    {"WelcomeDialog", R"(until buttons.path has PlayButton
-        tap PlayButton
-        until scene == Meta
-        until buttons.path has Canvas/Panels/Dialog/Shade/SkipDialog
-        expect tutorial.lesson == Welcome
-        expect tutorial.step == 0)"},
-    {"WelcomePlay", R"(tap SkipDialog
-        until tutorial.step == 1)"},
-    {"FirstMergeCaddy", R"(tap SwitchSceneButton
-        until scene == Core
-        until tutorial.lesson == FirstMerge
-        play 1
-        expect tutorial.held == true)"},
-    {"FirstMergeBolts", R"(tapcell 4 2
-        tapcell 4 2
-        until tutorial.step == 1)"},
-    {"FirstMergeWrench", R"(dragcell 5 2 4 3
-        until tutorial.step == 2)"},
-    {"FirstOrderButton", R"(dragcell 4 3 3 1
-        until tutorial.lesson == FirstOrder
-        play 1)"},
-    {"FirstOrderDeliver", R"(tap OrdersButton
-        until tutorial.arrow has Deliver)"},
-    {"FirstDeliveryArrival", R"(tap Deliver
-        until scene == Meta
-        until tutorial.lesson == FirstDelivery
-        expect tutorial.step == 0)"},
-    {"FirstDeliveryLook", R"(until tutorial.arrow has Accept)"},
-    {"FirstDeliveryCollect", R"(tap Accept
-        until tutorial.arrow has Collect)"},
-    {"FirstDeliveryDialog", R"(tap Collect
-        until buttons.path has Canvas/Panels/Dialog/Shade/SkipDialog
-        expect tutorial.step == 3
-        expect tutorial.arrow == null)"},
-    {"FirstDeliveryBack", R"(tap SkipDialog
-        until tutorial.arrow == Canvas/Hud/SwitchSceneButton)"},
-    {"RewardsPocket", R"(tap SwitchSceneButton
-        until scene == Core
-        until tutorial.arrow == Canvas/Hud/Pocket/PocketButton)"},
-    {"RewardsBasin", R"(tap PocketButton
-        until tutorial.step == 1
-        until tutorial.arrow.x >= 0)"},
-};
-
-/// The other way through the first delivery: the look chooser closed, the order taken from the crates' sign.
-constexpr Stop kByTheSign[] = {
-    {"FirstDeliverySign", R"(tap LookChooser/Frame/Cancel
-        until tutorial.step == 5
-        until tutorial.arrow != null)"},
-};
-
 enum class Leave { Restart, Kill };
 DESCRIBE_ENUM(Leave, Restart, Kill)
 

@@ -133,8 +133,9 @@ void DialogController::CompleteDialog() {
     for (const auto& character : {leftCharacter, rightCharacter}) {
         if (character->IsVisible()) m_MainTween.Insert(0, Leave(character));
     }
-    m_MainTween.Append(dialogField->DoHide())
-        .Join(TweenHelper::TweenDOFade(shade, 0, kShadeTime))
+    // The box leaves with its line, as the speakers do.
+    m_MainTween.Insert(0, dialogField->DoHide())
+        .Insert(0, TweenHelper::TweenDOFade(shade, 0, kShadeTime))
         .OnComplete({this, &DialogController::AtClosed});
     TellListeners(false);
 }

@@ -15,16 +15,20 @@ REGISTER(DialogField);
 
 Tween DialogField::DoShow() {
     SetActive(true);
+    label->text.clear();
     return Resize(0, 1).SetEase(Ease::OutBack, 1);
 }
 
+// The line shrinks away with the box.
 Tween DialogField::DoHide() {
-    return Resize(1, 0).SetEase(Ease::InBack, 1).OnComplete({this, [this] { SetActive(false); }});
+    return Resize(1, 0).SetEase(Ease::InBack, 1).OnComplete({this, [this] {
+                                                                 label->text.clear();
+                                                                 SetActive(false);
+                                                             }});
 }
 
 Tween DialogField::Resize(float from, float to) {
     m_SizeTween.Kill();
-    label->text.clear();
     GetNode().SetLocalScale(from);
     return m_SizeTween = TweenHelper::TweenDoScale(GetNode(), to, kResizeTime);
 }

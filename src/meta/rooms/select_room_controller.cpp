@@ -29,6 +29,9 @@ void AddRoomTexts(const std::string& key, int room) {
     LocalizationMaster::AddLocalizationNode(key, [room] { return RoomMaster::GetRoomLocalization(room); });
 }
 
+/// Longer than the curtain takes to close: a switch never waits for a curtain that does not move.
+constexpr double kCurtainWait = 2;
+
 void SendEventAppsfyer(int completedRoom) {
     if (completedRoom == 0) AnalyticEvents::SendTutorComplite();
     if (completedRoom == 1) AnalyticEvents::SendEventDay7();
@@ -173,12 +176,13 @@ void SelectRoomController::AtIntroComplete(const DialogConfig& dialog) {
 
 // The orders start later than an introduction does, and put their boards up.
 OperationStatus SelectRoomController::PostInit() {
+    m_HasStarted = true;
     if (DialogController::Instance()->CurrentDialog()) RoomMaster::SetActiveBordsVisible(false);
     return {};
 }
 
 bool SelectRoomController::BlocksClick() const {
-    return window->GetNode().IsActiveSelf() || compliteRoomWindow->GetNode().IsActiveSelf();
+    return m_RoomUnderTheCurtain || window->GetNode().IsActiveSelf() || compliteRoomWindow->GetNode().IsActiveSelf();
 }
 
 bool SelectRoomController::HoldsWindows() const { return compliteRoomWindow->GetNode().IsActiveSelf(); }
@@ -223,10 +227,26 @@ void SelectRoomController::AtRoomDownloaded(int roomId, bool succeeded) {
 }
 
 void SelectRoomController::SwitchRoom(int roomId) {
+    if (!m_HasStarted) return ChangeRoom(roomId);
+    if (std::exchange(m_RoomUnderTheCurtain, roomId)) return;
+    m_SoundController->PlaySound("Switch_Screen");
+    ChangeScreenRoll::DoRollIn(false, true);
+    StartRoutine(CRT_SwitchUnderTheCurtain());
+}
+
+// The room that was shown stays until the curtain is over it, and the next opens with the curtain.
+Routine SelectRoomController::CRT_SwitchUnderTheCurtain() {
+    for (double waited = 0; !ChangeScreenRoll::HasClosed() && waited < kCurtainWait; waited += Time::Delta()) {
+        co_await NextFrame{};
+    }
+    const int roomId = *std::exchange(m_RoomUnderTheCurtain, std::nullopt);
+    if (roomId != Data().SelectedRoomID) ChangeRoom(roomId);
+    ChangeScreenRoll::DoRollOut();
+}
+
+void SelectRoomController::ChangeRoom(int roomId) {
     Log::Info("AtRoomSelectedInWindow{}", roomId);
     const bool isUnfinished = Data().Rooms.At(PlayType::story).at(roomId).State == RoomState::Active;
-    ChangeScreenRoll::DoRollIn(true);
-    m_SoundController->PlaySound("Switch_Screen");
     RoomNumbers::Current().active = Data().SelectedRoomID = roomId;
     if (isUnfinished) SetLastActiveRoom(roomId);
 

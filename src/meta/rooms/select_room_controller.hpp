@@ -87,7 +87,10 @@ private:
 
     void DownloadRoom(int roomId);
     void AtRoomDownloaded(int roomId, bool succeeded);
+    /// In a room on the screen, the curtain closes over it first; before the scene has started, at once.
     void SwitchRoom(int roomId);
+    Routine CRT_SwitchUnderTheCurtain();
+    void ChangeRoom(int roomId);
     void SetRoom();
     void PlayIntro(std::pair<PlayType, int> place);
     void AtIntroComplete(const DialogConfig& dialog);
@@ -109,6 +112,9 @@ private:
     std::vector<Ref<IRoomChangeListener>> m_RoomChangeListeners;
     /// The list and place of the room whose introduction is playing.
     std::pair<PlayType, int> m_Intro{PlayType::story, 0};
+    /// The room that the closing curtain leads to; the latest choice, if another comes meanwhile.
+    std::optional<int> m_RoomUnderTheCurtain;
+    bool m_HasStarted = false;
 
     DESCRIBE(SelectRoomController, (DataController<SelectRoom::GeneralData_1_10_0>), showWindowButton, window, config,
              compliteRoomWindow, downloadAssetWindow, m_SoundController, m_SceneController)

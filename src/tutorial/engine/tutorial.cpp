@@ -16,6 +16,7 @@
 #include "tutorial/listeners/tutorial_board_listeners.hpp"
 #include "tutorial/parts/tutorial_arrow_click.hpp"
 #include "tutorial/parts/tutorial_hint.hpp"
+#include "ui/windows/screen_cover.hpp"
 #include "ui/windows/ui_master.hpp"
 #include "ui/windows/windows_controller.hpp"
 
@@ -172,15 +173,7 @@ Rect Tutorial::InkOf(const Text& label) {
     return box;
 }
 
-bool Tutorial::IsUnderWindow(const Node& node) {
-    const auto windows = WindowsController::Instance();
-    if (!windows || !windows->HasActiveWindow()) return false;
-    const Node& window = windows->ActiveWindow()->GetNode();
-    for (Ref<Node> each(const_cast<Node&>(node)); each; each = each->Parent()) {
-        if (each.Get() == &window) return false;
-    }
-    return true;
-}
+bool Tutorial::IsUnderWindow(const Node& node) { return ScreenCover::Covers(node); }
 
 Ref<Node> TutorialSercherCompletedTaskBord::Serch() {
     const auto rooms = RoomObjectsController::Instance();

@@ -35,7 +35,7 @@ Ref<Node> Overlay();
 void BringToFront(Node& node);
 /// Where a label's letters stand on the screen: its box, as wide as its line within it.
 Rect InkOf(const Text& label);
-/// Whether a window that does not hold the node covers it: a lesson's hand on it waits meanwhile.
+/// Whether a window or a panel that does not hold the node covers it: a lesson's hand on it waits meanwhile.
 bool IsUnderWindow(const Node& node);
 
 /// Where a target is drawn: by its own sprite; else by the canvas whose sorting applies to it; else by the nearest

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "tutorial/engine/tutorial.hpp"
 #include "ui/tweens/tween_helper.hpp"
+#include "ui/windows/screen_cover.hpp"
 #include "ui/windows/windows_controller.hpp"
 
 namespace qb {
@@ -28,7 +29,9 @@ void TutorialHint::Awake() { hideArea->OnClick.Subscribe(this, &TutorialHint::Hi
 
 bool TutorialHint::IsCovered() const {
     const auto windows = WindowsController::Instance();
-    return windows && windows->HasActiveWindow() && windows->ActiveWindow() != m_Below;
+    if (windows && windows->HasActiveWindow() && windows->ActiveWindow() != m_Below) return true;
+    return std::ranges::any_of(ScreenCover::Shown(),
+                               [this](const Ref<Node>& cover) { return !std::ranges::count(m_PanelsBelow, cover); });
 }
 
 void TutorialHint::Update() {
@@ -44,6 +47,7 @@ void TutorialHint::ShowHint(const std::string& text, Character character, bool a
     m_IsLeaving = false;
     const auto windows = WindowsController::Instance();
     m_Below = windows ? windows->ActiveWindow() : nullptr;
+    m_PanelsBelow = ScreenCover::Shown();
     hideArea->SetActive(allowHideArea);
     const Ref<Node> node(GetNode());
     node->SetLocalScale(0);

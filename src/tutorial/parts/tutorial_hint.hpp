@@ -34,7 +34,7 @@ public:
     void SetAboveWindows(bool above);
 
     bool IsShown() const { return GetNode().IsActive() && !m_IsLeaving; }
-    /// A window has opened over the one on top when the hint came.
+    /// A window has opened over the one on top when the hint came, or a panel that covers has.
     bool IsCovered() const;
     bool AllowsHide() const { return hideArea->GetNode().IsActiveSelf(); }
     const Ref<Text>& Label() const { return label; }
@@ -57,6 +57,8 @@ private:
     bool m_IsLeaving = false;
     /// The window on top when the hint came; empty for none.
     Ref<Window> m_Below;
+    /// The panels that covered the scene when the hint came, such as the look chooser that it speaks of.
+    std::vector<Ref<Node>> m_PanelsBelow;
     bool m_IsCovered = false;
 
     DESCRIBE(TutorialHint, (Component), label, hideArea, characters, showTime, group)

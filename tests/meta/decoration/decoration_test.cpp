@@ -290,11 +290,11 @@ TEST_F(DecorationTest, ARoomNamedByTheRecordIsEnteredWithoutInheritingTheOldRoom
 
 TEST_F(DecorationTest, AnEarlySaveWithThreeRoomsMovesToTheLastOfThemOnce) {
     const auto standInFirstRoom = [this] {
-        Selection().AtRoomSelectedInWindow(0);
+        SwitchRoom(0);
         ReloadScene();
     };
     EnterRoom();
-    for (const int room : {1, 2}) Selection().AtRoomSelectedInWindow(room);
+    for (const int room : {1, 2}) SwitchRoom(room);
     BridgeFlags::SetFlag("fixes", "Room_change_from_1.1.0", "1.6.0", 0);
     standInFirstRoom();
     EXPECT_EQ(SelectRoomController::ActiveRoomID(), 2);
@@ -364,7 +364,7 @@ TEST_P(RoomContentTest, EveryBoardAndEveryLookOfEveryRoomCanBeTapped) {
     EnterRoom();
     for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
         SCOPED_TRACE(room);
-        Selection().AtRoomSelectedInWindow(room);
+        SwitchRoom(room);
         ExpectBoardsApartAndOnScreen();
         for (const RoomObjectSkin look : {State1, State2, State3}) ExpectEveryObjectWithinReach(look);
     }
@@ -382,7 +382,7 @@ TEST_P(RoomContentTest, NothingThatARoomShowsHidesUnderTheSideButtons) {
         FindNode("Canvas/Hud")->Find(button)->SetActive(true);
     Play(1);
     for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
-        Selection().AtRoomSelectedInWindow(room);
+        SwitchRoom(room);
         ExpectEveryLookClearOfTheButtons(fmt::format("room {}", room));
     }
 }
@@ -451,7 +451,7 @@ TEST_P(HolidayRoomContentTest, NothingThatItsRoomOrAStoryRoomShowsHidesUnderTheB
     showSideButtons({"DailyBonus", "RightRow/SmartInapp"});
     ASSERT_TRUE(CanTap("HolidayButton/Button"));
     for (int room = 0; room < SelectRoomController::LastInConfigRoom(); ++room) {
-        Selection().AtRoomSelectedInWindow(room);
+        SwitchRoom(room);
         ExpectEveryLookClearOfTheButtons(fmt::format("story room {} in {}", room, EnumName(GetParam().holiday)));
     }
 }

@@ -123,6 +123,30 @@ TEST_F(DialogsTest, EndsOnceHoweverItIsHurriedWhileClosing) {
     EXPECT_THAT(ended, ElementsAre("0/Read", "0/Outro", "0/Read"));
 }
 
+// Frame by frame, however a dialog is closed (its last line tapped through, skipped once written, or skipped while it
+// is being written), the box never shows empty: it leaves with its line.
+TEST_F(DialogsTest, TheBoxLeavesWithItsLineWhicheverWayTheDialogCloses) {
+    const auto closeBy = [this](std::string_view button, double after) {
+        DialogController::Instance()->ShowDialog(
+            DialogsParser::ParseCSV(kHeader + "Close,1,,Hazel,0,TRUE,Enter,,,,,room0/intro/1\n", 0).dialogs.at(0));
+        Play(after);
+        Tap(button);
+        std::vector<std::string> faults;
+        const Ref<Node> box = FindNode("Dialog/Field");
+        for (int frame = 0; frame < 120 && FindNode("Panels/Dialog"); ++frame) {
+            Frames(1);
+            if (box->IsActive() && box->LocalScale().x > 0.05f && Line().empty())
+                faults.push_back(fmt::format("frame {}: an empty box at {:.2f}", frame, box->LocalScale().x));
+        }
+        EXPECT_FALSE(FindNode("Panels/Dialog")) << button;
+        return faults;
+    };
+    EnterRoom();
+    EXPECT_THAT(closeBy("NextLine", 5), testing::IsEmpty()) << "the last line tapped through";
+    EXPECT_THAT(closeBy("SkipDialog", 5), testing::IsEmpty()) << "skipped once written";
+    EXPECT_THAT(closeBy("SkipDialog", 1.2), testing::IsEmpty()) << "skipped while written";
+}
+
 TEST_F(DialogsTest, WhatIsMissingEndsAtOnceUnderItsOwnName) {
     AllowError("has no dialog");
     AllowError("DialogsCSV");

@@ -285,6 +285,7 @@ TEST_F(OrdersTest, ARoomsEndIsToldToTheListenersAndTheAnalytics) {
     SkipDialog();
     CloseRoom();
     World::Find<SelectRoomController>()->AtRoomSelectedInWindow(1);
+    WaitUntil([] { return SelectRoomController::ActiveRoomID() == 1; }, "the next room");
     EXPECT_THAT(probe->told, ElementsAre(std::pair(0, true), std::pair(1, false)));
 
     EXPECT_THAT(test::SentJson(*this, "task"),
