@@ -45,6 +45,30 @@ TEST_F(SettingsTest, ATapBesideTheWindowClosesItWithTheSoundOfItsCloseButton) {
     EXPECT_EQ(sounds.Names(), std::vector<std::string>{"tap"});
 }
 
+TEST_F(SettingsTest, TheWindowEndsAsCloseUnderItsLowestShownRowWithOrWithoutTheSupportButton) {
+    std::vector<float> gaps;
+    for (const char* mail : {"help@quillbrook.test", ""}) {
+        if (IsRunning()) Quit();
+        options.setup.settings.supportMail = mail;
+        Start();
+        EnterRoom();
+        OpenSettings();
+        Play(0.5);
+        const auto window = Wait("SettingsWindow");
+        const Rect frame = window->WorldRect();
+        float lowest = frame.max.y;
+        for (const auto& row : window->Find("Body")->Children()) {
+            if (!row->IsActive()) continue;
+            const Rect rect = row->WorldRect();
+            EXPECT_GE(rect.min.y, frame.min.y) << row->Name() << " with mail '" << mail << "'";
+            lowest = std::min(lowest, rect.min.y);
+        }
+        EXPECT_EQ(FindNode("SettingsWindow/Body/Support") != nullptr, *mail != '\0');
+        gaps.push_back(lowest - frame.min.y);
+    }
+    EXPECT_NEAR(gaps[1], gaps[0], gaps[0] * 0.05f) << "the room under the last row, in world units";
+}
+
 TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
     EnterRoom();
     EXPECT_EQ(MusicNode::Instance->Volume(), 1);

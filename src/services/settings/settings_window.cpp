@@ -1,5 +1,8 @@
 #include "services/settings/settings_window.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/settings.hpp"
 #include "services/settings/settings_controller.hpp"
 #include "services/settings/support_contact.hpp"
@@ -20,6 +23,23 @@ void SettingsWindow::Init() {
     supportButton->OnClick.Subscribe(this, [] {
         if (const auto support = World::Find<ISupportContact>()) support->SupportOpen();
     });
+    FitToShownRows();
+}
+
+void SettingsWindow::FitToShownRows() {
+    // The rows hang from the top of the body, so the frame can end higher by as much as its hidden rows took.
+    const auto body = GetNode().Find("Body");
+    if (!body) return;
+    float lowest = std::numeric_limits<float>::max();
+    float lowestShown = std::numeric_limits<float>::max();
+    for (const auto& row : body->Children()) {
+        const float bottom = row->LocalPosition().y + row->LocalRect().min.y;
+        lowest = std::min(lowest, bottom);
+        if (row->IsActiveSelf()) lowestShown = std::min(lowestShown, bottom);
+    }
+    if (lowestShown == std::numeric_limits<float>::max() || lowestShown <= lowest) return;
+    const Vec2 size = GetNode().Size();
+    GetNode().SetSize({size.x, size.y - (lowestShown - lowest)});
 }
 
 void SettingsWindow::AtBecomeShow() {

@@ -19,6 +19,8 @@ public:
 private:
     void AtBecomeShow() override;
     void AtBecomeHide() override;
+    /// The frame ends as far under the lowest row that shows as it was made to end under the lowest of all.
+    void FitToShownRows();
 
     Ref<GameToggle> musicToggle;
     Ref<GameToggle> soundToggle;
