@@ -4,25 +4,8 @@
 
 namespace qb {
 
-REGISTER(ModuleDatas::Merge);
-REGISTER(ModuleDatas::AutoSpawn);
-REGISTER(ModuleDatas::ClickSpawn);
-REGISTER(ModuleDatas::Sell);
-REGISTER(ModuleDatas::Collect);
-REGISTER(ModuleDatas::AutoUpgrade);
-REGISTER(ModuleDatas::Chest);
-REGISTER(ModuleDatas::Bubble);
+// The other states are registered in their modules' folders, beside their kinds.
 REGISTER(ModuleDatas::Special);
-REGISTER(ModuleDatas::Locked);
-REGISTER(ModuleDatas::Tesla);
-REGISTER(ModuleDatas::Joker);
-REGISTER(ModuleDatas::Rewind);
-REGISTER(ModuleDatas::TakeOver);
-REGISTER(ModuleDatas::Splitter);
-REGISTER(ModuleDatas::Doubler);
-REGISTER(ModuleDatas::Ads);
-REGISTER(ModuleDatas::Transformation);
-REGISTER(ModuleDatas::SpeedUpWatcher);
 REGISTER(ModuleDatas::BlockInteraction);
 
 namespace ModuleDatas {

@@ -28,6 +28,7 @@ private:
 
 REGISTER(AdsActionOperator);
 REGISTER(AdsActionController, Stage{PhaseC2, 100});
+REGISTER(ModuleDatas::Ads);
 
 void AdsActionController::LinkControllers(const std::vector<Ref<BaseController>>& controllers) {
     m_AdsControllers = WithRole<IHaveAdsLogic>(controllers);

@@ -6,6 +6,7 @@
 namespace qb {
 
 REGISTER(AutoUpgradeController, Stage{PhaseC2, 80});
+REGISTER(ModuleDatas::AutoUpgrade);
 
 namespace {
 
