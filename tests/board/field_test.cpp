@@ -5,6 +5,8 @@
 #include "board/model/gi_config_provider.hpp"
 #include "board/sheets/game_items_table_parser.hpp"
 #include "board/sheets/item_modules.hpp"
+#include "mechanics/auto_upgrade/auto_upgrade_module.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "support/board_test.hpp"
 
 namespace qb {

@@ -1,8 +1,10 @@
 #include "board/field/gi_ghost.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/indicators/currency_icon_animator.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "mechanics/mechanics_test.hpp"
 #include "mechanics/payout/counter_flight.hpp"
+#include "mechanics/sell/sell_module.hpp"
 #include "ui/effects/currency_fly_tween_builder.hpp"
 
 namespace qb {

@@ -1,12 +1,12 @@
 #include "mechanics/auto_upgrade/auto_upgrade_controller.hpp"
 
 #include "mechanics/actions/action_module.hpp"
+#include "mechanics/auto_upgrade/auto_upgrade_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 
 namespace qb {
 
 REGISTER(AutoUpgradeController, Stage{PhaseC2, 80});
-REGISTER(ModuleDatas::AutoUpgrade);
 
 namespace {
 

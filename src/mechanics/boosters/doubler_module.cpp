@@ -1,3 +1,5 @@
+#include "mechanics/boosters/doubler_module.hpp"
+
 #include "board/sheets/item_modules.hpp"
 #include "content/localization/localization.hpp"
 

@@ -1,3 +1,5 @@
+#include "mechanics/boosters/joker_module.hpp"
+
 #include "board/sheets/item_modules.hpp"
 #include "content/localization/localization.hpp"
 

@@ -1,6 +1,9 @@
+#include "mechanics/chest/chest_module.hpp"
+
 #include "board/field/game_item.hpp"
 #include "board/sheets/item_modules.hpp"
 #include "content/localization/localization.hpp"
+#include "services/testing/testing_flags.hpp"
 
 namespace qb {
 namespace {
@@ -27,4 +30,20 @@ const ItemModule<ModuleConfigs::Chest> kChest("Chest", ReadChest,
 
 REGISTER(ModuleDatas::Chest);
 
+float ModuleConfigs::Chest::TimeToOpen() const {
+    constexpr float kFastTime = 10;
+    return TestingFlags::GetValue("FastChests") ? kFastTime : timeToOpen;
+}
+
+namespace ModuleDatas {
+
+std::shared_ptr<Base> Chest::Copy() const {
+    const auto copy = Twin();
+    copy->openTimer = CopyOf(openTimer);
+    copy->speedupData = {};
+    copy->m_freeChest = false;
+    return copy;
+}
+
+} // namespace ModuleDatas
 } // namespace qb

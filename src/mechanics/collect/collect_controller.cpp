@@ -2,9 +2,10 @@
 
 #include "board/field/gi_master.hpp"
 #include "economy/currency/currency_resolver.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "mechanics/payout/counter_flight.hpp"
-#include "ui/effects/currency_fly_tween_builder.hpp"
 #include "services/sound/sound_controller.hpp"
+#include "ui/effects/currency_fly_tween_builder.hpp"
 
 namespace qb {
 

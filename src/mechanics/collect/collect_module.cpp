@@ -1,3 +1,5 @@
+#include "mechanics/collect/collect_module.hpp"
+
 #include "board/field/game_item.hpp"
 #include "board/sheets/item_modules.hpp"
 #include "content/localization/localization.hpp"

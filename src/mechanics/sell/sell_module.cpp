@@ -1,3 +1,5 @@
+#include "mechanics/sell/sell_module.hpp"
+
 #include "board/sheets/item_modules.hpp"
 
 namespace qb {

@@ -1,3 +1,5 @@
+#include "mechanics/take_over/take_over_module.hpp"
+
 #include "board/sheets/item_modules.hpp"
 
 namespace qb {
@@ -11,4 +13,18 @@ const ItemModule<ModuleConfigs::TakeOver> kTakeOver("TakeOver", [](const ModuleC
 
 REGISTER(ModuleDatas::TakeOver);
 
+namespace ModuleDatas {
+
+std::shared_ptr<Base> TakeOver::Copy() const {
+    const auto copy = Twin();
+    copy->canSpawn = false;
+    return copy;
+}
+
+bool TakeOver::CanSpawn() const {
+    const auto& items = recipeInfo.currentRecipe.itemsRecipe;
+    return !items.empty() && std::ranges::all_of(items, [](const ItemRecipeData& item) { return item.amount == 0; });
+}
+
+} // namespace ModuleDatas
 } // namespace qb

@@ -1,3 +1,5 @@
+#include "mechanics/transformation/transformation_module.hpp"
+
 #include "board/sheets/item_modules.hpp"
 
 namespace qb {
@@ -15,4 +17,13 @@ const ItemModule<ModuleConfigs::Transformation> kTransformation("Transformation"
 
 REGISTER(ModuleDatas::Transformation);
 
+namespace ModuleDatas {
+
+std::shared_ptr<Base> Transformation::Copy() const {
+    const auto copy = std::make_shared<Transformation>();
+    copy->m_leftTime = Timeleft();
+    return copy;
+}
+
+} // namespace ModuleDatas
 } // namespace qb
