@@ -21,11 +21,6 @@ void ItemModules::Add(ItemModuleKind kind) {
 
 const std::vector<ItemModuleKind>& ItemModules::All() { return Kinds(); }
 
-const ItemModuleKind* ItemModules::Find(GIModuleType type) {
-    const auto found = std::ranges::find(Kinds(), type, &ItemModuleKind::type);
-    return found == Kinds().end() ? nullptr : &*found;
-}
-
 void ReadProducer(const ModuleCells& cells, ModuleConfigs::Producer& producer) {
     using Ranges::kAtLeast0;
     producer.maxAmount = cells.Number("MaxAmount", kAtLeast0, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,8 +65,6 @@ namespace ItemModules {
 void Add(ItemModuleKind kind);
 /// Every kind, by type: the order in which a row's modules are read and the info panel asks them.
 const std::vector<ItemModuleKind>& All();
-/// Null for a type that no sheet reads.
-const ItemModuleKind* Find(GIModuleType type);
 /// Crystals for each second of a timer skipped, where a row names no price.
 inline constexpr float kDefaultSecPrice = 0.015f;
 /// The groups of the Items sheet that are an item's own, not a module's.
