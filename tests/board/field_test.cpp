@@ -4,6 +4,9 @@
 #include "board/field/play_type_master.hpp"
 #include "board/model/gi_config_provider.hpp"
 #include "board/sheets/game_items_table_parser.hpp"
+#include "board/sheets/item_modules.hpp"
+#include "mechanics/auto_upgrade/auto_upgrade_module.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "support/board_test.hpp"
 
 namespace qb {
@@ -100,6 +103,119 @@ TEST_F(FieldTest, TheItemsSheetSortsChainsAndFillsInDefaults) {
     EXPECT_FALSE(second->GetModule<ModuleConfigs::Merge>()->canMerge);
     EXPECT_FLOAT_EQ(second->GetModule<ModuleConfigs::Merge>()->bonusChance, 0.25f);
     EXPECT_EQ(second->GetModule<ModuleConfigs::Collect>()->TryGetTimeBoostParams()->value, 3600);
+}
+
+std::vector<std::string> CsvCells(std::string_view line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+/// The group and the name of each column of a sheet with column groups.
+std::vector<std::pair<std::string, std::string>> SheetColumns(const std::string& sheet) {
+    std::istringstream lines(sheet);
+    std::string groupRow, columnRow;
+    std::getline(lines, groupRow);
+    std::getline(lines, columnRow);
+    const std::vector<std::string> groups = CsvCells(groupRow);
+    std::vector<std::pair<std::string, std::string>> columns;
+    std::string group;
+    for (const std::string& column : CsvCells(columnRow)) {
+        if (columns.size() < groups.size() && !groups[columns.size()].empty()) group = groups[columns.size()];
+        columns.emplace_back(group, column);
+    }
+    return columns;
+}
+
+/// The sheet without the columns for which `drop` holds, given the group and the name.
+std::string WithoutColumns(const std::string& sheet,
+                           const std::function<bool(std::string_view, std::string_view)>& drop) {
+    const auto columns = SheetColumns(sheet);
+    std::vector<bool> kept;
+    for (const auto& [group, name] : columns) kept.push_back(!drop(group, name));
+    // A group's name stands over the first of its columns that is left.
+    std::string header, last;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (!kept[column]) continue;
+        const std::string& group = columns[column].first;
+        header += (header.empty() && last.empty() ? "" : ",") + (group == last ? "" : group);
+        last = group;
+    }
+    std::string result = header + "\n";
+    std::istringstream lines(sheet);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const std::vector<std::string> cells = CsvCells(line);
+        std::string row;
+        bool first = true;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column < kept.size() && !kept[column]) continue;
+            row += (first ? "" : ",") + cells[column];
+            first = false;
+        }
+        result += row + "\n";
+    }
+    return result;
+}
+
+std::vector<GIModuleType> ModulesOf(const GIConfig& item) {
+    std::vector<GIModuleType> types;
+    for (const auto& module : item.modules) types.push_back(module->ModuleType());
+    return types;
+}
+
+// An Items sheet written before a module was added, or for a board that has no use for one, lacks the module's group.
+TEST_F(FieldTest, ASheetWithoutAModulesGroupReadsAsNoItemHavingTheModule) {
+    Start();
+    const std::string shipped = content.Read("balance", "QB Balance - Items");
+    const GIBigConfig all = GameItemsTableParser::ParseCSV(shipped, {});
+    ASSERT_FALSE(ItemModules::All().empty());
+    for (const ItemModuleKind& kind : ItemModules::All()) {
+        SCOPED_TRACE(kind.group);
+        const std::string without =
+            WithoutColumns(shipped, [&](std::string_view group, std::string_view) { return group == kind.group; });
+        EXPECT_THAT(GameItemsTableParser::UnreadGroups(without), testing::IsEmpty());
+        const GIBigConfig read = GameItemsTableParser::ParseCSV(without, {});
+        int had = 0;
+        for (const auto& [name, chain] : all.allConfigs) {
+            for (const GIConfigPtr& item : chain) {
+                std::vector<GIModuleType> expected = ModulesOf(*item);
+                had += std::erase(expected, kind.type);
+                EXPECT_EQ(ModulesOf(*read.GetConfig(item->key)), expected) << item->key.ToString();
+            }
+        }
+        EXPECT_GT(had, 0) << "no shipped item has the module, so the walk shows nothing";
+    }
+}
+
+TEST_F(FieldTest, AColumnMissingFromAGroupThatTheSheetHasIsNamed) {
+    Start();
+    const std::string shipped = content.Read("balance", "QB Balance - Items");
+    const auto columns = SheetColumns(shipped);
+    for (const ItemModuleKind& kind : ItemModules::All()) {
+        // A group of the one column "In" goes whole with it, and reads as the module being out.
+        if (std::ranges::count(columns, kind.group, [](const auto& column) { return column.first; }) < 2) continue;
+        const std::string without = WithoutColumns(shipped, [&](std::string_view group, std::string_view column) {
+            return group == kind.group && column == "In";
+        });
+        EXPECT_THAT([&] { GameItemsTableParser::ParseCSV(without, {}); },
+                    testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::HasSubstr("[In]"), testing::HasSubstr(std::string(kind.group)))));
+    }
+    const std::string noPrice = WithoutColumns(
+        shipped, [](std::string_view group, std::string_view column) { return group == "Sell" && column == "Price"; });
+    EXPECT_THAT(
+        [&] { GameItemsTableParser::ParseCSV(noPrice, {}); },
+        testing::ThrowsMessage<Error>(testing::AllOf(testing::HasSubstr("[Price]"), testing::HasSubstr("Sell"))));
 }
 
 TEST_F(FieldTest, OffersPickOnlyFittingTypes) {

@@ -6,6 +6,7 @@
 #include "board/sheets/bubble_list_config.hpp"
 #include "board/sheets/default_field_parser.hpp"
 #include "board/sheets/item_text.hpp"
+#include "mechanics/take_over/take_over_module.hpp"
 
 namespace qb {
 namespace {

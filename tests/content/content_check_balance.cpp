@@ -1,5 +1,6 @@
 #include "board/sheets/default_field_parser.hpp"
 #include "board/sheets/game_items_table_parser.hpp"
+#include "board/sheets/item_modules.hpp"
 #include "board/sheets/item_text.hpp"
 #include "content/content_check.hpp"
 #include "content/csv/csv_master.hpp"
@@ -11,7 +12,13 @@
 #include "liveops/daily/daily_chest_config.hpp"
 #include "liveops/daily/daily_data.hpp"
 #include "liveops/events/event_properties.hpp"
+#include "mechanics/boosters/joker_module.hpp"
+#include "mechanics/chest/chest_module.hpp"
+#include "mechanics/collect/collect_module.hpp"
+#include "mechanics/sell/sell_module.hpp"
+#include "mechanics/take_over/take_over_module.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
+#include "mechanics/transformation/transformation_module.hpp"
 #include "meta/clients/client_task.hpp"
 #include "meta/orders/task_config.hpp"
 #include "shop/daily/shop_coin_ads_controller.hpp"
@@ -64,6 +71,8 @@ void ContentCheck::CheckBalance() {
 
 void ContentCheck::CheckItems(const File& sheet) {
     m_Items = GameItemsTableParser::ParseCSV(sheet.text, {});
+    for (const std::string& group : GameItemsTableParser::UnreadGroups(sheet.text))
+        Expect(false, sheet.Line(1), fmt::format("no module reads the column group {}", group));
     for (const char* namedInCode : {"Tree1", "Coin3", "XpStar1", "Pots1"})
         ExpectItem(GIKey::Parse(namedInCode), sheet.name);
     for (const auto& [name, chain] : m_Items.allConfigs) {
@@ -121,20 +130,13 @@ void ContentCheck::CheckSaleItems() {
 }
 
 void ContentCheck::CheckItemTexts(const GIConfig& item, const Place& place) {
-    const auto expect = [&](bool isNeeded, std::initializer_list<const char*> patterns) {
-        for (const char* pattern : patterns) {
-            if (isNeeded) ExpectText(fmt::format(fmt::runtime(pattern), item.key, item.key.collection), place);
-        }
-    };
     Expect(item.gameItemDescription.empty(), place, "a Description would be shown untranslated");
-    expect(true, {"item/{0}"});
-    expect(item.HasModule<Chest>(), {"{0}_closed/info", "{0}_opening/info", "{0}_opened/info"});
-    expect(item.HasModule<Collect>() || item.key.collection == "EnergyChest" || item.key.collection == "PigBank",
-           {"{0}/info"});
-    expect(item.HasModule<Tesla>(), {"{0}/info", "{0}_active/info", "item/{1}/info1", "item/{1}/info2"});
-    expect(item.HasModule<Rewind>() || item.HasModule<Joker>() || item.HasModule<Splitter>() ||
-               item.HasModule<Doubler>() || item.HasModule<WatchSpeedUp>(),
-           {"item/{0}/info"});
+    ExpectText(fmt::format("item/{}", item.key), place);
+    for (const ItemModuleKind& kind : ItemModules::All()) {
+        if (!item.HasModule(kind.type)) continue;
+        for (const std::string_view pattern : kind.texts)
+            ExpectText(fmt::format(fmt::runtime(pattern), item.key, item.key.collection), place);
+    }
 }
 
 void ContentCheck::CheckMerge(const GIConfig& item, bool isTop, const Place& place) {

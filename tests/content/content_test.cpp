@@ -39,6 +39,7 @@ TEST_F(ContentTest, EachKindOfMistakeIsReportedWithItsFileAndRow) {
          "\n7,Real,199.99,6000,1,FALSE,FALSE\n\"##Header{Title:2|Mapping:[3,3]|Columns:4|Start:5}!##\",,,,,,\nSoft,",
          "Hard has 7 rows and its section 6 listing views: the rest are never shown"},
         {"balance", "QB Balance - Items", "[Tools1:", "[Tolls1:", "unknown item Tolls1"},
+        {"balance", "QB Balance - Items", ",Doubler,", ",Doubled,", "no module reads the column group Doubled"},
         {"balance", "QB Balance - Items", "\nPigBank,1,", "\nPigBang,1,", "no asset GIIcons/PigBang/PigBang1"},
         {"balance", "QB Balance - DefaultField", "Mailbox1", "Mailbox9", "unknown item Mailbox9"},
         {"balance", "QB Balance - DailyTasks", ",Tea7,", ",Tea9,", "Tea9 is no common item"},

@@ -3,6 +3,7 @@
 #include "economy/currency/soft_currency_controller.hpp"
 #include "economy/inventory/inventory_controller.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "mechanics/chest/chest_module.hpp"
 #include "support/board_test.hpp"
 
 namespace qb {

@@ -10,6 +10,7 @@
 #include "liveops/battle_pass/views/special_reward.hpp"
 #include "liveops/events/event_resource_provider.hpp"
 #include "liveops/events/events_controller.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "shop/markers/indicator.hpp"
 #include "support/game_test.hpp"
 #include "support/labels_fit.hpp"

@@ -1,5 +1,6 @@
 #include "board/merge/merge_controller.hpp"
 #include "mechanics/auto_spawn/auto_spawn_box.hpp"
+#include "mechanics/boosters/splitter_module.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 #include "mechanics/mechanics_test.hpp"

@@ -1,5 +1,11 @@
+#include "board/field/gi_ghost.hpp"
 #include "economy/currency/soft_currency_controller.hpp"
+#include "economy/indicators/currency_icon_animator.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "mechanics/mechanics_test.hpp"
+#include "mechanics/payout/counter_flight.hpp"
+#include "mechanics/sell/sell_module.hpp"
+#include "ui/effects/currency_fly_tween_builder.hpp"
 
 namespace qb {
 namespace {
@@ -27,6 +33,45 @@ TEST_F(SellingTest, ACollectedItemIsCreditedOnceEvenIfTheGameDiesAtOnce) {
     EXPECT_EQ(ItemsCount(), 0);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Crystals(), crystals);
+}
+
+// A collected coin and any other item that pays, as a producer that stays on the board: the wallet has the sum at
+// once, and the item's picture reaches the counter at the flight's reach time and is gone once it has landed.
+TEST_F(SellingTest, WhatAnItemPaysFliesToTheCounterFromTheItem) {
+    OpenBoard({"Coin3,Tools1"});
+    const auto tweens = World::Find<CurrencyFlyTweenBuilder>();
+    const Ref<Node> counter = SoftCurrencyController::Instance()->IconAnimator()->Anchor();
+    const struct {
+        std::string_view what;
+        Point cell;
+        std::function<void()> pay;
+    } payers[] = {
+        {"collected",
+         {0, 0},
+         [&] {
+             Use({0, 0});
+         }},
+        {"paid",
+         {1, 0},
+         [&] {
+             CounterFlight::Pay(ItemAt({1, 0}), *SoftCurrencyController::Instance(), 15, tweens);
+         }},
+    };
+    for (const auto& [what, cell, pay] : payers) {
+        SCOPED_TRACE(what);
+        const int coins = Coins();
+        pay();
+        EXPECT_GT(Coins(), coins);
+        const auto ghosts = World::FindAll<GIGhost>(Search::All);
+        ASSERT_EQ(ghosts.size(), 1u);
+        const Ref<GIGhost> ghost = ghosts.front();
+        EXPECT_GT(glm::distance(ghost->GetNode().Position(), counter->Position()), 10);
+        Play(tweens->ReachTime() + kFrameSeconds);
+        EXPECT_NEAR(glm::distance(ghost->GetNode().Position(), counter->Position()), 0, 0.05);
+        Play(1);
+        EXPECT_THAT(World::FindAll<GIGhost>(Search::All), testing::IsEmpty());
+    }
+    EXPECT_EQ(KeyAt({1, 0}), "Tools1");
 }
 
 TEST_F(SellingTest, AnOrdinaryItemSellsAtOnce) {

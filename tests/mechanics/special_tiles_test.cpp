@@ -4,6 +4,7 @@
 #include "mechanics/pocket/pocket_controller.hpp"
 #include "mechanics/special_tiles/tile_special_mechanics_controller.hpp"
 #include "mechanics/transformation/transformation_box.hpp"
+#include "mechanics/transformation/transformation_module.hpp"
 #include "meta/rooms/room_master.hpp"
 
 namespace qb {

@@ -1,4 +1,5 @@
 #include "mechanics/auto_spawn/auto_spawn_box.hpp"
+#include "mechanics/auto_upgrade/auto_upgrade_module.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "mechanics/click_spawn/click_spawn_box.hpp"
 #include "mechanics/mechanics_test.hpp"

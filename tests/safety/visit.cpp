@@ -338,9 +338,30 @@ void ContentHost::Offer(GameTest& visit) const {
 }
 
 std::string WithCellAdded(std::string text, std::size_t line) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; seen < line; ++seen) end = text.find('\n', end) + 1;
-    return text.insert(end - 1 - (text[end - 2] == '\r'), ",1");
+    // The cells of a line, a comma in quotes being part of its cell.
+    const auto cells = [](std::string_view row) {
+        std::size_t count = 1;
+        bool quoted = false;
+        for (const char c : row) {
+            if (c == '"') quoted = !quoted;
+            count += c == ',' && !quoted;
+        }
+        return count;
+    };
+    std::vector<std::string_view> rows;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        rows.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    std::size_t widest = 0;
+    for (const std::string_view row : rows) widest = std::max(widest, cells(row));
+    // Rows may end before the columns that the sheet has gained last: the row grows one cell past the widest line.
+    const std::string_view row = rows.at(line - 1);
+    std::string more;
+    for (std::size_t cell = cells(row); cell <= widest; ++cell) more += ",1";
+    const auto at = static_cast<std::size_t>(row.data() - text.data()) + row.size() - (row.ends_with('\r') ? 1 : 0);
+    return text.insert(at, more);
 }
 
 Value ComeBackAfterTheLateVisit(const Folder& data, const ContentHost* host, const std::string& logged) {

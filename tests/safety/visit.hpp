@@ -97,7 +97,7 @@ private:
     TempFolder m_Site;
 };
 
-/// The text with one more cell at the end of its line `line`, counted from 1.
+/// The text with its line `line`, counted from 1, grown to one cell more than the widest line of the text.
 std::string WithCellAdded(std::string text, std::size_t line);
 
 /// An attack on a later game (LateVisit::PlayedFiles): on its data folder, or from a content host that serves a bad

@@ -4,6 +4,7 @@
 #include <boost/core/demangle.hpp>
 #include <regex>
 
+#include "board/sheets/item_modules.hpp"
 #include "engine/core/class_info.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/startup/control_entity.hpp"
@@ -132,6 +133,13 @@ std::string DescribeComponents() {
     for (const auto& [phase, controllers] : phases) {
         text += fmt::format("\n{}\n", phase);
         for (const auto& [order, name] : controllers) text += fmt::format("    {} {}\n", order, name);
+    }
+
+    // The item modules that the Items sheet switches on, by the column groups that they read.
+    text +=
+        "\n## The Items sheet's column groups, each with its module (a row without the group has no such module)\n\n";
+    for (const ItemModuleKind& kind : ItemModules::All()) {
+        text += fmt::format("    {} {} ({})\n", kind.group, EnumName(kind.type), static_cast<int>(kind.type));
     }
     return text;
 }

@@ -77,46 +77,6 @@ struct ClickSpawn : Of<GIModuleType::ClickSpawn>, Producer {
     int resetAdsCharge = 0;
 };
 
-struct Sell : Of<GIModuleType::Sell> {
-    int price = 0;
-    bool cantBeSoldAtHighLevel = false;
-};
-
-struct Collect : Of<GIModuleType::Collect> {
-    struct CurrencyParams {
-        CurrencyType currency = CurrencyType::Soft;
-        int amount = 0;
-    };
-    struct SpeedUpParams {
-        float value = 0;
-    };
-
-    std::variant<CurrencyParams, SpeedUpParams> parametres = CurrencyParams{CurrencyType::Soft, 0};
-
-    CollectableType Type() const {
-        return TryGetCurrencyParams() ? CollectableType::Currency : CollectableType::SpeedUp;
-    }
-    // Null when the item gives the other kind.
-    const CurrencyParams* TryGetCurrencyParams() const { return std::get_if<CurrencyParams>(&parametres); }
-    const SpeedUpParams* TryGetTimeBoostParams() const { return std::get_if<SpeedUpParams>(&parametres); }
-};
-
-struct AutoUpgrade : Of<GIModuleType::AutoUpgrade> {
-    ItemPattern target = GIData::GetEmpty();
-    float time = 0;
-};
-
-struct Chest : Of<GIModuleType::Chest> {
-    bool openable = false;
-    float timeToOpen = 0;
-    /// Crystals for each second skipped.
-    float priceMul = 1;
-    bool ignoreRewind = false;
-
-    /// `timeToOpen`, unless a developer has asked for fast chests.
-    float TimeToOpen() const;
-};
-
 struct Tesla : Of<GIModuleType::Tesla> {
     float lifeTime = 0;
     float multiplier = 2;
@@ -128,24 +88,6 @@ struct Rewind : Of<GIModuleType::Rewind> {
     float maxTimeRewind = 0;
 };
 
-/// A building. Its recipes are in sheets of their own.
-struct TakeOver : Of<GIModuleType::TakeOver> {
-    /// The colour of its frame and of the marks on its ingredients.
-    TypeTask type = TypeTask::Blue;
-};
-
-/// Made at run time, for a box that an advertisement can help.
-struct Ads : Of<GIModuleType::Ads> {
-    Ref<IModuleAds> moduleAds;
-};
-
-struct Transformation : Of<GIModuleType::Transformation> {
-    int transformationTime = 0;
-    ItemPattern destroyResult = GIData::GetEmpty();
-    TypeTransformation typeTransformation = TypeTransformation::None;
-    float secPrice = 0;
-};
-
 struct WatchSpeedUp : Of<GIModuleType::SpeedUp> {
     int timeSpeedUp = 0;
 };
@@ -153,9 +95,6 @@ struct WatchSpeedUp : Of<GIModuleType::SpeedUp> {
 // These have nothing to tune.
 struct Bubble : Of<GIModuleType::Bubble> {};
 struct Locked : Of<GIModuleType::Locked> {};
-struct Joker : Of<GIModuleType::Joker> {};
-struct Splitter : Of<GIModuleType::Splitter> {};
-struct Doubler : Of<GIModuleType::Doubler> {};
 struct BlockInteraction : Of<GIModuleType::BlockInteraction> {};
 
 } // namespace ModuleConfigs

@@ -4,34 +4,12 @@
 
 namespace qb {
 
-REGISTER(ModuleDatas::Merge);
-REGISTER(ModuleDatas::AutoSpawn);
-REGISTER(ModuleDatas::ClickSpawn);
-REGISTER(ModuleDatas::Sell);
-REGISTER(ModuleDatas::Collect);
-REGISTER(ModuleDatas::AutoUpgrade);
-REGISTER(ModuleDatas::Chest);
-REGISTER(ModuleDatas::Bubble);
+// The other states are registered in their modules' folders, beside their kinds.
 REGISTER(ModuleDatas::Special);
-REGISTER(ModuleDatas::Locked);
-REGISTER(ModuleDatas::Tesla);
-REGISTER(ModuleDatas::Joker);
-REGISTER(ModuleDatas::Rewind);
-REGISTER(ModuleDatas::TakeOver);
-REGISTER(ModuleDatas::Splitter);
-REGISTER(ModuleDatas::Doubler);
-REGISTER(ModuleDatas::Ads);
-REGISTER(ModuleDatas::Transformation);
-REGISTER(ModuleDatas::SpeedUpWatcher);
 REGISTER(ModuleDatas::BlockInteraction);
 
 namespace ModuleDatas {
 namespace {
-
-template <class T>
-std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& original) {
-    return original ? original->Copy() : nullptr;
-}
 
 /// Speed-ups belong to a place on the board, so a copy starts without them.
 void Detach(Charges& charges) {
@@ -62,20 +40,6 @@ std::shared_ptr<Base> ClickSpawn::Copy() const {
     return copy;
 }
 
-std::shared_ptr<Base> AutoUpgrade::Copy() const {
-    const auto copy = Twin();
-    copy->upgradeTimer = CopyOf(upgradeTimer);
-    return copy;
-}
-
-std::shared_ptr<Base> Chest::Copy() const {
-    const auto copy = Twin();
-    copy->openTimer = CopyOf(openTimer);
-    copy->speedupData = {};
-    copy->m_freeChest = false;
-    return copy;
-}
-
 std::shared_ptr<Bubble> Bubble::Create(int seconds, int openPrice, GIKey rest) {
     auto bubble = std::make_shared<Bubble>();
     bubble->lifeTime = TimeMaster::GetRefTimer(static_cast<float>(seconds), DateTime{});
@@ -101,23 +65,6 @@ std::shared_ptr<Base> Tesla::Copy() const {
     const auto copy = Twin();
     copy->lifeTimer = CopyOf(lifeTimer);
     copy->wasIncrease = false;
-    return copy;
-}
-
-bool TakeOver::CanSpawn() const {
-    const auto& items = recipeInfo.currentRecipe.itemsRecipe;
-    return !items.empty() && std::ranges::all_of(items, [](const ItemRecipeData& item) { return item.amount == 0; });
-}
-
-std::shared_ptr<Base> TakeOver::Copy() const {
-    const auto copy = Twin();
-    copy->canSpawn = false;
-    return copy;
-}
-
-std::shared_ptr<Base> Transformation::Copy() const {
-    const auto copy = std::make_shared<Transformation>();
-    copy->m_leftTime = Timeleft();
     return copy;
 }
 

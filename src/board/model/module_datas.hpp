@@ -42,6 +42,12 @@ protected:
     std::shared_ptr<Self> Twin() const { return std::make_shared<Self>(static_cast<const Self&>(*this)); }
 };
 
+/// A deep copy of a timer or an item; null for null.
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& original) {
+    return original ? original->Copy() : nullptr;
+}
+
 /// The timer as a skippable one. A plain timer is first replaced, in place, by its skippable twin.
 std::shared_ptr<RefSkipableTimer> MakeSkippable(std::shared_ptr<RefTimer>& timer);
 
@@ -83,31 +89,6 @@ struct ClickSpawn : Of<ClickSpawn, GIModuleType::ClickSpawn>, Charges {
     std::shared_ptr<Base> Copy() const override;
 
     DESCRIBE(ClickSpawn, (Base, Charges), dropQueue, m_AmountRestoresAdsCharge, m_DropQueueAmount)
-};
-
-struct AutoUpgrade : Of<AutoUpgrade, GIModuleType::AutoUpgrade>, ITimerData {
-    std::shared_ptr<RefTimer> upgradeTimer = TimeMaster::DefaultTimer();
-
-    std::shared_ptr<RefTimer> MainTimer() override { return upgradeTimer; }
-    std::shared_ptr<Base> Copy() const override;
-
-    DESCRIBE(AutoUpgrade, (Base), upgradeTimer)
-};
-
-struct Chest : Of<Chest, GIModuleType::Chest>, ITimerData, INotHidableWhenActive {
-    std::shared_ptr<RefTimer> openTimer = TimeMaster::DefaultTimer();
-    bool isOpeningNow = false;
-    bool opened = false;
-    SpeedUpUnitData speedupData;
-    /// Finishing the opening costs nothing. A copy is not free.
-    bool m_freeChest = false;
-
-    std::shared_ptr<RefTimer> MainTimer() override { return GetMainTimer(); }
-    std::shared_ptr<RefSkipableTimer> GetMainTimer() { return MakeSkippable(openTimer); }
-    bool IsActive() const override { return isOpeningNow; }
-    std::shared_ptr<Base> Copy() const override;
-
-    DESCRIBE(Chest, (Base), openTimer, isOpeningNow, opened, speedupData, m_freeChest)
 };
 
 struct Bubble : Of<Bubble, GIModuleType::Bubble>, ITimerData {
@@ -157,56 +138,9 @@ struct Rewind : Of<Rewind, GIModuleType::Rewind> {
     DESCRIBE(Rewind, (Base), currentTimeRewind)
 };
 
-struct TakeOver : Of<TakeOver, GIModuleType::TakeOver> {
-    DataRecipe recipeInfo;
-    bool canSpawn = false;
-
-    /// Whether there is a recipe and it wants nothing more.
-    bool CanSpawn() const;
-    std::shared_ptr<Base> Copy() const override;
-
-    DESCRIBE(TakeOver, (Base), recipeInfo, canSpawn)
-};
-
-struct Splitter : Of<Splitter, GIModuleType::Splitter> {
-    int currentCount = 1;
-
-    DESCRIBE(Splitter, (Base), currentCount)
-};
-
-struct Transformation : Of<Transformation, GIModuleType::Transformation> {
-    /// Null while the transformation is paused.
-    std::shared_ptr<RefTimer> lifeTimer;
-    /// The seconds left while it is paused.
-    float m_leftTime = 0;
-
-    bool Activated() const { return lifeTimer != nullptr; }
-    float Timeleft() const { return lifeTimer ? lifeTimer->TimeLeft() : m_leftTime; }
-    std::shared_ptr<RefSkipableTimer> GetMainTimer() { return MakeSkippable(lifeTimer); }
-    /// The copy is paused, with the time that was left.
-    std::shared_ptr<Base> Copy() const override;
-
-    DESCRIBE(Transformation, (Base), lifeTimer, m_leftTime)
-};
-
 // These have nothing to remember.
-struct Sell : Of<Sell, GIModuleType::Sell> {
-    DESCRIBE(Sell, (Base))
-};
-struct Collect : Of<Collect, GIModuleType::Collect> {
-    DESCRIBE(Collect, (Base))
-};
 struct Special : Of<Special, GIModuleType::Special> {
     DESCRIBE(Special, (Base))
-};
-struct Joker : Of<Joker, GIModuleType::Joker> {
-    DESCRIBE(Joker, (Base))
-};
-struct Doubler : Of<Doubler, GIModuleType::Doubler> {
-    DESCRIBE(Doubler, (Base))
-};
-struct Ads : Of<Ads, GIModuleType::Ads> {
-    DESCRIBE(Ads, (Base))
 };
 struct SpeedUpWatcher : Of<SpeedUpWatcher, GIModuleType::SpeedUp> {
     DESCRIBE(SpeedUpWatcher, (Base))

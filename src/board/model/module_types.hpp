@@ -9,7 +9,8 @@ namespace qb {
 
 // clang-format off
 /// The kinds of behaviour that an item is made of. Each has its balance (ModuleConfigs), its saved state (ModuleDatas)
-/// and, on a live item, a box that joins the two (GIBox). The numbers are saved.
+/// and, on a live item, a box that joins the two (GIBox); the Items sheet reads it by the kind that its folder defines
+/// (`ItemModule`). The numbers are saved.
 enum class GIModuleType {
     Merge, AutoSpawn, ClickSpawn, Sell, Collect, AutoUpgrade, Chest, Bubble, Special, Locked,
     Tesla, Joker, Rewind, TakeOver, Splitter, Doubler, Ads, Transformation, SpeedUp, BlockInteraction,

@@ -20,6 +20,11 @@ const std::string* FindText(std::string_view key) {
 
 std::string Localize(std::string_view key) { return LocalizeFast(ToLower(key)); }
 
+std::optional<std::string> LocalizeIfAny(std::string_view key) {
+    if (!FindText(ToLower(key))) return std::nullopt;
+    return Localize(key);
+}
+
 std::string LocalizeFast(std::string_view key) {
     const std::string* found = FindText(key);
     if (!found) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,8 @@ namespace qb {
 /// The text of a key, written in any case, in the current language. A missing key gives the lower-cased key, and an
 /// empty text "#EMPTY#".
 std::string Localize(std::string_view key);
+/// The same, or nothing for a missing key.
+std::optional<std::string> LocalizeIfAny(std::string_view key);
 /// For keys that are lower-case already.
 std::string LocalizeFast(std::string_view key);
 

@@ -2,6 +2,7 @@
 
 #include "content/localization/localization.hpp"
 #include "mechanics/actions/module_action_operator.hpp"
+#include "mechanics/ads/ads_module.hpp"
 #include "mechanics/info_panel/info_panel_controller.hpp"
 #include "services/ads/ads_controller.hpp"
 #include "services/ads/ads_windows.hpp"

@@ -3,6 +3,7 @@
 #include "board/field/game_item.hpp"
 #include "content/localization/localization.hpp"
 #include "content/resources/balance_master.hpp"
+#include "mechanics/ads/ads_module.hpp"
 
 namespace qb {
 

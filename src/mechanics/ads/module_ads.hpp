@@ -2,6 +2,7 @@
 
 #include "framework/save/base_data.hpp"
 #include "mechanics/actions/action_module.hpp"
+#include "mechanics/ads/ads_module.hpp"
 
 namespace qb {
 

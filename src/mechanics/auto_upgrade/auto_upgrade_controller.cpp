@@ -1,6 +1,7 @@
 #include "mechanics/auto_upgrade/auto_upgrade_controller.hpp"
 
 #include "mechanics/actions/action_module.hpp"
+#include "mechanics/auto_upgrade/auto_upgrade_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 
 namespace qb {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/startup/controller.hpp"
+#include "mechanics/auto_upgrade/auto_upgrade_module.hpp"
 #include "mechanics/timers/timed_box.hpp"
 
 namespace qb {

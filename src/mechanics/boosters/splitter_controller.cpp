@@ -4,6 +4,7 @@
 #include "board/model/gi_config_provider.hpp"
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/boosters/booster_burst.hpp"
+#include "mechanics/boosters/splitter_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "services/analytics/analytic_events.hpp"
 

@@ -3,6 +3,7 @@
 #include "board/field/field_roles.hpp"
 #include "framework/util/priority.hpp"
 #include "mechanics/boosters/booster_controller.hpp"
+#include "mechanics/boosters/splitter_module.hpp"
 
 namespace qb {
 

@@ -30,6 +30,7 @@ private:
 
 REGISTER(BubbleActionOperator);
 REGISTER(BubbleData);
+REGISTER(ModuleDatas::Bubble);
 REGISTER(BubbleController, Stage{PhaseC2, 420}, SceneBeanController{});
 
 namespace {

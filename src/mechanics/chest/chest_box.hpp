@@ -2,6 +2,7 @@
 
 #include "framework/util/priority.hpp"
 #include "mechanics/ads/module_ads.hpp"
+#include "mechanics/chest/chest_module.hpp"
 #include "mechanics/special_tiles/special_tile_logic.hpp"
 #include "mechanics/timers/timed_box.hpp"
 

@@ -3,6 +3,7 @@
 #include "board/merge/merge_controller.hpp"
 #include "content/resources/balance_master.hpp"
 #include "mechanics/ads/ads_action_controller.hpp"
+#include "mechanics/chest/chest_module.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "services/sound/sound_controller.hpp"

@@ -5,7 +5,6 @@
 namespace qb {
 
 class CurrencyFlyTweenBuilder;
-class CurrencyIconAnimator;
 class ICurrencyResolver;
 class SoundController;
 
@@ -17,9 +16,6 @@ public:
     ClickResult Interact(Ref<GameItem> item) override;
 
 private:
-    /// Gives the flight's length: 0 when there is no counter to fly to.
-    float FlyCurrency(const Ref<GameItem>& item, const Ref<CurrencyIconAnimator>& counter) const;
-
     Ref<CurrencyFlyTweenBuilder> tweenBuilder;
     Inject<SoundController> m_SoundController;
     Inject<ICurrencyResolver> m_CurrencyResolver;

@@ -5,6 +5,7 @@
 #include "mechanics/info_panel/info_panel.hpp"
 #include "mechanics/pocket/pocket.hpp"
 #include "mechanics/producers/board_boxes.hpp"
+#include "mechanics/sell/sell_module.hpp"
 
 namespace qb {
 

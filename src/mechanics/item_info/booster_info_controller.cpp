@@ -7,6 +7,7 @@
 #include "content/localization/time_text.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "mechanics/collect/collect_module.hpp"
 
 namespace qb {
 

@@ -25,6 +25,7 @@ private:
 
 REGISTER(LockedActionOperator);
 REGISTER(LockedData);
+REGISTER(ModuleDatas::Locked);
 REGISTER(LockedController, Stage{PhaseC2, 310}, SceneBeanController{});
 
 void LockedController::Init() {

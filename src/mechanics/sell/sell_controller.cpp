@@ -7,6 +7,7 @@
 #include "mechanics/locked/locked_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"
 #include "mechanics/sell/sell_important_window.hpp"
+#include "mechanics/sell/sell_module.hpp"
 #include "services/analytics/analytic_events.hpp"
 #include "ui/tweens/tween_helper.hpp"
 

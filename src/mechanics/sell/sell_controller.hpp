@@ -3,6 +3,7 @@
 #include "board/field/field_roles.hpp"
 #include "board/field/game_item.hpp"
 #include "mechanics/actions/action_module.hpp"
+#include "mechanics/sell/sell_module.hpp"
 #include "mechanics/special_spawn/high_level_click_spawn.hpp"
 
 namespace qb {

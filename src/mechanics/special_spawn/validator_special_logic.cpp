@@ -1,6 +1,7 @@
 #include "mechanics/special_spawn/validator_special_logic.hpp"
 
 #include "board/model/gi_config_provider.hpp"
+#include "mechanics/transformation/transformation_module.hpp"
 
 namespace qb {
 

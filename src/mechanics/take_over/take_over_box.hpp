@@ -3,6 +3,7 @@
 #include "board/field/gi_box.hpp"
 #include "mechanics/producers/recipe_holder.hpp"
 #include "mechanics/special_tiles/special_tile_logic.hpp"
+#include "mechanics/take_over/take_over_module.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
 
 namespace qb::GIBox {

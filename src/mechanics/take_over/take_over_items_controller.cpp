@@ -3,6 +3,7 @@
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/locked/locked_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"
+#include "mechanics/take_over/take_over_module.hpp"
 #include "mechanics/take_over/take_over_recipe_config.hpp"
 #include "services/testing/testing_flags.hpp"
 

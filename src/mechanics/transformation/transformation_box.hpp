@@ -4,6 +4,7 @@
 #include "mechanics/actions/action_module.hpp"
 #include "mechanics/special_tiles/special_tile_logic.hpp"
 #include "mechanics/timers/timed_box.hpp"
+#include "mechanics/transformation/transformation_module.hpp"
 
 namespace qb::GIBox {
 

@@ -5,6 +5,7 @@
 #include "mechanics/actions/module_action_operator.hpp"
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/producers/board_boxes.hpp"
+#include "mechanics/transformation/transformation_module.hpp"
 
 namespace qb {
 

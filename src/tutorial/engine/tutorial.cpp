@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "mechanics/chest/chest_box.hpp"
+#include "mechanics/chest/chest_module.hpp"
 #include "meta/decoration/room_objects_controller.hpp"
 #include "meta/orders/tasks_controller.hpp"
 #include "meta/orders/tasks_window.hpp"

@@ -11,6 +11,7 @@
 #include "mechanics/bubble/bubble_controller.hpp"
 #include "mechanics/chest/chest_box.hpp"
 #include "mechanics/chest/chest_controller.hpp"
+#include "mechanics/collect/collect_module.hpp"
 #include "tutorial/engine/tutorial.hpp"
 
 namespace qb {

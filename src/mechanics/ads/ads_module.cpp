@@ -1,0 +1,7 @@
+#include "mechanics/ads/ads_module.hpp"
+
+namespace qb {
+
+REGISTER(ModuleDatas::Ads);
+
+} // namespace qb
