@@ -78,20 +78,7 @@ void Note(Renewals& renewals) {
 /// From the board, and back to it: each scene starts at the clock as it is, on the records that the moves left.
 Renewals Look(LateVisit& visit) {
     Renewals renewals;
-    // The room may open a window of its own at once, such as the day's gift; the way back closes it.
-    const std::string board = World::SceneName();
-    visit.Tap("SwitchSceneButton");
-    visit.WaitUntil(
-        [&] {
-            return World::SceneName() != board &&
-                   (visit.CanTap("SwitchSceneButton") || !visit.State()["window"].IsNull());
-        },
-        "the room");
-    visit.Play(1);
-    Note(renewals);
-    Bot(visit).ReturnToBoard();
-    visit.Play(1);
-    Note(renewals);
+    visit.LookFromTheRoomAndTheBoard([&] { Note(renewals); });
     return renewals;
 }
 

@@ -147,19 +147,7 @@ std::vector<Row> Rows() {
 Runs Look(LateVisit& game) {
     Runs runs;
     Bot(game).ReturnToBoard();
-    const std::string board = World::SceneName();
-    game.Tap("SwitchSceneButton");
-    game.WaitUntil(
-        [&] {
-            return World::SceneName() != board &&
-                   (game.CanTap("SwitchSceneButton") || !game.State()["window"].IsNull());
-        },
-        "the room");
-    game.Play(1);
-    Note(runs);
-    Bot(game).ReturnToBoard();
-    game.Play(1);
-    Note(runs);
+    game.LookFromTheRoomAndTheBoard([&] { Note(runs); });
     return runs;
 }
 

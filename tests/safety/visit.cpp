@@ -242,6 +242,19 @@ void LateVisit::BuyAndComeBack(const std::function<void()>& afterStep) {
     Quit();
 }
 
+void LateVisit::LookFromTheRoomAndTheBoard(const std::function<void()>& look) {
+    const std::string board = World::SceneName();
+    Tap("SwitchSceneButton");
+    WaitUntil(
+        [&] { return World::SceneName() != board && (CanTap("SwitchSceneButton") || !State()["window"].IsNull()); },
+        "the room");
+    Play(1);
+    look();
+    Bot(*this).ReturnToBoard();
+    Play(1);
+    look();
+}
+
 Value LateVisit::Belongings() {
     Value::Members belongings;
     const Value board = State();

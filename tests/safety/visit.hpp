@@ -60,6 +60,9 @@ public:
     /// crystals, the holiday's first milestone, which the second holiday order reaches on the holiday's board, and, a
     /// day later, the gift of the day. `afterStep` is called after each, and on the holiday's board.
     void BuyAndComeBack(const std::function<void()>& afterStep);
+    /// From the board to the room and back to the board, each scene starting on the records as they are: `look` is
+    /// called in each. The room may open a window of its own at once, such as the day's gift; the way back closes it.
+    void LookFromTheRoomAndTheBoard(const std::function<void()>& look);
     /// What the player owns, and the records of what was granted, as the board and then the room tell them.
     Value Belongings();
     /// What a grant changes, as the game holds it in memory now: the wallets, the pockets and the records of the boxes,

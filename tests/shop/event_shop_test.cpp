@@ -84,6 +84,24 @@ protected:
         }
         if (State()["shop"]["open"] != Value(true)) OpenEventPage();
     }
+    /// Closes the shop, moves the clock with the game in the background, and closes what the move opened.
+    void MoveClock(double seconds) {
+        Tap("ShopWindow/Frame/Close");
+        Play(1);
+        Focus(false);
+        Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds));
+        Focus(true);
+        Play(3);
+        for (int window = 0; window < 5 && State()["window"] != Value(); ++window) {
+            Back();
+            Play(1);
+        }
+    }
+    /// The same, then back to the festival's page of the shop.
+    void Move(double seconds) {
+        MoveClock(seconds);
+        OpenEventPage();
+    }
     static int Coins() { return SoftCurrencyController::Instance()->Value(); }
     /// A sheet of the first festival's own.
     void SetEventSheet(const std::string& text) { content.Replace("event0", std::string(kSheet), text); }
@@ -199,16 +217,7 @@ TEST_F(EventShopTest, AClockSetPastTheEndAndBackSellsNothingAgain) {
     ASSERT_EQ(sold["special"], Value("EventSpecial2"));
 
     for (const double seconds : {7 * 86'400.0, -7 * 86'400.0}) {
-        Tap("ShopWindow/Frame/Close");
-        Play(1);
-        Focus(false);
-        Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds));
-        Focus(true);
-        Play(3);
-        for (int window = 0; window < 5 && State()["window"] != Value(); ++window) {
-            Back();
-            Play(1);
-        }
+        MoveClock(seconds);
         ASSERT_EQ(State()["window"], Value());
         OpenEventPage();
         if (seconds > 0) {
@@ -377,19 +386,6 @@ protected:
         if (!GetParam().bought) return;
         TapIn("Special/Card/Buy");
         CloseResult();
-    }
-    void Move(double seconds) {
-        Tap("ShopWindow/Frame/Close");
-        Play(1);
-        Focus(false);
-        Clock::SetVirtual(Clock::LocalNow().AddSeconds(seconds));
-        Focus(true);
-        Play(3);
-        for (int window = 0; window < 5 && State()["window"] != Value(); ++window) {
-            Back();
-            Play(1);
-        }
-        OpenEventPage();
     }
 };
 
